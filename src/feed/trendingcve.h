@@ -1,0 +1,53 @@
+#pragma once
+
+#include "records.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// One entry of the ranked list: a CVE with its pulse item, its board item, or both.
+struct TrendingCVE
+{
+    QString cveID;
+    qint64 rank = 0;
+    std::optional<PulseItem> pulse;
+    std::optional<HotItem> board;
+
+    const QString& id() const { return cveID; }
+    bool operator==(const TrendingCVE&) const = default;
+
+    // The ranked list: pulse order first, then the CVEs only the board lists. Either may be null.
+    static QList<TrendingCVE> merge(const Pulse* pulse, const HotBoard* board);
+
+    // The board to merge with this pulse: null when there is none or it is more than two hours
+    // away from the pulse. (Named apart from the `board` field, which C++ cannot overload.)
+    static const HotBoard* matchingBoard(const HotBoard* board, const Pulse* pulse);
+
+    QString title() const;
+    Severity severity() const;
+    std::optional<double> cvss() const;
+    bool inKEV() const;
+    QString momentumLabel() const;
+    QString momentumText() const;
+    qint64 signalsToday() const;
+    bool isHeatingUp() const;
+
+    // Every blank-separated token of the trimmed, lower-cased query occurs in the searchable text.
+    bool matches(QStringView query) const;
+};
+
+size_t qHash(const TrendingCVE& value, size_t seed = 0) noexcept;
+
+enum class ListFilter { all, rising, exploited, saved };
+
+inline constexpr std::array<ListFilter, 4> allListFilters{ListFilter::all, ListFilter::rising,
+                                                          ListFilter::exploited, ListFilter::saved};
+
+namespace ListFilterText {
+QString rawValue(ListFilter filter);
+QString title(ListFilter filter);
+std::optional<ListFilter> fromRawValue(QStringView raw);
+} // namespace ListFilterText
