@@ -95,6 +95,9 @@ struct Pulse
 
     // The same document moved in time so that its asOf is `to`; relations inside stay intact.
     Pulse rebased(Time to) const;
+
+    // Sum of `total` over the last 24 points of the series (all of them when fewer), saturating.
+    qint64 totalLast24h() const;
 };
 
 struct Report
