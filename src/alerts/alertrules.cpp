@@ -1,0 +1,141 @@
+#include "alertrules.h"
+
+#include "feed/dates.h"
+
+#include <QStringList>
+
+#include <chrono>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace AlertRules {
+
+namespace {
+
+constexpr qsizetype topTen = 10;
+constexpr QChar separator = u'|';
+
+QSet<QString> topTenIDs(const std::optional<Pulse>& pulse)
+{
+    QSet<QString> ids;
+    if (!pulse)
+        return ids;
+    const qsizetype count = std::min(topTen, pulse->items.size());
+    for (qsizetype i = 0; i < count; ++i)
+        ids.insert(pulse->items.at(i).cveID);
+    return ids;
+}
+
+// The CVEs any alert was posted for on `day`, whatever its kind.
+QSet<QString> alertedOn(const QString& day, const QSet<QString>& alreadySent)
+{
+    const QString prefix = day + separator;
+    QSet<QString> cves;
+    for (const QString& id : alreadySent) {
+        if (!id.startsWith(prefix))
+            continue;
+        const QStringList pieces = id.split(separator, Qt::SkipEmptyParts);
+        if (!pieces.isEmpty())
+            cves.insert(pieces.constLast());
+    }
+    return cves;
+}
+
+QString cvssText(double score)
+{
+    return u"CVSS "_s + QString::asprintf("%.1f", std::round(score * 10.0) / 10.0);
+}
+
+} // namespace
+
+QList<PendingAlert> evaluate(const Pulse& current, const std::optional<Pulse>& previous, const QSet<QString>& saved,
+                             const AlertPreferences& preferences, const QSet<QString>& alreadySent,
+                             const QLocale& locale)
+{
+    const QString today = DayKey::format(current.asOf);
+    const QSet<QString> previousTopTen = topTenIDs(previous);
+    const QSet<QString> blocked = alertedOn(today, alreadySent);
+
+    QList<PendingAlert> result;
+    const auto add = [&](const PulseItem& item, QLatin1StringView kind, const QString& title) {
+        if (blocked.contains(item.cveID))
+            return;
+        for (const PendingAlert& alert : std::as_const(result)) {
+            if (alert.cveID == item.cveID)
+                return;
+        }
+        result.append(PendingAlert{today + separator + kind + separator + item.cveID, item.cveID, title,
+                                   summary(item, locale)});
+    };
+
+    if (preferences.newNumberOne && previous && !previous->items.isEmpty() && !current.items.isEmpty()
+        && current.items.constFirst().cveID != previous->items.constFirst().cveID) {
+        const PulseItem& first = current.items.constFirst();
+        add(first, "top"_L1, u"New #1 on vexlo: "_s + first.cveID);
+    }
+
+    if (preferences.exploitedInTopTen) {
+        const qsizetype count = std::min(topTen, current.items.size());
+        for (qsizetype i = 0; i < count; ++i) {
+            const PulseItem& item = current.items.at(i);
+            if (item.inKEV && !previousTopTen.contains(item.cveID))
+                add(item, "kev"_L1, u"Known exploited, now #"_s + QString::number(i + 1) + u": "_s + item.cveID);
+        }
+    }
+
+    if (preferences.savedHeatingUp) {
+        for (const PulseItem& item : current.items) {
+            if (!saved.contains(item.cveID))
+                continue;
+            QString phrase;
+            if (item.isNew)
+                phrase = u"is new on vexlo"_s;
+            else if (item.momentum == Momentum::rising)
+                phrase = u"is rising"_s;
+            else if (item.momentum == Momentum::surging)
+                phrase = u"is surging"_s;
+            else
+                continue;
+            add(item, "saved"_L1, item.cveID + u' ' + phrase);
+        }
+    }
+
+    if (result.size() > maximumAlerts)
+        result.resize(maximumAlerts);
+    return result;
+}
+
+QString summary(const PulseItem& item, const QLocale& locale)
+{
+    QStringList parts;
+    parts.append(locale.toString(item.signals24h) + (item.signals24h == 1 ? u" signal today"_s : u" signals today"_s));
+
+    QStringList facts;
+    if (item.severity != Severity::unknown)
+        facts.append(SeverityText::label(item.severity));
+    if (item.cvss)
+        facts.append(cvssText(*item.cvss));
+    if (!facts.isEmpty())
+        parts.append(facts.join(u", "_s));
+
+    if (!item.title.isEmpty())
+        parts.append(item.title);
+
+    return parts.join(u" \u00B7 "_s);
+}
+
+QSet<QString> pruned(const QSet<QString>& sent, Time now)
+{
+    const QString today = DayKey::format(now);
+    const QString yesterday = DayKey::format(now - std::chrono::seconds(86'400));
+    QSet<QString> kept;
+    for (const QString& id : sent) {
+        const QStringView day = QStringView(id).left(10);
+        if (day == today || day == yesterday)
+            kept.insert(id);
+    }
+    return kept;
+}
+
+} // namespace AlertRules

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "feed/records.h"
+#include "feed/time.h"
+#include "service/preferences.h"
+
+#include <QList>
+#include <QLocale>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+// One local notification the background refresh is about to post.
+struct PendingAlert
+{
+    // day key | kind word | CVE identifier, e.g. "2025-03-04|kev|CVE-2025-1234"; also the
+    // notification request's identifier, which is what makes an alert post once a day.
+    QString id;
+    QString cveID;
+    QString title;
+    QString body;
+
+    bool operator==(const PendingAlert&) const = default;
+};
+
+// Which notifications a background refresh posts, and their texts. Pure: no clock, no platform.
+namespace AlertRules {
+
+inline constexpr qsizetype maximumAlerts = 3;
+
+// At most three alerts, in rule order: the new #1, known-exploited entries of the top ten by
+// rank, then saved CVEs heating up by rank; never two for one CVE, and none for a CVE that
+// already had any alert on the current pulse's day. Counts in the body follow `locale`.
+QList<PendingAlert> evaluate(const Pulse& current, const std::optional<Pulse>& previous, const QSet<QString>& saved,
+                             const AlertPreferences& preferences, const QSet<QString>& alreadySent,
+                             const QLocale& locale = QLocale());
+
+// "1,204 signals today · critical, CVSS 9.8 · Remote code execution in a mail gateway".
+QString summary(const PulseItem& item, const QLocale& locale = QLocale());
+
+// The identifiers posted on the day of `now` or the day before; everything else is dropped.
+QSet<QString> pruned(const QSet<QString>& sent, Time now);
+
+} // namespace AlertRules
