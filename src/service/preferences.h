@@ -44,7 +44,8 @@ struct LaunchSwitches
     // Reads `-VexloDemo YES|NO|true|false|1|0`, `-VexloScreen NAME`, `--demo` and `--screen NAME`
     // from the program's arguments (the first being the program itself), over `base`; other
     // arguments are left for others to read.
-    static LaunchSwitches fromArguments(const QStringList& arguments, LaunchSwitches base = {});
+    static LaunchSwitches fromArguments(const QStringList& arguments);
+    static LaunchSwitches fromArguments(const QStringList& arguments, LaunchSwitches base);
 };
 
 // The user's choices, kept in $XDG_CONFIG_HOME/vexlo.conf (~/.config/vexlo.conf). Reads never fail:

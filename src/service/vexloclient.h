@@ -17,6 +17,18 @@
 
 class QNetworkAccessManager;
 
+// The deadlines of one request. The defaults are the client's own session: an idle limit of
+// 20 s between bytes, and an overall limit of 40 s (the request's own 60 s never comes into
+// play). Tests shorten them.
+struct VexloClientTimeouts
+{
+    std::chrono::milliseconds idle{20'000};
+    std::chrono::milliseconds overall{40'000};
+    std::chrono::milliseconds request{60'000};
+
+    bool operator==(const VexloClientTimeouts&) const = default;
+};
+
 // The only way to the web service: one GET per call, no retry, no cache, no coalescing.
 //
 // Every call resolves to a `VexloClient::Result<Document>`, which holds exactly one of
@@ -94,15 +106,7 @@ public:
         bool operator==(const Result&) const = default;
     };
 
-    // The deadlines of one request. The defaults are the client's own session: an idle limit of
-    // 20 s between bytes, and an overall limit of 40 s (the request's own 60 s never comes into
-    // play). Tests shorten them.
-    struct Timeouts
-    {
-        std::chrono::milliseconds idle{20'000};
-        std::chrono::milliseconds overall{40'000};
-        std::chrono::milliseconds request{60'000};
-    };
+    using Timeouts = VexloClientTimeouts;
 
     // Bodies above this size are cut off and reported as unreadable.
     static constexpr qint64 maximumBodySize = 32 * 1024 * 1024;

@@ -1,0 +1,82 @@
+#include "snapshotstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+SnapshotStore SnapshotStore::standard()
+{
+    // The generic location keeps the folder independent of the application name Qt was given.
+    const QString caches = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (caches.isEmpty())
+        return {};
+    return {caches + u"/vexlo/Snapshot"_s};
+}
+
+QString SnapshotStore::pulseFile() const
+{
+    return folder.isEmpty() ? QString() : folder + u"/pulse.json"_s;
+}
+
+QString SnapshotStore::boardFile() const
+{
+    return folder.isEmpty() ? QString() : folder + u"/board.json"_s;
+}
+
+void SnapshotStore::write(const QByteArray& data, const QString& location) const
+{
+    if (folder.isEmpty() || location.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QSaveFile file(location);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    if (file.write(data) != data.size()) {
+        file.cancelWriting();
+        return;
+    }
+    file.commit();
+}
+
+namespace {
+
+std::optional<QByteArray> readAll(const QString& location)
+{
+    if (location.isEmpty())
+        return std::nullopt;
+    QFile file(location);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+} // namespace
+
+std::optional<Pulse> SnapshotStore::restorePulse(Time now) const
+{
+    const std::optional<QByteArray> bytes = readAll(pulseFile());
+    return bytes ? Pulse::decode(*bytes, now) : std::nullopt;
+}
+
+std::optional<HotBoard> SnapshotStore::restoreBoard() const
+{
+    const std::optional<QByteArray> bytes = readAll(boardFile());
+    return bytes ? HotBoard::decode(*bytes) : std::nullopt;
+}
+
+void SnapshotStore::removeStaleTemporaryFiles() const
+{
+    if (folder.isEmpty())
+        return;
+    // QSaveFile names its temporary file after the target with a dot and six random characters.
+    static const QRegularExpression temporary(u"^(pulse|board)\\.json\\.[A-Za-z0-9]{6}$"_s);
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (temporary.match(name).hasMatch())
+            QFile::remove(dir.filePath(name));
+    }
+}

@@ -1,0 +1,319 @@
+#include "vexloclient.h"
+
+#include "vexloconfig.h"
+
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QStringDecoder>
+#include <QTimer>
+
+#include <QCoroNetworkReply>
+
+#include <charconv>
+#include <cmath>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+// ---- Failure -------------------------------------------------------------------------------
+
+VexloClient::Failure VexloClient::Failure::unavailable(std::optional<double> retryAfter)
+{
+    return {Case::unavailable, retryAfter, 0};
+}
+
+VexloClient::Failure VexloClient::Failure::http(int status)
+{
+    return {Case::http, std::nullopt, status};
+}
+
+VexloClient::Failure VexloClient::Failure::offline()
+{
+    return {Case::offline, std::nullopt, 0};
+}
+
+VexloClient::Failure VexloClient::Failure::unreadable()
+{
+    return {Case::unreadable, std::nullopt, 0};
+}
+
+QString VexloClient::Failure::errorDescription() const
+{
+    switch (kind) {
+    case Case::unavailable:
+        return u"vexlo is catching its breath. Trying again shortly."_s;
+    case Case::http:
+        return u"vexlo answered with HTTP %1."_s.arg(status);
+    case Case::offline:
+        return u"You're offline. Showing the last pulse this device saw."_s;
+    case Case::unreadable:
+        break;
+    }
+    return u"vexlo sent something this version of the app can't read."_s;
+}
+
+// ---- Request helpers -----------------------------------------------------------------------
+
+namespace {
+
+struct DeleteLater
+{
+    void operator()(QObject* object) const
+    {
+        if (object)
+            object->deleteLater();
+    }
+};
+
+// The whole text must spell a finite decimal or exponent number: no blanks, nothing after it.
+std::optional<double> wholeNumber(QByteArrayView text)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') {
+        ++first;
+        if (first != last && (*first == '+' || *first == '-'))
+            return std::nullopt;
+    }
+    if (first == last)
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
+    if (error != std::errc() || end != last || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+VexloClient::Failure classifyStatus(int status, const QByteArray& retryAfter)
+{
+    if (status == 429 || status == 502 || status == 503 || status == 504)
+        return VexloClient::Failure::unavailable(wholeNumber(retryAfter));
+    return VexloClient::Failure::http(status);
+}
+
+// Transport errors that mean the device has no usable way to the service right now.
+bool meansOffline(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Errors Qt derives from the HTTP status itself (4xx/5xx and the like), as opposed to transport.
+bool isStatusError(QNetworkReply::NetworkError error)
+{
+    return error >= QNetworkReply::ContentAccessDenied;
+}
+
+bool isLoopbackHost(const QString& host)
+{
+    if (host.compare(u"localhost"_s, Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+} // namespace
+
+// ---- VexloClient ---------------------------------------------------------------------------
+
+VexloClient::VexloClient(QUrl baseURL, QNetworkAccessManager& network, QString appVersion, Clock now,
+                         Timeouts timeouts)
+    : m_baseURL(std::move(baseURL))
+    , m_network(&network)
+    , m_userAgent(userAgentFor(appVersion, m_baseURL))
+    , m_now(now ? std::move(now) : Clock([] { return Time(std::chrono::system_clock::now()); }))
+    , m_timeouts(timeouts)
+{
+}
+
+QString VexloClient::bundleVersion()
+{
+    const QString version = QString::fromUtf8(VEXLO_VERSION);
+    return version.isEmpty() ? u"1.0"_s : version;
+}
+
+QString VexloClient::userAgentFor(const QString& appVersion, const QUrl& site)
+{
+    return u"vexlo-Mac/"_s + appVersion + u" (+"_s + site.toString(QUrl::RemoveUserInfo | QUrl::StripTrailingSlash)
+           + u")"_s;
+}
+
+QCoro::Task<VexloClient::Body> VexloClient::get(QString path, QByteArray accept, std::stop_token stop) const
+{
+    QUrl url = m_baseURL;
+    if (!path.isEmpty()) {
+        QString base = url.path();
+        if (!base.endsWith(u'/'))
+            base += u'/';
+        url.setPath(base + path);
+    }
+
+    QNetworkRequest request(url);
+    request.setRawHeader("Accept", accept);
+    request.setRawHeader("User-Agent", m_userAgent.toUtf8());
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(int(m_timeouts.idle.count()));
+
+    // Qt ends an idle time-out, our overall deadline and an abort alike as
+    // OperationCanceledError, so every abort of ours records why it happened.
+    enum class Abort { none, overall, tooLarge, status, cancelled };
+    Abort abortReason = Abort::none;
+    QByteArray body;
+    const std::unique_ptr<QNetworkReply, DeleteLater> reply(m_network->get(request));
+    // Connections die with this frame, not with the reply, which deleteLater keeps a while longer.
+    QObject context;
+
+    auto abortFor = [&](Abort reason) {
+        if (abortReason == Abort::none)
+            abortReason = reason;
+        reply->abort();
+    };
+
+    QTimer overall;
+    overall.setSingleShot(true);
+    QObject::connect(&overall, &QTimer::timeout, &context, [&] { abortFor(Abort::overall); });
+    overall.start(std::min(m_timeouts.overall, m_timeouts.request));
+
+    QObject::connect(reply.get(), &QIODevice::readyRead, &context, [&] {
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
+            // The body of a failed answer is never read.
+            abortFor(Abort::status);
+            return;
+        }
+        body += reply->read(maximumBodySize + 1 - body.size());
+        if (body.size() > maximumBodySize)
+            abortFor(Abort::tooLarge);
+    });
+
+    std::optional<std::stop_callback<std::function<void()>>> onStop;
+    if (stop.stop_possible())
+        onStop.emplace(stop, std::function<void()>([&] { abortFor(Abort::cancelled); }));
+
+    if (!reply->isFinished())
+        co_await reply.get();
+    overall.stop();
+    onStop.reset();
+
+    const QNetworkReply::NetworkError error = reply->error();
+    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int status = statusAttribute.toInt();
+    const QByteArray retryAfter = reply->rawHeader("Retry-After");
+
+    switch (abortReason) {
+    case Abort::tooLarge:
+        co_return Failure::unreadable();
+    case Abort::overall:
+        co_return Failure::offline();
+    case Abort::cancelled:
+        co_return OtherError{error == QNetworkReply::NoError ? QNetworkReply::OperationCanceledError : error,
+                             reply->errorString()};
+    case Abort::status:
+        co_return classifyStatus(status, retryAfter);
+    case Abort::none:
+        break;
+    }
+
+    // With no abort of ours, a cancellation is the idle time-out.
+    if (error == QNetworkReply::OperationCanceledError || meansOffline(error))
+        co_return Failure::offline();
+    if (error != QNetworkReply::NoError && !(isStatusError(error) && statusAttribute.isValid()))
+        co_return OtherError{error, reply->errorString()};
+    if (!statusAttribute.isValid())
+        co_return Failure::unreadable();
+    if (status < 200 || status > 299)
+        co_return classifyStatus(status, retryAfter);
+
+    body += reply->read(maximumBodySize + 1 - body.size());
+    if (body.size() > maximumBodySize)
+        co_return Failure::unreadable();
+    // A connection closed mid-body can still end "successfully" with what arrived.
+    bool declared = false;
+    const qlonglong length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&declared);
+    const bool compressed = !reply->rawHeader("Content-Encoding").isEmpty();
+    if (declared && !compressed && body.size() < length)
+        co_return Failure::offline();
+    co_return body;
+}
+
+QCoro::Task<VexloClient::Result<Pulse>> VexloClient::pulse(std::stop_token stop) const
+{
+    Body body = co_await get(u"api/pulse"_s, "application/json"_ba, std::move(stop));
+    if (Failure* failure = std::get_if<Failure>(&body))
+        co_return Result<Pulse>{*failure};
+    if (OtherError* other = std::get_if<OtherError>(&body))
+        co_return Result<Pulse>{*other};
+    QByteArray bytes = std::get<QByteArray>(std::move(body));
+    std::optional<Pulse> pulse = Pulse::decode(bytes, m_now());
+    if (!pulse)
+        co_return Result<Pulse>{Failure::unreadable()};
+    co_return Result<Pulse>{Fetched<Pulse>{std::move(*pulse), std::move(bytes)}};
+}
+
+QCoro::Task<VexloClient::Result<HotBoard>> VexloClient::board(std::stop_token stop) const
+{
+    Body body = co_await get(QString(), "text/html"_ba, std::move(stop));
+    if (Failure* failure = std::get_if<Failure>(&body))
+        co_return Result<HotBoard>{*failure};
+    if (OtherError* other = std::get_if<OtherError>(&body))
+        co_return Result<HotBoard>{*other};
+
+    const QByteArray& page = std::get<QByteArray>(body);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString html = decoder.decode(page);
+    if (decoder.hasError())
+        co_return Result<HotBoard>{Failure::unreadable()};
+    std::optional<QByteArray> payload = HotBoard::payload(html);
+    if (!payload)
+        co_return Result<HotBoard>{Failure::unreadable()};
+    std::optional<HotBoard> board = HotBoard::decode(*payload);
+    if (!board)
+        co_return Result<HotBoard>{Failure::unreadable()};
+    co_return Result<HotBoard>{Fetched<HotBoard>{std::move(*board), std::move(*payload)}};
+}
+
+// ---- ServiceAddress ------------------------------------------------------------------------
+
+std::optional<QUrl> ServiceAddress::accepted(QStringView text)
+{
+    const QUrl url(text.toString(), QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment())
+        return std::nullopt;
+    if (!url.path().isEmpty() && url.path() != u"/"_s)
+        return std::nullopt;
+    const QString scheme = url.scheme();
+    if (scheme != u"https"_s && !(scheme == u"http"_s && isLoopbackHost(url.host())))
+        return std::nullopt;
+    QUrl result;
+    result.setScheme(scheme);
+    result.setHost(url.host());
+    result.setPort(url.port());
+    return result;
+}
+
+ServiceAddress::Choice ServiceAddress::choose(const QString& commandLine, const QString& environment,
+                                              const QString& buildDefault)
+{
+    const QString& text = !commandLine.isEmpty() ? commandLine : !environment.isEmpty() ? environment : buildDefault;
+    if (std::optional<QUrl> url = accepted(text))
+        return {std::move(url), QString()};
+    return {std::nullopt,
+            u"The service address %1 is not usable: it must be an https address without a path, "
+            "or plain http on a loopback host."_s.arg(text)};
+}
