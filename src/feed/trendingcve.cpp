@@ -1,0 +1,266 @@
+#include "trendingcve.h"
+
+#include <QSet>
+#include <QTextBoundaryFinder>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool isLatin1(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x300; });
+}
+
+// What a reader counts as characters: grapheme clusters, so a flag or an accented letter is one.
+qsizetype characterCount(QStringView text)
+{
+    if (isLatin1(text))
+        return text.size();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+    qsizetype count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+} // namespace
+
+QList<TrendingCVE> TrendingCVE::merge(const Pulse* pulse, const HotBoard* board)
+{
+    QHash<QString, const HotItem*> boardItems;
+    if (board) {
+        boardItems.reserve(board->items.size());
+        for (const HotItem& item : board->items)
+            if (!boardItems.contains(item.cveID))
+                boardItems.insert(item.cveID, &item);
+    }
+
+    QList<TrendingCVE> result;
+    result.reserve((pulse ? pulse->items.size() : 0) + (board ? board->items.size() : 0));
+    QSet<QString> placed;
+    placed.reserve(result.capacity());
+    if (pulse) {
+        for (const PulseItem& item : pulse->items) {
+            if (placed.contains(item.cveID))
+                continue;
+            placed.insert(item.cveID);
+            TrendingCVE entry{item.cveID, result.size() + 1, item, std::nullopt};
+            if (const HotItem* match = boardItems.value(item.cveID))
+                entry.board = *match;
+            result.append(std::move(entry));
+        }
+    }
+    if (board) {
+        for (const HotItem& item : board->items) {
+            if (placed.contains(item.cveID))
+                continue;
+            placed.insert(item.cveID);
+            result.append(TrendingCVE{item.cveID, result.size() + 1, std::nullopt, item});
+        }
+    }
+    return result;
+}
+
+const HotBoard* TrendingCVE::matchingBoard(const HotBoard* board, const Pulse* pulse)
+{
+    if (!board || !pulse || !board->asOf)
+        return board;
+    const Duration apart = *board->asOf > pulse->asOf ? *board->asOf - pulse->asOf : pulse->asOf - *board->asOf;
+    return apart <= std::chrono::seconds{7200} ? board : nullptr;
+}
+
+QString TrendingCVE::title() const
+{
+    QString best;
+    qsizetype bestLength = 0;
+    for (const QString* candidate : {board ? &board->title : nullptr, pulse ? &pulse->title : nullptr}) {
+        if (!candidate)
+            continue;
+        const QString trimmed = candidate->trimmed();
+        const qsizetype length = characterCount(trimmed);
+        if (length > bestLength) {
+            best = trimmed;
+            bestLength = length;
+        }
+    }
+    return bestLength > 0 ? best : cveID;
+}
+
+Severity TrendingCVE::severity() const
+{
+    if (pulse && pulse->severity != Severity::unknown)
+        return pulse->severity;
+    if (board && board->severity != Severity::unknown)
+        return board->severity;
+    return Severity::unknown;
+}
+
+std::optional<double> TrendingCVE::cvss() const
+{
+    if (pulse && pulse->cvss)
+        return pulse->cvss;
+    if (board)
+        return board->cvss;
+    return std::nullopt;
+}
+
+bool TrendingCVE::inKEV() const
+{
+    return (pulse && pulse->inKEV) || (board && board->inKEV);
+}
+
+QString TrendingCVE::momentumLabel() const
+{
+    if (!pulse)
+        return QStringLiteral("steady");
+    if (pulse->isNew)
+        return QStringLiteral("new");
+    switch (pulse->momentum) {
+    case Momentum::coolingFast:
+        return QStringLiteral("cooling fast");
+    case Momentum::cooling:
+        return QStringLiteral("cooling");
+    case Momentum::steady:
+        break;
+    case Momentum::rising:
+        return QStringLiteral("rising");
+    case Momentum::surging:
+        return QStringLiteral("surging");
+    }
+    return QStringLiteral("steady");
+}
+
+QString TrendingCVE::momentumText() const
+{
+    if (pulse && pulse->isNew)
+        return QStringLiteral("\u25CF new");
+    QString glyph = QStringLiteral("\u25A0");
+    if (pulse) {
+        switch (pulse->momentum) {
+        case Momentum::coolingFast:
+            glyph = QStringLiteral("\u25BC\u25BC");
+            break;
+        case Momentum::cooling:
+            glyph = QStringLiteral("\u25BC");
+            break;
+        case Momentum::steady:
+            break;
+        case Momentum::rising:
+            glyph = QStringLiteral("\u25B2");
+            break;
+        case Momentum::surging:
+            glyph = QStringLiteral("\u25B2\u25B2");
+            break;
+        }
+    }
+    return glyph + u' ' + momentumLabel();
+}
+
+qint64 TrendingCVE::signalsToday() const
+{
+    if (pulse)
+        return pulse->signals24h;
+    if (!board)
+        return 1;
+    // Negative posts have no root; they count as none.
+    const qint64 posts = std::max<qint64>(board->postsToday, 0);
+    const qint64 rooted = qint64(std::sqrt(double(posts)));
+    qint64 sum = 0;
+    if (__builtin_add_overflow(board->referencesToday, rooted, &sum))
+        sum = std::numeric_limits<qint64>::max();
+    return std::max<qint64>(sum, 1);
+}
+
+bool TrendingCVE::isHeatingUp() const
+{
+    return pulse && (pulse->isNew || pulse->momentum > Momentum::steady);
+}
+
+bool TrendingCVE::matches(QStringView query) const
+{
+    const QString normalized = query.trimmed().toString().toLower();
+    if (normalized.isEmpty())
+        return true;
+
+    QString searchable = cveID;
+    searchable += u' ';
+    searchable += title();
+    searchable += u' ';
+    searchable += SeverityText::rawValue(severity());
+    searchable += u' ';
+    if (inKEV())
+        searchable += u"kev known exploited";
+    if (board) {
+        for (const QString& domain : board->domains) {
+            searchable += u' ';
+            searchable += domain;
+        }
+        for (const Report& report : board->reports) {
+            if (report.title) {
+                searchable += u' ';
+                searchable += *report.title;
+            }
+        }
+    }
+    searchable = std::move(searchable).toLower();
+
+    for (QStringView token : QStringView(normalized).split(u' ', Qt::SkipEmptyParts)) {
+        if (!searchable.contains(token))
+            return false;
+    }
+    return true;
+}
+
+size_t qHash(const TrendingCVE& value, size_t seed) noexcept
+{
+    size_t h = qHash(value.cveID, seed);
+    h = qHash(value.rank, h);
+    h = value.pulse ? qHash(*value.pulse, h ^ 0x1) : h * 31;
+    h = value.board ? qHash(*value.board, h ^ 0x2) : h * 37;
+    return h;
+}
+
+namespace ListFilterText {
+
+QString rawValue(ListFilter filter)
+{
+    switch (filter) {
+    case ListFilter::all:
+        break;
+    case ListFilter::rising:
+        return QStringLiteral("rising");
+    case ListFilter::exploited:
+        return QStringLiteral("exploited");
+    case ListFilter::saved:
+        return QStringLiteral("saved");
+    }
+    return QStringLiteral("all");
+}
+
+QString title(ListFilter filter)
+{
+    switch (filter) {
+    case ListFilter::all:
+        break;
+    case ListFilter::rising:
+        return QStringLiteral("Rising");
+    case ListFilter::exploited:
+        return QStringLiteral("Exploited");
+    case ListFilter::saved:
+        return QStringLiteral("Saved");
+    }
+    return QStringLiteral("All");
+}
+
+std::optional<ListFilter> fromRawValue(QStringView raw)
+{
+    for (ListFilter filter : allListFilters) {
+        if (raw == rawValue(filter))
+            return filter;
+    }
+    return std::nullopt;
+}
+
+} // namespace ListFilterText
