@@ -1,0 +1,170 @@
+#include "pulsechart.h"
+
+#include "counttext.h"
+
+#include <QDateTime>
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QDateTime toDateTime(Time t, const QTimeZone& zone)
+{
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+    return QDateTime::fromMSecsSinceEpoch(ms, zone);
+}
+
+double secondsOf(Time t)
+{
+    return Seconds(t.time_since_epoch()).count();
+}
+
+// Does the locale write times with an AM/PM marker? Quoted literals do not count.
+bool usesDayPeriod(const QLocale& locale)
+{
+    const QString format = locale.timeFormat(QLocale::ShortFormat);
+    bool quoted = false;
+    for (QChar c : format) {
+        if (c == u'\'')
+            quoted = !quoted;
+        else if (!quoted && (c == u'a' || c == u'A'))
+            return true;
+    }
+    return false;
+}
+
+QString hourPattern(const QLocale& locale)
+{
+    return usesDayPeriod(locale) ? u"hh AP"_s : u"HH"_s;
+}
+
+qint64 saturatingAdd(qint64 a, qint64 b)
+{
+    qint64 sum = 0;
+    if (qAddOverflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return sum;
+}
+
+} // namespace
+
+namespace PulseChart {
+
+QList<TVIRecord> events(const Pulse& pulse)
+{
+    QList<TVIRecord> result;
+    if (pulse.series.isEmpty())
+        return result;
+    const double earliest = secondsOf(pulse.series.first().t) - 3600;
+    for (const TVIRecord& record : pulse.tviEvents) {
+        if (record.detectedAt && secondsOf(*record.detectedAt) >= earliest)
+            result.append(record);
+    }
+    return result;
+}
+
+std::optional<PulsePoint> selected(const Pulse& pulse, std::optional<Time> selection)
+{
+    if (!selection || pulse.series.isEmpty())
+        return std::nullopt;
+    const double at = secondsOf(*selection);
+    const PulsePoint* best = nullptr;
+    double bestDistance = 0;
+    for (const PulsePoint& point : pulse.series) {
+        const double distance = std::abs(secondsOf(point.t) - at);
+        if (!best || distance < bestDistance) {
+            best = &point;
+            bestDistance = distance;
+        }
+    }
+    return *best;
+}
+
+QString hourRange(Time t, const QLocale& locale, const QTimeZone& zone)
+{
+    const QString time = locale.timeFormat(QLocale::ShortFormat);
+    const QDateTime end = toDateTime(t, zone);
+    const QDateTime start = end.addSecs(-3600);
+    return locale.toString(start, u"ddd "_s + time) + QChar(0x2013) + locale.toString(end, time);
+}
+
+QString chartAxisLabel(Time t, const QLocale& locale, const QTimeZone& zone)
+{
+    return locale.toString(toDateTime(t, zone), u"ddd "_s + hourPattern(locale));
+}
+
+QString barAxisLabel(Time t, const QLocale& locale, const QTimeZone& zone)
+{
+    return locale.toString(toDateTime(t, zone), hourPattern(locale));
+}
+
+QString readOutValue(const PulsePoint& point, const QLocale& locale)
+{
+    return CountText::signalCount(point.total, locale);
+}
+
+QString eventAccessibilityLabel(const TVIRecord& record)
+{
+    return record.tviID + u", "_s + record.tier + u": "_s + record.title + u". Detected before a CVE existed."_s;
+}
+
+QString accessibilityLabel()
+{
+    return u"Signals per hour over the last 48 hours"_s;
+}
+
+QString accessibilityValue(const Pulse& pulse, const QLocale& locale)
+{
+    const qint64 latest = pulse.series.isEmpty() ? 0 : pulse.series.last().total;
+    return u"Latest hour: "_s + CountText::signalCount(latest, locale) + u". Last 24 hours: "_s +
+           CountText::signalCount(pulse.totalLast24h(), locale) + u"."_s;
+}
+
+qint64 recentHours(const Pulse& pulse)
+{
+    return std::max<qint64>(0, pulse.recentHours);
+}
+
+qint64 recentTotal(const Pulse& pulse)
+{
+    const qsizetype count = qsizetype(std::min<qint64>(recentHours(pulse), pulse.series.size()));
+    qint64 sum = 0;
+    for (qsizetype i = pulse.series.size() - count; i < pulse.series.size(); ++i)
+        sum = saturatingAdd(sum, pulse.series[i].total);
+    return sum;
+}
+
+} // namespace PulseChart
+
+namespace PulseCard {
+
+Body body(bool hasPulse, bool isLoading)
+{
+    if (hasPulse)
+        return Body::chart;
+    return isLoading ? Body::progress : Body::nothing;
+}
+
+QString heading() { return u"pulse"_s; }
+QString totalLabel() { return u"signals in 24 hours"_s; }
+
+QString recentLabel(const Pulse& pulse)
+{
+    return u"in the last "_s + QString::number(PulseChart::recentHours(pulse)) + u" hours"_s;
+}
+
+QString caption(const Pulse& pulse)
+{
+    QString text = u"signals per hour · last 48 hours"_s;
+    if (pulse.fromYesterday)
+        text += u" · the list still leans on yesterday"_s;
+    return text;
+}
+
+QString problemSymbol() { return u"wifi.exclamationmark"_s; }
+
+} // namespace PulseCard

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "feed/records.h"
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <QTimeZone>
+
+#include <optional>
+
+// The 48-hour chart of hourly totals and the pulse card around it.
+namespace PulseChart {
+
+// The publisher's records detected no earlier than an hour before the first point, feed order.
+QList<TVIRecord> events(const Pulse& pulse);
+// The point nearest to the scrub position; on a tie the earlier point wins.
+std::optional<PulsePoint> selected(const Pulse& pulse, std::optional<Time> selection);
+// The hour ending at `t`, e.g. "Mon 2:00 PM–3:00 PM" in English.
+QString hourRange(Time t, const QLocale& locale, const QTimeZone& zone);
+// Horizontal axis labels: weekday and two-digit hour ("Mon 02 PM"); the bars' axis: "02 PM".
+QString chartAxisLabel(Time t, const QLocale& locale, const QTimeZone& zone);
+QString barAxisLabel(Time t, const QLocale& locale, const QTimeZone& zone);
+
+// The selection read-out's count, "1 signal" or "1,234 signals".
+QString readOutValue(const PulsePoint& point, const QLocale& locale);
+QString eventAccessibilityLabel(const TVIRecord& record);
+QString accessibilityLabel();
+QString accessibilityValue(const Pulse& pulse, const QLocale& locale);
+
+// The feed's recent-hours count as the card uses it: a negative count reads as 0.
+qint64 recentHours(const Pulse& pulse);
+// Sum of the last recentHours() points of the series, saturating.
+qint64 recentTotal(const Pulse& pulse);
+
+} // namespace PulseChart
+
+namespace PulseCard {
+
+enum class Body { chart, progress, nothing };
+Body body(bool hasPulse, bool isLoading);
+
+QString heading();           // "pulse"
+QString totalLabel();        // "signals in 24 hours"
+QString recentLabel(const Pulse& pulse); // "in the last 6 hours"
+QString caption(const Pulse& pulse);
+QString problemSymbol();     // "wifi.exclamationmark"
+inline constexpr double chartHeight = 132;
+inline constexpr double progressMinimumHeight = 150;
+
+} // namespace PulseCard
