@@ -24,7 +24,9 @@ QCoro::Task<QList<bool>> addAll(NotificationCenter& center, QStringList ids)
 
 QCoro::Task<> rewrite(SearchIndex& index, QList<SearchableItem> items)
 {
-    co_await index.deleteItems({SearchDomain::trending(), SearchDomain::saved()});
+    // Named first: g++ 12 miscompiles a braced list inside a coroutine's co_await.
+    QStringList domains{SearchDomain::trending(), SearchDomain::saved()};
+    co_await index.deleteItems(domains);
     co_await index.addItems(items);
 }
 

@@ -180,12 +180,21 @@ void TestAlertRules::evaluate_data()
         << QStringList{u"2025-03-04|saved|"_s + cve(1), u"2025-03-04|saved|"_s + cve(3)};
 
     QTest::newRow("switches off: no alert of that kind")
-        << ordered({9, 1, 2}, {{1, kev}, {2, rising}}) << OptionalPulse(pulse(2)) << StringSet{cve(2)}
+        << ordered({9, 1, 2}, {{1, kev}, {2, rising}}) << OptionalPulse(ordered({5})) << StringSet{cve(2)}
         << AlertPreferences{false, false, false} << StringSet{} << QStringList{};
 
+    QTest::newRow("all switches on, same fixture")
+        << ordered({9, 1, 2}, {{1, kev}, {2, rising}}) << OptionalPulse(ordered({5})) << StringSet{cve(2)} << allOn
+        << StringSet{}
+        << QStringList{u"2025-03-04|top|"_s + cve(9), u"2025-03-04|kev|"_s + cve(1), u"2025-03-04|saved|"_s + cve(2)};
+
     QTest::newRow("only the kev switch on")
-        << ordered({9, 1, 2}, {{1, kev}, {2, rising}}) << OptionalPulse(pulse(2)) << StringSet{cve(2)}
+        << ordered({9, 1, 2}, {{1, kev}, {2, rising}}) << OptionalPulse(ordered({5})) << StringSet{cve(2)}
         << AlertPreferences{false, true, false} << StringSet{} << QStringList{u"2025-03-04|kev|"_s + cve(1)};
+
+    QTest::newRow("only the top switch on")
+        << ordered({9, 1, 2}, {{1, kev}, {2, rising}}) << OptionalPulse(ordered({5})) << StringSet{cve(2)}
+        << AlertPreferences{false, false, true} << StringSet{} << QStringList{u"2025-03-04|top|"_s + cve(9)};
 
     QTest::newRow("a blocked new #1 leaves room for others")
         << ordered({9, 1}, {{9, kev}, {1, kev}}) << OptionalPulse(ordered({5})) << StringSet{} << allOn
@@ -240,7 +249,7 @@ void TestAlertRules::evaluateTexts()
 
 void TestAlertRules::summary_data()
 {
-    QTest::addColumn<qint64>("signals");
+    QTest::addColumn<qint64>("signalCount");
     QTest::addColumn<Severity>("severity");
     QTest::addColumn<std::optional<double>>("cvss");
     QTest::addColumn<QString>("title");
@@ -270,7 +279,7 @@ void TestAlertRules::summary_data()
 
 void TestAlertRules::summary()
 {
-    QFETCH(qint64, signals);
+    QFETCH(qint64, signalCount);
     QFETCH(Severity, severity);
     QFETCH(std::optional<double>, cvss);
     QFETCH(QString, title);
@@ -279,7 +288,7 @@ void TestAlertRules::summary()
 
     PulseItem subject;
     subject.cveID = u"CVE-2025-0001"_s;
-    subject.signals24h = signals;
+    subject.signals24h = signalCount;
     subject.severity = severity;
     subject.cvss = cvss;
     subject.title = title;
