@@ -1,0 +1,41 @@
+#pragma once
+
+#include "feed/records.h"
+
+#include <QString>
+#include <QStringView>
+#include <QUrl>
+
+#include <optional>
+
+// Every web address the application opens or loads besides its feed requests. Addresses into the
+// publisher's site carry the tracking query; the service's own pages and the profiles do not.
+namespace Links {
+
+// The service's site follows the service base address, which can be overridden at start; call
+// this once, before the first address is read (the build's default applies otherwise).
+void configure(const QUrl& serviceBase);
+
+QUrl site();
+QUrl subscribe();
+QUrl privacy();
+QUrl impressum();
+QUrl tarvikHome();
+QUrl tviIndex();
+QUrl bluesky();
+QUrl mastodon();
+QUrl telegram();
+
+QString trackingQuery(); // "utm_source=vexlo&utm_medium=ios"
+
+// The publisher's page for a CVE, the identifier upper-cased. No address (and nothing to open)
+// when the identifier cannot stand as one path segment.
+std::optional<QUrl> tarvik(QStringView cveID);
+// The publisher's page for one of its records, the identifier kept as stored; the record index
+// when the identifier cannot stand as one path segment.
+QUrl tarvik(const TVIRecord& record);
+// The publisher's logo on the service's site, the domain percent-encoded as a URL path (a blank
+// becomes %20, a slash stays). None for an empty domain, broken text, or a "." or ".." segment.
+std::optional<QUrl> logo(QStringView domain);
+
+} // namespace Links
