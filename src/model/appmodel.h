@@ -1,0 +1,291 @@
+#pragma once
+
+#include "alerts/notificationcenter.h"
+#include "alerts/searchindex.h"
+#include "feed/records.h"
+#include "feed/trendingcve.h"
+#include "model/backgroundscheduler.h"
+#include "model/clock.h"
+#include "model/deeplink.h"
+#include "model/widgetcenter.h"
+#include "service/preferences.h"
+#include "service/snapshotstore.h"
+#include "service/vexloclient.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// An in-app web page to present.
+struct WebPage
+{
+    QUrl url;
+
+    bool operator==(const WebPage&) const = default;
+};
+
+// The one observable object of the process: the last pulse feed and hot board, the ranked list,
+// the selection and filter, the saved CVEs, the window's presentation flags, the preferences and
+// the notification permission. Every way in from outside ends in one of its operations.
+//
+// Main thread only. Every property notifies when its value changes; an assignment that changes
+// nothing emits nothing. Operations are spread over files by concern:
+//   appmodel.cpp             construction, properties, permission flow, scene phases
+//   appmodel_refresh.cpp     the foreground refresh cycle
+//   appmodel_list.cpp        list, selection, saved CVEs, toast, delayed presentation
+//   appmodel_links.cpp       deep links and continued activities
+//   appmodel_spotlight.cpp   the desktop search index and the background schedule
+//   appmodel_background.cpp  the background refresh
+//   democontent.cpp          demo mode
+class AppModel : public QObject
+{
+    Q_OBJECT
+
+    Q_PROPERTY(std::optional<Pulse> pulse READ pulse NOTIFY pulseChanged)
+    Q_PROPERTY(std::optional<HotBoard> board READ board NOTIFY boardChanged)
+    Q_PROPERTY(QList<TrendingCVE> cves READ cves NOTIFY cvesChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(std::optional<QString> problem READ problem NOTIFY problemChanged)
+    Q_PROPERTY(std::optional<Time> lastSuccess READ lastSuccess NOTIFY lastSuccessChanged)
+    Q_PROPERTY(std::optional<QString> selectedID READ selectedID WRITE setSelectedID NOTIFY selectedIDChanged)
+    Q_PROPERTY(ListFilter filter READ filter WRITE setFilter NOTIFY filterChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
+    Q_PROPERTY(bool mapPresented READ mapPresented WRITE setMapPresented NOTIFY mapPresentedChanged)
+    Q_PROPERTY(bool settingsPresented READ settingsPresented WRITE setSettingsPresented NOTIFY settingsPresentedChanged)
+    Q_PROPERTY(std::optional<WebPage> webPage READ webPage WRITE setWebPage NOTIFY webPageChanged)
+    Q_PROPERTY(std::optional<QString> toastText READ toastText NOTIFY toastTextChanged)
+    Q_PROPERTY(QStringList saved READ saved WRITE setSaved NOTIFY savedChanged)
+    Q_PROPERTY(Appearance appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
+    Q_PROPERTY(AlertPreferences alerts READ alerts WRITE setAlerts NOTIFY alertsChanged)
+    Q_PROPERTY(NotificationCenter::AuthorizationStatus notificationStatus READ notificationStatus NOTIFY
+                   notificationStatusChanged)
+
+    // Derived.
+    Q_PROPERTY(bool notificationsAllowed READ notificationsAllowed NOTIFY notificationStatusChanged)
+    Q_PROPERTY(QString statusLine READ statusLine NOTIFY statusLineChanged)
+    Q_PROPERTY(QList<TrendingCVE> visible READ visible NOTIFY visibleChanged)
+    Q_PROPERTY(QStringList savedOffList READ savedOffList NOTIFY savedOffListChanged)
+
+public:
+    enum class ScenePhase { active, inactive, background };
+    Q_ENUM(ScenePhase)
+
+    // What the model works with; the composition root owns all of them and they outlive the model.
+    struct Collaborators
+    {
+        VexloClient& client;
+        SnapshotStore store;
+        Preferences& preferences;
+        Clock& clock;
+        NotificationCenter& notifications;
+        SearchIndex& searchIndex;
+        BackgroundScheduler& scheduler;
+        WidgetCenter& widgets;
+        // Absent: the host of the client's base address and the host of the publisher's site.
+        std::optional<DeepLink::Hosts> linkHosts = std::nullopt;
+    };
+
+    // Timings of the foreground cycle and the presentations.
+    static constexpr Seconds timerInterval{60};
+    static constexpr Seconds timerTolerance{10};
+    static constexpr Seconds activationRefreshAge{55};
+    static constexpr Seconds boardMaximumAge{300};
+    static constexpr Seconds toastDuration{2.2};
+    static constexpr Seconds dismissalDelay{0.55};
+    static constexpr Seconds spotlightDebounce{3};
+    static constexpr Seconds backgroundRefreshDelay{1800};
+
+    // Reads the preferences, then loads demo content or restores the snapshot and builds the list.
+    explicit AppModel(Collaborators collaborators, QObject* parent = nullptr);
+    ~AppModel() override;
+
+    // The process's instance, for entry points only (window handlers, D-Bus, CLI, notification
+    // taps). The composition root sets it once; it is null before that.
+    static AppModel* shared();
+    static void setShared(AppModel* model);
+
+    // --- Observable state -------------------------------------------------------------------
+    const std::optional<Pulse>& pulse() const { return m_pulse; }
+    const std::optional<HotBoard>& board() const { return m_board; }
+    const QList<TrendingCVE>& cves() const { return m_cves; }
+    bool isLoading() const { return m_isLoading; }
+    const std::optional<QString>& problem() const { return m_problem; }
+    const std::optional<Time>& lastSuccess() const { return m_lastSuccess; }
+    const std::optional<QString>& selectedID() const { return m_selectedID; }
+    ListFilter filter() const { return m_filter; }
+    const QString& searchText() const { return m_searchText; }
+    bool mapPresented() const { return m_mapPresented; }
+    bool settingsPresented() const { return m_settingsPresented; }
+    const std::optional<WebPage>& webPage() const { return m_webPage; }
+    const std::optional<QString>& toastText() const { return m_toastText; }
+    const QStringList& saved() const { return m_saved; }
+    Appearance appearance() const { return m_appearance; }
+    const AlertPreferences& alerts() const { return m_alerts; }
+    NotificationCenter::AuthorizationStatus notificationStatus() const { return m_notificationStatus; }
+
+    void setSelectedID(std::optional<QString> id);
+    void setFilter(ListFilter filter);
+    void setSearchText(QString text);
+    void setMapPresented(bool presented);
+    void setSettingsPresented(bool presented);
+    void setWebPage(std::optional<WebPage> page);
+    // Replaces the saved list as a whole; persisted (except in demo mode).
+    void setSaved(QStringList ids);
+    // Persisted.
+    void setAppearance(Appearance appearance);
+    // Persisted; switching any alert from off to on starts the permission request flow.
+    void setAlerts(AlertPreferences alerts);
+
+    bool notificationsAllowed() const;
+    // "loading the pulse…", the problem, "no data yet", or the updated phrase of the pulse.
+    QString statusLine() const;
+    // The entries that pass the filter and the search, in rank order.
+    const QList<TrendingCVE>& visible() const { return m_visible; }
+    // Saved CVEs that are not on today's list, filtered by the search.
+    const QStringList& savedOffList() const { return m_savedOffList; }
+
+    // Plain state.
+    bool isDemo() const { return m_isDemo; }
+    const DeepLink::Hosts& linkHosts() const { return m_linkHosts; }
+    bool timerRunning() const { return m_timer != nullptr; }
+    bool refreshing() const { return m_refreshPass != nullptr; }
+
+    // --- Refresh cycle ----------------------------------------------------------------------
+    // Joins the pass in flight or runs one; returns when that pass has finished. Never fails.
+    QCoro::Task<> refresh(bool force);
+    // Starts refresh(force) without waiting, for menu commands, pull to refresh and QML.
+    Q_INVOKABLE void requestRefresh(bool force);
+    // Recomputes the list from the pulse and the matching board, then schedules a search rewrite.
+    void rebuild();
+    void scenePhaseChanged(ScenePhase phase);
+    void startTimer();
+    void stopTimer();
+
+    // --- Notifications and background ---------------------------------------------------------
+    QCoro::Task<> checkNotificationPermission();
+    // Asks for permission when it was never determined, reads it back, schedules the background run.
+    QCoro::Task<> requestNotificationPermission();
+    // Submits the next background run when alerts are wanted (never in demo mode).
+    void scheduleBackgroundRefresh();
+    // One background run, called when the scheduler wakes the application.
+    QCoro::Task<> backgroundRefresh();
+
+    // --- List, selection, saved ----------------------------------------------------------------
+    // The first entry with exactly this identifier.
+    std::optional<TrendingCVE> cve(const QString& id) const;
+    Q_INVOKABLE void select(const QString& id);
+    Q_INVOKABLE void toggleSaved(const QString& id);
+    // Shows `text` for 2.2 seconds; a newer toast replaces the older one and its timer.
+    Q_INVOKABLE void toast(const QString& text);
+    // Runs `action` now, or 0.55 seconds later when something is being dismissed.
+    void presentAfterDismissal(bool dismissing, std::function<void(AppModel&)> action);
+
+    // --- Links and activities -------------------------------------------------------------------
+    void open(const DeepLink& link);
+    // Parses `url` and opens it; a URL that is not a link of the application changes nothing.
+    Q_INVOKABLE bool openURL(const QUrl& url);
+    void continueActivity(const UserActivity& activity);
+    void continueSpotlight(const UserActivity& activity);
+
+    // --- Search index ---------------------------------------------------------------------------
+    // Rewrites the index 3 seconds after the last request of a burst (never in demo mode).
+    void scheduleSpotlight();
+
+    // --- Demo -----------------------------------------------------------------------------------
+    // Sets the documents and the list without touching the search index.
+    void loadDemo(std::optional<Pulse> pulse, std::optional<HotBoard> board);
+    // "VexloScreen" as given at launch.
+    QString launchScreen() const;
+
+Q_SIGNALS:
+    void pulseChanged();
+    void boardChanged();
+    void cvesChanged();
+    void isLoadingChanged();
+    void problemChanged();
+    void lastSuccessChanged();
+    void selectedIDChanged();
+    void filterChanged();
+    void searchTextChanged();
+    void mapPresentedChanged();
+    void settingsPresentedChanged();
+    void webPageChanged();
+    void toastTextChanged();
+    void savedChanged();
+    void appearanceChanged();
+    void alertsChanged();
+    void notificationStatusChanged();
+    void statusLineChanged();
+    void visibleChanged();
+    void savedOffListChanged();
+
+    // After each search-index rewrite: automation should refresh its shortcut parameters.
+    void shortcutParametersUpdateRequested();
+
+private:
+    struct RefreshPass;
+
+    QCoro::Task<> performRefresh(bool force);
+    QCoro::Task<> spotlightRewrite(quint64 generation, QList<TrendingCVE> trending, QStringList saved);
+    QCoro::Task<> hideToastLater(quint64 generation);
+    QCoro::Task<> presentLater(std::function<void(AppModel&)> action);
+    // Runs a task to its end; its continuation never reaches a destroyed model.
+    void start(QCoro::Task<> task);
+
+    void setPulse(std::optional<Pulse> pulse);
+    void setBoard(std::optional<HotBoard> board);
+    void setCves(QList<TrendingCVE> cves);
+    void setLoading(bool loading);
+    void setProblem(std::optional<QString> problem);
+    void setLastSuccess(std::optional<Time> time);
+    void setToastText(std::optional<QString> text);
+    void setNotificationStatus(NotificationCenter::AuthorizationStatus status);
+    void updateListViews();
+
+    VexloClient& m_client;
+    SnapshotStore m_store;
+    Preferences& m_preferences;
+    Clock& m_clock;
+    NotificationCenter& m_notifications;
+    SearchIndex& m_searchIndex;
+    BackgroundScheduler& m_scheduler;
+    WidgetCenter& m_widgets;
+    DeepLink::Hosts m_linkHosts;
+    bool m_isDemo = false;
+
+    std::optional<Pulse> m_pulse;
+    std::optional<HotBoard> m_board;
+    QList<TrendingCVE> m_cves;
+    bool m_isLoading = false;
+    std::optional<QString> m_problem;
+    std::optional<Time> m_lastSuccess;
+    std::optional<QString> m_selectedID;
+    ListFilter m_filter = ListFilter::all;
+    QString m_searchText;
+    bool m_mapPresented = false;
+    bool m_settingsPresented = false;
+    std::optional<WebPage> m_webPage;
+    std::optional<QString> m_toastText;
+    QStringList m_saved;
+    Appearance m_appearance = Appearance::system;
+    AlertPreferences m_alerts;
+    NotificationCenter::AuthorizationStatus m_notificationStatus =
+        NotificationCenter::AuthorizationStatus::notDetermined;
+
+    QList<TrendingCVE> m_visible;
+    QStringList m_savedOffList;
+
+    std::unique_ptr<Clock::Timer> m_timer;
+    std::shared_ptr<RefreshPass> m_refreshPass;
+    // Replacing a pending toast or search rewrite bumps its generation; the older task then
+    // finds itself outdated when its sleep ends.
+    quint64 m_toastGeneration = 0;
+    quint64 m_spotlightGeneration = 0;
+    std::optional<Time> m_boardFetchedAt;
+};
