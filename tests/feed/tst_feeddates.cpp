@@ -1,0 +1,137 @@
+#include "feed/dates.h"
+#include "testtime.h"
+
+#include <QTest>
+
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+class TestFeedDates : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<OptionalTime>("expected");
+        const Time base = at(2024, 5, 1, 10, 20, 30);
+        QTest::newRow("zulu") << u"2024-05-01T10:20:30Z"_s << OptionalTime(base);
+        QTest::newRow("no zone is UTC") << u"2024-05-01T10:20:30"_s << OptionalTime(base);
+        QTest::newRow("blank for T") << u"2024-05-01 10:20:30"_s << OptionalTime(base);
+        QTest::newRow("every blank becomes T") << u"2024-05-01 10:20:30 Z"_s << OptionalTime();
+        QTest::newRow("milliseconds") << u"2024-05-01T10:20:30.250Z"_s << OptionalTime(base + 250ms);
+        QTest::newRow("microseconds with offset")
+            << u"2024-05-01T10:20:30.123456+02:00"_s << OptionalTime(at(2024, 5, 1, 8, 20, 30, 123456000));
+        QTest::newRow("nanoseconds kept") << u"2024-05-01T10:20:30.000000007Z"_s << OptionalTime(base + 7ns);
+        QTest::newRow("lone dot") << u"2024-05-01T10:20:30.Z"_s << OptionalTime(base);
+        QTest::newRow("negative offset") << u"2024-05-01T10:20:30-05:00"_s << OptionalTime(at(2024, 5, 1, 15, 20, 30));
+        QTest::newRow("offset across midnight")
+            << u"2024-05-01T23:30:00-01:00"_s << OptionalTime(at(2024, 5, 2, 0, 30, 0));
+        QTest::newRow("bare date") << u"2024-05-01"_s << OptionalTime(at(2024, 5, 1));
+        QTest::newRow("bare date with blanks") << u" 2024-05-01\t"_s << OptionalTime(at(2024, 5, 1));
+        QTest::newRow("surrounding blanks") << u"  2024-05-01T10:20:30Z "_s << OptionalTime(base);
+        QTest::newRow("trailing line break") << u"2024-05-01T10:20:30Z\n"_s << OptionalTime();
+        QTest::newRow("ten digits") << u"1714557630"_s << OptionalTime();
+        QTest::newRow("empty") << QString() << OptionalTime();
+        QTest::newRow("lower-case z") << u"2024-05-01T10:20:30z"_s << OptionalTime();
+        QTest::newRow("no day 31 in April") << u"2024-04-31T10:20:30Z"_s << OptionalTime();
+        QTest::newRow("hour 24") << u"2024-05-01T24:00:00Z"_s << OptionalTime();
+        QTest::newRow("offset without colon") << u"2024-05-01T10:20:30+0200"_s << OptionalTime();
+        QTest::newRow("minutes only") << u"2024-05-01T10:20Z"_s << OptionalTime();
+        QTest::newRow("word") << u"yesterday"_s << OptionalTime();
+        QTest::newRow("non-ASCII digits") << u"٢٠٢٤-05-01T10:20:30Z"_s << OptionalTime();
+    }
+
+    void parse()
+    {
+        QFETCH(QString, text);
+        QFETCH(OptionalTime, expected);
+        QCOMPARE(ISODate::parse(text), expected);
+    }
+
+    void dayKey_data()
+    {
+        QTest::addColumn<Time>("time");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("midnight") << at(2024, 6, 2) << u"2024-06-02"_s;
+        QTest::newRow("last nanosecond of the day") << at(2024, 6, 1, 23, 59, 59, 999999999) << u"2024-06-01"_s;
+        QTest::newRow("before the epoch") << at(1969, 12, 31, 12) << u"1969-12-31"_s;
+        QTest::newRow("leap day") << at(2024, 2, 29, 8) << u"2024-02-29"_s;
+    }
+
+    void dayKey()
+    {
+        QFETCH(Time, time);
+        QFETCH(QString, key);
+        QCOMPARE(DayKey::format(time), key);
+        QCOMPARE(DayKey::parse(key), OptionalTime(std::chrono::floor<std::chrono::days>(time)));
+    }
+
+    void dayKeyRejects()
+    {
+        for (const QString& text : {u"2024-6-02"_s, u"2024-02-30"_s, u"2024/06/02"_s, u" 2024-06-02"_s, QString()})
+            QVERIFY2(!DayKey::parse(text), qPrintable(text));
+    }
+
+    void cveID_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected"); // null = absent
+        QTest::newRow("lower case with blanks") << u"  cve-2024-3400 \n"_s << u"CVE-2024-3400"_s;
+        QTest::newRow("long number") << u"CVE-2024-123456"_s << u"CVE-2024-123456"_s;
+        QTest::newRow("three digits") << u"CVE-2024-123"_s << QString();
+        QTest::newRow("two-digit year") << u"CVE-24-1234"_s << QString();
+        QTest::newRow("extra piece") << u"CVE-2024-1234-1"_s << QString();
+        QTest::newRow("letter") << u"CVE-2024-12a4"_s << QString();
+        QTest::newRow("en dashes") << u"CVE\u20132024\u20131234"_s << QString();
+        QTest::newRow("underscores") << u"CVE_2024_1234"_s << QString();
+        QTest::newRow("no prefix") << u"2024-1234"_s << QString();
+        QTest::newRow("surrounding text") << u"see CVE-2024-1234"_s << QString();
+        QTest::newRow("Arabic-Indic digits") << u"CVE-٢٠٢٤-1234"_s << QString();
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void cveID()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const std::optional<QString> result = CVEID::normalized(text);
+        QCOMPARE(result.has_value(), !expected.isNull());
+        if (result)
+            QCOMPARE(*result, expected);
+    }
+
+    void age_data()
+    {
+        QTest::addColumn<double>("elapsed");
+        QTest::addColumn<QString>("age");
+        QTest::addColumn<QString>("updated");
+        QTest::newRow("59.4 s") << 59.4 << u"now"_s << u"updated just now"_s;
+        QTest::newRow("59.5 s rounds up") << 59.5 << u"1m"_s << u"updated 1m ago"_s;
+        QTest::newRow("30 s") << 30.0 << u"now"_s << u"updated just now"_s;
+        QTest::newRow("3599 s") << 3599.0 << u"59m"_s << u"updated 59m ago"_s;
+        QTest::newRow("3600 s") << 3600.0 << u"1h"_s << u"updated 1h ago"_s;
+        QTest::newRow("2 h") << 7200.0 << u"2h"_s << u"updated 2h ago"_s;
+        QTest::newRow("86399 s") << 86399.0 << u"23h"_s << u"updated 23h ago"_s;
+        QTest::newRow("86400 s") << 86400.0 << u"1d"_s << u"updated 1d ago"_s;
+        QTest::newRow("200000 s") << 200000.0 << u"2d"_s << u"updated 2d ago"_s;
+        QTest::newRow("a year, no grouping") << 86400.0 * 1200 << u"1200d"_s << u"updated 1200d ago"_s;
+        QTest::newRow("future") << -10.0 << u"now"_s << u"updated just now"_s;
+        QTest::newRow("far future") << -90000.0 << u"now"_s << u"updated just now"_s;
+    }
+
+    void age()
+    {
+        QFETCH(double, elapsed);
+        QFETCH(QString, age);
+        QFETCH(QString, updated);
+        const Time now = at(2024, 5, 1, 12);
+        const Time date = now - toDuration(Seconds(elapsed));
+        QCOMPARE(Format::age(date, now), age);
+        QCOMPARE(Format::updated(date, now), updated);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestFeedDates)
+#include "tst_feeddates.moc"

@@ -1,0 +1,504 @@
+#include "feed/records.h"
+#include "testtime.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(PulseItem)
+Q_DECLARE_METATYPE(HotItem)
+Q_DECLARE_METATYPE(Report)
+
+namespace {
+
+const Time decodingTime = at(2024, 5, 14, 9, 30);
+
+QByteArray fixture(const char* name)
+{
+    QFile file(QStringLiteral(VEXLO_TEST_DATA "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", name);
+    return file.readAll();
+}
+
+PulseItem pulseItem(const QString& id = u"CVE-2024-1"_s)
+{
+    PulseItem item;
+    item.cveID = id;
+    return item;
+}
+
+HotItem hotItem()
+{
+    HotItem item;
+    item.cveID = u"CVE-2024-1"_s;
+    return item;
+}
+
+std::optional<PulseItem> decodePulseItem(const QByteArray& json)
+{
+    const std::optional<Pulse> pulse = Pulse::decode("{\"items\":[" + json + "]}", decodingTime);
+    if (!pulse || pulse->items.size() != 1)
+        return std::nullopt;
+    return pulse->items.first();
+}
+
+std::optional<HotItem> decodeHotItem(const QByteArray& json)
+{
+    const std::optional<HotBoard> board = HotBoard::decode("{\"items\":[" + json + "]}");
+    if (!board || board->items.size() != 1)
+        return std::nullopt;
+    return board->items.first();
+}
+
+} // namespace
+
+class TestFeedDecoding : public QObject
+{
+    Q_OBJECT
+
+    // Slot bodies follow the class: moc misreads JSON with "//" in raw strings.
+private slots:
+    void wholeDocument_data();
+    void wholeDocument();
+    void pulseDefaults();
+    void pulseLists();
+    void pulseItems_data();
+    void pulseItems();
+    void pulseItemDropped();
+    void tviRecords();
+    void pulseFixture();
+    void boardDocument();
+    void hotItems_data();
+    void hotItems();
+    void reports_data();
+    void reports();
+    void payload_data();
+    void payload();
+    void homeFixture();
+};
+
+void TestFeedDecoding::wholeDocument_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("decodes");
+    QTest::newRow("empty object") << QByteArray("{}") << true;
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF{}") << true;
+    QTest::newRow("surrounding white space") << QByteArray(" \n{}\n") << true;
+    QTest::newRow("no bytes") << QByteArray() << false;
+    QTest::newRow("array") << QByteArray("[{}]") << false;
+    QTest::newRow("string") << QByteArray("\"{}\"") << false;
+    QTest::newRow("truncated") << QByteArray("{\"items\":[") << false;
+    QTest::newRow("html") << QByteArray("<!DOCTYPE html><html></html>") << false;
+    QTest::newRow("bad number still bad") << QByteArray("{\"a\":1.2.3}") << false;
+    QTest::newRow("invalid UTF-8") << QByteArray("{\"title\":\"\xC3\x28\"}") << false;
+}
+
+void TestFeedDecoding::wholeDocument()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, decodes);
+    QCOMPARE(Pulse::decode(bytes, decodingTime).has_value(), decodes);
+    QCOMPARE(HotBoard::decode(bytes).has_value(), decodes);
+}
+
+void TestFeedDecoding::pulseDefaults()
+{
+    const std::optional<Pulse> pulse = Pulse::decode("{}", decodingTime);
+    QVERIFY(pulse);
+    QCOMPARE(pulse->asOf, decodingTime);
+    QCOMPARE(pulse->recentHours, 6);
+    QVERIFY(pulse->items.isEmpty() && pulse->series.isEmpty() && pulse->tvi.isEmpty() && pulse->tviEvents.isEmpty());
+    QVERIFY(!pulse->fromYesterday);
+
+    const std::optional<Pulse> unreadable = Pulse::decode(R"({"as_of":"soon","recent_hours":"8"})", decodingTime);
+    QCOMPARE(unreadable->asOf, decodingTime);
+    QCOMPARE(unreadable->recentHours, 6);
+
+    const std::optional<Pulse> given = Pulse::decode(
+        R"({"as_of":"2024-05-14T09:00:00.123456Z","recent_hours":8,"from_yesterday":true})", decodingTime);
+    QCOMPARE(given->asOf, at(2024, 5, 14, 9, 0, 0, 123456000));
+    QCOMPARE(given->recentHours, 8);
+    QVERIFY(given->fromYesterday);
+}
+
+// Each list is read on its own, and one bad element never takes its neighbours with it.
+void TestFeedDecoding::pulseLists()
+{
+    const std::optional<Pulse> pulse = Pulse::decode(R"({
+        "items": [{"cve_id":"CVE-2024-1"}, {"title":"no id"}, 7, null, {"cve_id":"CVE-2024-3"}],
+        "series": [{"t":"2024-05-14T08:00:00Z"}, {"t":"noon","total":3}, {"total":4},
+                   {"t":"2024-05-14T09:00:00Z","total":9}],
+        "tvi": {"tvi_id":"TVI-1"},
+        "tvi_events": [{"tvi_id":"TVI-2"}, {"title":"x"}]
+    })", decodingTime);
+    QVERIFY(pulse);
+    QCOMPARE(pulse->items, (QList<PulseItem>{pulseItem(u"CVE-2024-1"_s), pulseItem(u"CVE-2024-3"_s)}));
+    QCOMPARE(pulse->series,
+             (QList<PulsePoint>{{at(2024, 5, 14, 8), 0}, {at(2024, 5, 14, 9), 9}}));
+    QVERIFY(pulse->tvi.isEmpty());
+    QCOMPARE(pulse->tviEvents.size(), 1);
+
+    const std::optional<Pulse> itemsObject = Pulse::decode(
+        R"({"items":{"cve_id":"CVE-2024-1"},"series":[{"t":"2024-05-14","total":2}]})", decodingTime);
+    QVERIFY(itemsObject->items.isEmpty());
+    QCOMPARE(itemsObject->series.size(), 1);
+}
+
+void TestFeedDecoding::pulseItems_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<PulseItem>("expected");
+    const auto with = [](auto change) {
+        PulseItem item = pulseItem();
+        change(item);
+        return item;
+    };
+    QTest::newRow("lower-case id") << QByteArray(R"({"cve_id":"cve-2024-1"})") << pulseItem();
+    QTest::newRow("empty id") << QByteArray(R"({"cve_id":""})") << pulseItem(QString());
+    QTest::newRow("title untrimmed") << QByteArray(R"({"cve_id":"CVE-2024-1","title":"  a "})")
+                                     << with([](PulseItem& i) { i.title = u"  a "_s; });
+    QTest::newRow("title not a string") << QByteArray(R"({"cve_id":"CVE-2024-1","title":5})") << pulseItem();
+    QTest::newRow("severity padded")
+        << QByteArray(R"({"cve_id":"CVE-2024-1","severity":" Critical\t"})")
+        << with([](PulseItem& i) { i.severity = Severity::critical; });
+    QTest::newRow("severity no-break space")
+        << QByteArray("{\"cve_id\":\"CVE-2024-1\",\"severity\":\"\xC2\xA0HIGH\"}")
+        << with([](PulseItem& i) { i.severity = Severity::high; });
+    QTest::newRow("severity line break") << QByteArray(R"({"cve_id":"CVE-2024-1","severity":"critical\n"})")
+                                         << pulseItem();
+    QTest::newRow("severity other word") << QByteArray(R"({"cve_id":"CVE-2024-1","severity":"severe"})")
+                                         << pulseItem();
+    QTest::newRow("severity label word") << QByteArray(R"({"cve_id":"CVE-2024-1","severity":"unscored"})")
+                                         << pulseItem();
+    QTest::newRow("cvss number") << QByteArray(R"({"cvss":9.8,"cve_id":"CVE-2024-1"})")
+                                 << with([](PulseItem& i) { i.cvss = 9.8; });
+    QTest::newRow("cvss string") << QByteArray(R"({"cvss":"9.8","cve_id":"CVE-2024-1"})")
+                                 << with([](PulseItem& i) { i.cvss = 9.8; });
+    QTest::newRow("cvss exponent string") << QByteArray(R"({"cvss":"+75e-1","cve_id":"CVE-2024-1"})")
+                                          << with([](PulseItem& i) { i.cvss = 7.5; });
+    QTest::newRow("cvss integer") << QByteArray(R"({"cvss":7,"cve_id":"CVE-2024-1"})")
+                                  << with([](PulseItem& i) { i.cvss = 7.0; });
+    QTest::newRow("cvss leading blank") << QByteArray(R"({"cvss":" 9.8","cve_id":"CVE-2024-1"})") << pulseItem();
+    QTest::newRow("cvss trailing text") << QByteArray(R"({"cvss":"9.8!","cve_id":"CVE-2024-1"})") << pulseItem();
+    QTest::newRow("cvss word") << QByteArray(R"({"cvss":"high","cve_id":"CVE-2024-1"})") << pulseItem();
+    QTest::newRow("cvss empty string") << QByteArray(R"({"cvss":"","cve_id":"CVE-2024-1"})") << pulseItem();
+    QTest::newRow("cvss infinity") << QByteArray(R"({"cvss":"inf","cve_id":"CVE-2024-1"})") << pulseItem();
+    QTest::newRow("cvss NaN") << QByteArray(R"({"cvss":"NaN","cve_id":"CVE-2024-1"})") << pulseItem();
+    QTest::newRow("cvss string overflow") << QByteArray(R"({"cvss":"1e999","cve_id":"CVE-2024-1"})")
+                                          << pulseItem();
+    QTest::newRow("cvss literal overflow") << QByteArray(R"({"cvss":1e999,"cve_id":"CVE-2024-1"})")
+                                           << pulseItem();
+    QTest::newRow("cvss flag") << QByteArray(R"({"cvss":true,"cve_id":"CVE-2024-1"})") << pulseItem();
+    QTest::newRow("counts") << QByteArray(R"({"cve_id":"CVE-2024-1","signals_24h":12,"recent":-3,"baseline":0})")
+                            << with([](PulseItem& i) { i.signals24h = 12, i.recent = -3; });
+    QTest::newRow("count as string") << QByteArray(R"({"cve_id":"CVE-2024-1","signals_24h":"12"})") << pulseItem();
+    QTest::newRow("count null") << QByteArray(R"({"cve_id":"CVE-2024-1","signals_24h":null})") << pulseItem();
+    QTest::newRow("count fractional") << QByteArray(R"({"cve_id":"CVE-2024-1","signals_24h":12.5})") << pulseItem();
+    QTest::newRow("count beyond signed 64 bits")
+        << QByteArray(R"({"cve_id":"CVE-2024-1","signals_24h":9223372036854775808})") << pulseItem();
+    QTest::newRow("count beyond 64 bits")
+        << QByteArray(R"({"cve_id":"CVE-2024-1","signals_24h":123456789012345678901234,"recent":2})")
+        << with([](PulseItem& i) { i.recent = 2; });
+    QTest::newRow("trend 5") << QByteArray(R"({"cve_id":"CVE-2024-1","trend":5})")
+                             << with([](PulseItem& i) { i.momentum = Momentum::surging; });
+    QTest::newRow("trend -7") << QByteArray(R"({"cve_id":"CVE-2024-1","trend":-7})")
+                              << with([](PulseItem& i) { i.momentum = Momentum::coolingFast; });
+    QTest::newRow("trend -1") << QByteArray(R"({"cve_id":"CVE-2024-1","trend":-1})")
+                              << with([](PulseItem& i) { i.momentum = Momentum::cooling; });
+    QTest::newRow("trend string") << QByteArray(R"({"cve_id":"CVE-2024-1","trend":"rising"})") << pulseItem();
+    QTest::newRow("flags") << QByteArray(R"({"cve_id":"CVE-2024-1","in_kev":true,"is_new":true})")
+                           << with([](PulseItem& i) { i.inKEV = true, i.isNew = true; });
+    QTest::newRow("flags as numbers") << QByteArray(R"({"cve_id":"CVE-2024-1","in_kev":1,"is_new":"true"})")
+                                      << pulseItem();
+    QTest::newRow("hourly") << QByteArray(R"({"cve_id":"CVE-2024-1","hourly":[0,3,1]})")
+                            << with([](PulseItem& i) { i.hourly = {0, 3, 1}; });
+    QTest::newRow("hourly with null") << QByteArray(R"({"cve_id":"CVE-2024-1","hourly":[1,null,2]})") << pulseItem();
+    QTest::newRow("hourly with fraction") << QByteArray(R"({"cve_id":"CVE-2024-1","hourly":[1,2.5]})") << pulseItem();
+    QTest::newRow("hourly not a list") << QByteArray(R"({"cve_id":"CVE-2024-1","hourly":3})") << pulseItem();
+    QTest::newRow("url https") << QByteArray(R"({"cve_id":"CVE-2024-1","url":"https://vexlo.example/cve/1"})")
+                               << with([](PulseItem& i) { i.url = QUrl(u"https://vexlo.example/cve/1"_s); });
+    QTest::newRow("url capital scheme") << QByteArray(R"({"cve_id":"CVE-2024-1","url":"HTTPS://vexlo.example/"})")
+                                        << with([](PulseItem& i) { i.url = QUrl(u"https://vexlo.example/"_s); });
+    for (const char* bad : {"ftp://vexlo.example/f", "javascript:alert(1)", "", "vexlo.example/cve", "/cve/1",
+                            "https://exa mple.com/", "mailto:a@b.example"}) {
+        QTest::newRow(qPrintable(u"url rejected: "_s + QLatin1String(bad)))
+            << ("{\"cve_id\":\"CVE-2024-1\",\"url\":\"" + QByteArray(bad) + "\"}") << pulseItem();
+    }
+    QTest::newRow("url not a string") << QByteArray(R"({"cve_id":"CVE-2024-1","url":{}})") << pulseItem();
+    QTest::newRow("wide integer inside a string is text")
+        << QByteArray(R"({"cve_id":"CVE-2024-1","title":"123456789012345678901234","signals_24h":1e999})")
+        << with([](PulseItem& i) { i.title = u"123456789012345678901234"_s; });
+}
+
+void TestFeedDecoding::pulseItems()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(PulseItem, expected);
+    const std::optional<PulseItem> item = decodePulseItem(json);
+    QVERIFY(item);
+    QCOMPARE(*item, expected);
+}
+
+void TestFeedDecoding::pulseItemDropped()
+{
+    for (const QByteArray json : {R"({})", R"({"cve_id":null})", R"({"cve_id":42})", "[]", "\"CVE-2024-1\""})
+        QVERIFY2(!decodePulseItem(json), json.constData());
+}
+
+void TestFeedDecoding::tviRecords()
+{
+    const std::optional<Pulse> pulse = Pulse::decode(R"({"tvi":[
+        {"tvi_id":"TVI-1","tier":"p1","repo_name":"","detected_at":"2024-05-14 06:00:00","url":"http://t.example/1"},
+        {"tvi_id":"TVI-2","title":"Named","description":"d","repo_name":"org/repo","detected_at":"later"},
+        {"tier":"P2"}
+    ]})", decodingTime);
+    QVERIFY(pulse);
+    QCOMPARE(pulse->tvi.size(), 2);
+    QCOMPARE(pulse->tvi[0], (TVIRecord{u"TVI-1"_s, u"P1"_s, u"TVI-1"_s, QString(), std::nullopt, at(2024, 5, 14, 6),
+                                       QUrl(u"http://t.example/1"_s)}));
+    QCOMPARE(pulse->tvi[1], (TVIRecord{u"TVI-2"_s, QString(), u"Named"_s, u"d"_s, u"org/repo"_s, std::nullopt,
+                                       std::nullopt}));
+}
+
+void TestFeedDecoding::pulseFixture()
+{
+    const std::optional<Pulse> pulse = Pulse::decode(fixture("pulse.json"), decodingTime);
+    QVERIFY(pulse);
+    QCOMPARE(pulse->asOf, at(2024, 5, 14, 9, 0, 0, 123456000));
+    QCOMPARE(pulse->series.size(), 48);
+    QCOMPARE(pulse->series.last().t, at(2024, 5, 14, 9));
+    QCOMPARE(pulse->items.size(), 30);
+    QCOMPARE(pulse->items.first().cveID, u"CVE-2024-3400"_s);
+    QCOMPARE(pulse->items.first().severity, Severity::critical);
+    QCOMPARE(pulse->items.first().hourly.size(), 48);
+    QCOMPARE(pulse->items.last().severity, Severity::unknown);
+    QCOMPARE(pulse->items.last().url, std::nullopt);
+    QCOMPARE(pulse->tvi.size(), 2);
+    QCOMPARE(pulse->tviEvents.size(), 1);
+    qint64 expected = 0;
+    for (qsizetype i = 24; i < 48; ++i)
+        expected += pulse->series[i].total;
+    QCOMPARE(pulse->totalLast24h(), expected);
+}
+
+void TestFeedDecoding::boardDocument()
+{
+    const std::optional<HotBoard> empty = HotBoard::decode("{}");
+    QVERIFY(empty);
+    QCOMPARE(*empty, HotBoard{});
+
+    const std::optional<HotBoard> board = HotBoard::decode(
+        R"({"as_of":"2024-05-14T09:40:00Z","day":"","items":[{"cve_id":"CVE-2024-1"},{"heat":3},"x"]})");
+    QCOMPARE(board->asOf, OptionalTime(at(2024, 5, 14, 9, 40)));
+    QCOMPARE(board->day, std::optional(QString()));
+    QCOMPARE(board->items, QList<HotItem>{hotItem()});
+
+    const std::optional<HotBoard> unreadable = HotBoard::decode(R"({"as_of":"soon","day":20240514})");
+    QCOMPARE(unreadable->asOf, std::nullopt);
+    QCOMPARE(unreadable->day, std::nullopt);
+}
+
+void TestFeedDecoding::hotItems_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<HotItem>("expected");
+    const auto with = [](auto change) {
+        HotItem item = hotItem();
+        change(item);
+        return item;
+    };
+    const auto heat = [&](qint64 h) { return with([h](HotItem& i) { i.heat = h; }); };
+    QTest::newRow("heat integer") << QByteArray(R"({"cve_id":"cve-2024-1","heat":12})") << heat(12);
+    QTest::newRow("heat string") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":"12"})") << heat(12);
+    QTest::newRow("heat 11.6") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":11.6})") << heat(12);
+    QTest::newRow("heat 2.5") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":2.5})") << heat(3);
+    QTest::newRow("heat -2.5") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":-2.5})") << heat(-3);
+    QTest::newRow("heat string -2.5") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":"-2.5"})") << heat(-3);
+    QTest::newRow("heat word") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":"hot"})") << heat(0);
+    QTest::newRow("heat beyond 64 bits as double") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":1e300})") << heat(0);
+    QTest::newRow("heat 2^63") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":9223372036854775808})") << heat(0);
+    QTest::newRow("heat wide integer") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":-123456789012345678901234})")
+                                       << heat(0);
+    QTest::newRow("heat largest") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":9223372036854775807})")
+                                  << heat(std::numeric_limits<qint64>::max());
+    QTest::newRow("heat infinity string") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":"infinity"})") << heat(0);
+    QTest::newRow("counts lenient")
+        << QByteArray(R"({"cve_id":"CVE-2024-1","reports_today":"4","sources_today":2.4,"link_count_today":7,
+                          "threat_score":"88","code_count":3})")
+        << with([](HotItem& i) { i.referencesToday = 4, i.sourcesToday = 2, i.linksToday = 7, i.threatScore = 88,
+                                 i.codeCount = 3; });
+    QTest::newRow("posts win over mentions")
+        << QByteArray(R"({"cve_id":"CVE-2024-1","social_posts_today":4,"social_mentions_today":9})")
+        << with([](HotItem& i) { i.postsToday = 4; });
+    QTest::newRow("mentions alone") << QByteArray(R"({"cve_id":"CVE-2024-1","social_mentions_today":9})")
+                                    << with([](HotItem& i) { i.postsToday = 9; });
+    QTest::newRow("posts null") << QByteArray(R"({"cve_id":"CVE-2024-1","social_posts_today":null,
+                                                 "social_mentions_today":"9"})")
+                                << with([](HotItem& i) { i.postsToday = 9; });
+    QTest::newRow("posts word") << QByteArray(R"({"cve_id":"CVE-2024-1","social_posts_today":"many",
+                                                 "social_mentions_today":9})")
+                                << with([](HotItem& i) { i.postsToday = 9; });
+    QTest::newRow("posts zero") << QByteArray(R"({"cve_id":"CVE-2024-1","social_posts_today":0,
+                                                 "social_mentions_today":9})")
+                                << hotItem();
+    QTest::newRow("epss string") << QByteArray(R"({"cve_id":"CVE-2024-1","epss":"0.42"})")
+                                 << with([](HotItem& i) { i.epss = 0.42; });
+    QTest::newRow("epss word") << QByteArray(R"({"cve_id":"CVE-2024-1","epss":"low"})") << hotItem();
+    QTest::newRow("risk facts")
+        << QByteArray(R"({"cve_id":"CVE-2024-1","severity":"HIGH","cvss":"8.1","in_kev":true,"hot_topic":true,
+                          "title":"t","last_seen":"2024-05-14T09:10:00+01:00"})")
+        << with([](HotItem& i) { i.severity = Severity::high, i.cvss = 8.1, i.inKEV = true, i.hotTopic = true,
+                                 i.title = u"t"_s, i.lastSeen = at(2024, 5, 14, 8, 10); });
+    QTest::newRow("domains") << QByteArray(R"({"cve_id":"CVE-2024-1","domains":["a.example","b.example"]})")
+                             << with([](HotItem& i) { i.domains = {u"a.example"_s, u"b.example"_s}; });
+    QTest::newRow("domains with a number") << QByteArray(R"({"cve_id":"CVE-2024-1","domains":["a.example",3]})")
+                                           << hotItem();
+    QTest::newRow("reports not a list") << QByteArray(R"({"cve_id":"CVE-2024-1","reports":{"id":"x"}})")
+                                        << hotItem();
+}
+
+void TestFeedDecoding::hotItems()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(HotItem, expected);
+    const std::optional<HotItem> item = decodeHotItem(json);
+    QVERIFY(item);
+    QCOMPARE(*item, expected);
+}
+
+void TestFeedDecoding::reports_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<Report>("expected");
+    const auto report = [](QString id, Report::Kind kind) {
+        return Report{std::move(id), kind, {}, {}, {}, {}, {}};
+    };
+    QTest::newRow("id wins") << QByteArray(R"({"id":"x7","source":"reddit","source_id":"99"})") << true
+                             << report(u"x7"_s, Report::Kind::post);
+    QTest::newRow("empty id is an id") << QByteArray(R"({"id":"","source_id":"99"})") << true
+                                       << report(QString(), Report::Kind::link);
+    QTest::newRow("source and id") << QByteArray(R"({"source":"bluesky","source_id":"3k"})") << true
+                                   << report(u"bluesky/3k"_s, Report::Kind::post);
+    QTest::newRow("source id alone") << QByteArray(R"({"source_id":"3k"})") << true
+                                     << report(u"/3k"_s, Report::Kind::link);
+    {
+        Report r = report(u"https://www.news.example/a?b=1"_s, Report::Kind::link);
+        r.url = QUrl(u"https://www.news.example/a?b=1"_s);
+        r.domain = u"news.example"_s;
+        QTest::newRow("url alone") << QByteArray(R"({"url":"https://www.news.example/a?b=1"})") << true << r;
+    }
+    {
+        Report r = report(u"r"_s, Report::Kind::link);
+        r.url = QUrl(u"https://www.news.example/a"_s);
+        r.domain = u"www.news.example"_s;
+        QTest::newRow("explicit domain kept")
+            << QByteArray(R"({"id":"r","url":"https://www.news.example/a","domain":"www.news.example"})") << true
+            << r;
+        r.domain = u"news.example"_s;
+        QTest::newRow("empty domain derived")
+            << QByteArray(R"({"id":"r","url":"https://www.news.example/a","domain":""})") << true << r;
+    }
+    QTest::newRow("no identity") << QByteArray(R"({"source":"reddit","title":"t"})") << false << Report{};
+    QTest::newRow("bad url is no identity") << QByteArray(R"({"url":"ftp://x.example/"})") << false << Report{};
+    QTest::newRow("not an object") << QByteArray("\"x7\"") << false << Report{};
+    QTest::newRow("kind LINK beats source") << QByteArray(R"({"id":"a","kind":"LINK","source":"reddit"})") << true
+                                            << report(u"a"_s, Report::Kind::link);
+    QTest::newRow("unknown kind falls to source") << QByteArray(R"({"id":"a","kind":"video","source":"Reddit"})")
+                                                  << true << report(u"a"_s, Report::Kind::post);
+    QTest::newRow("kind post") << QByteArray(R"({"id":"a","kind":"post"})") << true
+                               << report(u"a"_s, Report::Kind::post);
+    QTest::newRow("kind not a string") << QByteArray(R"({"id":"a","kind":1,"source":"hn"})") << true
+                                       << report(u"a"_s, Report::Kind::post);
+    QTest::newRow("other source") << QByteArray(R"({"id":"a","source":"news"})") << true
+                                  << report(u"a"_s, Report::Kind::link);
+    {
+        Report r = report(u"a"_s, Report::Kind::link);
+        r.label = u"exploit"_s;
+        r.publishedAt = at(2024, 5, 14, 7, 0, 0, 5000);
+        QTest::newRow("empty title, label and time")
+            << QByteArray(R"({"id":"a","title":"","label":"exploit","published_at":"2024-05-14 07:00:00.000005"})")
+            << true << r;
+    }
+}
+
+void TestFeedDecoding::reports()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(bool, kept);
+    QFETCH(Report, expected);
+    const std::optional<HotItem> item =
+        decodeHotItem(R"({"cve_id":"CVE-2024-1","reports":[{"id":"before"},)" + json + R"(,{"id":"after"}]})");
+    QVERIFY(item);
+    QCOMPARE(item->reports.size(), kept ? 3 : 2);
+    QCOMPARE(item->reports.first().id, u"before"_s);
+    QCOMPARE(item->reports.last().id, u"after"_s);
+    if (kept)
+        QCOMPARE(item->reports[1], expected);
+}
+
+void TestFeedDecoding::payload_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QByteArray>("payload"); // null = none
+    QTest::newRow("type before marker, JSON on its own lines")
+        << u"<p>x</p><script type=\"application/json\" id=\"hot-payload\">\n  {\"items\":[]}\n</script>"_s
+        << QByteArray("{\"items\":[]}");
+    QTest::newRow("marker first") << u"<script id=\"hot-payload\" type=\"application/json\">{}</script>"_s
+                                  << QByteArray("{}");
+    QTest::newRow("only the first marked element")
+        << u"<script id=\"hot-payload\">{\"a\":1}</script><script id=\"hot-payload\">{\"a\":2}</script>"_s
+        << QByteArray("{\"a\":1}");
+    QTest::newRow("entities stay") << u"<div id=\"hot-payload\">{\"t\":\"&amp;\"}</script>"_s
+                                   << QByteArray("{\"t\":\"&amp;\"}");
+    QTest::newRow("non-ASCII kept as UTF-8") << u"<script id=\"hot-payload\">{\"t\":\"é\"}</script>"_s
+                                             << QByteArray("{\"t\":\"\xC3\xA9\"}");
+    QTest::newRow("no closing tag") << u"<script id=\"hot-payload\">{}"_s << QByteArray();
+    QTest::newRow("upper-case closing tag") << u"<script id=\"hot-payload\">{}</SCRIPT>"_s << QByteArray();
+    QTest::newRow("blank element") << u"<script id=\"hot-payload\">\n  \t\n</script>"_s << QByteArray();
+    QTest::newRow("no marker") << u"<script id='hot-payload'>{}</script>"_s << QByteArray();
+    QTest::newRow("marker, no tag end") << u"<script id=\"hot-payload\""_s << QByteArray();
+    QTest::newRow("empty page") << QString() << QByteArray();
+}
+
+void TestFeedDecoding::payload()
+{
+    QFETCH(QString, html);
+    QFETCH(QByteArray, payload);
+    const std::optional<QByteArray> found = HotBoard::payload(html);
+    QCOMPARE(found.has_value(), !payload.isNull());
+    if (found)
+        QCOMPARE(*found, payload);
+}
+
+void TestFeedDecoding::homeFixture()
+{
+    const std::optional<QByteArray> payload = HotBoard::payload(QString::fromUtf8(fixture("home.html")));
+    QVERIFY(payload);
+    QVERIFY(payload->startsWith('{') && payload->endsWith('}'));
+    const std::optional<HotBoard> board = HotBoard::decode(*payload);
+    QVERIFY(board);
+    QCOMPARE(board->asOf, OptionalTime(at(2024, 5, 14, 9, 40, 0, 123456000)));
+    QCOMPARE(board->day, std::optional(u"2024-05-14"_s));
+    QCOMPARE(board->items.size(), 11);
+    QCOMPARE(board->items[1].cveID, u"CVE-2024-4577"_s); // sent in lower case
+    QCOMPARE(board->items[3].heat, 240);                 // sent as a string
+    const HotItem& zimbra = board->items[9];
+    QCOMPARE(zimbra.postsToday, 16);
+    QCOMPARE(zimbra.cvss, std::optional(10.0));
+    QCOMPARE(zimbra.epss, 0.42);
+    QCOMPARE(zimbra.reports.size(), 1);
+    QCOMPARE(zimbra.reports[0].domain, std::optional(u"theregister.example"_s));
+    QCOMPARE(board->items[10].heat, 96);
+    for (const HotItem& item : board->items.first(9)) {
+        QCOMPARE(item.reports.size(), 3);
+        QCOMPARE(item.reports[2].kind, Report::Kind::post);
+        QVERIFY(item.reports[0].publishedAt);
+    }
+}
+
+QTEST_APPLESS_MAIN(TestFeedDecoding)
+#include "tst_feeddecoding.moc"
