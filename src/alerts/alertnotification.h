@@ -3,18 +3,23 @@
 #include "alerts/alertrules.h"
 #include "alerts/notificationcenter.h"
 
+#include <optional>
 #include <QString>
 #include <QVariantMap>
-
-#include <optional>
 
 // How an alert looks to the notification centre, and what a tap on one means.
 namespace AlertNotification {
 
 // Every alert groups into this one thread.
-inline QString threadIdentifier() { return QStringLiteral("vexlo"); }
+inline QString threadIdentifier()
+{
+    return QStringLiteral("vexlo");
+}
 // The user-info key that carries the CVE identifier.
-inline QString cveKey() { return QStringLiteral("cve"); }
+inline QString cveKey()
+{
+    return QStringLiteral("cve");
+}
 
 // Identifier = the alert's id (which keeps it to one per CVE a day), title, body, the default
 // sound, the "vexlo" thread and the CVE under "cve"; delivered at once.

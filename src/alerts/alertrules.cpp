@@ -2,10 +2,9 @@
 
 #include "feed/dates.h"
 
-#include <QStringList>
-
 #include <chrono>
 #include <cmath>
+#include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -49,9 +48,9 @@ QString cvssText(double score)
 
 } // namespace
 
-QList<PendingAlert> evaluate(const Pulse& current, const std::optional<Pulse>& previous, const QSet<QString>& saved,
-                             const AlertPreferences& preferences, const QSet<QString>& alreadySent,
-                             const QLocale& locale)
+QList<PendingAlert> evaluate(const Pulse& current, const std::optional<Pulse>& previous,
+                             const QSet<QString>& saved, const AlertPreferences& preferences,
+                             const QSet<QString>& alreadySent, const QLocale& locale)
 {
     const QString today = DayKey::format(current.asOf);
     const QSet<QString> previousTopTen = topTenIDs(previous);
@@ -69,8 +68,8 @@ QList<PendingAlert> evaluate(const Pulse& current, const std::optional<Pulse>& p
                                    summary(item, locale)});
     };
 
-    if (preferences.newNumberOne && previous && !previous->items.isEmpty() && !current.items.isEmpty()
-        && current.items.constFirst().cveID != previous->items.constFirst().cveID) {
+    if (preferences.newNumberOne && previous && !previous->items.isEmpty() && !current.items.isEmpty() &&
+        current.items.constFirst().cveID != previous->items.constFirst().cveID) {
         const PulseItem& first = current.items.constFirst();
         add(first, "top"_L1, u"New #1 on vexlo: "_s + first.cveID);
     }
@@ -80,7 +79,8 @@ QList<PendingAlert> evaluate(const Pulse& current, const std::optional<Pulse>& p
         for (qsizetype i = 0; i < count; ++i) {
             const PulseItem& item = current.items.at(i);
             if (item.inKEV && !previousTopTen.contains(item.cveID))
-                add(item, "kev"_L1, u"Known exploited, now #"_s + QString::number(i + 1) + u": "_s + item.cveID);
+                add(item, "kev"_L1,
+                    u"Known exploited, now #"_s + QString::number(i + 1) + u": "_s + item.cveID);
         }
     }
 
@@ -109,7 +109,8 @@ QList<PendingAlert> evaluate(const Pulse& current, const std::optional<Pulse>& p
 QString summary(const PulseItem& item, const QLocale& locale)
 {
     QStringList parts;
-    parts.append(locale.toString(item.signals24h) + (item.signals24h == 1 ? u" signal today"_s : u" signals today"_s));
+    parts.append(locale.toString(item.signals24h) +
+                 (item.signals24h == 1 ? u" signal today"_s : u" signals today"_s));
 
     QStringList facts;
     if (item.severity != Severity::unknown)

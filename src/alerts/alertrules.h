@@ -4,12 +4,11 @@
 #include "feed/time.h"
 #include "service/preferences.h"
 
+#include <optional>
 #include <QList>
 #include <QLocale>
 #include <QSet>
 #include <QString>
-
-#include <optional>
 
 // One local notification the background refresh is about to post.
 struct PendingAlert
@@ -32,9 +31,9 @@ inline constexpr qsizetype maximumAlerts = 3;
 // At most three alerts, in rule order: the new #1, known-exploited entries of the top ten by
 // rank, then saved CVEs heating up by rank; never two for one CVE, and none for a CVE that
 // already had any alert on the current pulse's day. Counts in the body follow `locale`.
-QList<PendingAlert> evaluate(const Pulse& current, const std::optional<Pulse>& previous, const QSet<QString>& saved,
-                             const AlertPreferences& preferences, const QSet<QString>& alreadySent,
-                             const QLocale& locale = QLocale());
+QList<PendingAlert> evaluate(const Pulse& current, const std::optional<Pulse>& previous,
+                             const QSet<QString>& saved, const AlertPreferences& preferences,
+                             const QSet<QString>& alreadySent, const QLocale& locale = QLocale());
 
 // "1,204 signals today · critical, CVSS 9.8 · Remote code execution in a mail gateway".
 QString summary(const PulseItem& item, const QLocale& locale = QLocale());

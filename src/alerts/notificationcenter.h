@@ -14,7 +14,14 @@ class NotificationCenter
 {
 public:
     // The raw values are the ones the rest of the system compares and stores.
-    enum class AuthorizationStatus : int { notDetermined = 0, denied = 1, authorized = 2, provisional = 3, ephemeral = 4 };
+    enum class AuthorizationStatus : int
+    {
+        notDetermined = 0,
+        denied = 1,
+        authorized = 2,
+        provisional = 3,
+        ephemeral = 4
+    };
 
     struct AuthorizationOptions
     {
@@ -116,7 +123,10 @@ constexpr bool isAllowed(NotificationCenter::AuthorizationStatus status)
 class NullNotificationCenter final : public NotificationCenter
 {
 public:
-    QCoro::Task<AuthorizationStatus> authorizationStatus() override { co_return AuthorizationStatus::notDetermined; }
+    QCoro::Task<AuthorizationStatus> authorizationStatus() override
+    {
+        co_return AuthorizationStatus::notDetermined;
+    }
     QCoro::Task<> requestAuthorization(AuthorizationOptions) override { co_return; }
     QCoro::Task<bool> add(Request) override { co_return false; }
     void setDelegate(Delegate*) override {}

@@ -2,18 +2,23 @@
 
 #include "feed/time.h"
 
+#include <optional>
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 namespace SearchDomain {
 // Today's ranked list (at most its first 60 entries).
-inline QString trending() { return QStringLiteral("trending"); }
+inline QString trending()
+{
+    return QStringLiteral("trending");
+}
 // Saved CVEs that are not among the trending items.
-inline QString saved() { return QStringLiteral("saved"); }
+inline QString saved()
+{
+    return QStringLiteral("saved");
+}
 } // namespace SearchDomain
 
 // One result the desktop's search may show. All items are plain text.

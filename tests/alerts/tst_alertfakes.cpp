@@ -70,11 +70,14 @@ private slots:
     {
         FakeNotificationCenter center;
         center.answer = NotificationCenter::AuthorizationStatus::denied;
-        QCOMPARE(QCoro::waitFor(center.authorizationStatus()), NotificationCenter::AuthorizationStatus::notDetermined);
+        QCOMPARE(QCoro::waitFor(center.authorizationStatus()),
+                 NotificationCenter::AuthorizationStatus::notDetermined);
         QCoro::waitFor(center.requestAuthorization({true, true, true}));
-        QCOMPARE(QCoro::waitFor(center.authorizationStatus()), NotificationCenter::AuthorizationStatus::denied);
+        QCOMPARE(QCoro::waitFor(center.authorizationStatus()),
+                 NotificationCenter::AuthorizationStatus::denied);
         QCOMPARE(center.statusReads, 2);
-        QCOMPARE(center.authorizationRequests, (QList<NotificationCenter::AuthorizationOptions>{{true, true, true}}));
+        QCOMPARE(center.authorizationRequests,
+                 (QList<NotificationCenter::AuthorizationOptions>{{true, true, true}}));
     }
 
     void permissionStatuses_data()
@@ -103,7 +106,8 @@ private slots:
         QCoro::waitFor(index.addItems({other, searchItem(u"CVE-2025-0001"_s, SearchDomain::saved())}));
 
         QCoro::waitFor(rewrite(index, {searchItem(u"CVE-2025-0002"_s, SearchDomain::trending())}));
-        QCOMPARE(index.items, (QList<SearchableItem>{other, searchItem(u"CVE-2025-0002"_s, SearchDomain::trending())}));
+        QCOMPARE(index.items,
+                 (QList<SearchableItem>{other, searchItem(u"CVE-2025-0002"_s, SearchDomain::trending())}));
         QCOMPARE(index.addCalls(), 2);
         QCOMPARE(index.calls.at(1).domains, (QStringList{u"trending"_s, u"saved"_s}));
 
@@ -116,7 +120,8 @@ private slots:
     void nullPortsCompleteAndKeepNothing()
     {
         NullNotificationCenter center;
-        QCOMPARE(QCoro::waitFor(center.authorizationStatus()), NotificationCenter::AuthorizationStatus::notDetermined);
+        QCOMPARE(QCoro::waitFor(center.authorizationStatus()),
+                 NotificationCenter::AuthorizationStatus::notDetermined);
         QCOMPARE(QCoro::waitFor(center.add(request(u"a"_s))), false);
         NullSearchIndex index;
         QCOMPARE(QCoro::waitFor(index.addItems({searchItem(u"a"_s, SearchDomain::saved())})), false);

@@ -11,17 +11,21 @@ class TestAlertNotification : public QObject
 private slots:
     void requestCarriesTheAlert()
     {
-        const PendingAlert alert{u"2025-03-04|saved|CVE-2025-1234"_s, u"CVE-2025-1234"_s, u"CVE-2025-1234 is rising"_s,
-                                 u"3 signals today"_s};
-        const NotificationCenter::Request expected{
-            u"2025-03-04|saved|CVE-2025-1234"_s,
-            {u"CVE-2025-1234 is rising"_s, u"3 signals today"_s, true, u"vexlo"_s, {{u"cve"_s, u"CVE-2025-1234"_s}}}};
+        const PendingAlert alert{u"2025-03-04|saved|CVE-2025-1234"_s, u"CVE-2025-1234"_s,
+                                 u"CVE-2025-1234 is rising"_s, u"3 signals today"_s};
+        const NotificationCenter::Request expected{u"2025-03-04|saved|CVE-2025-1234"_s,
+                                                   {u"CVE-2025-1234 is rising"_s,
+                                                    u"3 signals today"_s,
+                                                    true,
+                                                    u"vexlo"_s,
+                                                    {{u"cve"_s, u"CVE-2025-1234"_s}}}};
         QCOMPARE(AlertNotification::request(alert), expected);
     }
 
     void inFrontShowsBannerListAndSound()
     {
-        const NotificationCenter::PresentationOptions expected{.banner = true, .list = true, .sound = true, .badge = false};
+        const NotificationCenter::PresentationOptions expected{
+            .banner = true, .list = true, .sound = true, .badge = false};
         QCOMPARE(AlertNotification::foregroundPresentation(), expected);
     }
 
@@ -30,16 +34,18 @@ private slots:
         QTest::addColumn<QVariantMap>("userInfo");
         QTest::addColumn<std::optional<QString>>("expected");
 
-        QTest::newRow("text") << QVariantMap{{u"cve"_s, u"CVE-2025-1234"_s}} << std::optional(u"CVE-2025-1234"_s);
-        QTest::newRow("passed on as stored") << QVariantMap{{u"cve"_s, u" cve-2025-1234"_s}}
-                                             << std::optional(u" cve-2025-1234"_s);
-        QTest::newRow("no cve entry") << QVariantMap{{u"id"_s, u"CVE-2025-1234"_s}} << std::optional<QString>();
+        QTest::newRow("text") << QVariantMap{{u"cve"_s, u"CVE-2025-1234"_s}}
+                              << std::optional(u"CVE-2025-1234"_s);
+        QTest::newRow("passed on as stored")
+            << QVariantMap{{u"cve"_s, u" cve-2025-1234"_s}} << std::optional(u" cve-2025-1234"_s);
+        QTest::newRow("no cve entry")
+            << QVariantMap{{u"id"_s, u"CVE-2025-1234"_s}} << std::optional<QString>();
         QTest::newRow("empty user info") << QVariantMap{} << std::optional<QString>();
         QTest::newRow("a number is not text") << QVariantMap{{u"cve"_s, 1234}} << std::optional<QString>();
-        QTest::newRow("bytes are not text") << QVariantMap{{u"cve"_s, QByteArray("CVE-2025-1234")}}
-                                            << std::optional<QString>();
-        QTest::newRow("a list is not text") << QVariantMap{{u"cve"_s, QStringList{u"CVE-2025-1234"_s}}}
-                                            << std::optional<QString>();
+        QTest::newRow("bytes are not text")
+            << QVariantMap{{u"cve"_s, QByteArray("CVE-2025-1234")}} << std::optional<QString>();
+        QTest::newRow("a list is not text")
+            << QVariantMap{{u"cve"_s, QStringList{u"CVE-2025-1234"_s}}} << std::optional<QString>();
     }
 
     void cveToOpen()

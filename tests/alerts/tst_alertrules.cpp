@@ -1,8 +1,7 @@
 #include "alerts/alertrules.h"
 
-#include <QTest>
-
 #include <chrono>
+#include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono;
@@ -104,18 +103,18 @@ void TestAlertRules::evaluate_data()
     QTest::newRow("same #1 as before: no top alert")
         << pulse(5) << OptionalPulse(pulse(5)) << StringSet{} << allOn << StringSet{} << QStringList{};
 
-    QTest::newRow("new #1")
-        << ordered({2, 1, 3}) << OptionalPulse(ordered({1, 2, 3})) << StringSet{} << allOn << StringSet{}
-        << QStringList{u"2025-03-04|top|"_s + cve(2)};
+    QTest::newRow("new #1") << ordered({2, 1, 3}) << OptionalPulse(ordered({1, 2, 3})) << StringSet{} << allOn
+                            << StringSet{} << QStringList{u"2025-03-04|top|"_s + cve(2)};
 
     QTest::newRow("first run: no top, kev items of the top ten alert")
-        << pulse(12, {{2, kev}, {9, kev}, {11, kev}}) << OptionalPulse() << StringSet{} << allOn << StringSet{}
-        << QStringList{u"2025-03-04|kev|"_s + cve(2), u"2025-03-04|kev|"_s + cve(9)};
+        << pulse(12, {{2, kev}, {9, kev}, {11, kev}}) << OptionalPulse() << StringSet{} << allOn
+        << StringSet{} << QStringList{u"2025-03-04|kev|"_s + cve(2), u"2025-03-04|kev|"_s + cve(9)};
 
     QTest::newRow("first run: kev limited to three")
-        << pulse(10, {{1, kev}, {3, kev}, {4, kev}, {7, kev}, {10, kev}}) << OptionalPulse() << StringSet{} << allOn
-        << StringSet{} << QStringList{u"2025-03-04|kev|"_s + cve(1), u"2025-03-04|kev|"_s + cve(3),
-                                      u"2025-03-04|kev|"_s + cve(4)};
+        << pulse(10, {{1, kev}, {3, kev}, {4, kev}, {7, kev}, {10, kev}}) << OptionalPulse() << StringSet{}
+        << allOn << StringSet{}
+        << QStringList{u"2025-03-04|kev|"_s + cve(1), u"2025-03-04|kev|"_s + cve(3),
+                       u"2025-03-04|kev|"_s + cve(4)};
 
     QTest::newRow("previous pulse without items: no top alert")
         << pulse(3) << OptionalPulse(pulse(0)) << StringSet{} << allOn << StringSet{} << QStringList{};
@@ -124,8 +123,8 @@ void TestAlertRules::evaluate_data()
         << pulse(0) << OptionalPulse(pulse(3)) << StringSet{cve(1)} << allOn << StringSet{} << QStringList{};
 
     QTest::newRow("kev already in the previous top ten: no alert")
-        << ordered({1, 3, 2}, {{3, kev}}) << OptionalPulse(ordered({1, 2, 3}, {{3, kev}})) << StringSet{} << allOn
-        << StringSet{} << QStringList{};
+        << ordered({1, 3, 2}, {{3, kev}}) << OptionalPulse(ordered({1, 2, 3}, {{3, kev}})) << StringSet{}
+        << allOn << StringSet{} << QStringList{};
 
     QTest::newRow("kev previously #11 enters the top ten")
         << ordered({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10}, {{11, kev}}) << OptionalPulse(pulse(11, {{11, kev}}))
@@ -140,12 +139,15 @@ void TestAlertRules::evaluate_data()
         << QStringList{u"2025-03-04|top|"_s + cve(7)};
 
     QTest::newRow("saved steady, cooling and cooling fast: no alert")
-        << pulse(3, {{1, {.momentum = Momentum::steady}}, {2, {.momentum = Momentum::cooling}},
+        << pulse(3, {{1, {.momentum = Momentum::steady}},
+                     {2, {.momentum = Momentum::cooling}},
                      {3, {.momentum = Momentum::coolingFast}}})
-        << OptionalPulse(pulse(3)) << StringSet{cve(1), cve(2), cve(3)} << allOn << StringSet{} << QStringList{};
+        << OptionalPulse(pulse(3)) << StringSet{cve(1), cve(2), cve(3)} << allOn << StringSet{}
+        << QStringList{};
 
     QTest::newRow("saved: new, rising and surging alert, in feed order, anywhere in the list")
-        << pulse(40, {{5, {.momentum = Momentum::coolingFast, .isNew = true}}, {17, rising},
+        << pulse(40, {{5, {.momentum = Momentum::coolingFast, .isNew = true}},
+                      {17, rising},
                       {40, {.momentum = Momentum::surging}}})
         << OptionalPulse(pulse(40)) << StringSet{cve(40), cve(17), cve(5), cve(6)} << allOn << StringSet{}
         << QStringList{u"2025-03-04|saved|"_s + cve(5), u"2025-03-04|saved|"_s + cve(17),
@@ -154,7 +156,8 @@ void TestAlertRules::evaluate_data()
     QTest::newRow("five qualifying: the first three in rule order")
         << ordered({9, 1, 2, 3, 4, 5, 6}, {{2, kev}, {4, kev}, {5, rising}, {6, rising}})
         << OptionalPulse(pulse(1)) << StringSet{cve(5), cve(6)} << allOn << StringSet{}
-        << QStringList{u"2025-03-04|top|"_s + cve(9), u"2025-03-04|kev|"_s + cve(2), u"2025-03-04|kev|"_s + cve(4)};
+        << QStringList{u"2025-03-04|top|"_s + cve(9), u"2025-03-04|kev|"_s + cve(2),
+                       u"2025-03-04|kev|"_s + cve(4)};
 
     QTest::newRow("a kev alert today blocks a saved alert for that CVE")
         << pulse(3, {{2, {.kev = true, .momentum = Momentum::rising}}}) << OptionalPulse(pulse(3))
@@ -184,9 +187,10 @@ void TestAlertRules::evaluate_data()
         << AlertPreferences{false, false, false} << StringSet{} << QStringList{};
 
     QTest::newRow("all switches on, same fixture")
-        << ordered({9, 1, 2}, {{1, kev}, {2, rising}}) << OptionalPulse(ordered({5})) << StringSet{cve(2)} << allOn
-        << StringSet{}
-        << QStringList{u"2025-03-04|top|"_s + cve(9), u"2025-03-04|kev|"_s + cve(1), u"2025-03-04|saved|"_s + cve(2)};
+        << ordered({9, 1, 2}, {{1, kev}, {2, rising}}) << OptionalPulse(ordered({5})) << StringSet{cve(2)}
+        << allOn << StringSet{}
+        << QStringList{u"2025-03-04|top|"_s + cve(9), u"2025-03-04|kev|"_s + cve(1),
+                       u"2025-03-04|saved|"_s + cve(2)};
 
     QTest::newRow("only the kev switch on")
         << ordered({9, 1, 2}, {{1, kev}, {2, rising}}) << OptionalPulse(ordered({5})) << StringSet{cve(2)}
@@ -210,7 +214,8 @@ void TestAlertRules::evaluate()
     QFETCH(StringSet, alreadySent);
     QFETCH(QStringList, expected);
 
-    const QList<PendingAlert> alerts = AlertRules::evaluate(current, previous, saved, preferences, alreadySent, english);
+    const QList<PendingAlert> alerts =
+        AlertRules::evaluate(current, previous, saved, preferences, alreadySent, english);
     QCOMPARE(ids(alerts), expected);
     for (const PendingAlert& alert : alerts)
         QVERIFY(alert.id.endsWith(u'|' + alert.cveID));
@@ -219,7 +224,9 @@ void TestAlertRules::evaluate()
 void TestAlertRules::evaluateTexts()
 {
     const Pulse previous = pulse(12);
-    Pulse current = ordered({5, 1, 2, 12, 3, 4}, {{12, {.kev = true}}, {3, {.isNew = true}}, {4, {.momentum = Momentum::surging}}});
+    Pulse current =
+        ordered({5, 1, 2, 12, 3, 4},
+                {{12, {.kev = true}}, {3, {.isNew = true}}, {4, {.momentum = Momentum::surging}}});
     current.items[0].title = u"Remote code execution in a mail gateway"_s;
     current.items[0].severity = Severity::critical;
     current.items[0].cvss = 9.8;
@@ -237,12 +244,14 @@ void TestAlertRules::evaluateTexts()
     };
     QCOMPARE(alerts, expected);
 
-    const QList<PendingAlert> surging = AlertRules::evaluate(current, previous, {cve(4)}, {true, false, false}, {}, english);
+    const QList<PendingAlert> surging =
+        AlertRules::evaluate(current, previous, {cve(4)}, {true, false, false}, {}, english);
     QCOMPARE(surging.size(), 1);
     QCOMPARE(surging.constFirst().title, u"CVE-2025-0004 is surging"_s);
 
     Pulse risingPulse = pulse(2, {{2, {.momentum = Momentum::rising}}});
-    const QList<PendingAlert> rising = AlertRules::evaluate(risingPulse, previous, {cve(2)}, allOn, {}, english);
+    const QList<PendingAlert> rising =
+        AlertRules::evaluate(risingPulse, previous, {cve(2)}, allOn, {}, english);
     QCOMPARE(rising.size(), 1);
     QCOMPARE(rising.constFirst().title, u"CVE-2025-0002 is rising"_s);
 }
@@ -257,21 +266,24 @@ void TestAlertRules::summary_data()
     QTest::addColumn<QString>("expected");
 
     const std::optional<double> none;
-    QTest::newRow("all parts") << qint64(1204) << Severity::critical << std::optional(9.8)
-                               << u"Remote code execution in a mail gateway"_s << english
-                               << u"1,204 signals today \u00B7 critical, CVSS 9.8 \u00B7 Remote code execution in a mail gateway"_s;
-    QTest::newRow("one signal, nothing else") << qint64(1) << Severity::unknown << none << QString() << english
-                                              << u"1 signal today"_s;
+    QTest::newRow("all parts")
+        << qint64(1204) << Severity::critical << std::optional(9.8)
+        << u"Remote code execution in a mail gateway"_s << english
+        << u"1,204 signals today \u00B7 critical, CVSS 9.8 \u00B7 Remote code execution in a mail gateway"_s;
+    QTest::newRow("one signal, nothing else")
+        << qint64(1) << Severity::unknown << none << QString() << english << u"1 signal today"_s;
     QTest::newRow("zero is plural") << qint64(0) << Severity::unknown << none << QString() << english
                                     << u"0 signals today"_s;
-    QTest::newRow("7.25 rounds half away from zero") << qint64(2) << Severity::unknown << std::optional(7.25)
-                                                     << QString() << english << u"2 signals today \u00B7 CVSS 7.3"_s;
-    QTest::newRow("10 keeps one decimal") << qint64(2) << Severity::unknown << std::optional(10.0) << QString()
-                                          << english << u"2 signals today \u00B7 CVSS 10.0"_s;
-    QTest::newRow("severity without score, then title") << qint64(3) << Severity::low << none << u"Bug"_s
-                                                        << english << u"3 signals today \u00B7 low \u00B7 Bug"_s;
-    QTest::newRow("title without facts") << qint64(3) << Severity::unknown << none << u"Bug"_s << english
-                                         << u"3 signals today \u00B7 Bug"_s;
+    QTest::newRow("7.25 rounds half away from zero")
+        << qint64(2) << Severity::unknown << std::optional(7.25) << QString() << english
+        << u"2 signals today \u00B7 CVSS 7.3"_s;
+    QTest::newRow("10 keeps one decimal") << qint64(2) << Severity::unknown << std::optional(10.0)
+                                          << QString() << english << u"2 signals today \u00B7 CVSS 10.0"_s;
+    QTest::newRow("severity without score, then title")
+        << qint64(3) << Severity::low << none << u"Bug"_s << english
+        << u"3 signals today \u00B7 low \u00B7 Bug"_s;
+    QTest::newRow("title without facts")
+        << qint64(3) << Severity::unknown << none << u"Bug"_s << english << u"3 signals today \u00B7 Bug"_s;
     QTest::newRow("grouping follows the locale, the score does not")
         << qint64(1234567) << Severity::medium << std::optional(6.45) << QString()
         << QLocale(QLocale::German, QLocale::Germany) << u"1.234.567 signals today \u00B7 medium, CVSS 6.5"_s;
@@ -304,7 +316,8 @@ void TestAlertRules::pruned_data()
     const StringSet threeDays{u"2025-03-02|kev|CVE-2025-0001"_s, u"2025-03-03|top|CVE-2025-0002"_s,
                               u"2025-03-04|saved|CVE-2025-0003"_s};
     QTest::newRow("day D drops D-2") << noon << threeDays
-                                     << StringSet{u"2025-03-03|top|CVE-2025-0002"_s, u"2025-03-04|saved|CVE-2025-0003"_s};
+                                     << StringSet{u"2025-03-03|top|CVE-2025-0002"_s,
+                                                  u"2025-03-04|saved|CVE-2025-0003"_s};
     QTest::newRow("at midnight yesterday is the day before")
         << Time(sys_days{2025y / March / 4}) << threeDays
         << StringSet{u"2025-03-03|top|CVE-2025-0002"_s, u"2025-03-04|saved|CVE-2025-0003"_s};
@@ -313,7 +326,8 @@ void TestAlertRules::pruned_data()
         << StringSet{u"2025-03-02|kev|CVE-2025-0001"_s, u"2025-03-03|top|CVE-2025-0002"_s};
     QTest::newRow("odd and future entries go")
         << noon
-        << StringSet{u"2025-03-04"_s, u"2025-03"_s, u""_s, u"garbage entry"_s, u"2025-03-05|kev|CVE-2025-0001"_s}
+        << StringSet{u"2025-03-04"_s, u"2025-03"_s, u""_s, u"garbage entry"_s,
+                     u"2025-03-05|kev|CVE-2025-0001"_s}
         << StringSet{u"2025-03-04"_s};
     QTest::newRow("empty") << noon << StringSet{} << StringSet{};
 }

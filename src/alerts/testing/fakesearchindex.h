@@ -12,7 +12,11 @@ class FakeSearchIndex final : public SearchIndex
 public:
     struct Call
     {
-        enum class Kind { deleteItems, addItems };
+        enum class Kind
+        {
+            deleteItems,
+            addItems
+        };
         Kind kind = Kind::deleteItems;
         QStringList domains;
         QList<SearchableItem> items;
