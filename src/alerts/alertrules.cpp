@@ -2,6 +2,7 @@
 
 #include "feed/dates.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <QStringList>
