@@ -113,3 +113,70 @@ std::optional<QByteArray> HotBoard::payload(QStringView html)
         return std::nullopt;
     return inner.toUtf8();
 }
+
+namespace {
+
+// Decodes the code point starting at `p` (valid UTF-8) and returns its length in bytes.
+int decodeAt(const unsigned char* p, char32_t& c)
+{
+    if (p[0] < 0x80) {
+        c = p[0];
+        return 1;
+    }
+    if (p[0] < 0xE0) {
+        c = char32_t(p[0] & 0x1F) << 6 | (p[1] & 0x3F);
+        return 2;
+    }
+    if (p[0] < 0xF0) {
+        c = char32_t(p[0] & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | (p[2] & 0x3F);
+        return 3;
+    }
+    c = char32_t(p[0] & 0x07) << 18 | char32_t(p[1] & 0x3F) << 12 | char32_t(p[2] & 0x3F) << 6 | (p[3] & 0x3F);
+    return 4;
+}
+
+bool isSpace(char32_t c)
+{
+    return QChar::isSpace(c);
+}
+
+} // namespace
+
+std::optional<QByteArray> HotBoard::payloadFromPage(QByteArrayView page)
+{
+    if (!simdjson::validate_utf8(page.data(), size_t(page.size())))
+        return std::nullopt;
+    const std::string_view html(page.data(), size_t(page.size()));
+    static constexpr std::string_view marker = "id=\"hot-payload\"";
+    const size_t at = html.find(marker);
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    const size_t tagEnd = html.find('>', at + marker.size());
+    if (tagEnd == std::string_view::npos)
+        return std::nullopt;
+    const size_t close = html.find("</script>", tagEnd + 1);
+    if (close == std::string_view::npos)
+        return std::nullopt;
+
+    const auto* bytes = reinterpret_cast<const unsigned char*>(html.data());
+    size_t begin = tagEnd + 1, end = close;
+    char32_t c = 0;
+    while (begin < end) {
+        const int length = decodeAt(bytes + begin, c);
+        if (!isSpace(c))
+            break;
+        begin += size_t(length);
+    }
+    while (end > begin) {
+        size_t start = end - 1;
+        while (start > begin && (bytes[start] & 0xC0) == 0x80)
+            --start;
+        decodeAt(bytes + start, c);
+        if (!isSpace(c))
+            break;
+        end = start;
+    }
+    if (begin == end)
+        return std::nullopt;
+    return QByteArray(html.data() + begin, qsizetype(end - begin));
+}

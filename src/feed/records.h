@@ -155,6 +155,9 @@ struct HotBoard
 
     // The JSON inside the first element marked id="hot-payload" of the home page, trimmed.
     static std::optional<QByteArray> payload(QStringView html);
+    // The same cut straight from the page's bytes, without decoding the whole page to UTF-16;
+    // no value also when the bytes are not valid UTF-8.
+    static std::optional<QByteArray> payloadFromPage(QByteArrayView page);
 
     // The same document shifted by `to - from`; its day becomes the UTC day of `to`.
     HotBoard rebased(Time from, Time to) const;

@@ -77,6 +77,7 @@ private slots:
     void reports();
     void payload_data();
     void payload();
+    void payloadFromInvalidPage();
     void homeFixture();
 };
 
@@ -459,6 +460,9 @@ void TestFeedDecoding::payload_data()
     QTest::newRow("no closing tag") << u"<script id=\"hot-payload\">{}"_s << QByteArray();
     QTest::newRow("upper-case closing tag") << u"<script id=\"hot-payload\">{}</SCRIPT>"_s << QByteArray();
     QTest::newRow("blank element") << u"<script id=\"hot-payload\">\n  \t\n</script>"_s << QByteArray();
+    QTest::newRow("non-ASCII blanks trimmed")
+        << u"<script id=\"hot-payload\">\u00A0\u2028{\"t\":\"\u00E9\u3000\"}\u3000\u00A0</script>"_s
+        << QByteArray("{\"t\":\"\xC3\xA9\xE3\x80\x80\"}");
     QTest::newRow("no marker") << u"<script id='hot-payload'>{}</script>"_s << QByteArray();
     QTest::newRow("marker, no tag end") << u"<script id=\"hot-payload\""_s << QByteArray();
     QTest::newRow("empty page") << QString() << QByteArray();
@@ -472,6 +476,12 @@ void TestFeedDecoding::payload()
     QCOMPARE(found.has_value(), !payload.isNull());
     if (found)
         QCOMPARE(*found, payload);
+    QCOMPARE(HotBoard::payloadFromPage(html.toUtf8()), found);
+}
+
+void TestFeedDecoding::payloadFromInvalidPage()
+{
+    QCOMPARE(HotBoard::payloadFromPage("<script id=\"hot-payload\">{\"t\":\"\xC3\x28\"}</script>"), std::nullopt);
 }
 
 void TestFeedDecoding::homeFixture()
