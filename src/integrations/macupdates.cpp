@@ -1,0 +1,331 @@
+#include "macupdates.h"
+
+#include "feed/reading.h"
+#include "service/preferences.h"
+#include "service/vexloclient.h"
+
+#include "vexloconfig.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+#include <QCoroNetworkReply>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::chrono::seconds quietInterval{72'000};
+
+struct DeleteLater
+{
+    void operator()(QObject* object) const
+    {
+        if (object)
+            object->deleteLater();
+    }
+};
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+QUrl withPath(const QUrl& site, const QString& path)
+{
+    QUrl url = site;
+    url.setPath(path);
+    url.setQuery(QString());
+    url.setFragment(QString());
+    return url;
+}
+
+} // namespace
+
+// ---- Release and Outcome -------------------------------------------------------------------
+
+std::optional<MacUpdates::Release> MacUpdates::Release::decode(QByteArrayView bytes)
+{
+    simdjson::dom::parser parser;
+    const std::optional<Read::Object> object = Read::topLevelObject(parser, bytes);
+    if (!object)
+        return std::nullopt;
+    std::optional<QString> version = Read::requiredText(*object, "version");
+    std::optional<QString> build = Read::requiredText(*object, "build");
+    if (!version || !build)
+        return std::nullopt;
+    return Release{std::move(*version), std::move(*build)};
+}
+
+MacUpdates::Outcome MacUpdates::Outcome::available(Release release)
+{
+    return {Case::available, std::move(release), QString()};
+}
+
+MacUpdates::Outcome MacUpdates::Outcome::upToDate(QString version)
+{
+    return {Case::upToDate, Release{}, std::move(version)};
+}
+
+MacUpdates::Outcome MacUpdates::Outcome::unreachable()
+{
+    return {Case::unreachable, Release{}, QString()};
+}
+
+QString MacUpdates::Outcome::id() const
+{
+    switch (kind) {
+    case Case::available:
+        return u"available-"_s + release.build;
+    case Case::upToDate:
+        return u"current"_s;
+    case Case::unreachable:
+        break;
+    }
+    return u"unreachable"_s;
+}
+
+// ---- MacUpdates ----------------------------------------------------------------------------
+
+MacUpdates::MacUpdates(QUrl site, QNetworkAccessManager& network, Preferences& preferences, Clock now, Opener open,
+                       Settings settings, QObject* parent)
+    : QObject(parent)
+    , m_site(std::move(site))
+    , m_network(&network)
+    , m_preferences(&preferences)
+    , m_now(std::move(now))
+    , m_open(std::move(open))
+    , m_currentVersion(settings.currentVersion.isEmpty() ? u"?"_s : settings.currentVersion)
+    , m_currentBuild(settings.currentBuild.isEmpty() ? u"0"_s : settings.currentBuild)
+    , m_timeout(settings.timeout)
+    , m_userAgent(VexloClient::userAgentFor(VexloClient::bundleVersion(), m_site))
+{
+}
+
+MacUpdates::MacUpdates(QUrl site, QNetworkAccessManager& network, Preferences& preferences, Clock now, Opener open,
+                       QObject* parent)
+    : MacUpdates(std::move(site), network, preferences, std::move(now), std::move(open), buildSettings(), parent)
+{
+}
+
+MacUpdates::~MacUpdates() = default;
+
+MacUpdates::Settings MacUpdates::buildSettings()
+{
+    return {QString::fromUtf8(VEXLO_VERSION), QString::fromUtf8(VEXLO_BUILD_NUMBER), std::chrono::milliseconds(20'000)};
+}
+
+QUrl MacUpdates::manifestFor(const QUrl& site)
+{
+    return withPath(site, u"/downloads/mac.json"_s);
+}
+
+QUrl MacUpdates::pageFor(const QUrl& site)
+{
+    return withPath(site, u"/apps"_s);
+}
+
+int MacUpdates::compareBuilds(QStringView a, QStringView b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (isAsciiDigit(a[i]) && isAsciiDigit(b[j])) {
+            // Compare the runs by value without converting them, so any length works.
+            while (i < a.size() && a[i] == u'0' && i + 1 < a.size() && isAsciiDigit(a[i + 1]))
+                ++i;
+            while (j < b.size() && b[j] == u'0' && j + 1 < b.size() && isAsciiDigit(b[j + 1]))
+                ++j;
+            qsizetype endA = i;
+            qsizetype endB = j;
+            while (endA < a.size() && isAsciiDigit(a[endA]))
+                ++endA;
+            while (endB < b.size() && isAsciiDigit(b[endB]))
+                ++endB;
+            if (endA - i != endB - j)
+                return endA - i < endB - j ? -1 : 1;
+            const int runs = a.sliced(i, endA - i).compare(b.sliced(j, endB - j), Qt::CaseSensitive);
+            if (runs != 0)
+                return runs < 0 ? -1 : 1;
+            i = endA;
+            j = endB;
+            continue;
+        }
+        if (a[i] != b[j])
+            return a[i].unicode() < b[j].unicode() ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i < a.size())
+        return 1;
+    if (j < b.size())
+        return -1;
+    return 0;
+}
+
+bool MacUpdates::isNewer(const Release& release) const
+{
+    return compareBuilds(release.build, m_currentBuild) > 0;
+}
+
+QString MacUpdates::outcomeID() const
+{
+    return m_outcome ? m_outcome->id() : QString();
+}
+
+MacUpdates::Alert MacUpdates::alertFor(const Outcome& outcome, const QString& currentVersion)
+{
+    switch (outcome.kind) {
+    case Outcome::Case::available:
+        return {u"A new version of vexlo"_s,
+                u"vexlo "_s + outcome.release.version + u" is ready on vexlo (you have "_s + currentVersion
+                    + u"). Download it and drag it to Applications to replace this one."_s,
+                {Button{u"Download"_s, ButtonRole::normal, true}, Button{u"Later"_s, ButtonRole::cancel, false}}};
+    case Outcome::Case::upToDate:
+        return {u"You're up to date"_s, u"vexlo "_s + outcome.currentVersion + u" is the newest version."_s,
+                {Button{u"OK"_s, ButtonRole::cancel, false}}};
+    case Outcome::Case::unreachable:
+        break;
+    }
+    return {u"Couldn't check for updates"_s, u"vexlo could not be reached. Try again later."_s,
+            {Button{u"OK"_s, ButtonRole::cancel, false}}};
+}
+
+QString MacUpdates::alertTitle() const
+{
+    return m_outcome ? alertFor(*m_outcome, m_currentVersion).title : QString();
+}
+
+QString MacUpdates::alertMessage() const
+{
+    return m_outcome ? alertFor(*m_outcome, m_currentVersion).message : QString();
+}
+
+QStringList MacUpdates::alertButtons() const
+{
+    QStringList titles;
+    if (m_outcome) {
+        for (const Button& button : alertFor(*m_outcome, m_currentVersion).buttons)
+            titles.append(button.title);
+    }
+    return titles;
+}
+
+void MacUpdates::setOutcome(std::optional<Outcome> outcome)
+{
+    if (m_outcome == outcome)
+        return;
+    m_outcome = std::move(outcome);
+    Q_EMIT outcomeChanged();
+}
+
+void MacUpdates::choose(int button)
+{
+    if (!m_outcome)
+        return;
+    const Alert alert = alertFor(*m_outcome, m_currentVersion);
+    const bool download = button >= 0 && button < alert.buttons.size() && alert.buttons[button].opensDownloadPage;
+    setOutcome(std::nullopt);
+    if (download && m_open)
+        m_open(page());
+}
+
+void MacUpdates::dismiss()
+{
+    setOutcome(std::nullopt);
+}
+
+QCoro::Task<std::optional<MacUpdates::Release>> MacUpdates::fetch()
+{
+    QNetworkRequest request(manifest());
+    request.setRawHeader("User-Agent", m_userAgent.toUtf8());
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(int(m_timeout.count()));
+
+    const std::unique_ptr<QNetworkReply, DeleteLater> reply(m_network->get(request));
+    QObject context;
+    QByteArray body;
+    bool failed = false;
+
+    // The idle time-out alone would let a slow trickle run on for ever.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &context, [&] {
+        failed = true;
+        reply->abort();
+    });
+    deadline.start(m_timeout);
+
+    QObject::connect(reply.get(), &QIODevice::readyRead, &context, [&] {
+        if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
+            failed = true;
+            reply->abort();
+            return;
+        }
+        body += reply->read(maximumManifestSize + 1 - body.size());
+        if (body.size() > maximumManifestSize) {
+            failed = true;
+            reply->abort();
+        }
+    });
+
+    if (!reply->isFinished())
+        co_await reply.get();
+    deadline.stop();
+
+    if (failed || reply->error() != QNetworkReply::NoError
+        || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+        co_return std::nullopt;
+    body += reply->read(maximumManifestSize + 1 - body.size());
+    if (body.size() > maximumManifestSize)
+        co_return std::nullopt;
+    co_return Release::decode(body);
+}
+
+QCoro::Task<> MacUpdates::checkNow()
+{
+    const std::optional<Release> release = co_await fetch();
+    if (!release) {
+        setOutcome(Outcome::unreachable());
+        co_return;
+    }
+    m_preferences->setMacUpdateCheckedAt(m_now());
+    setOutcome(isNewer(*release) ? Outcome::available(*release) : Outcome::upToDate(m_currentVersion));
+}
+
+QCoro::Task<> MacUpdates::checkInBackground()
+{
+    if (const std::optional<Time> checkedAt = m_preferences->macUpdateCheckedAt()) {
+        const Duration elapsed = m_now() - *checkedAt;
+        // A time in the future only says the clock was wrong when it was stored; it must not
+        // hold the check off until that moment comes round.
+        if (elapsed >= Duration::zero() && elapsed < quietInterval)
+            co_return;
+    }
+    const std::optional<Release> release = co_await fetch();
+    if (!release)
+        co_return;
+    m_preferences->setMacUpdateCheckedAt(m_now());
+    if (!isNewer(*release))
+        co_return;
+    if (m_preferences->macUpdateOffered() == release->build)
+        co_return;
+    m_preferences->setMacUpdateOffered(release->build);
+    setOutcome(Outcome::available(*release));
+}
+
+void MacUpdates::startCheckNow()
+{
+    QCoro::connect(checkNow(), this, [] {});
+}
+
+void MacUpdates::startCheckInBackground()
+{
+    QCoro::connect(checkInBackground(), this, [] {});
+}
