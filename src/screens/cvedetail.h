@@ -1,0 +1,106 @@
+#pragma once
+
+#include "feed/records.h"
+#include "feed/trendingcve.h"
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+// What the detail page of one identifier shows. `cve` is the list's entry for it, if any.
+namespace CVEDetail {
+
+// Which sections the page has, top to bottom (header, actions and footer always show).
+struct Sections
+{
+    bool momentum = false;
+    bool facts = false;
+    bool coverage = false;
+    bool publishers = false;
+    bool offList = false;
+
+    bool operator==(const Sections&) const = default;
+};
+Sections sections(const std::optional<TrendingCVE>& cve, bool hasPulseDocument);
+
+QString rankText(qint64 rank); // "#03 today"
+// "last seen 5m ago", "last seen just now"; none without a last-seen time on the board.
+std::optional<QString> lastSeenText(const TrendingCVE& cve, Time now);
+// The title line shows only when it says more than the identifier.
+bool showsTitle(const TrendingCVE& cve);
+
+QString momentumSentence(const TrendingCVE& cve, const Pulse& pulse);
+QString shareText(const std::optional<TrendingCVE>& cve, const QString& id);
+
+// r = the feed's recent hours, b = the hours before them (at least 1).
+qint64 recentHours(const Pulse& pulse);
+qint64 hoursBefore(const Pulse& pulse);
+
+struct Figure
+{
+    QString value;
+    QString caption;
+
+    bool operator==(const Figure&) const = default;
+};
+// Signals today, in the last r hours, in the b hours before.
+QList<Figure> momentumFigures(const PulseItem& item, const Pulse& pulse, const QLocale& locale);
+
+struct Fact
+{
+    QString label;
+    QString value;
+    bool alert = false;
+
+    bool operator==(const Fact&) const = default;
+};
+QList<Fact> attentionFacts(const HotItem& item, const QLocale& locale);
+QList<Fact> riskFacts(const HotItem& item, const QLocale& locale);
+QString epssText(double epss); // 0.0312 gives "3.12%"
+
+struct Coverage
+{
+    QString trailing;         // "5 items"
+    QList<Report> shown;      // the reports that have a title, board order
+    bool dividerAfterLast = false;
+    std::optional<QString> more; // "+ 1 more post", "+ 2 more posts"
+
+    bool operator==(const Coverage&) const = default;
+};
+Coverage coverage(const HotItem& item, const QLocale& locale);
+
+QString offListTitle();  // "Not on today's list"
+QString offListSymbol(); // "moon.zzz"
+QString offListText(const QString& id, bool saved);
+QString footerText();
+
+struct Button
+{
+    QString title;
+    QString symbol;
+
+    bool operator==(const Button&) const = default;
+};
+Button toolbarSave(bool saved);  // "Remove from Saved" / "Save"
+Button actionSave(bool saved);   // "Saved" / "Save"
+Button openOnTarvik();           // "CVE record on Tarvik"
+Button copyID();                 // "Copy ID"
+Button share();                  // "Share"
+
+} // namespace CVEDetail
+
+namespace ReportRow {
+QString title(const Report& report);  // "Untitled" without one
+QString symbol(const Report& report); // "bubble.left" or "link"
+// The meta row's parts: the kind, then "· label" (or domain), then "· age".
+QStringList meta(const Report& report, Time now);
+QString accessibilityHint(const Report& report); // empty without an address
+} // namespace ReportRow
+
+namespace PublisherLogo {
+QString initial(const QString& domain); // the first character, upper case
+inline double cornerRadius(double size) { return size * 0.22; }
+inline double initialPointSize(double size) { return size * 0.55; }
+} // namespace PublisherLogo

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "feed/trendingcve.h"
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The menu bar's items as data; Ctrl stands where the original has Command.
+namespace MenuCommands {
+
+enum class Command {
+    separator,
+    settings,
+    checkForUpdates,
+    refresh,
+    pulseMap,
+    filter, // sets `filter`, then clears the selection
+    next,
+    previous,
+    toggleSaved,
+    openOnTarvik,
+    copyID,
+};
+
+struct Item
+{
+    Command command = Command::separator;
+    QString title;
+    QKeySequence shortcut;
+    bool enabled = true;
+    std::optional<ListFilter> filter;
+
+    bool operator==(const Item&) const = default;
+};
+
+QList<Item> applicationMenu(); // "Settings…", "Check for Updates…"
+QString pulseMenuTitle();      // "Pulse"
+QList<Item> pulseMenu();
+QString cveMenuTitle();        // "CVE"
+// The save, open and copy items need a selection; the save title follows the saved state.
+QList<Item> cveMenu(const QString& selectedID, bool selectedIsSaved);
+
+// The identifier to select after stepping `step` through the visible list, clamped at both
+// ends; none when the list is empty. From outside the list, a step forward starts at the first
+// entry and a step back at the last.
+std::optional<QString> move(const QStringList& visibleIDs, const QString& selectedID, int step);
+
+} // namespace MenuCommands

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+
+// What the settings screen shows.
+namespace Settings {
+
+// The notification centre's answer about permission.
+enum class NotificationStatus { notDetermined, denied, authorized, provisional, ephemeral };
+
+enum class PermissionButton { none, allow, openSystemSettings };
+// Only while an alert switch is on: ask when nobody has answered yet, point to the system's
+// settings after a refusal.
+PermissionButton permissionButton(bool anyAlertOn, NotificationStatus status);
+QString permissionButtonTitle(PermissionButton button);
+
+// "1.4 (27)"; an entry that is missing or not text reads "1.0" for the version and "1" for the
+// build.
+QString versionText(const QVariant& shortVersion, const QVariant& build);
+
+// A segment's text: the appearance's raw value with its first letter capitalised.
+QString appearanceTitle(const QString& rawValue);
+
+struct LinkRow
+{
+    QString title;
+    QString symbol;
+    QUrl url;
+    // Opens at once and keeps the sheet open; the others close the sheet first.
+    bool external = false;
+
+    bool operator==(const LinkRow&) const = default;
+};
+QList<LinkRow> followRows();
+QList<LinkRow> aboutLinkRows();
+// Closing the sheet takes this long before the browser may open.
+inline constexpr int webRowDelayMilliseconds = 450;
+
+QString title();          // "Settings"
+QString alertsHeader();   // "Alerts"
+QString alertsFooter();
+QString savedHeatsUp();   // "A saved CVE heats up"
+QString exploitedInTopTen();
+QString newNumberOne();
+QString appearanceHeader(); // "Appearance"
+QString themeLabel();       // "Theme"
+QString followHeader();     // "Follow vexlo"
+QString aboutHeader();      // "About"
+QString dataLabel();        // "Data"
+QString dataValue();        // "vexlo and Tarvik"
+QString versionLabel();     // "Version"
+QString aboutFooter();
+
+} // namespace Settings

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "visuals/adaptivecolor.h"
+
+#include "feed/records.h"
+#include "feed/trendingcve.h"
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+// What the today list shows, decided from plain model state so any caller can drive it.
+namespace TodayList {
+
+QString title();        // "vexlo"
+QString searchPrompt(); // "CVE, product or publisher"
+QString filterPickerTitle(); // "Show"
+
+// The main section's label for the filter, and its count of visible entries ("1 CVE",
+// "24 CVEs"); no count when nothing is visible.
+QString sectionTitle(ListFilter filter);
+std::optional<QString> visibleCountText(qsizetype visibleCount, const QLocale& locale);
+
+enum class EmptyState { loading, noSearchResults, nothingSaved, noneExploited, nothingHere, noPulse };
+
+struct EmptyContent
+{
+    QString title;
+    QString symbol;
+    QString description;
+
+    bool operator==(const EmptyContent&) const = default;
+};
+
+// Whether the main section shows an empty state at all: only when nothing is visible, and not
+// while the saved filter has saved CVEs off today's list (they get their own section).
+bool showsEmptyState(qsizetype visibleCount, ListFilter filter, qsizetype savedOffListCount);
+// The first matching case: loading, a search, then by filter.
+EmptyState emptyState(bool listIsEmpty, bool isLoading, const QString& searchText, ListFilter filter);
+// The title, symbol and description of a state; the search state draws the platform's own view
+// and gets the search text as its description. `problem` describes an empty pulse.
+EmptyContent emptyContent(EmptyState state, const QString& searchText, const std::optional<QString>& problem);
+
+bool showsSavedOffList(ListFilter filter, qsizetype savedOffListCount);
+QString savedOffListTitle(); // "not on today's list"
+QString savedOffListTrailing(); // "quiet today"
+
+// The publisher's records without a CVE: only under the plain, unsearched list; five at most.
+bool showsNoCVEYet(ListFilter filter, const QString& searchText, qsizetype recordCount);
+QList<TVIRecord> noCVEYetRecords(const Pulse& pulse);
+QString noCVEYetTitle();    // "before the CVE"
+QString noCVEYetTrailing(); // "no CVE yet"
+
+QString footerText();
+QString footerLink(); // "Tarvik Intelligence ↗"
+
+} // namespace TodayList
+
+namespace CVERow {
+
+QString rankText(qint64 rank);          // "07"
+AdaptiveColor rankColour(qint64 rank);  // ink for the top three
+QString accessibilityLabel(const TrendingCVE& cve);
+QString accessibilityValue(const TrendingCVE& cve, bool saved, const QLocale& locale);
+bool showsSparkline(const TrendingCVE& cve);
+AdaptiveColor sparklineColour(const TrendingCVE& cve);
+QString hotTopicText(); // "hot topic"
+bool isHotTopic(const TrendingCVE& cve);
+QString signalsCaption(); // "signals"
+
+} // namespace CVERow
+
+namespace TVIRow {
+
+AdaptiveColor tierColour(const QString& tier);
+// "5m · no CVE yet", none without a detection time.
+std::optional<QString> ageText(const TVIRecord& record, Time now);
+QString accessibilityHint(); // "Opens the record on Tarvik"
+
+} // namespace TVIRow
+
+// Context menus, swipe actions and menu entries share this shape; the action says what to do.
+struct MenuAction
+{
+    enum class Kind { toggleSaved, openOnTarvik, copyID, share };
+
+    QString title;
+    QString symbol;
+    Kind kind = Kind::toggleSaved;
+
+    bool operator==(const MenuAction&) const = default;
+};
+
+namespace CVEMenu {
+QList<MenuAction> items(bool saved);
+// The leading swipe of a list row.
+MenuAction swipe(bool saved);
+// The trailing swipe of a saved row that is off today's list.
+MenuAction unsaveSwipe();
+QString copiedToast(const QString& id); // "Copied CVE-…"
+} // namespace CVEMenu

@@ -1,0 +1,126 @@
+#include "screens/links.h"
+#include "screens/menucommands.h"
+#include "screens/settings.h"
+
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using Settings::NotificationStatus;
+using Settings::PermissionButton;
+
+class CommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void permissionButton_data()
+    {
+        QTest::addColumn<bool>("anyOn");
+        QTest::addColumn<NotificationStatus>("status");
+        QTest::addColumn<PermissionButton>("button");
+        QTest::newRow("all off, denied") << false << NotificationStatus::denied << PermissionButton::none;
+        QTest::newRow("all off, undecided") << false << NotificationStatus::notDetermined << PermissionButton::none;
+        QTest::newRow("on, undecided") << true << NotificationStatus::notDetermined << PermissionButton::allow;
+        QTest::newRow("on, denied") << true << NotificationStatus::denied << PermissionButton::openSystemSettings;
+        QTest::newRow("on, authorized") << true << NotificationStatus::authorized << PermissionButton::none;
+        QTest::newRow("on, provisional") << true << NotificationStatus::provisional << PermissionButton::none;
+    }
+
+    void permissionButton()
+    {
+        QFETCH(bool, anyOn);
+        QFETCH(NotificationStatus, status);
+        QFETCH(PermissionButton, button);
+        QCOMPARE(Settings::permissionButton(anyOn, status), button);
+    }
+
+    void version_data()
+    {
+        QTest::addColumn<QVariant>("shortVersion");
+        QTest::addColumn<QVariant>("build");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("both") << QVariant(u"1.4"_s) << QVariant(u"27"_s) << u"1.4 (27)"_s;
+        QTest::newRow("missing") << QVariant() << QVariant() << u"1.0 (1)"_s;
+        QTest::newRow("not text") << QVariant(1.4) << QVariant(27) << u"1.0 (1)"_s;
+    }
+
+    void version()
+    {
+        QFETCH(QVariant, shortVersion);
+        QFETCH(QVariant, build);
+        QFETCH(QString, text);
+        QCOMPARE(Settings::versionText(shortVersion, build), text);
+    }
+
+    void rows()
+    {
+        QStringList themes;
+        for (const QString& raw : {u"system"_s, u"light"_s, u"dark"_s})
+            themes.append(Settings::appearanceTitle(raw));
+        QCOMPARE(themes, (QStringList{u"System"_s, u"Light"_s, u"Dark"_s}));
+
+        const QList<Settings::LinkRow> follow = Settings::followRows();
+        QCOMPARE(follow.size(), 6);
+        QCOMPARE(follow[0].url, Links::subscribe());
+        QVERIFY(!follow[2].external);
+        QCOMPARE(follow[2].url, Links::tviIndex());
+        QVERIFY(follow[3].external);
+        QCOMPARE(follow[5], (Settings::LinkRow{u"Telegram channel"_s, u"paperplane"_s, Links::telegram(), true}));
+        QCOMPARE(Settings::aboutLinkRows().last().url, Links::impressum());
+    }
+
+    void move_data()
+    {
+        QTest::addColumn<QStringList>("visible");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<std::optional<QString>>("result");
+
+        const QStringList abc{u"A"_s, u"B"_s, u"C"_s};
+        QTest::newRow("empty list, next") << QStringList{} << u"A"_s << 1 << std::optional<QString>();
+        QTest::newRow("empty list, previous") << QStringList{} << QString() << -1 << std::optional<QString>();
+        QTest::newRow("nothing selected, next") << abc << QString() << 1 << std::optional<QString>(u"A"_s);
+        QTest::newRow("nothing selected, previous") << abc << QString() << -1 << std::optional<QString>(u"C"_s);
+        QTest::newRow("selection off the list, next") << abc << u"Z"_s << 1 << std::optional<QString>(u"A"_s);
+        QTest::newRow("middle, next") << abc << u"B"_s << 1 << std::optional<QString>(u"C"_s);
+        QTest::newRow("last, next stays") << abc << u"C"_s << 1 << std::optional<QString>(u"C"_s);
+        QTest::newRow("first, previous stays") << abc << u"A"_s << -1 << std::optional<QString>(u"A"_s);
+    }
+
+    void move()
+    {
+        QFETCH(QStringList, visible);
+        QFETCH(QString, selected);
+        QFETCH(int, step);
+        QFETCH(std::optional<QString>, result);
+        QCOMPARE(MenuCommands::move(visible, selected, step), result);
+    }
+
+    void menus()
+    {
+        using MenuCommands::Command;
+        const QList<MenuCommands::Item> pulse = MenuCommands::pulseMenu();
+        QCOMPARE(pulse.size(), 7);
+        QCOMPARE(pulse[2].command, Command::separator);
+        QCOMPARE(pulse[3].title, u"All"_s);
+        QCOMPARE(pulse[3].shortcut, QKeySequence(u"Ctrl+1"_s));
+        QCOMPARE(pulse[6].title, u"Saved"_s);
+        QCOMPARE(pulse[6].filter, std::optional<ListFilter>(ListFilter::saved));
+        QCOMPARE(pulse[6].shortcut, QKeySequence(u"Ctrl+4"_s));
+
+        const QList<MenuCommands::Item> idle = MenuCommands::cveMenu(QString(), false);
+        QVERIFY(idle[0].enabled && idle[1].enabled);
+        for (qsizetype i = 3; i < idle.size(); ++i)
+            QVERIFY2(!idle[i].enabled, qPrintable(idle[i].title));
+
+        const QList<MenuCommands::Item> saved = MenuCommands::cveMenu(u"CVE-2025-12345"_s, true);
+        QCOMPARE(saved[3].title, u"Remove from Saved"_s);
+        QVERIFY(saved[3].enabled && saved[4].enabled && saved[5].enabled);
+        QCOMPARE(MenuCommands::cveMenu(u"CVE-2025-12345"_s, false)[3].title, u"Save"_s);
+        QCOMPARE(saved[5].shortcut, QKeySequence(u"Ctrl+Shift+C"_s));
+        QCOMPARE(MenuCommands::applicationMenu().first().title, u"Settings…"_s);
+    }
+};
+
+QTEST_APPLESS_MAIN(CommandsTest)
+#include "tst_commands.moc"

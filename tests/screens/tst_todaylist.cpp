@@ -1,0 +1,208 @@
+#include "fixtures.h"
+
+#include "screens/brand.h"
+#include "screens/todaylist.h"
+
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+using TodayList::EmptyState;
+
+namespace {
+const QLocale english(QLocale::English, QLocale::UnitedStates);
+}
+
+class TodayListTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void header()
+    {
+        QCOMPARE(TodayList::sectionTitle(ListFilter::rising), u"new, rising or hot"_s);
+        QCOMPARE(TodayList::visibleCountText(1, english), std::optional<QString>(u"1 CVE"_s));
+        QCOMPARE(TodayList::visibleCountText(24, english), std::optional<QString>(u"24 CVEs"_s));
+        QCOMPARE(TodayList::visibleCountText(1500, english), std::optional<QString>(u"1,500 CVEs"_s));
+        QCOMPARE(TodayList::visibleCountText(0, english), std::nullopt);
+    }
+
+    void emptyState_data()
+    {
+        QTest::addColumn<bool>("listIsEmpty");
+        QTest::addColumn<bool>("isLoading");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<ListFilter>("filter");
+        QTest::addColumn<EmptyState>("expected");
+
+        QTest::newRow("first load") << true << true << u"x"_s << ListFilter::saved << EmptyState::loading;
+        QTest::newRow("loading with a list is not loading")
+            << false << true << QString() << ListFilter::rising << EmptyState::nothingHere;
+        QTest::newRow("search beats the filter") << false << false << u"zzz"_s << ListFilter::saved
+                                                 << EmptyState::noSearchResults;
+        QTest::newRow("nothing saved") << false << false << QString() << ListFilter::saved << EmptyState::nothingSaved;
+        QTest::newRow("none exploited") << true << false << QString() << ListFilter::exploited
+                                        << EmptyState::noneExploited;
+        QTest::newRow("nothing rising") << false << false << QString() << ListFilter::rising
+                                        << EmptyState::nothingHere;
+        QTest::newRow("no pulse") << true << false << QString() << ListFilter::all << EmptyState::noPulse;
+    }
+
+    void emptyState()
+    {
+        QFETCH(bool, listIsEmpty);
+        QFETCH(bool, isLoading);
+        QFETCH(QString, search);
+        QFETCH(ListFilter, filter);
+        QFETCH(EmptyState, expected);
+        QCOMPARE(TodayList::emptyState(listIsEmpty, isLoading, search, filter), expected);
+    }
+
+    void emptyContent()
+    {
+        const QString offline = u"You're offline."_s;
+        QCOMPARE(TodayList::emptyContent(EmptyState::noPulse, QString(), offline).description, offline);
+        QCOMPARE(TodayList::emptyContent(EmptyState::noPulse, QString(), std::nullopt),
+                 (TodayList::EmptyContent{u"No pulse yet"_s, u"waveform.path.ecg"_s, u"Pull down to load today's list."_s}));
+        QCOMPARE(TodayList::emptyContent(EmptyState::nothingHere, QString(), offline),
+                 (TodayList::EmptyContent{u"Nothing here right now"_s, u"list.number"_s, u"Try another filter."_s}));
+        QCOMPARE(TodayList::emptyContent(EmptyState::nothingSaved, QString(), std::nullopt).title,
+                 u"Nothing saved yet"_s);
+    }
+
+    void sections_data()
+    {
+        QTest::addColumn<ListFilter>("filter");
+        QTest::addColumn<int>("visible");
+        QTest::addColumn<int>("savedOffList");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("emptyState");
+        QTest::addColumn<bool>("offListSection");
+        QTest::addColumn<bool>("noCVEYet"); // with three records in the pulse
+
+        QTest::newRow("saved, all off the list") << ListFilter::saved << 0 << 2 << QString() << false << true << false;
+        QTest::newRow("saved, nothing at all") << ListFilter::saved << 0 << 0 << QString() << true << false << false;
+        QTest::newRow("all, no search") << ListFilter::all << 5 << 2 << QString() << false << false << true;
+        QTest::newRow("all, searching") << ListFilter::all << 0 << 0 << u"x"_s << true << false << false;
+        QTest::newRow("another filter") << ListFilter::rising << 5 << 0 << QString() << false << false << false;
+    }
+
+    void sections()
+    {
+        QFETCH(ListFilter, filter);
+        QFETCH(int, visible);
+        QFETCH(int, savedOffList);
+        QFETCH(QString, search);
+        QFETCH(bool, emptyState);
+        QFETCH(bool, offListSection);
+        QFETCH(bool, noCVEYet);
+        QCOMPARE(TodayList::showsEmptyState(visible, filter, savedOffList), emptyState);
+        QCOMPARE(TodayList::showsSavedOffList(filter, savedOffList), offListSection);
+        QCOMPARE(TodayList::showsNoCVEYet(filter, search, 3), noCVEYet);
+        QVERIFY(!TodayList::showsNoCVEYet(filter, search, 0));
+    }
+
+    void noCVEYetShowsFiveAtMost()
+    {
+        Pulse pulse;
+        for (int i = 0; i < 7; ++i)
+            pulse.tvi.append(TVIRecord{u"TVI-%1"_s.arg(i), {}, {}, {}, {}, {}, {}});
+        const QList<TVIRecord> shown = TodayList::noCVEYetRecords(pulse);
+        QCOMPARE(shown.size(), 5);
+        QCOMPARE(shown.last().tviID, u"TVI-4"_s);
+        pulse.tvi.resize(2);
+        QCOMPARE(TodayList::noCVEYetRecords(pulse).size(), 2);
+    }
+
+    void rank_data()
+    {
+        QTest::addColumn<qint64>("rank");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<AdaptiveColor>("colour");
+        QTest::newRow("3") << qint64(3) << u"03"_s << Brand::ink;
+        QTest::newRow("4") << qint64(4) << u"04"_s << Brand::quiet;
+        QTest::newRow("7") << qint64(7) << u"07"_s << Brand::quiet;
+        QTest::newRow("123") << qint64(123) << u"123"_s << Brand::quiet;
+    }
+
+    void rank()
+    {
+        QFETCH(qint64, rank);
+        QFETCH(QString, text);
+        QFETCH(AdaptiveColor, colour);
+        QCOMPARE(CVERow::rankText(rank), text);
+        QCOMPARE(CVERow::rankColour(rank), colour);
+    }
+
+    void rowAccessibility_data()
+    {
+        QTest::addColumn<TrendingCVE>("cve");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("value");
+
+        PulseItem full = Fixture::pulseItem(u"CVE-2025-1234"_s);
+        full.signals24h = 1;
+        full.severity = Severity::critical;
+        full.cvss = 9.75;
+        full.inKEV = true;
+        full.momentum = Momentum::surging;
+        QTest::newRow("everything") << Fixture::entry(3, full) << true
+                                    << u"1 signal today, surging, critical, CVSS 9.8, known exploited, saved"_s;
+
+        PulseItem plain = Fixture::pulseItem(u"CVE-2025-1234"_s);
+        plain.signals24h = 2500;
+        QTest::newRow("unknown severity, no score") << Fixture::entry(3, plain) << false
+                                                    << u"2,500 signals today, steady"_s;
+    }
+
+    void rowAccessibility()
+    {
+        QFETCH(TrendingCVE, cve);
+        QFETCH(bool, saved);
+        QFETCH(QString, value);
+        QCOMPARE(CVERow::accessibilityLabel(cve), u"3. CVE-2025-1234. Remote code execution in a mail gateway"_s);
+        QCOMPARE(CVERow::accessibilityValue(cve, saved, english), value);
+    }
+
+    void sparkline()
+    {
+        PulseItem item = Fixture::pulseItem(u"CVE-2025-1"_s);
+        item.hourly = {4};
+        QVERIFY(!CVERow::showsSparkline(Fixture::entry(1, item)));
+        item.hourly = {4, 5};
+        QVERIFY(CVERow::showsSparkline(Fixture::entry(1, item)));
+        QCOMPARE(CVERow::sparklineColour(Fixture::entry(1, item)), Brand::quiet);
+        item.momentum = Momentum::rising;
+        QCOMPARE(CVERow::sparklineColour(Fixture::entry(1, item)), Brand::cyan);
+        QVERIFY(!CVERow::showsSparkline(Fixture::entry(1, std::nullopt, Fixture::hotItem(u"CVE-2025-1"_s))));
+    }
+
+    void tviRow()
+    {
+        QCOMPARE(TVIRow::tierColour(u"P0"_s), Brand::alert);
+        QCOMPARE(TVIRow::tierColour(u"P1"_s), Brand::amber);
+        QCOMPARE(TVIRow::tierColour(u"p0"_s), Brand::quiet);
+        QCOMPARE(TVIRow::tierColour(u"P2"_s), Brand::quiet);
+
+        const Time now{std::chrono::hours(480000)};
+        TVIRecord record;
+        QCOMPARE(TVIRow::ageText(record, now), std::nullopt);
+        record.detectedAt = now - 5min;
+        QCOMPARE(TVIRow::ageText(record, now), std::optional<QString>(u"5m · no CVE yet"_s));
+    }
+
+    void menus()
+    {
+        QCOMPARE(CVEMenu::items(true).first().title, u"Remove from Saved"_s);
+        QStringList titles;
+        for (const MenuAction& action : CVEMenu::items(false))
+            titles.append(action.title);
+        QCOMPARE(titles, (QStringList{u"Save"_s, u"Open on Tarvik"_s, u"Copy CVE ID"_s, u"Share"_s}));
+        QCOMPARE(CVEMenu::swipe(true), (MenuAction{u"Unsave"_s, u"bookmark.slash"_s, MenuAction::Kind::toggleSaved}));
+        QCOMPARE(CVEMenu::swipe(false), (MenuAction{u"Save"_s, u"bookmark"_s, MenuAction::Kind::toggleSaved}));
+        QCOMPARE(CVEMenu::copiedToast(u"CVE-2025-12345"_s), u"Copied CVE-2025-12345"_s);
+    }
+};
+
+QTEST_APPLESS_MAIN(TodayListTest)
+#include "tst_todaylist.moc"
