@@ -1,1 +1,340 @@
 #include "model/appmodel.h"
+
+#include "feed/dates.h"
+#include "model/democontent.h"
+#include "model/listops.h"
+
+#include "vexloconfig.h"
+
+#include <QCoro/QCoroCore>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+AppModel* sharedModel = nullptr;
+
+DeepLink::Hosts defaultHosts(const VexloClient& client)
+{
+    return DeepLink::Hosts{client.baseURL().host().toLower(),
+                           QUrl(QStringLiteral(VEXLO_PUBLISHER_URL)).host().toLower()};
+}
+
+} // namespace
+
+AppModel::AppModel(Collaborators collaborators, QObject* parent)
+    : QObject(parent)
+    , m_client(collaborators.client)
+    , m_store(std::move(collaborators.store))
+    , m_preferences(collaborators.preferences)
+    , m_clock(collaborators.clock)
+    , m_notifications(collaborators.notifications)
+    , m_searchIndex(collaborators.searchIndex)
+    , m_scheduler(collaborators.scheduler)
+    , m_widgets(collaborators.widgets)
+    , m_linkHosts(collaborators.linkHosts.value_or(defaultHosts(collaborators.client)))
+{
+    m_isDemo = m_preferences.demoMode();
+    if (!m_isDemo)
+        m_saved = m_preferences.savedCVEs();
+    m_alerts = m_preferences.alerts();
+    m_appearance = m_preferences.appearance();
+
+    if (m_isDemo) {
+        DemoContent::load(*this);
+        return;
+    }
+    m_pulse = m_store.restorePulse(m_clock.now());
+    m_board = m_store.restoreBoard();
+    if (m_pulse)
+        m_lastSuccess = m_pulse->asOf;
+    rebuild();
+}
+
+AppModel::~AppModel()
+{
+    if (sharedModel == this)
+        sharedModel = nullptr;
+}
+
+AppModel* AppModel::shared()
+{
+    return sharedModel;
+}
+
+void AppModel::setShared(AppModel* model)
+{
+    sharedModel = model;
+}
+
+void AppModel::start(QCoro::Task<> task)
+{
+    QCoro::connect(std::move(task), this, [] {});
+}
+
+// ---- Properties ------------------------------------------------------------------------------
+
+void AppModel::setPulse(std::optional<Pulse> pulse)
+{
+    if (m_pulse == pulse)
+        return;
+    m_pulse = std::move(pulse);
+    Q_EMIT pulseChanged();
+    Q_EMIT statusLineChanged();
+}
+
+void AppModel::setBoard(std::optional<HotBoard> board)
+{
+    if (m_board == board)
+        return;
+    m_board = std::move(board);
+    Q_EMIT boardChanged();
+}
+
+void AppModel::setCves(QList<TrendingCVE> cves)
+{
+    if (m_cves == cves)
+        return;
+    m_cves = std::move(cves);
+    Q_EMIT cvesChanged();
+    updateListViews();
+}
+
+void AppModel::setLoading(bool loading)
+{
+    if (m_isLoading == loading)
+        return;
+    m_isLoading = loading;
+    Q_EMIT isLoadingChanged();
+    Q_EMIT statusLineChanged();
+}
+
+void AppModel::setProblem(std::optional<QString> problem)
+{
+    if (m_problem == problem)
+        return;
+    m_problem = std::move(problem);
+    Q_EMIT problemChanged();
+    Q_EMIT statusLineChanged();
+}
+
+void AppModel::setLastSuccess(std::optional<Time> time)
+{
+    if (m_lastSuccess == time)
+        return;
+    m_lastSuccess = time;
+    Q_EMIT lastSuccessChanged();
+}
+
+void AppModel::setSelectedID(std::optional<QString> id)
+{
+    if (m_selectedID == id)
+        return;
+    m_selectedID = std::move(id);
+    Q_EMIT selectedIDChanged();
+}
+
+void AppModel::setFilter(ListFilter filter)
+{
+    if (m_filter == filter)
+        return;
+    m_filter = filter;
+    Q_EMIT filterChanged();
+    updateListViews();
+}
+
+void AppModel::setSearchText(QString text)
+{
+    if (m_searchText == text)
+        return;
+    m_searchText = std::move(text);
+    Q_EMIT searchTextChanged();
+    updateListViews();
+}
+
+void AppModel::setMapPresented(bool presented)
+{
+    if (m_mapPresented == presented)
+        return;
+    m_mapPresented = presented;
+    Q_EMIT mapPresentedChanged();
+}
+
+void AppModel::setSettingsPresented(bool presented)
+{
+    if (m_settingsPresented == presented)
+        return;
+    m_settingsPresented = presented;
+    Q_EMIT settingsPresentedChanged();
+}
+
+void AppModel::setWebPage(std::optional<WebPage> page)
+{
+    if (m_webPage == page)
+        return;
+    m_webPage = std::move(page);
+    Q_EMIT webPageChanged();
+}
+
+void AppModel::setToastText(std::optional<QString> text)
+{
+    if (m_toastText == text)
+        return;
+    m_toastText = std::move(text);
+    Q_EMIT toastTextChanged();
+}
+
+void AppModel::setSaved(QStringList ids)
+{
+    // Persisted on every assignment, as the preference store is the list's home across launches;
+    // the preferences themselves leave it alone in demo mode.
+    if (!m_isDemo)
+        m_preferences.setSavedCVEs(ids);
+    if (m_saved == ids)
+        return;
+    m_saved = std::move(ids);
+    Q_EMIT savedChanged();
+    updateListViews();
+}
+
+void AppModel::setAppearance(Appearance appearance)
+{
+    m_preferences.setAppearance(appearance);
+    if (m_appearance == appearance)
+        return;
+    m_appearance = appearance;
+    Q_EMIT appearanceChanged();
+}
+
+void AppModel::setAlerts(AlertPreferences alerts)
+{
+    m_preferences.setAlerts(alerts);
+    const AlertPreferences previous = m_alerts;
+    if (previous == alerts)
+        return;
+    m_alerts = alerts;
+    Q_EMIT alertsChanged();
+    const bool switchedOn = (alerts.savedHeatingUp && !previous.savedHeatingUp)
+                            || (alerts.exploitedInTopTen && !previous.exploitedInTopTen)
+                            || (alerts.newNumberOne && !previous.newNumberOne);
+    if (switchedOn)
+        start(requestNotificationPermission());
+}
+
+void AppModel::setNotificationStatus(NotificationCenter::AuthorizationStatus status)
+{
+    if (m_notificationStatus == status)
+        return;
+    m_notificationStatus = status;
+    Q_EMIT notificationStatusChanged();
+}
+
+bool AppModel::notificationsAllowed() const
+{
+    return NotificationPermission::isAllowed(m_notificationStatus);
+}
+
+QString AppModel::statusLine() const
+{
+    if (m_isLoading && !m_pulse)
+        return u"loading the pulse…"_s;
+    if (!m_pulse)
+        return m_problem.value_or(u"no data yet"_s);
+    return Format::updated(m_pulse->asOf, m_clock.now());
+}
+
+void AppModel::updateListViews()
+{
+    QList<TrendingCVE> visible = ListOps::visible(m_cves, m_filter, m_searchText, m_saved);
+    if (visible != m_visible) {
+        m_visible = std::move(visible);
+        Q_EMIT visibleChanged();
+    }
+    QStringList offList = ListOps::savedOffList(m_cves, m_saved, m_searchText);
+    if (offList != m_savedOffList) {
+        m_savedOffList = std::move(offList);
+        Q_EMIT savedOffListChanged();
+    }
+}
+
+// ---- Notification permission and scene phases ------------------------------------------------
+
+QCoro::Task<> AppModel::checkNotificationPermission()
+{
+    QPointer<AppModel> self(this);
+    const NotificationCenter::AuthorizationStatus status = co_await m_notifications.authorizationStatus();
+    if (!self)
+        co_return;
+    setNotificationStatus(status);
+}
+
+QCoro::Task<> AppModel::requestNotificationPermission()
+{
+    QPointer<AppModel> self(this);
+    const NotificationCenter::AuthorizationStatus status = co_await m_notifications.authorizationStatus();
+    if (!self)
+        co_return;
+    if (status == NotificationCenter::AuthorizationStatus::notDetermined) {
+        co_await m_notifications.requestAuthorization({.alert = true, .sound = true, .badge = true});
+        if (!self)
+            co_return;
+    }
+    co_await checkNotificationPermission();
+    if (!self)
+        co_return;
+    scheduleBackgroundRefresh();
+}
+
+void AppModel::scenePhaseChanged(ScenePhase phase)
+{
+    switch (phase) {
+    case ScenePhase::active:
+        if (!m_isDemo) {
+            if (!m_lastSuccess || m_clock.now() - *m_lastSuccess > toDuration(activationRefreshAge))
+                start(refresh(false));
+            startTimer();
+        }
+        start(checkNotificationPermission());
+        break;
+    case ScenePhase::inactive:
+        stopTimer();
+        break;
+    case ScenePhase::background:
+        stopTimer();
+        scheduleBackgroundRefresh();
+        break;
+    }
+}
+
+void AppModel::startTimer()
+{
+    // The timer never runs in demo mode, whoever asks.
+    if (m_timer || m_isDemo)
+        return;
+    QPointer<AppModel> self(this);
+    m_timer = m_clock.startRepeating(toDuration(timerInterval), toDuration(timerTolerance), [self] {
+        if (self)
+            self->requestRefresh(false);
+    });
+}
+
+void AppModel::stopTimer()
+{
+    m_timer.reset();
+}
+
+QString AppModel::launchScreen() const
+{
+    return m_preferences.launchSwitches().screen;
+}
+
+void AppModel::loadDemo(std::optional<Pulse> pulse, std::optional<HotBoard> board)
+{
+    std::optional<Time> asOf = pulse ? std::optional<Time>(pulse->asOf) : std::nullopt;
+    setPulse(std::move(pulse));
+    setBoard(std::move(board));
+    setLastSuccess(asOf);
+    const Pulse* current = m_pulse ? &*m_pulse : nullptr;
+    setCves(TrendingCVE::merge(current, TrendingCVE::matchingBoard(m_board ? &*m_board : nullptr, current)));
+}

@@ -151,6 +151,8 @@ public:
     const QStringList& savedOffList() const { return m_savedOffList; }
 
     // Plain state.
+    // The injected clock's wall time, for ages shown beside the model's state.
+    Time now() const { return m_clock.now(); }
     bool isDemo() const { return m_isDemo; }
     const DeepLink::Hosts& linkHosts() const { return m_linkHosts; }
     bool timerRunning() const { return m_timer != nullptr; }

@@ -1,1 +1,50 @@
-#include "model/appmodel.h"
+#include "model/listops.h"
+
+#include <QSet>
+
+namespace {
+
+bool passes(const TrendingCVE& entry, ListFilter filter, const QStringList& saved)
+{
+    switch (filter) {
+    case ListFilter::all:
+        return true;
+    case ListFilter::rising:
+        return entry.isHeatingUp() || (entry.board && entry.board->hotTopic);
+    case ListFilter::exploited:
+        return entry.inKEV();
+    case ListFilter::saved:
+        return saved.contains(entry.cveID);
+    }
+    return true;
+}
+
+} // namespace
+
+QList<TrendingCVE> ListOps::visible(const QList<TrendingCVE>& cves, ListFilter filter, const QString& searchText,
+                                    const QStringList& saved)
+{
+    QList<TrendingCVE> result;
+    for (const TrendingCVE& entry : cves) {
+        if (passes(entry, filter, saved) && entry.matches(searchText))
+            result.append(entry);
+    }
+    return result;
+}
+
+QStringList ListOps::savedOffList(const QList<TrendingCVE>& cves, const QStringList& saved, const QString& searchText)
+{
+    QSet<QString> listed;
+    listed.reserve(cves.size());
+    for (const TrendingCVE& entry : cves)
+        listed.insert(entry.cveID);
+    const QString query = searchText.trimmed().toLower();
+    QStringList result;
+    for (const QString& id : saved) {
+        if (listed.contains(id))
+            continue;
+        if (query.isEmpty() || id.toLower().contains(query))
+            result.append(id);
+    }
+    return result;
+}
