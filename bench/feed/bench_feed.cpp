@@ -1,0 +1,241 @@
+// Tolerant decoding beside simdjson's raw DOM parse of the same bytes. The "ratio" counter of a
+// decode benchmark is its time per document over the raw parse's, measured in the same run.
+
+#include "feed/records.h"
+
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+#include <map>
+#include <random>
+#include <string>
+
+namespace {
+
+const char* const severities[] = {"critical", "high", "medium", "low", "unknown"};
+const char* const domains[] = {"bleepingcomputer.example", "securityweek.example", "thehackernews.example",
+                               "arstechnica.example", "theregister.example", "krebsonsecurity.example"};
+const char* const words[] = {"remote", "code", "execution", "in", "gateway", "authentication", "bypass", "via",
+                             "crafted", "request", "heap", "overflow", "kernel", "driver", "plugin", "SQL",
+                             "injection", "path", "traversal", "privilege", "escalation", "server", "VPN"};
+
+std::string title(std::mt19937& rng, int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        if (i)
+            text += ' ';
+        text += words[rng() % std::size(words)];
+    }
+    return text;
+}
+
+std::string isoHour(int hoursBack, bool fraction = false)
+{
+    const int hour = (24 * 10 + 9 - hoursBack) % 24;
+    const int day = 14 - (hoursBack + 15) / 24;
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "2024-05-%02dT%02d:00:00%sZ", day, hour, fraction ? ".123456" : "");
+    return buffer;
+}
+
+// A pulse document shaped like the service's: 48-point series, items with 48 hourly counts.
+QByteArray pulseDocument(int items)
+{
+    std::mt19937 rng(items);
+    std::string json = "{\"as_of\":\"" + isoHour(0, true) + "\",\"recent_hours\":6,\"from_yesterday\":false,\"series\":[";
+    for (int i = 47; i >= 0; --i) {
+        json += "{\"t\":\"" + isoHour(i) + "\",\"total\":" + std::to_string(200 + rng() % 300) + "}";
+        json += i ? "," : "";
+    }
+    json += "],\"items\":[";
+    for (int i = 0; i < items; ++i) {
+        const std::string id = "CVE-2024-" + std::to_string(10000 + i);
+        json += i ? "," : "";
+        json += "{\"cve_id\":\"" + id + "\",\"title\":\"" + title(rng, 6) + "\",\"severity\":\""
+                + severities[rng() % 5] + "\",\"cvss\":" + std::to_string(rng() % 100 / 10.0).substr(0, 3)
+                + ",\"in_kev\":" + (rng() % 5 ? "false" : "true") + ",\"signals_24h\":"
+                + std::to_string(rng() % 2000) + ",\"recent\":" + std::to_string(rng() % 200) + ",\"baseline\":"
+                + std::to_string(rng() % 800) + ",\"trend\":" + std::to_string(int(rng() % 5) - 2)
+                + ",\"is_new\":" + (rng() % 7 ? "false" : "true") + ",\"hourly\":[";
+        for (int h = 0; h < 48; ++h)
+            json += (h ? "," : "") + std::to_string(rng() % 40);
+        json += "],\"url\":\"https://vexlo.example/cve/" + id + "\"}";
+    }
+    json += "],\"tvi\":[";
+    for (int i = 0; i < 5; ++i) {
+        json += i ? "," : "";
+        json += "{\"tvi_id\":\"TVI-2024-0" + std::to_string(100 + i) + "\",\"tier\":\"p1\",\"title\":\""
+                + title(rng, 5) + "\",\"repo_name\":\"org/repo\",\"detected_at\":\"" + isoHour(i * 3)
+                + "\",\"url\":\"https://tarvik.example/tvi/" + std::to_string(i) + "\"}";
+    }
+    json += "],\"tvi_events\":[]}";
+    return QByteArray::fromStdString(json);
+}
+
+// The service's home page: ordinary markup around the board JSON, about `targetBytes` long.
+QByteArray homePage(size_t targetBytes)
+{
+    std::mt19937 rng(3);
+    std::string board = "{\"as_of\":\"" + isoHour(0, true) + "\",\"day\":\"2024-05-14\",\"items\":[";
+    std::string markup = "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>vexlo</title>"
+                         "<link rel=\"stylesheet\" href=\"/static/site.css\"></head><body><main><ol class=\"board\">";
+    for (int i = 0; board.size() + markup.size() < targetBytes; ++i) {
+        const std::string id = "CVE-2024-" + std::to_string(20000 + i);
+        board += i ? "," : "";
+        board += "{\"cve_id\":\"" + id + "\",\"title\":\"" + title(rng, 7) + "\",\"heat\":" + std::to_string(rng() % 400)
+                 + ",\"reports_today\":" + std::to_string(rng() % 20) + ",\"sources_today\":"
+                 + std::to_string(rng() % 9) + ",\"social_posts_today\":" + std::to_string(rng() % 90)
+                 + ",\"link_count_today\":" + std::to_string(rng() % 12) + ",\"hot_topic\":"
+                 + (rng() % 4 ? "false" : "true") + ",\"severity\":\"" + severities[rng() % 5]
+                 + "\",\"cvss\":9.1,\"threat_score\":" + std::to_string(rng() % 100) + ",\"epss\":0."
+                 + std::to_string(rng() % 9000 + 1000) + ",\"in_kev\":false,\"code_count\":2,\"domains\":[\""
+                 + domains[rng() % 6] + "\",\"" + domains[rng() % 6] + "\"],\"last_seen\":\"" + isoHour(1)
+                 + "\",\"reports\":[";
+        for (int r = 0; r < 3; ++r) {
+            const char* domain = domains[rng() % 6];
+            board += r ? "," : "";
+            if (r == 2) {
+                board += "{\"source\":\"reddit\",\"source_id\":\"1c" + std::to_string(i) + "\",\"title\":\""
+                         + title(rng, 8) + "\",\"url\":\"https://reddit.example/r/netsec/comments/1c"
+                         + std::to_string(i) + "\",\"published_at\":\"2024-05-14 07:12:00\"}";
+            } else {
+                board += "{\"id\":\"rep-" + std::to_string(i) + "-" + std::to_string(r) + "\",\"kind\":\"link\",\"title\":\""
+                         + title(rng, 8) + "\",\"url\":\"https://www." + domain + "/news/" + id + "-"
+                         + std::to_string(r) + "\",\"published_at\":\"" + isoHour(r + 2) + "\"}";
+            }
+        }
+        board += "]}";
+        markup += "<li class=\"entry\"><a href=\"/cve/" + id + "\">" + id + "</a> <span class=\"title\">"
+                  + title(rng, 7) + "</span> <span class=\"heat\">hot</span></li>\n";
+    }
+    board += "]}";
+    markup += "</ol></main><footer><p>&copy; 2024 vexlo</p></footer>"
+              "<script type=\"application/json\" id=\"hot-payload\">\n"
+              + board + "\n</script><script src=\"/static/app.js\"></script></body></html>\n";
+    return QByteArray::fromStdString(markup);
+}
+
+const Time decodingTime{std::chrono::sys_days{std::chrono::year{2024} / 5 / 14}};
+
+// Raw parse times per document, keyed by benchmark, so a decode benchmark can state its ratio.
+std::map<std::string, double>& rawSeconds()
+{
+    static std::map<std::string, double> times;
+    return times;
+}
+
+void rawParse(benchmark::State& state, const QByteArray& bytes, const std::string& key)
+{
+    simdjson::dom::parser parser;
+    const simdjson::padded_string padded(bytes.constData(), size_t(bytes.size()));
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        if (parser.parse(padded).get(root) != simdjson::SUCCESS)
+            state.SkipWithError("raw parse failed");
+        benchmark::DoNotOptimize(root);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    constexpr int rounds = 50;
+    for (int i = 0; i < rounds; ++i) {
+        simdjson::dom::element root;
+        benchmark::DoNotOptimize(parser.parse(padded).get(root));
+    }
+    rawSeconds()[key] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+
+void setRatio(benchmark::State& state, const std::string& key, double decodeSeconds)
+{
+    if (const auto raw = rawSeconds().find(key); raw != rawSeconds().end())
+        state.counters["ratio"] = decodeSeconds / raw->second;
+}
+
+template <typename F>
+double perDocument(F&& once)
+{
+    constexpr int rounds = 50;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < rounds; ++i)
+        once();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
+}
+
+void BM_PulseRawParse(benchmark::State& state)
+{
+    rawParse(state, pulseDocument(int(state.range(0))), "pulse" + std::to_string(state.range(0)));
+}
+
+void BM_PulseDecode(benchmark::State& state)
+{
+    const QByteArray bytes = pulseDocument(int(state.range(0)));
+    const auto once = [&] {
+        std::optional<Pulse> pulse = Pulse::decode(bytes, decodingTime);
+        if (!pulse || pulse->items.size() != state.range(0))
+            state.SkipWithError("decode failed");
+        benchmark::DoNotOptimize(pulse);
+    };
+    for (auto _ : state)
+        once();
+    setRatio(state, "pulse" + std::to_string(state.range(0)), perDocument(once));
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+    state.SetComplexityN(state.range(0));
+}
+
+const QByteArray& page()
+{
+    static const QByteArray bytes = homePage(300 * 1024);
+    return bytes;
+}
+
+void BM_HomeRawParse(benchmark::State& state)
+{
+    const std::optional<QByteArray> payload = HotBoard::payloadFromPage(page());
+    rawParse(state, payload.value_or(QByteArray()), "home");
+    state.counters["page_bytes"] = double(page().size());
+}
+
+void BM_HomeCutAndDecode(benchmark::State& state)
+{
+    const auto once = [&] {
+        const std::optional<QByteArray> payload = HotBoard::payloadFromPage(page());
+        std::optional<HotBoard> board = payload ? HotBoard::decode(*payload) : std::nullopt;
+        if (!board || board->items.isEmpty())
+            state.SkipWithError("decode failed");
+        benchmark::DoNotOptimize(board);
+    };
+    for (auto _ : state)
+        once();
+    setRatio(state, "home", perDocument(once));
+    state.SetBytesProcessed(int64_t(state.iterations()) * page().size());
+}
+
+// The same from the page already decoded as text, as HotBoard::payload(QStringView) receives it.
+void BM_HomeCutAndDecodeFromText(benchmark::State& state)
+{
+    const QString text = QString::fromUtf8(page());
+    const auto once = [&] {
+        const std::optional<QByteArray> payload = HotBoard::payload(text);
+        std::optional<HotBoard> board = payload ? HotBoard::decode(*payload) : std::nullopt;
+        if (!board || board->items.isEmpty())
+            state.SkipWithError("decode failed");
+        benchmark::DoNotOptimize(board);
+    };
+    for (auto _ : state)
+        once();
+    setRatio(state, "home", perDocument(once));
+}
+
+} // namespace
+
+BENCHMARK(BM_PulseRawParse)->Arg(100)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PulseDecode)->Arg(100)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_HomeRawParse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HomeCutAndDecode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HomeCutAndDecodeFromText)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
