@@ -70,7 +70,8 @@ QFont mono(double pointSize, MonoWeight weight)
 {
     // fontconfig knows the typeface by family, and picks the face from the weight.
     const QString family = u"JetBrains Mono"_s;
-    QFont font = QFontDatabase::hasFamily(family) ? QFont(family) : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font = QFontDatabase::hasFamily(family) ? QFont(family)
+                                                  : QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::Monospace);
     font.setWeight(qtWeight(weight));
     if (pointSize > 0)

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "visuals/adaptivecolor.h"
-
 #include "feed/records.h"
+#include "visuals/adaptivecolor.h"
 
 #include <QFont>
 #include <QList>
 #include <QString>
-
 #include <utility>
 
 // The palette every screen draws with, as light and dark values.
@@ -43,7 +41,12 @@ QList<std::pair<QString, AdaptiveColor>> palette();
 // The monospaced typeface for figures, identifiers and small labels.
 namespace Font {
 
-enum class MonoWeight { regular, medium, semibold };
+enum class MonoWeight
+{
+    regular,
+    medium,
+    semibold
+};
 
 QString suffix(MonoWeight weight);   // "Regular", "Medium", "SemiBold"
 QString faceName(MonoWeight weight); // "JetBrainsMono-" + suffix

@@ -1,14 +1,12 @@
 #include "cvedetail.h"
 
-#include "labels.h"
-
 #include "feed/dates.h"
+#include "labels.h"
 #include "visuals/counttext.h"
 #include "visuals/pulsechart.h"
 
-#include <QStringList>
-
 #include <limits>
+#include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -107,8 +105,10 @@ QString shareText(const std::optional<TrendingCVE>& cve, const QString& id)
 
 QList<Figure> momentumFigures(const PulseItem& item, const Pulse& pulse, const QLocale& locale)
 {
-    return {{CountText::grouped(item.signals24h, locale), item.signals24h == 1 ? u"signal today"_s : u"signals today"_s},
-            {CountText::grouped(item.recent, locale), u"in the last "_s + QString::number(recentHours(pulse)) + u"h"_s},
+    return {{CountText::grouped(item.signals24h, locale),
+             item.signals24h == 1 ? u"signal today"_s : u"signals today"_s},
+            {CountText::grouped(item.recent, locale),
+             u"in the last "_s + QString::number(recentHours(pulse)) + u"h"_s},
             {CountText::grouped(item.baseline, locale),
              u"in the "_s + QString::number(hoursBefore(pulse)) + u"h before"_s}};
 }
@@ -150,8 +150,39 @@ Coverage coverage(const HotItem& item, const QLocale& locale)
     return c;
 }
 
-QString offListTitle() { return u"Not on today's list"_s; }
-QString offListSymbol() { return u"moon.zzz"_s; }
+QString momentumHeading()
+{
+    return u"momentum"_s;
+}
+QString momentumTrailing()
+{
+    return u"last 24 hours"_s;
+}
+QString attentionHeading()
+{
+    return u"today's attention"_s;
+}
+QString riskHeading()
+{
+    return u"risk"_s;
+}
+QString coverageHeading()
+{
+    return u"coverage"_s;
+}
+QString publishersHeading()
+{
+    return u"publishers"_s;
+}
+
+QString offListTitle()
+{
+    return u"Not on today's list"_s;
+}
+QString offListSymbol()
+{
+    return u"moon.zzz"_s;
+}
 
 QString offListText(const QString& id, bool saved)
 {
@@ -176,9 +207,18 @@ Button actionSave(bool saved)
     return saved ? Button{u"Saved"_s, u"bookmark.fill"_s} : Button{u"Save"_s, u"bookmark"_s};
 }
 
-Button openOnTarvik() { return {u"CVE record on Tarvik"_s, u"arrow.up.right"_s}; }
-Button copyID() { return {u"Copy ID"_s, u"doc.on.doc"_s}; }
-Button share() { return {u"Share"_s, u"square.and.arrow.up"_s}; }
+Button openOnTarvik()
+{
+    return {u"CVE record on Tarvik"_s, u"arrow.up.right"_s};
+}
+Button copyID()
+{
+    return {u"Copy ID"_s, u"doc.on.doc"_s};
+}
+Button share()
+{
+    return {u"Share"_s, u"square.and.arrow.up"_s};
+}
 
 } // namespace CVEDetail
 

@@ -3,11 +3,10 @@
 #include "feed/records.h"
 #include "feed/trendingcve.h"
 
+#include <optional>
 #include <QList>
 #include <QLocale>
 #include <QString>
-
-#include <optional>
 
 // What the detail page of one identifier shows. `cve` is the list's entry for it, if any.
 namespace CVEDetail {
@@ -62,14 +61,22 @@ QString epssText(double epss); // 0.0312 gives "3.12%"
 
 struct Coverage
 {
-    QString trailing;         // "5 items"
-    QList<Report> shown;      // the reports that have a title, board order
+    QString trailing;    // "5 items"
+    QList<Report> shown; // the reports that have a title, board order
     bool dividerAfterLast = false;
     std::optional<QString> more; // "+ 1 more post", "+ 2 more posts"
 
     bool operator==(const Coverage&) const = default;
 };
 Coverage coverage(const HotItem& item, const QLocale& locale);
+
+// The cards' section labels.
+QString momentumHeading(); // "momentum", trailing "last 24 hours"
+QString momentumTrailing();
+QString attentionHeading();  // "today's attention"
+QString riskHeading();       // "risk"
+QString coverageHeading();   // "coverage"
+QString publishersHeading(); // "publishers"
 
 QString offListTitle();  // "Not on today's list"
 QString offListSymbol(); // "moon.zzz"
@@ -83,11 +90,11 @@ struct Button
 
     bool operator==(const Button&) const = default;
 };
-Button toolbarSave(bool saved);  // "Remove from Saved" / "Save"
-Button actionSave(bool saved);   // "Saved" / "Save"
-Button openOnTarvik();           // "CVE record on Tarvik"
-Button copyID();                 // "Copy ID"
-Button share();                  // "Share"
+Button toolbarSave(bool saved); // "Remove from Saved" / "Save"
+Button actionSave(bool saved);  // "Saved" / "Save"
+Button openOnTarvik();          // "CVE record on Tarvik"
+Button copyID();                // "Copy ID"
+Button share();                 // "Share"
 
 } // namespace CVEDetail
 
@@ -101,6 +108,12 @@ QString accessibilityHint(const Report& report); // empty without an address
 
 namespace PublisherLogo {
 QString initial(const QString& domain); // the first character, upper case
-inline double cornerRadius(double size) { return size * 0.22; }
-inline double initialPointSize(double size) { return size * 0.55; }
+inline double cornerRadius(double size)
+{
+    return size * 0.22;
+}
+inline double initialPointSize(double size)
+{
+    return size * 0.55;
+}
 } // namespace PublisherLogo

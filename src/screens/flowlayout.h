@@ -1,11 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
-
-#include <optional>
 
 // Items at their ideal size, left to right, wrapping when the next one does not fit. An item
 // wider than the space sits alone on its row at full size; rows align at their tops.

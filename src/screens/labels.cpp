@@ -62,8 +62,14 @@ double pointSize(bool compact)
 } // namespace SeverityLabel
 
 namespace KEVBadge {
-QString text() { return u"KEV"_s; }
-QString accessibilityLabel() { return u"Known exploited, on CISA's KEV list"_s; }
+QString text()
+{
+    return u"KEV"_s;
+}
+QString accessibilityLabel()
+{
+    return u"Known exploited, on CISA's KEV list"_s;
+}
 } // namespace KEVBadge
 
 namespace MomentumLabel {
@@ -93,7 +99,10 @@ Look look(Momentum momentum, bool isNew)
 } // namespace MomentumLabel
 
 namespace Wordmark {
-QString text() { return u"vexlo"_s; }
+QString text()
+{
+    return u"vexlo"_s;
+}
 } // namespace Wordmark
 
 namespace MarkBlock {

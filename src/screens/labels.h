@@ -1,15 +1,13 @@
 #pragma once
 
+#include "feed/records.h"
 #include "visuals/adaptivecolor.h"
 
-#include "feed/records.h"
-
+#include <optional>
 #include <QList>
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
-
-#include <optional>
 
 namespace ScoreText {
 // One decimal, rounded half away from zero first: 7.25 gives "7.3", 9.849 gives "9.8".
@@ -44,8 +42,14 @@ Look look(Momentum momentum, bool isNew);
 
 namespace Wordmark {
 QString text(); // "vexlo", also its accessibility label
-inline double spacing(double size) { return 0.4 * size; }
-inline double markSide(double size) { return 1.15 * size; }
+inline double spacing(double size)
+{
+    return 0.4 * size;
+}
+inline double markSide(double size)
+{
+    return 1.15 * size;
+}
 } // namespace Wordmark
 
 // The logo's two shapes on a grid of 1/32 of the rectangle's shorter side, from its top-left.

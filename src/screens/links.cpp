@@ -64,17 +64,47 @@ void configure(const QUrl& serviceBase)
         siteText() = siteFrom(serviceBase);
 }
 
-QUrl site() { return parse(siteText()); }
-QUrl subscribe() { return parse(siteText() + u"subscribe"_s); }
-QUrl privacy() { return parse(siteText() + u"privacy"_s); }
-QUrl impressum() { return parse(siteText() + u"impressum"_s); }
-QUrl tarvikHome() { return parse(publisherText() + trackingSuffix()); }
-QUrl tviIndex() { return parse(publisherText() + u"tvi"_s + trackingSuffix()); }
-QUrl bluesky() { return parse(QString::fromUtf8(VEXLO_BLUESKY_URL)); }
-QUrl mastodon() { return parse(QString::fromUtf8(VEXLO_MASTODON_URL)); }
-QUrl telegram() { return parse(QString::fromUtf8(VEXLO_TELEGRAM_URL)); }
+QUrl site()
+{
+    return parse(siteText());
+}
+QUrl subscribe()
+{
+    return parse(siteText() + u"subscribe"_s);
+}
+QUrl privacy()
+{
+    return parse(siteText() + u"privacy"_s);
+}
+QUrl impressum()
+{
+    return parse(siteText() + u"impressum"_s);
+}
+QUrl tarvikHome()
+{
+    return parse(publisherText() + trackingSuffix());
+}
+QUrl tviIndex()
+{
+    return parse(publisherText() + u"tvi"_s + trackingSuffix());
+}
+QUrl bluesky()
+{
+    return parse(QString::fromUtf8(VEXLO_BLUESKY_URL));
+}
+QUrl mastodon()
+{
+    return parse(QString::fromUtf8(VEXLO_MASTODON_URL));
+}
+QUrl telegram()
+{
+    return parse(QString::fromUtf8(VEXLO_TELEGRAM_URL));
+}
 
-QString trackingQuery() { return u"utm_source=vexlo&utm_medium=ios"_s; }
+QString trackingQuery()
+{
+    return u"utm_source=vexlo&utm_medium=ios"_s;
+}
 
 std::optional<QUrl> tarvik(QStringView cveID)
 {

@@ -2,11 +2,10 @@
 
 #include "feed/records.h"
 
+#include <optional>
 #include <QString>
 #include <QStringView>
 #include <QUrl>
-
-#include <optional>
 
 // Every web address the application opens or loads besides its feed requests. Addresses into the
 // publisher's site carry the tracking query; the service's own pages and the profiles do not.

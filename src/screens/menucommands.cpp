@@ -26,7 +26,10 @@ QList<Item> applicationMenu()
             item(Command::checkForUpdates, u"Check for Updates…"_s, QKeySequence())};
 }
 
-QString pulseMenuTitle() { return u"Pulse"_s; }
+QString pulseMenuTitle()
+{
+    return u"Pulse"_s;
+}
 
 QList<Item> pulseMenu()
 {
@@ -42,18 +45,23 @@ QList<Item> pulseMenu()
     return items;
 }
 
-QString cveMenuTitle() { return u"CVE"_s; }
+QString cveMenuTitle()
+{
+    return u"CVE"_s;
+}
 
 QList<Item> cveMenu(const QString& selectedID, bool selectedIsSaved)
 {
     const bool hasSelection = !selectedID.isEmpty();
-    return {item(Command::next, u"Next"_s, QKeySequence(Qt::CTRL | Qt::Key_Down)),
-            item(Command::previous, u"Previous"_s, QKeySequence(Qt::CTRL | Qt::Key_Up)),
-            separator(),
-            item(Command::toggleSaved, hasSelection && selectedIsSaved ? u"Remove from Saved"_s : u"Save"_s,
-                 QKeySequence(Qt::CTRL | Qt::Key_S), hasSelection),
-            item(Command::openOnTarvik, u"Open on Tarvik"_s, QKeySequence(Qt::CTRL | Qt::Key_O), hasSelection),
-            item(Command::copyID, u"Copy CVE ID"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), hasSelection)};
+    return {
+        item(Command::next, u"Next"_s, QKeySequence(Qt::CTRL | Qt::Key_Down)),
+        item(Command::previous, u"Previous"_s, QKeySequence(Qt::CTRL | Qt::Key_Up)),
+        separator(),
+        item(Command::toggleSaved, hasSelection && selectedIsSaved ? u"Remove from Saved"_s : u"Save"_s,
+             QKeySequence(Qt::CTRL | Qt::Key_S), hasSelection),
+        item(Command::openOnTarvik, u"Open on Tarvik"_s, QKeySequence(Qt::CTRL | Qt::Key_O), hasSelection),
+        item(Command::copyID, u"Copy CVE ID"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+             hasSelection)};
 }
 
 std::optional<QString> move(const QStringList& visibleIDs, const QString& selectedID, int step)

@@ -2,17 +2,17 @@
 
 #include "feed/trendingcve.h"
 
+#include <optional>
 #include <QKeySequence>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 // The menu bar's items as data; Ctrl stands where the original has Command.
 namespace MenuCommands {
 
-enum class Command {
+enum class Command
+{
     separator,
     settings,
     checkForUpdates,
@@ -40,7 +40,7 @@ struct Item
 QList<Item> applicationMenu(); // "Settings…", "Check for Updates…"
 QString pulseMenuTitle();      // "Pulse"
 QList<Item> pulseMenu();
-QString cveMenuTitle();        // "CVE"
+QString cveMenuTitle(); // "CVE"
 // The save, open and copy items need a selection; the save title follows the saved state.
 QList<Item> cveMenu(const QString& selectedID, bool selectedIsSaved);
 

@@ -67,27 +67,66 @@ QList<LinkRow> aboutLinkRows()
             {u"Legal notice"_s, u"building.columns"_s, Links::impressum(), false}};
 }
 
-QString title() { return u"Settings"_s; }
-QString alertsHeader() { return u"Alerts"_s; }
+QString title()
+{
+    return u"Settings"_s;
+}
+QString alertsHeader()
+{
+    return u"Alerts"_s;
+}
 QString alertsFooter()
 {
-    return u"The app checks the pulse in the background when iOS allows it, usually every hour or so, and sends at "
+    return u"The app checks the pulse in the background when iOS allows it, usually every hour or so, and "
+           u"sends at "
            u"most three alerts at a time and one per CVE a day. \"Heats up\" means new, rising or surging."_s;
 }
-QString savedHeatsUp() { return u"A saved CVE heats up"_s; }
-QString exploitedInTopTen() { return u"A known-exploited CVE enters the top 10"_s; }
-QString newNumberOne() { return u"A new #1 on the list"_s; }
-QString appearanceHeader() { return u"Appearance"_s; }
-QString themeLabel() { return u"Theme"_s; }
-QString followHeader() { return u"Follow vexlo"_s; }
-QString aboutHeader() { return u"About"_s; }
-QString dataLabel() { return u"Data"_s; }
-QString dataValue() { return u"vexlo and Tarvik"_s; }
-QString versionLabel() { return u"Version"_s; }
+QString savedHeatsUp()
+{
+    return u"A saved CVE heats up"_s;
+}
+QString exploitedInTopTen()
+{
+    return u"A known-exploited CVE enters the top 10"_s;
+}
+QString newNumberOne()
+{
+    return u"A new #1 on the list"_s;
+}
+QString appearanceHeader()
+{
+    return u"Appearance"_s;
+}
+QString themeLabel()
+{
+    return u"Theme"_s;
+}
+QString followHeader()
+{
+    return u"Follow vexlo"_s;
+}
+QString aboutHeader()
+{
+    return u"About"_s;
+}
+QString dataLabel()
+{
+    return u"Data"_s;
+}
+QString dataValue()
+{
+    return u"vexlo and Tarvik"_s;
+}
+QString versionLabel()
+{
+    return u"Version"_s;
+}
 QString aboutFooter()
 {
-    return u"vexlo ranks CVEs by how much attention they get right now: references, posts and links, every minute. "
-           u"It is published by Tarvik Intelligence. The app has no account and collects nothing; saved CVEs stay on "
+    return u"vexlo ranks CVEs by how much attention they get right now: references, posts and links, every "
+           u"minute. "
+           u"It is published by Tarvik Intelligence. The app has no account and collects nothing; saved CVEs "
+           u"stay on "
            u"this device."_s;
 }
 

@@ -9,9 +9,21 @@
 namespace Settings {
 
 // The notification centre's answer about permission.
-enum class NotificationStatus { notDetermined, denied, authorized, provisional, ephemeral };
+enum class NotificationStatus
+{
+    notDetermined,
+    denied,
+    authorized,
+    provisional,
+    ephemeral
+};
 
-enum class PermissionButton { none, allow, openSystemSettings };
+enum class PermissionButton
+{
+    none,
+    allow,
+    openSystemSettings
+};
 // Only while an alert switch is on: ask when nobody has answered yet, point to the system's
 // settings after a refusal.
 PermissionButton permissionButton(bool anyAlertOn, NotificationStatus status);
@@ -39,10 +51,10 @@ QList<LinkRow> aboutLinkRows();
 // Closing the sheet takes this long before the browser may open.
 inline constexpr int webRowDelayMilliseconds = 450;
 
-QString title();          // "Settings"
-QString alertsHeader();   // "Alerts"
+QString title();        // "Settings"
+QString alertsHeader(); // "Alerts"
 QString alertsFooter();
-QString savedHeatsUp();   // "A saved CVE heats up"
+QString savedHeatsUp(); // "A saved CVE heats up"
 QString exploitedInTopTen();
 QString newNumberOne();
 QString appearanceHeader(); // "Appearance"

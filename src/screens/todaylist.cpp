@@ -1,9 +1,8 @@
 #include "todaylist.h"
 
 #include "brand.h"
-#include "labels.h"
-
 #include "feed/dates.h"
+#include "labels.h"
 #include "visuals/counttext.h"
 
 #include <QStringList>
@@ -12,9 +11,18 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace TodayList {
 
-QString title() { return u"vexlo"_s; }
-QString searchPrompt() { return u"CVE, product or publisher"_s; }
-QString filterPickerTitle() { return u"Show"_s; }
+QString title()
+{
+    return u"vexlo"_s;
+}
+QString searchPrompt()
+{
+    return u"CVE, product or publisher"_s;
+}
+QString filterPickerTitle()
+{
+    return u"Show"_s;
+}
 
 QString sectionTitle(ListFilter filter)
 {
@@ -70,7 +78,8 @@ EmptyContent emptyContent(EmptyState state, const QString& searchText, const std
         return {QString(), u"magnifyingglass"_s, searchText};
     case EmptyState::nothingSaved:
         return {u"Nothing saved yet"_s, u"bookmark"_s,
-                u"Swipe right on a CVE, or tap the bookmark on its page. Saved CVEs stay here, and you can get an "
+                u"Swipe right on a CVE, or tap the bookmark on its page. Saved CVEs stay here, and you can "
+                u"get an "
                 u"alert when one heats up."_s};
     case EmptyState::noneExploited:
         return {u"None on today's list"_s, u"exclamationmark.shield"_s,
@@ -78,7 +87,8 @@ EmptyContent emptyContent(EmptyState state, const QString& searchText, const std
     case EmptyState::nothingHere:
         return {u"Nothing here right now"_s, u"list.number"_s, u"Try another filter."_s};
     case EmptyState::noPulse:
-        return {u"No pulse yet"_s, u"waveform.path.ecg"_s, problem.value_or(u"Pull down to load today's list."_s)};
+        return {u"No pulse yet"_s, u"waveform.path.ecg"_s,
+                problem.value_or(u"Pull down to load today's list."_s)};
     }
     return {};
 }
@@ -88,8 +98,14 @@ bool showsSavedOffList(ListFilter filter, qsizetype savedOffListCount)
     return filter == ListFilter::saved && savedOffListCount > 0;
 }
 
-QString savedOffListTitle() { return u"not on today's list"_s; }
-QString savedOffListTrailing() { return u"quiet today"_s; }
+QString savedOffListTitle()
+{
+    return u"not on today's list"_s;
+}
+QString savedOffListTrailing()
+{
+    return u"quiet today"_s;
+}
 
 bool showsNoCVEYet(ListFilter filter, const QString& searchText, qsizetype recordCount)
 {
@@ -101,16 +117,26 @@ QList<TVIRecord> noCVEYetRecords(const Pulse& pulse)
     return pulse.tvi.first(std::min<qsizetype>(5, pulse.tvi.size()));
 }
 
-QString noCVEYetTitle() { return u"before the CVE"_s; }
-QString noCVEYetTrailing() { return u"no CVE yet"_s; }
+QString noCVEYetTitle()
+{
+    return u"before the CVE"_s;
+}
+QString noCVEYetTrailing()
+{
+    return u"no CVE yet"_s;
+}
 
 QString footerText()
 {
-    return u"Signals are references, posts and links seen in the last 24 hours. Full exploitation, detection and "
+    return u"Signals are references, posts and links seen in the last 24 hours. Full exploitation, detection "
+           u"and "
            u"remediation context for every CVE lives on Tarvik."_s;
 }
 
-QString footerLink() { return u"Tarvik Intelligence ↗"_s; }
+QString footerLink()
+{
+    return u"Tarvik Intelligence ↗"_s;
+}
 
 } // namespace TodayList
 
@@ -155,14 +181,20 @@ AdaptiveColor sparklineColour(const TrendingCVE& cve)
     return cve.isHeatingUp() ? Brand::cyan : Brand::quiet;
 }
 
-QString hotTopicText() { return u"hot topic"_s; }
+QString hotTopicText()
+{
+    return u"hot topic"_s;
+}
 
 bool isHotTopic(const TrendingCVE& cve)
 {
     return cve.board && cve.board->hotTopic;
 }
 
-QString signalsCaption() { return u"signals"_s; }
+QString signalsCaption()
+{
+    return u"signals"_s;
+}
 
 } // namespace CVERow
 
@@ -184,7 +216,10 @@ std::optional<QString> ageText(const TVIRecord& record, Time now)
     return Format::age(*record.detectedAt, now) + u" · no CVE yet"_s;
 }
 
-QString accessibilityHint() { return u"Opens the record on Tarvik"_s; }
+QString accessibilityHint()
+{
+    return u"Opens the record on Tarvik"_s;
+}
 
 } // namespace TVIRow
 

@@ -1,21 +1,19 @@
 #pragma once
 
-#include "visuals/adaptivecolor.h"
-
 #include "feed/records.h"
 #include "feed/trendingcve.h"
+#include "visuals/adaptivecolor.h"
 
+#include <optional>
 #include <QList>
 #include <QLocale>
 #include <QString>
 
-#include <optional>
-
 // What the today list shows, decided from plain model state so any caller can drive it.
 namespace TodayList {
 
-QString title();        // "vexlo"
-QString searchPrompt(); // "CVE, product or publisher"
+QString title();             // "vexlo"
+QString searchPrompt();      // "CVE, product or publisher"
 QString filterPickerTitle(); // "Show"
 
 // The main section's label for the filter, and its count of visible entries ("1 CVE",
@@ -23,7 +21,15 @@ QString filterPickerTitle(); // "Show"
 QString sectionTitle(ListFilter filter);
 std::optional<QString> visibleCountText(qsizetype visibleCount, const QLocale& locale);
 
-enum class EmptyState { loading, noSearchResults, nothingSaved, noneExploited, nothingHere, noPulse };
+enum class EmptyState
+{
+    loading,
+    noSearchResults,
+    nothingSaved,
+    noneExploited,
+    nothingHere,
+    noPulse
+};
 
 struct EmptyContent
 {
@@ -44,7 +50,7 @@ EmptyState emptyState(bool listIsEmpty, bool isLoading, const QString& searchTex
 EmptyContent emptyContent(EmptyState state, const QString& searchText, const std::optional<QString>& problem);
 
 bool showsSavedOffList(ListFilter filter, qsizetype savedOffListCount);
-QString savedOffListTitle(); // "not on today's list"
+QString savedOffListTitle();    // "not on today's list"
 QString savedOffListTrailing(); // "quiet today"
 
 // The publisher's records without a CVE: only under the plain, unsearched list; five at most.
@@ -60,8 +66,8 @@ QString footerLink(); // "Tarvik Intelligence ↗"
 
 namespace CVERow {
 
-QString rankText(qint64 rank);          // "07"
-AdaptiveColor rankColour(qint64 rank);  // ink for the top three
+QString rankText(qint64 rank);         // "07"
+AdaptiveColor rankColour(qint64 rank); // ink for the top three
 QString accessibilityLabel(const TrendingCVE& cve);
 QString accessibilityValue(const TrendingCVE& cve, bool saved, const QLocale& locale);
 bool showsSparkline(const TrendingCVE& cve);
@@ -84,7 +90,13 @@ QString accessibilityHint(); // "Opens the record on Tarvik"
 // Context menus, swipe actions and menu entries share this shape; the action says what to do.
 struct MenuAction
 {
-    enum class Kind { toggleSaved, openOnTarvik, copyID, share };
+    enum class Kind
+    {
+        toggleSaved,
+        openOnTarvik,
+        copyID,
+        share
+    };
 
     QString title;
     QString symbol;

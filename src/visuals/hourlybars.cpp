@@ -1,8 +1,7 @@
 #include "hourlybars.h"
 
-#include <QStringList>
-
 #include <chrono>
+#include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
 

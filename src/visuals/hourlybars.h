@@ -1,7 +1,6 @@
 #pragma once
 
 #include "adaptivecolor.h"
-
 #include "feed/time.h"
 
 #include <QList>
@@ -13,7 +12,7 @@ namespace HourlyBars {
 struct Bar
 {
     qsizetype index = 0;
-    Time end{};  // end of the hour the bar stands for
+    Time end{}; // end of the hour the bar stands for
     qint64 value = 0;
 
     bool operator==(const Bar&) const = default;

@@ -2,11 +2,10 @@
 
 #include "counttext.h"
 
-#include <QDateTime>
-
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <QDateTime>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -102,6 +101,11 @@ QString barAxisLabel(Time t, const QLocale& locale, const QTimeZone& zone)
     return locale.toString(toDateTime(t, zone), hourPattern(locale));
 }
 
+bool showsLatestPoint(const Pulse& pulse, const std::optional<PulsePoint>& selectedPoint)
+{
+    return !pulse.series.isEmpty() && !selectedPoint;
+}
+
 QString readOutValue(const PulsePoint& point, const QLocale& locale)
 {
     return CountText::signalCount(point.total, locale);
@@ -109,7 +113,8 @@ QString readOutValue(const PulsePoint& point, const QLocale& locale)
 
 QString eventAccessibilityLabel(const TVIRecord& record)
 {
-    return record.tviID + u", "_s + record.tier + u": "_s + record.title + u". Detected before a CVE existed."_s;
+    return record.tviID + u", "_s + record.tier + u": "_s + record.title +
+           u". Detected before a CVE existed."_s;
 }
 
 QString accessibilityLabel()
@@ -149,8 +154,14 @@ Body body(bool hasPulse, bool isLoading)
     return isLoading ? Body::progress : Body::nothing;
 }
 
-QString heading() { return u"pulse"_s; }
-QString totalLabel() { return u"signals in 24 hours"_s; }
+QString heading()
+{
+    return u"pulse"_s;
+}
+QString totalLabel()
+{
+    return u"signals in 24 hours"_s;
+}
 
 QString recentLabel(const Pulse& pulse)
 {
@@ -165,6 +176,9 @@ QString caption(const Pulse& pulse)
     return text;
 }
 
-QString problemSymbol() { return u"wifi.exclamationmark"_s; }
+QString problemSymbol()
+{
+    return u"wifi.exclamationmark"_s;
+}
 
 } // namespace PulseCard

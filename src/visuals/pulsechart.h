@@ -2,12 +2,11 @@
 
 #include "feed/records.h"
 
+#include <optional>
 #include <QList>
 #include <QLocale>
 #include <QString>
 #include <QTimeZone>
-
-#include <optional>
 
 // The 48-hour chart of hourly totals and the pulse card around it.
 namespace PulseChart {
@@ -21,6 +20,9 @@ QString hourRange(Time t, const QLocale& locale, const QTimeZone& zone);
 // Horizontal axis labels: weekday and two-digit hour ("Mon 02 PM"); the bars' axis: "02 PM".
 QString chartAxisLabel(Time t, const QLocale& locale, const QTimeZone& zone);
 QString barAxisLabel(Time t, const QLocale& locale, const QTimeZone& zone);
+
+// The latest point is marked only while nothing is selected.
+bool showsLatestPoint(const Pulse& pulse, const std::optional<PulsePoint>& selectedPoint);
 
 // The selection read-out's count, "1 signal" or "1,234 signals".
 QString readOutValue(const PulsePoint& point, const QLocale& locale);
@@ -37,14 +39,19 @@ qint64 recentTotal(const Pulse& pulse);
 
 namespace PulseCard {
 
-enum class Body { chart, progress, nothing };
+enum class Body
+{
+    chart,
+    progress,
+    nothing
+};
 Body body(bool hasPulse, bool isLoading);
 
-QString heading();           // "pulse"
-QString totalLabel();        // "signals in 24 hours"
+QString heading();                       // "pulse"
+QString totalLabel();                    // "signals in 24 hours"
 QString recentLabel(const Pulse& pulse); // "in the last 6 hours"
 QString caption(const Pulse& pulse);
-QString problemSymbol();     // "wifi.exclamationmark"
+QString problemSymbol(); // "wifi.exclamationmark"
 inline constexpr double chartHeight = 132;
 inline constexpr double progressMinimumHeight = 150;
 

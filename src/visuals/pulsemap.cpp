@@ -147,14 +147,32 @@ QString legendAccessibilityLabel()
 } // namespace PulseMap
 
 namespace PulseMapText {
-QString title() { return u"Pulse Map"_s; }
-QString heading() { return u"today's most active CVEs"_s; }
+QString title()
+{
+    return u"Pulse Map"_s;
+}
+QString heading()
+{
+    return u"today's most active CVEs"_s;
+}
 QString explanation()
 {
     return u"Same order as the list. Size = signals today, colour = the last 6 hours against the 42 before."_s;
 }
-QString emptyTitle() { return u"No pulse yet"_s; }
-QString emptySymbol() { return u"square.grid.3x3"_s; }
-QString emptyDescription() { return u"Pull to refresh the list."_s; }
-QString done() { return u"Done"_s; }
+QString emptyTitle()
+{
+    return u"No pulse yet"_s;
+}
+QString emptySymbol()
+{
+    return u"square.grid.3x3"_s;
+}
+QString emptyDescription()
+{
+    return u"Pull to refresh the list."_s;
+}
+QString done()
+{
+    return u"Done"_s;
+}
 } // namespace PulseMapText

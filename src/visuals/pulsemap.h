@@ -1,7 +1,6 @@
 #pragma once
 
 #include "adaptivecolor.h"
-
 #include "feed/trendingcve.h"
 
 #include <QList>
@@ -22,7 +21,13 @@ QList<double> weights(const QList<TrendingCVE>& items);
 // The tiles' frames in a map of `size`: the treemap rectangles inset by 1 point on every side.
 QList<QRectF> tileFrames(const QList<TrendingCVE>& items, const QSizeF& size);
 
-enum class TileTier { bare, small, medium, large };
+enum class TileTier
+{
+    bare,
+    small,
+    medium,
+    large
+};
 TileTier tier(const QSizeF& tileSize);
 
 // What a tile of a tier draws. Point sizes and padding are zero where the part is not drawn.
@@ -46,7 +51,11 @@ TileContent content(TileTier tier, bool inKEV);
 Momentum colourMomentum(const TrendingCVE& cve);
 
 // Surging tiles are dark enough to need light text; every other tile uses the ink colour.
-enum class TileInk { ink, onSurging };
+enum class TileInk
+{
+    ink,
+    onSurging
+};
 TileInk textInk(const TrendingCVE& cve);
 inline constexpr AdaptiveColor onSurgingText{0xFFFFFF, 0x0B0D11};
 
@@ -63,11 +72,11 @@ QString legendAccessibilityLabel();
 } // namespace PulseMap
 
 namespace PulseMapText {
-QString title();          // "Pulse Map"
-QString heading();        // "today's most active CVEs"
+QString title();   // "Pulse Map"
+QString heading(); // "today's most active CVEs"
 QString explanation();
-QString emptyTitle();     // "No pulse yet"
-QString emptySymbol();    // "square.grid.3x3"
+QString emptyTitle();  // "No pulse yet"
+QString emptySymbol(); // "square.grid.3x3"
 QString emptyDescription();
-QString done();           // "Done"
+QString done(); // "Done"
 } // namespace PulseMapText

@@ -91,8 +91,8 @@ QList<QRectF> squarify(const QList<double>& weights, const QRectF& rect)
 
     const double width = std::abs(rect.width());
     const double height = std::abs(rect.height());
-    const Area bounds{std::min(rect.x(), rect.x() + rect.width()), std::min(rect.y(), rect.y() + rect.height()),
-                      width, height};
+    const Area bounds{std::min(rect.x(), rect.x() + rect.width()),
+                      std::min(rect.y(), rect.y() + rect.height()), width, height};
 
     std::vector<double> cleaned;
     cleaned.reserve(size_t(weights.size()));

@@ -2,9 +2,8 @@
 
 #include "feed/trendingcve.h"
 
-#include <QString>
-
 #include <optional>
+#include <QString>
 
 // Small list entries for the screens' rules.
 namespace Fixture {
@@ -24,7 +23,8 @@ inline HotItem hotItem(const QString& id)
     return item;
 }
 
-inline TrendingCVE entry(qint64 rank, std::optional<PulseItem> pulse, std::optional<HotItem> board = std::nullopt)
+inline TrendingCVE entry(qint64 rank, std::optional<PulseItem> pulse,
+                         std::optional<HotItem> board = std::nullopt)
 {
     TrendingCVE cve;
     cve.cveID = pulse ? pulse->cveID : board->cveID;

@@ -1,11 +1,10 @@
 #include "screens/brand.h"
 #include "screens/labels.h"
 
+#include <optional>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QTest>
-
-#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 using Score = std::optional<double>;
@@ -55,14 +54,14 @@ private slots:
 
         QTest::newRow("critical 9.8") << Severity::critical << Score(9.8) << u"critical 9.8"_s
                                       << u"Severity critical, CVSS 9.8"_s << Brand::alert;
-        QTest::newRow("high unscored") << Severity::high << Score() << u"high"_s << u"Severity high"_s
-                                       << Brand::amber;
+        QTest::newRow("high unscored")
+            << Severity::high << Score() << u"high"_s << u"Severity high"_s << Brand::amber;
         QTest::newRow("medium") << Severity::medium << Score(7.25) << u"medium 7.3"_s
                                 << u"Severity medium, CVSS 7.3"_s << Brand::soft;
-        QTest::newRow("unknown scored") << Severity::unknown << Score(5) << u"cvss 5.0"_s << u"CVSS 5.0"_s
-                                        << Brand::quiet;
-        QTest::newRow("unknown unscored") << Severity::unknown << Score() << u"unscored"_s << u"Not scored yet"_s
-                                          << Brand::quiet;
+        QTest::newRow("unknown scored")
+            << Severity::unknown << Score(5) << u"cvss 5.0"_s << u"CVSS 5.0"_s << Brand::quiet;
+        QTest::newRow("unknown unscored")
+            << Severity::unknown << Score() << u"unscored"_s << u"Not scored yet"_s << Brand::quiet;
     }
 
     void severityLabel()
@@ -84,18 +83,21 @@ private slots:
         QTest::addColumn<MomentumLabel::Look>("look");
 
         QTest::newRow("new whatever the momentum")
-            << Momentum::coolingFast << true << MomentumLabel::Look{u"● new"_s, u"New today"_s, Brand::cyan, 1};
-        QTest::newRow("cooling fast") << Momentum::coolingFast << false
-                                      << MomentumLabel::Look{u"▼▼ cooling fast"_s, u"Momentum: cooling fast"_s,
-                                                             Brand::quiet, 0.8};
+            << Momentum::coolingFast << true
+            << MomentumLabel::Look{u"● new"_s, u"New today"_s, Brand::cyan, 1};
+        QTest::newRow("cooling fast")
+            << Momentum::coolingFast << false
+            << MomentumLabel::Look{u"▼▼ cooling fast"_s, u"Momentum: cooling fast"_s, Brand::quiet, 0.8};
         QTest::newRow("cooling") << Momentum::cooling << false
-                                 << MomentumLabel::Look{u"▼ cooling"_s, u"Momentum: cooling"_s, Brand::quiet, 0.8};
+                                 << MomentumLabel::Look{u"▼ cooling"_s, u"Momentum: cooling"_s, Brand::quiet,
+                                                        0.8};
         QTest::newRow("steady") << Momentum::steady << false
                                 << MomentumLabel::Look{u"■ steady"_s, u"Momentum: steady"_s, Brand::quiet, 1};
         QTest::newRow("rising") << Momentum::rising << false
                                 << MomentumLabel::Look{u"▲ rising"_s, u"Momentum: rising"_s, Brand::cyan, 1};
         QTest::newRow("surging") << Momentum::surging << false
-                                 << MomentumLabel::Look{u"▲▲ surging"_s, u"Momentum: surging"_s, Brand::cyan, 1};
+                                 << MomentumLabel::Look{u"▲▲ surging"_s, u"Momentum: surging"_s, Brand::cyan,
+                                                        1};
     }
 
     void momentumLabel()

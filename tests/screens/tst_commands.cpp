@@ -19,9 +19,12 @@ private slots:
         QTest::addColumn<NotificationStatus>("status");
         QTest::addColumn<PermissionButton>("button");
         QTest::newRow("all off, denied") << false << NotificationStatus::denied << PermissionButton::none;
-        QTest::newRow("all off, undecided") << false << NotificationStatus::notDetermined << PermissionButton::none;
-        QTest::newRow("on, undecided") << true << NotificationStatus::notDetermined << PermissionButton::allow;
-        QTest::newRow("on, denied") << true << NotificationStatus::denied << PermissionButton::openSystemSettings;
+        QTest::newRow("all off, undecided")
+            << false << NotificationStatus::notDetermined << PermissionButton::none;
+        QTest::newRow("on, undecided")
+            << true << NotificationStatus::notDetermined << PermissionButton::allow;
+        QTest::newRow("on, denied") << true << NotificationStatus::denied
+                                    << PermissionButton::openSystemSettings;
         QTest::newRow("on, authorized") << true << NotificationStatus::authorized << PermissionButton::none;
         QTest::newRow("on, provisional") << true << NotificationStatus::provisional << PermissionButton::none;
     }
@@ -65,7 +68,8 @@ private slots:
         QVERIFY(!follow[2].external);
         QCOMPARE(follow[2].url, Links::tviIndex());
         QVERIFY(follow[3].external);
-        QCOMPARE(follow[5], (Settings::LinkRow{u"Telegram channel"_s, u"paperplane"_s, Links::telegram(), true}));
+        QCOMPARE(follow[5],
+                 (Settings::LinkRow{u"Telegram channel"_s, u"paperplane"_s, Links::telegram(), true}));
         QCOMPARE(Settings::aboutLinkRows().last().url, Links::impressum());
     }
 
@@ -80,7 +84,8 @@ private slots:
         QTest::newRow("empty list, next") << QStringList{} << u"A"_s << 1 << std::optional<QString>();
         QTest::newRow("empty list, previous") << QStringList{} << QString() << -1 << std::optional<QString>();
         QTest::newRow("nothing selected, next") << abc << QString() << 1 << std::optional<QString>(u"A"_s);
-        QTest::newRow("nothing selected, previous") << abc << QString() << -1 << std::optional<QString>(u"C"_s);
+        QTest::newRow("nothing selected, previous")
+            << abc << QString() << -1 << std::optional<QString>(u"C"_s);
         QTest::newRow("selection off the list, next") << abc << u"Z"_s << 1 << std::optional<QString>(u"A"_s);
         QTest::newRow("middle, next") << abc << u"B"_s << 1 << std::optional<QString>(u"C"_s);
         QTest::newRow("last, next stays") << abc << u"C"_s << 1 << std::optional<QString>(u"C"_s);

@@ -1,5 +1,4 @@
 #include "fixtures.h"
-
 #include "screens/cvedetail.h"
 #include "screens/flowlayout.h"
 
@@ -49,14 +48,17 @@ private slots:
         using S = CVEDetail::Sections;
         QCOMPARE(CVEDetail::sections(std::nullopt, true), (S{false, false, false, false, true}));
         // A pulse item alone: header, actions, momentum card and footer.
-        QCOMPARE(CVEDetail::sections(Fixture::entry(1, Fixture::pulseItem(id)), true), (S{true, false, false, false, false}));
+        QCOMPARE(CVEDetail::sections(Fixture::entry(1, Fixture::pulseItem(id)), true),
+                 (S{true, false, false, false, false}));
         QCOMPARE(CVEDetail::sections(Fixture::entry(1, Fixture::pulseItem(id)), false), S{});
 
         HotItem board = Fixture::hotItem(id);
-        QCOMPARE(CVEDetail::sections(Fixture::entry(1, std::nullopt, board), true), (S{false, true, false, false, false}));
+        QCOMPARE(CVEDetail::sections(Fixture::entry(1, std::nullopt, board), true),
+                 (S{false, true, false, false, false}));
         board.reports = {report(u"r"_s, std::nullopt)};
         board.domains = {u"example.com"_s};
-        QCOMPARE(CVEDetail::sections(Fixture::entry(1, std::nullopt, board), true), (S{false, true, true, true, false}));
+        QCOMPARE(CVEDetail::sections(Fixture::entry(1, std::nullopt, board), true),
+                 (S{false, true, true, true, false}));
     }
 
     void header()
@@ -69,7 +71,8 @@ private slots:
         HotItem board = Fixture::hotItem(id);
         QCOMPARE(CVEDetail::lastSeenText(Fixture::entry(1, std::nullopt, board), now), std::nullopt);
         board.lastSeen = now - 30s;
-        QCOMPARE(CVEDetail::lastSeenText(Fixture::entry(1, std::nullopt, board), now), u"last seen just now"_s);
+        QCOMPARE(CVEDetail::lastSeenText(Fixture::entry(1, std::nullopt, board), now),
+                 u"last seen just now"_s);
         board.lastSeen = now - 3h;
         QCOMPARE(CVEDetail::lastSeenText(Fixture::entry(1, std::nullopt, board), now), u"last seen 3h ago"_s);
 
@@ -88,16 +91,18 @@ private slots:
                                                 << u"New today: it was quiet in the 42 hours before."_s;
         QTest::newRow("rising") << Entry(withMomentum(Momentum::rising)) << qint64(6)
                                 << u"Rising: more attention in the last 6 hours than in the 42 before."_s;
-        QTest::newRow("before is at least 1") << Entry(withMomentum(Momentum::rising)) << qint64(48)
-                                              << u"Rising: more attention in the last 48 hours than in the 1 before."_s;
+        QTest::newRow("before is at least 1")
+            << Entry(withMomentum(Momentum::rising)) << qint64(48)
+            << u"Rising: more attention in the last 48 hours than in the 1 before."_s;
         QTest::newRow("cooling") << Entry(withMomentum(Momentum::cooling)) << qint64(6)
                                  << u"Cooling: less attention in the last 6 hours than before."_s;
         QTest::newRow("cooling fast") << Entry(withMomentum(Momentum::coolingFast)) << qint64(6)
                                       << u"Cooling fast: the conversation has mostly moved on."_s;
         QTest::newRow("surging") << Entry(withMomentum(Momentum::surging)) << qint64(6)
                                  << u"Surging: far more attention in the last 6 hours than before."_s;
-        QTest::newRow("no pulse item") << Entry(Fixture::entry(1, std::nullopt, Fixture::hotItem(id))) << qint64(6)
-                                       << u"Steady: about as much attention as in the hours before."_s;
+        QTest::newRow("no pulse item")
+            << Entry(Fixture::entry(1, std::nullopt, Fixture::hotItem(id))) << qint64(6)
+            << u"Steady: about as much attention as in the hours before."_s;
     }
 
     void momentumSentence()
@@ -116,11 +121,14 @@ private slots:
         item.baseline = 3;
         using F = CVEDetail::Figure;
         QCOMPARE(CVEDetail::momentumFigures(item, pulseWithRecentHours(6), english),
-                 (QList<F>{{u"1"_s, u"signal today"_s}, {u"1,200"_s, u"in the last 6h"_s}, {u"3"_s, u"in the 42h before"_s}}));
+                 (QList<F>{{u"1"_s, u"signal today"_s},
+                           {u"1,200"_s, u"in the last 6h"_s},
+                           {u"3"_s, u"in the 42h before"_s}}));
         QCOMPARE(CVEDetail::momentumFigures(item, pulseWithRecentHours(47), english).last().caption,
                  u"in the 1h before"_s);
         item.signals24h = 2;
-        QCOMPARE(CVEDetail::momentumFigures(item, pulseWithRecentHours(6), english).first().caption, u"signals today"_s);
+        QCOMPARE(CVEDetail::momentumFigures(item, pulseWithRecentHours(6), english).first().caption,
+                 u"signals today"_s);
         // Any feed value keeps the arithmetic in range.
         QCOMPARE(CVEDetail::hoursBefore(pulseWithRecentHours(std::numeric_limits<qint64>::min())),
                  std::numeric_limits<qint64>::max());
@@ -136,8 +144,9 @@ private slots:
         full.severity = Severity::critical;
         full.cvss = 9.8;
         full.inKEV = true;
-        QTest::newRow("every descriptor") << Entry(Fixture::entry(3, full))
-                                          << u"CVE-2025-1234: Title (critical, CVSS 9.8, known exploited), #3 on vexlo today"_s;
+        QTest::newRow("every descriptor")
+            << Entry(Fixture::entry(3, full))
+            << u"CVE-2025-1234: Title (critical, CVSS 9.8, known exploited), #3 on vexlo today"_s;
         PulseItem rounded = full;
         rounded.severity = Severity::unknown;
         rounded.inKEV = false;
@@ -168,11 +177,10 @@ private slots:
         item.codeCount = 2;
         using F = CVEDetail::Fact;
         QCOMPARE(CVEDetail::attentionFacts(item, english).first(), (F{u"references"_s, u"12,345"_s, false}));
-        QCOMPARE(CVEDetail::riskFacts(item, english),
-                 (QList<F>{{u"tarvik threat"_s, u"87"_s, false},
-                           {u"epss"_s, u"3.12%"_s, false},
-                           {u"known exploited"_s, u"yes"_s, true},
-                           {u"published code"_s, u"2"_s, false}}));
+        QCOMPARE(CVEDetail::riskFacts(item, english), (QList<F>{{u"tarvik threat"_s, u"87"_s, false},
+                                                                {u"epss"_s, u"3.12%"_s, false},
+                                                                {u"known exploited"_s, u"yes"_s, true},
+                                                                {u"published code"_s, u"2"_s, false}}));
         QCOMPARE(CVEDetail::epssText(1), u"100.00%"_s);
         QCOMPARE(CVEDetail::epssText(0), u"0.00%"_s);
     }
@@ -185,12 +193,12 @@ private slots:
         QTest::addColumn<bool>("dividerAfterLast");
         QTest::addColumn<std::optional<QString>>("more");
 
-        QTest::newRow("3 of 5 titled") << QList<bool>{true, false, true, false, true} << u"5 items"_s << 3 << true
-                                       << std::optional<QString>(u"+ 2 more posts"_s);
+        QTest::newRow("3 of 5 titled") << QList<bool>{true, false, true, false, true} << u"5 items"_s << 3
+                                       << true << std::optional<QString>(u"+ 2 more posts"_s);
         QTest::newRow("all titled") << QList<bool>{true, true, true, true, true} << u"5 items"_s << 5 << false
                                     << std::optional<QString>();
-        QTest::newRow("one untitled") << QList<bool>{false} << u"1 item"_s << 0 << true
-                                      << std::optional<QString>(u"+ 1 more post"_s);
+        QTest::newRow("one untitled")
+            << QList<bool>{false} << u"1 item"_s << 0 << true << std::optional<QString>(u"+ 1 more post"_s);
     }
 
     void coverage()
@@ -202,7 +210,8 @@ private slots:
         QFETCH(std::optional<QString>, more);
         HotItem item = Fixture::hotItem(id);
         for (qsizetype i = 0; i < titled.size(); ++i)
-            item.reports.append(report(QString::number(i), titled[i] ? std::optional<QString>(u"T"_s) : std::nullopt));
+            item.reports.append(
+                report(QString::number(i), titled[i] ? std::optional<QString>(u"T"_s) : std::nullopt));
         const CVEDetail::Coverage c = CVEDetail::coverage(item, english);
         QCOMPARE(c.trailing, trailing);
         QCOMPARE(c.shown.size(), rows);
@@ -233,9 +242,9 @@ private slots:
 
     void offListAndButtons()
     {
-        QCOMPARE(CVEDetail::offListText(id, true),
-                 u"Nobody is writing about CVE-2025-1234 right now. It stays in Saved, and if alerts are on you'll hear "
-                 u"when it heats up."_s);
+        QCOMPARE(CVEDetail::offListText(id, true), u"Nobody is writing about CVE-2025-1234 right now. It "
+                                                   u"stays in Saved, and if alerts are on you'll hear "
+                                                   u"when it heats up."_s);
         QCOMPARE(CVEDetail::offListText(id, false),
                  u"Nobody is writing about CVE-2025-1234 right now. Its full record is on Tarvik."_s);
         QCOMPARE(CVEDetail::toolbarSave(true).title, u"Remove from Saved"_s);
@@ -250,9 +259,9 @@ private slots:
         QTest::addColumn<QSizeF>("size");
         QTest::addColumn<QList<QPointF>>("origins"); // in bounds at (10, 20)
 
-        QTest::newRow("three chips in 300") << QList<QSizeF>{{100, 20}, {100, 24}, {100, 20}} << 300.0
-                                            << QSizeF(208, 24 + 8 + 20)
-                                            << QList<QPointF>{{10, 20}, {118, 20}, {10, 52}};
+        QTest::newRow("three chips in 300")
+            << QList<QSizeF>{{100, 20}, {100, 24}, {100, 20}} << 300.0 << QSizeF(208, 24 + 8 + 20)
+            << QList<QPointF>{{10, 20}, {118, 20}, {10, 52}};
         QTest::newRow("too wide sits alone, never shrunk")
             << QList<QSizeF>{{50, 10}, {400, 10}, {50, 10}} << 300.0 << QSizeF(300, 46)
             << QList<QPointF>{{10, 20}, {10, 38}, {10, 56}};

@@ -1,5 +1,4 @@
 #include "screens/links.h"
-
 #include "vexloconfig.h"
 
 #include <QTest>
@@ -118,7 +117,8 @@ private slots:
             << u"my site.com/news"_s << u"http://127.0.0.1:8123/logo/my%20site.com/news"_s;
         QTest::newRow("query and fragment marks are escaped")
             << u"a?b#c"_s << u"http://127.0.0.1:8123/logo/a%3Fb%23c"_s;
-        QTest::newRow("non-ASCII as UTF-8 bytes") << u"bücher.de"_s << u"http://127.0.0.1:8123/logo/b%C3%BCcher.de"_s;
+        QTest::newRow("non-ASCII as UTF-8 bytes")
+            << u"bücher.de"_s << u"http://127.0.0.1:8123/logo/b%C3%BCcher.de"_s;
         QTest::newRow("sub-delimiters stay") << u"a+b@c:d"_s << u"http://127.0.0.1:8123/logo/a+b@c:d"_s;
         QTest::newRow("dot segment") << u"../api/pulse"_s << QString();
         QTest::newRow("empty") << QString() << QString();

@@ -1,5 +1,4 @@
 #include "fixtures.h"
-
 #include "screens/brand.h"
 #include "screens/todaylist.h"
 
@@ -38,13 +37,14 @@ private slots:
         QTest::newRow("first load") << true << true << u"x"_s << ListFilter::saved << EmptyState::loading;
         QTest::newRow("loading with a list is not loading")
             << false << true << QString() << ListFilter::rising << EmptyState::nothingHere;
-        QTest::newRow("search beats the filter") << false << false << u"zzz"_s << ListFilter::saved
-                                                 << EmptyState::noSearchResults;
-        QTest::newRow("nothing saved") << false << false << QString() << ListFilter::saved << EmptyState::nothingSaved;
-        QTest::newRow("none exploited") << true << false << QString() << ListFilter::exploited
-                                        << EmptyState::noneExploited;
-        QTest::newRow("nothing rising") << false << false << QString() << ListFilter::rising
-                                        << EmptyState::nothingHere;
+        QTest::newRow("search beats the filter")
+            << false << false << u"zzz"_s << ListFilter::saved << EmptyState::noSearchResults;
+        QTest::newRow("nothing saved")
+            << false << false << QString() << ListFilter::saved << EmptyState::nothingSaved;
+        QTest::newRow("none exploited")
+            << true << false << QString() << ListFilter::exploited << EmptyState::noneExploited;
+        QTest::newRow("nothing rising")
+            << false << false << QString() << ListFilter::rising << EmptyState::nothingHere;
         QTest::newRow("no pulse") << true << false << QString() << ListFilter::all << EmptyState::noPulse;
     }
 
@@ -63,9 +63,11 @@ private slots:
         const QString offline = u"You're offline."_s;
         QCOMPARE(TodayList::emptyContent(EmptyState::noPulse, QString(), offline).description, offline);
         QCOMPARE(TodayList::emptyContent(EmptyState::noPulse, QString(), std::nullopt),
-                 (TodayList::EmptyContent{u"No pulse yet"_s, u"waveform.path.ecg"_s, u"Pull down to load today's list."_s}));
+                 (TodayList::EmptyContent{u"No pulse yet"_s, u"waveform.path.ecg"_s,
+                                          u"Pull down to load today's list."_s}));
         QCOMPARE(TodayList::emptyContent(EmptyState::nothingHere, QString(), offline),
-                 (TodayList::EmptyContent{u"Nothing here right now"_s, u"list.number"_s, u"Try another filter."_s}));
+                 (TodayList::EmptyContent{u"Nothing here right now"_s, u"list.number"_s,
+                                          u"Try another filter."_s}));
         QCOMPARE(TodayList::emptyContent(EmptyState::nothingSaved, QString(), std::nullopt).title,
                  u"Nothing saved yet"_s);
     }
@@ -80,11 +82,14 @@ private slots:
         QTest::addColumn<bool>("offListSection");
         QTest::addColumn<bool>("noCVEYet"); // with three records in the pulse
 
-        QTest::newRow("saved, all off the list") << ListFilter::saved << 0 << 2 << QString() << false << true << false;
-        QTest::newRow("saved, nothing at all") << ListFilter::saved << 0 << 0 << QString() << true << false << false;
+        QTest::newRow("saved, all off the list")
+            << ListFilter::saved << 0 << 2 << QString() << false << true << false;
+        QTest::newRow("saved, nothing at all")
+            << ListFilter::saved << 0 << 0 << QString() << true << false << false;
         QTest::newRow("all, no search") << ListFilter::all << 5 << 2 << QString() << false << false << true;
         QTest::newRow("all, searching") << ListFilter::all << 0 << 0 << u"x"_s << true << false << false;
-        QTest::newRow("another filter") << ListFilter::rising << 5 << 0 << QString() << false << false << false;
+        QTest::newRow("another filter")
+            << ListFilter::rising << 5 << 0 << QString() << false << false << false;
     }
 
     void sections()
@@ -146,13 +151,14 @@ private slots:
         full.cvss = 9.75;
         full.inKEV = true;
         full.momentum = Momentum::surging;
-        QTest::newRow("everything") << Fixture::entry(3, full) << true
-                                    << u"1 signal today, surging, critical, CVSS 9.8, known exploited, saved"_s;
+        QTest::newRow("everything")
+            << Fixture::entry(3, full) << true
+            << u"1 signal today, surging, critical, CVSS 9.8, known exploited, saved"_s;
 
         PulseItem plain = Fixture::pulseItem(u"CVE-2025-1234"_s);
         plain.signals24h = 2500;
-        QTest::newRow("unknown severity, no score") << Fixture::entry(3, plain) << false
-                                                    << u"2,500 signals today, steady"_s;
+        QTest::newRow("unknown severity, no score")
+            << Fixture::entry(3, plain) << false << u"2,500 signals today, steady"_s;
     }
 
     void rowAccessibility()
@@ -160,7 +166,8 @@ private slots:
         QFETCH(TrendingCVE, cve);
         QFETCH(bool, saved);
         QFETCH(QString, value);
-        QCOMPARE(CVERow::accessibilityLabel(cve), u"3. CVE-2025-1234. Remote code execution in a mail gateway"_s);
+        QCOMPARE(CVERow::accessibilityLabel(cve),
+                 u"3. CVE-2025-1234. Remote code execution in a mail gateway"_s);
         QCOMPARE(CVERow::accessibilityValue(cve, saved, english), value);
     }
 
@@ -198,8 +205,10 @@ private slots:
         for (const MenuAction& action : CVEMenu::items(false))
             titles.append(action.title);
         QCOMPARE(titles, (QStringList{u"Save"_s, u"Open on Tarvik"_s, u"Copy CVE ID"_s, u"Share"_s}));
-        QCOMPARE(CVEMenu::swipe(true), (MenuAction{u"Unsave"_s, u"bookmark.slash"_s, MenuAction::Kind::toggleSaved}));
-        QCOMPARE(CVEMenu::swipe(false), (MenuAction{u"Save"_s, u"bookmark"_s, MenuAction::Kind::toggleSaved}));
+        QCOMPARE(CVEMenu::swipe(true),
+                 (MenuAction{u"Unsave"_s, u"bookmark.slash"_s, MenuAction::Kind::toggleSaved}));
+        QCOMPARE(CVEMenu::swipe(false),
+                 (MenuAction{u"Save"_s, u"bookmark"_s, MenuAction::Kind::toggleSaved}));
         QCOMPARE(CVEMenu::copiedToast(u"CVE-2025-12345"_s), u"Copied CVE-2025-12345"_s);
     }
 };

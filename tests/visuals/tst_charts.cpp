@@ -2,10 +2,9 @@
 #include "visuals/pulsechart.h"
 #include "visuals/sparkline.h"
 
+#include <chrono>
 #include <QDateTime>
 #include <QTest>
-
-#include <chrono>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -49,8 +48,8 @@ private slots:
     void events()
     {
         Pulse pulse = pulseWithTotals({1, 2, 3});
-        pulse.tviEvents = {record(u"a"_s, at(-59min)), record(u"b"_s, at(-61min)), record(u"c"_s, std::nullopt),
-                           record(u"d"_s, at(-60min)), record(u"e"_s, at(5h))};
+        pulse.tviEvents = {record(u"a"_s, at(-59min)), record(u"b"_s, at(-61min)),
+                           record(u"c"_s, std::nullopt), record(u"d"_s, at(-60min)), record(u"e"_s, at(5h))};
         QStringList shown;
         for (const TVIRecord& r : PulseChart::events(pulse))
             shown.append(r.tviID);
@@ -77,9 +76,12 @@ private slots:
     {
         QFETCH(std::optional<Time>, selection);
         QFETCH(qint64, expectedTotal);
-        const std::optional<PulsePoint> point = PulseChart::selected(pulseWithTotals({10, 20, 30, 40}), selection);
+        const std::optional<PulsePoint> point =
+            PulseChart::selected(pulseWithTotals({10, 20, 30, 40}), selection);
         QCOMPARE(point ? point->total : -1, expectedTotal);
+        QCOMPARE(PulseChart::showsLatestPoint(pulseWithTotals({10, 20, 30, 40}), point), !point);
         QVERIFY(!PulseChart::selected(Pulse{}, at()));
+        QVERIFY(!PulseChart::showsLatestPoint(Pulse{}, std::nullopt));
     }
 
     void timeTexts()
@@ -118,7 +120,8 @@ private slots:
             << QList<qint64>{1234, 5} << qint64(-3) << qint64(0)
             << u"Latest hour: 5 signals. Last 24 hours: 1,239 signals."_s;
         QTest::newRow("recent hours beyond the series")
-            << QList<qint64>{1, 2} << qint64(30) << qint64(3) << u"Latest hour: 2 signals. Last 24 hours: 3 signals."_s;
+            << QList<qint64>{1, 2} << qint64(30) << qint64(3)
+            << u"Latest hour: 2 signals. Last 24 hours: 3 signals."_s;
     }
 
     void counts()
@@ -137,7 +140,8 @@ private slots:
     {
         QCOMPARE(PulseChart::readOutValue(PulsePoint{at(), 1}, english), u"1 signal"_s);
         QCOMPARE(PulseChart::readOutValue(PulsePoint{at(), 1234}, english), u"1,234 signals"_s);
-        QCOMPARE(PulseChart::readOutValue(PulsePoint{at(), 1234}, QLocale(QLocale::German)), u"1.234 signals"_s);
+        QCOMPARE(PulseChart::readOutValue(PulsePoint{at(), 1234}, QLocale(QLocale::German)),
+                 u"1.234 signals"_s);
     }
 
     void card()
@@ -147,7 +151,8 @@ private slots:
         QCOMPARE(PulseCard::caption(pulse), u"signals per hour · last 48 hours"_s);
         QCOMPARE(PulseCard::recentLabel(pulse), u"in the last 6 hours"_s);
         pulse.fromYesterday = true;
-        QCOMPARE(PulseCard::caption(pulse), u"signals per hour · last 48 hours · the list still leans on yesterday"_s);
+        QCOMPARE(PulseCard::caption(pulse),
+                 u"signals per hour · last 48 hours · the list still leans on yesterday"_s);
 
         QCOMPARE(PulseCard::body(true, true), PulseCard::Body::chart);
         QCOMPARE(PulseCard::body(false, true), PulseCard::Body::progress);
@@ -160,8 +165,7 @@ private slots:
         QTest::addColumn<QList<QPointF>>("points");
         // A canvas of 58 × 22: zero sits at y 21, the top at y 1.
         QTest::newRow("single value draws nothing") << QList<qint64>{5} << QList<QPointF>{};
-        QTest::newRow("flat zeros") << QList<qint64>{0, 0, 0}
-                                    << QList<QPointF>{{0, 21}, {29, 21}, {58, 21}};
+        QTest::newRow("flat zeros") << QList<qint64>{0, 0, 0} << QList<QPointF>{{0, 21}, {29, 21}, {58, 21}};
         QTest::newRow("top of 1 scales to 2") << QList<qint64>{0, 1} << QList<QPointF>{{0, 21}, {58, 11}};
         QTest::newRow("top of 5") << QList<qint64>{0, 5} << QList<QPointF>{{0, 21}, {58, 1}};
     }

@@ -138,8 +138,8 @@ private slots:
         QTest::addColumn<PulseMap::TileInk>("ink");
 
         const QString id = u"CVE-2025-0001"_s;
-        QTest::newRow("new surging is rising, ink") << pulseEntry(id, 1, Momentum::surging, true) << Momentum::rising
-                                                    << PulseMap::TileInk::ink;
+        QTest::newRow("new surging is rising, ink")
+            << pulseEntry(id, 1, Momentum::surging, true) << Momentum::rising << PulseMap::TileInk::ink;
         QTest::newRow("surging gets light text")
             << pulseEntry(id, 1, Momentum::surging) << Momentum::surging << PulseMap::TileInk::onSurging;
         QTest::newRow("cooling") << pulseEntry(id, 1, Momentum::cooling) << Momentum::cooling
@@ -171,7 +171,8 @@ private slots:
         const QString id = u"CVE-2025-0001"_s;
         QTest::newRow("one signal") << pulseEntry(id, 1, Momentum::rising) << u"▲ rising · 1"_s
                                     << u"1 signal today, rising"_s;
-        QTest::newRow("two signals") << pulseEntry(id, 2) << u"■ steady · 2"_s << u"2 signals today, steady"_s;
+        QTest::newRow("two signals") << pulseEntry(id, 2) << u"■ steady · 2"_s
+                                     << u"2 signals today, steady"_s;
         QTest::newRow("grouped, new, known exploited")
             << pulseEntry(id, 12345, Momentum::cooling, true, true) << u"● new · 12,345"_s
             << u"12,345 signals today, new, known exploited"_s;
@@ -193,7 +194,8 @@ private slots:
         QStringList words;
         for (Momentum m : allMomenta)
             words.append(PulseMap::legendWord(m));
-        QCOMPARE(words, (QStringList{u"cooling fast"_s, u"cooling"_s, u"steady"_s, u"rising"_s, u"surging"_s}));
+        QCOMPARE(words,
+                 (QStringList{u"cooling fast"_s, u"cooling"_s, u"steady"_s, u"rising"_s, u"surging"_s}));
     }
 };
 

@@ -1,9 +1,8 @@
 #include "visuals/treemap.h"
 
-#include <QTest>
-
 #include <cmath>
 #include <limits>
+#include <QTest>
 
 using Rects = QList<QRectF>;
 using Weights = QList<double>;
@@ -63,7 +62,11 @@ private slots:
                      QRectF(5.4, 2.333333333, 0.6, 1.666666667)};
         QTest::newRow("unusable weights keep empty slots")
             << Weights{3, 0, 1, -2, nan, 2} << QRectF(10, 20, 300, 200)
-            << Rects{QRectF(10, 20, 150, 200), zero, QRectF(160, 20, 150, 66.66666667), zero, zero,
+            << Rects{QRectF(10, 20, 150, 200),
+                     zero,
+                     QRectF(160, 20, 150, 66.66666667),
+                     zero,
+                     zero,
                      QRectF(160, 86.66666667, 150, 133.3333333)};
         QTest::newRow("negative size is standardized")
             << Weights{1, 1} << QRectF(2, 1, -2, -1) << Rects{QRectF(0, 0, 1, 1), QRectF(1, 0, 1, 1)};
