@@ -1,0 +1,37 @@
+#include "model/appdelegate.h"
+
+#include "alerts/alertnotification.h"
+#include "model/appmodel.h"
+
+AppDelegate::AppDelegate(AppModel& model)
+    : m_model(model)
+{
+}
+
+AppDelegate::~AppDelegate()
+{
+    if (m_center)
+        m_center->setDelegate(nullptr);
+}
+
+bool AppDelegate::didFinishLaunching(NotificationCenter& center)
+{
+    if (m_center && m_center != &center)
+        m_center->setDelegate(nullptr);
+    m_center = &center;
+    center.setDelegate(this);
+    return true;
+}
+
+QCoro::Task<NotificationCenter::PresentationOptions> AppDelegate::willPresent(NotificationCenter::Request)
+{
+    co_return AlertNotification::foregroundPresentation();
+}
+
+QCoro::Task<> AppDelegate::didReceive(NotificationCenter::Response response)
+{
+    // The identifier went out as the alert's own, so it comes back as it was: not normalised.
+    if (const std::optional<QString> id = AlertNotification::cveToOpen(response.userInfo))
+        m_model.open(DeepLink::cve(*id));
+    co_return;
+}
