@@ -6,7 +6,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QObject>
-#include <QStringDecoder>
 #include <QTimer>
 
 #include <QCoroNetworkReply>
@@ -146,8 +145,10 @@ QString VexloClient::bundleVersion()
 
 QString VexloClient::userAgentFor(const QString& appVersion, const QUrl& site)
 {
-    return u"vexlo-Mac/"_s + appVersion + u" (+"_s + site.toString(QUrl::RemoveUserInfo | QUrl::StripTrailingSlash)
-           + u")"_s;
+    QString address = site.toString(QUrl::RemoveUserInfo | QUrl::StripTrailingSlash);
+    if (address.endsWith(u'/'))
+        address.chop(1);
+    return u"vexlo-Mac/"_s + appVersion + u" (+"_s + address + u")"_s;
 }
 
 QCoro::Task<VexloClient::Body> VexloClient::get(QString path, QByteArray accept, std::stop_token stop) const
@@ -193,8 +194,13 @@ QCoro::Task<VexloClient::Body> VexloClient::get(QString path, QByteArray accept,
     QObject::connect(reply.get(), &QIODevice::readyRead, &context, [&] {
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
-            // The body of a failed answer is never read.
-            abortFor(Abort::status);
+            // The body of a failed answer is never read; Qt ends the reply with the status's own
+            // error, and an abort here would race with it. Only an error page too large to keep
+            // is cut off.
+            if (abortReason == Abort::none)
+                abortReason = Abort::status;
+            if (reply->bytesAvailable() > maximumBodySize)
+                reply->abort();
             return;
         }
         body += reply->read(maximumBodySize + 1 - body.size());
@@ -274,12 +280,8 @@ QCoro::Task<VexloClient::Result<HotBoard>> VexloClient::board(std::stop_token st
     if (OtherError* other = std::get_if<OtherError>(&body))
         co_return Result<HotBoard>{*other};
 
-    const QByteArray& page = std::get<QByteArray>(body);
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString html = decoder.decode(page);
-    if (decoder.hasError())
-        co_return Result<HotBoard>{Failure::unreadable()};
-    std::optional<QByteArray> payload = HotBoard::payload(html);
+    // A page that is not UTF-8 has no payload either.
+    std::optional<QByteArray> payload = HotBoard::payloadFromPage(std::get<QByteArray>(body));
     if (!payload)
         co_return Result<HotBoard>{Failure::unreadable()};
     std::optional<HotBoard> board = HotBoard::decode(*payload);

@@ -108,6 +108,8 @@ std::optional<Fault> Fault::parse(const QString& text)
         return fault.kind = Kind::huge, fault;
     if (name == u"redirect"_s && !hasArgument)
         return fault.kind = Kind::redirect, fault;
+    if (name == u"garbage"_s && !hasArgument)
+        return fault.kind = Kind::garbage, fault;
     if (name == u"trickle"_s) {
         fault.kind = Kind::trickle;
         if (hasArgument) {
@@ -141,9 +143,10 @@ QString Fault::text() const
     case Kind::notUTF8: return u"notutf8"_s;
     case Kind::empty204: return u"204"_s;
     case Kind::huge: return u"huge"_s;
-    case Kind::redirect: break;
+    case Kind::redirect: return u"redirect"_s;
+    case Kind::garbage: break;
     }
-    return u"redirect"_s;
+    return u"garbage"_s;
 }
 
 SimServer::SimServer(SimOptions options, QObject* parent)
@@ -378,6 +381,11 @@ void SimServer::serve(QTcpSocket* socket, Document document, const QString& path
         bytes.insert(at, "<!-- caf\xe9 cr\xe8me \xff -->\n");
         return send(socket, 200, type, bytes);
     }
+    case Fault::Kind::garbage:
+        // Not HTTP at all.
+        socket->write("SSH-2.0-OpenSSH_9.2\r\n\x00\x01\x02 hello\r\n\r\n");
+        socket->disconnectFromHost();
+        return;
     case Fault::Kind::huge:
         return send(socket, 200, type, QByteArray(32 * 1024 * 1024 + 4096, ' '));
     case Fault::Kind::cut: {

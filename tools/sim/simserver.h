@@ -18,7 +18,7 @@ enum class Document { pulse, home, manifest, logo };
 // What a document's answer does instead of the normal one.
 struct Fault
 {
-    enum class Kind { none, status, stall, trickle, cut, notUTF8, empty204, huge, redirect };
+    enum class Kind { none, status, stall, trickle, cut, notUTF8, empty204, huge, redirect, garbage };
 
     Kind kind = Kind::none;
     int status = 0;
@@ -26,7 +26,7 @@ struct Fault
     int trickleMilliseconds = 500;
 
     // "none", "503", "503:120", "429:Wed, 21 Oct 2015 07:28:00 GMT", "stall", "trickle",
-    // "trickle:200", "cut", "notutf8", "204", "huge", "redirect".
+    // "trickle:200", "cut", "notutf8", "204", "huge", "redirect", "garbage".
     static std::optional<Fault> parse(const QString& text);
     QString text() const;
 };

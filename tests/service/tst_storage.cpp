@@ -1,0 +1,321 @@
+#include "service/preferences.h"
+#include "service/snapshotstore.h"
+
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const Time fixedNow = Time(std::chrono::sys_days(std::chrono::year(2025) / 3 / 4)) + 10h;
+
+const QByteArray pulseBytes =
+    R"({"as_of":"2025-03-04T09:30:00.123456Z","items":[{"cve_id":"CVE-2025-1234","signals_24h":40}]})";
+const QByteArray boardBytes = R"({"as_of":"2025-03-04T09:00:00Z","items":[{"cve_id":"CVE-2025-1234","heat":7}]})";
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestStorage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_environment = std::make_unique<TestEnvironment>(); }
+    void cleanup() { m_environment.reset(); }
+
+    void snapshotFolderFollowsTheCacheHome();
+    void snapshotRoundTrip();
+    void noSnapshotRestoresNothing();
+    void damagedFileLeavesTheOtherAlone_data();
+    void damagedFileLeavesTheOtherAlone();
+    void unwritableFolderIsSilent();
+    void staleTemporaryFilesAreRemoved();
+
+    void preferencesFileFollowsTheConfigHome();
+    void absentPreferencesReadAsDefaults();
+    void preferencesRoundTrip();
+    void oddStoredValues_data();
+    void oddStoredValues();
+    void demoModeLeavesSavedListAlone();
+    void launchSwitches_data();
+    void launchSwitches();
+    void storedLaunchSwitchesYieldToArguments();
+
+private:
+    std::unique_ptr<TestEnvironment> m_environment;
+};
+
+void TestStorage::snapshotFolderFollowsTheCacheHome()
+{
+    const SnapshotStore store = SnapshotStore::standard();
+    QCOMPARE(store.folder, m_environment->cacheHome() + u"/vexlo/Snapshot"_s);
+    QCOMPARE(store.pulseFile(), store.folder + u"/pulse.json"_s);
+    QCOMPARE(store.boardFile(), store.folder + u"/board.json"_s);
+}
+
+void TestStorage::snapshotRoundTrip()
+{
+    const SnapshotStore store = SnapshotStore::standard();
+    QVERIFY(!QFileInfo::exists(store.folder));
+    store.writePulse(pulseBytes);
+    store.writeBoard(boardBytes);
+    // Stored byte for byte, never re-encoded.
+    QCOMPARE(contents(store.pulseFile()), pulseBytes);
+    QCOMPARE(contents(store.boardFile()), boardBytes);
+    QCOMPARE(store.restorePulse(fixedNow), Pulse::decode(pulseBytes, fixedNow));
+    QCOMPARE(store.restoreBoard(), HotBoard::decode(boardBytes));
+    QVERIFY(store.restorePulse(fixedNow)->items.size() == 1);
+
+    // A newer document replaces the older one; the other file stays as it was.
+    const QByteArray newer = R"({"as_of":"2025-03-04T09:31:00Z","items":[]})";
+    store.writePulse(newer);
+    QCOMPARE(contents(store.pulseFile()), newer);
+    QCOMPARE(contents(store.boardFile()), boardBytes);
+    QCOMPARE(QDir(store.folder).entryList(QDir::Files).size(), 2);
+}
+
+void TestStorage::noSnapshotRestoresNothing()
+{
+    const SnapshotStore store = SnapshotStore::standard();
+    QCOMPARE(store.restorePulse(fixedNow), std::nullopt);
+    QCOMPARE(store.restoreBoard(), std::nullopt);
+    const SnapshotStore nowhere;
+    nowhere.writePulse(pulseBytes);
+    QCOMPARE(nowhere.restorePulse(fixedNow), std::nullopt);
+}
+
+void TestStorage::damagedFileLeavesTheOtherAlone_data()
+{
+    QTest::addColumn<bool>("damagePulse");
+    QTest::addColumn<QByteArray>("damage");
+    QTest::newRow("truncated pulse") << true << pulseBytes.left(pulseBytes.size() / 2);
+    QTest::newRow("empty pulse") << true << QByteArray();
+    QTest::newRow("truncated board") << false << boardBytes.left(20);
+    QTest::newRow("board not an object") << false << QByteArray("[]");
+}
+
+void TestStorage::damagedFileLeavesTheOtherAlone()
+{
+    QFETCH(bool, damagePulse);
+    QFETCH(QByteArray, damage);
+    const SnapshotStore store = SnapshotStore::standard();
+    store.writePulse(damagePulse ? damage : pulseBytes);
+    store.writeBoard(damagePulse ? boardBytes : damage);
+
+    QCOMPARE(store.restorePulse(fixedNow).has_value(), !damagePulse);
+    QCOMPARE(store.restoreBoard().has_value(), damagePulse);
+    // Restoring never repairs or deletes what it could not read.
+    QCOMPARE(contents(damagePulse ? store.pulseFile() : store.boardFile()), damage);
+    QVERIFY(QFileInfo::exists(damagePulse ? store.pulseFile() : store.boardFile()));
+}
+
+void TestStorage::unwritableFolderIsSilent()
+{
+    // A file stands where the folder should be.
+    const QString blocker = m_environment->cacheHome() + u"/vexlo"_s;
+    writeFile(blocker, "not a folder");
+    const SnapshotStore store = SnapshotStore::standard();
+    store.writePulse(pulseBytes);
+    QCOMPARE(store.restorePulse(fixedNow), std::nullopt);
+    QCOMPARE(contents(blocker), QByteArray("not a folder"));
+}
+
+void TestStorage::staleTemporaryFilesAreRemoved()
+{
+    const SnapshotStore store = SnapshotStore::standard();
+    store.writePulse(pulseBytes);
+    writeFile(store.folder + u"/pulse.json.Ab12Cd"_s, "half a pul");
+    writeFile(store.folder + u"/board.json.zZ9yY8"_s, "{\"items\"");
+    writeFile(store.folder + u"/notes.txt"_s, "kept");
+    writeFile(store.folder + u"/pulse.json.bak"_s, "kept too");
+
+    store.removeStaleTemporaryFiles();
+    QStringList left = QDir(store.folder).entryList(QDir::Files);
+    left.sort();
+    QCOMPARE(left, (QStringList{u"notes.txt"_s, u"pulse.json"_s, u"pulse.json.bak"_s}));
+    QCOMPARE(contents(store.pulseFile()), pulseBytes);
+    SnapshotStore().removeStaleTemporaryFiles(); // no folder: nothing to do
+}
+
+void TestStorage::preferencesFileFollowsTheConfigHome()
+{
+    QCOMPARE(Preferences::defaultFilePath(), m_environment->configHome() + u"/vexlo.conf"_s);
+    {
+        Preferences preferences;
+        preferences.setAppearance(Appearance::dark);
+    }
+    QVERIFY(contents(m_environment->configHome() + u"/vexlo.conf"_s).contains("appearance=dark"));
+}
+
+void TestStorage::absentPreferencesReadAsDefaults()
+{
+    const Preferences preferences;
+    QCOMPARE(preferences.savedCVEs(), QStringList());
+    QCOMPARE(preferences.appearance(), Appearance::system);
+    QCOMPARE(preferences.alerts(), (AlertPreferences{true, false, false}));
+    QCOMPARE(preferences.alertsSent(), QStringList());
+    QCOMPARE(preferences.launchSwitches(), LaunchSwitches());
+    QCOMPARE(preferences.launchSwitches().screen, u"today"_s);
+    QCOMPARE(preferences.macUpdateCheckedAt(), std::nullopt);
+    QCOMPARE(preferences.macUpdateOffered(), std::nullopt);
+}
+
+void TestStorage::preferencesRoundTrip()
+{
+    const QStringList saved{u"CVE-2025-0002"_s, u"CVE-2025-0001"_s};
+    const QStringList sent{u"2025-03-04|kev|CVE-2025-1234"_s, u"2025-03-04|top|CVE-2025-0001"_s};
+    const Time checked = fixedNow + 1234ms;
+    {
+        Preferences preferences;
+        preferences.setSavedCVEs(saved);
+        preferences.setAppearance(Appearance::light);
+        preferences.setAlerts({false, true, true});
+        preferences.setAlertsSent(sent);
+        preferences.setMacUpdateCheckedAt(checked);
+        preferences.setMacUpdateOffered(u"42"_s);
+    }
+    Preferences reread;
+    QCOMPARE(reread.savedCVEs(), saved);
+    QCOMPARE(reread.appearance(), Appearance::light);
+    QCOMPARE(reread.alerts(), (AlertPreferences{false, true, true}));
+    QCOMPARE(reread.alertsSent(), sent);
+    QCOMPARE(reread.macUpdateCheckedAt(), std::optional(checked));
+    QCOMPARE(reread.macUpdateOffered(), std::optional(u"42"_s));
+
+    // Lists of one element and of none survive the untyped file.
+    reread.setSavedCVEs({u"CVE-2025-0003"_s});
+    reread.setAlertsSent({});
+    const Preferences again;
+    QCOMPARE(again.savedCVEs(), QStringList{u"CVE-2025-0003"_s});
+    QCOMPARE(again.alertsSent(), QStringList());
+}
+
+void TestStorage::oddStoredValues_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<Appearance>("appearance");
+    QTest::addColumn<AlertPreferences>("alerts");
+    QTest::addColumn<QStringList>("saved");
+
+    const AlertPreferences defaults;
+    QTest::newRow("appearance in capitals") << QByteArray("appearance=Dark\n") << Appearance::system << defaults
+                                            << QStringList();
+    QTest::newRow("appearance unknown") << QByteArray("appearance=sepia\n") << Appearance::system << defaults
+                                        << QStringList();
+    QTest::newRow("appearance dark") << QByteArray("appearance=dark\n") << Appearance::dark << defaults
+                                     << QStringList();
+    QTest::newRow("alertSaved as text reads on")
+        << QByteArray("alertSaved=sometimes\nalertKEV=sometimes\nalertTop=1\n") << Appearance::system
+        << AlertPreferences{true, false, false} << QStringList();
+    QTest::newRow("alertSaved off") << QByteArray("alertSaved=false\nalertKEV=true\n") << Appearance::system
+                                    << AlertPreferences{false, true, false} << QStringList();
+    QTest::newRow("saved list of one") << QByteArray("savedCVEs=CVE-2025-0001\n") << Appearance::system << defaults
+                                       << QStringList{u"CVE-2025-0001"_s};
+    QTest::newRow("saved list of two") << QByteArray("savedCVEs=CVE-2025-0001, CVE-2025-0002\n")
+                                       << Appearance::system << defaults
+                                       << QStringList{u"CVE-2025-0001"_s, u"CVE-2025-0002"_s};
+    QTest::newRow("saved list is a number") << QByteArray("savedCVEs=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
+                                            << Appearance::system << defaults << QStringList();
+    QTest::newRow("garbage file") << QByteArray("\x01\x02[[[=\n===\n") << Appearance::system << defaults
+                                  << QStringList();
+}
+
+void TestStorage::oddStoredValues()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(Appearance, appearance);
+    QFETCH(AlertPreferences, alerts);
+    QFETCH(QStringList, saved);
+    writeFile(Preferences::defaultFilePath(), "[General]\n" + file);
+    const Preferences preferences;
+    QCOMPARE(preferences.appearance(), appearance);
+    QCOMPARE(preferences.alerts(), alerts);
+    QCOMPARE(preferences.savedCVEs(), saved);
+}
+
+void TestStorage::demoModeLeavesSavedListAlone()
+{
+    writeFile(Preferences::defaultFilePath(), "[General]\nsavedCVEs=CVE-2025-0001\n");
+    {
+        Preferences demo(Preferences::defaultFilePath(), {u"vexlo"_s, u"--demo"_s});
+        QVERIFY(demo.demoMode());
+        QCOMPARE(demo.savedCVEs(), QStringList());
+        demo.setSavedCVEs({u"CVE-2025-9999"_s});
+        // Appearance and alert switches are still kept in demo mode.
+        demo.setAppearance(Appearance::dark);
+        demo.setAlerts({false, true, false});
+    }
+    const Preferences normal;
+    QVERIFY(!normal.demoMode());
+    QCOMPARE(normal.savedCVEs(), QStringList{u"CVE-2025-0001"_s});
+    QCOMPARE(normal.appearance(), Appearance::dark);
+    QCOMPARE(normal.alerts(), (AlertPreferences{false, true, false}));
+}
+
+void TestStorage::launchSwitches_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("demo");
+    QTest::addColumn<QString>("screen");
+
+    QTest::newRow("none") << QStringList{u"vexlo"_s} << false << u"today"_s;
+    QTest::newRow("platform style") << QStringList{u"vexlo"_s, u"-VexloDemo"_s, u"YES"_s, u"-VexloScreen"_s, u"detail"_s}
+                                    << true << u"detail"_s;
+    QTest::newRow("platform style off") << QStringList{u"vexlo"_s, u"-VexloDemo"_s, u"NO"_s} << false << u"today"_s;
+    QTest::newRow("true word") << QStringList{u"vexlo"_s, u"-VexloDemo"_s, u"true"_s} << true << u"today"_s;
+    QTest::newRow("friendly") << QStringList{u"vexlo"_s, u"--demo"_s, u"--screen"_s, u"map"_s} << true << u"map"_s;
+    QTest::newRow("friendly with equals") << QStringList{u"vexlo"_s, u"--screen=saved"_s} << false << u"saved"_s;
+    QTest::newRow("switch without value") << QStringList{u"vexlo"_s, u"--screen"_s} << false << u"today"_s;
+    QTest::newRow("program name is not a switch") << QStringList{u"--demo"_s} << false << u"today"_s;
+    QTest::newRow("others left alone")
+        << QStringList{u"vexlo"_s, u"--service"_s, u"http://127.0.0.1:1"_s, u"open"_s, u"CVE-2025-1"_s} << false
+        << u"today"_s;
+}
+
+void TestStorage::launchSwitches()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, demo);
+    QFETCH(QString, screen);
+    const LaunchSwitches switches = LaunchSwitches::fromArguments(arguments);
+    QCOMPARE(switches.demo, demo);
+    QCOMPARE(switches.screen, screen);
+}
+
+void TestStorage::storedLaunchSwitchesYieldToArguments()
+{
+    writeFile(Preferences::defaultFilePath(), "[General]\nVexloDemo=true\nVexloScreen=settings\n");
+    const QByteArray before = contents(Preferences::defaultFilePath());
+    {
+        const Preferences stored;
+        QCOMPARE(stored.launchSwitches(), (LaunchSwitches{true, u"settings"_s}));
+        const Preferences overridden(Preferences::defaultFilePath(),
+                                     {u"vexlo"_s, u"-VexloDemo"_s, u"NO"_s, u"--screen"_s, u"map"_s});
+        QCOMPARE(overridden.launchSwitches(), (LaunchSwitches{false, u"map"_s}));
+    }
+    // Never written back.
+    QCOMPARE(contents(Preferences::defaultFilePath()), before);
+}
+
+QTEST_GUILESS_MAIN(TestStorage)
+#include "tst_storage.moc"
