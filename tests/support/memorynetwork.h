@@ -94,12 +94,15 @@ public:
     // Every path requested, in order.
     QStringList requested;
 
+    // The base address itself is requested with an empty path; it is counted as "/".
+    static QString pathOf(const QUrl& url) { return url.path().isEmpty() ? QStringLiteral("/") : url.path(); }
+
     // Answers the oldest held reply for `path` with the current answer; false when none waits.
     bool release(const QString& path)
     {
         for (qsizetype i = 0; i < m_held.size(); ++i) {
             QPointer<MemoryReply> reply = m_held.at(i);
-            if (reply && reply->url().path() == path) {
+            if (reply && pathOf(reply->url()) == path) {
                 m_held.removeAt(i);
                 deliver(reply);
                 return true;
@@ -120,7 +123,7 @@ public:
     int heldCount(const QString& path) const
     {
         return int(std::count_if(m_held.begin(), m_held.end(), [&](const QPointer<MemoryReply>& reply) {
-            return reply && reply->url().path() == path;
+            return reply && pathOf(reply->url()) == path;
         }));
     }
 
@@ -130,7 +133,7 @@ protected:
     QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request, QIODevice*) override
     {
         auto* reply = new MemoryReply(operation, request, this);
-        requested.append(request.url().path());
+        requested.append(pathOf(request.url()));
         if (hold)
             m_held.append(reply);
         else
@@ -141,8 +144,7 @@ protected:
 private:
     void deliver(MemoryReply* reply)
     {
-        const QString path = reply->url().path();
-        const auto found = answers.constFind(path.isEmpty() ? QStringLiteral("/") : path);
+        const auto found = answers.constFind(pathOf(reply->url()));
         if (found == answers.constEnd()) {
             reply->respond(404, {});
         } else if (found->error != QNetworkReply::NoError) {
