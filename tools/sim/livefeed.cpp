@@ -104,7 +104,7 @@ LiveFeed::LiveFeed(std::uint64_t seed, QDateTime start)
         cve.kev = (r >> 32) % 7 == 0;
         cve.codeCount = int((r >> 40) % 6);
         cve.threatScore = int((r >> 44) % 100);
-        cve.rate = 3.0 / (1.0 + 0.35 * i) + 0.05;
+        cve.rate = 12.0 / (1.0 + 0.25 * i) + 0.3;
         cve.boardOnly = i >= liveCount + dormantCount;
         cve.launch = i < liveCount || cve.boardOnly ? -window : never;
         cve.perMinute.assign(window, 0);
@@ -167,8 +167,9 @@ void LiveFeed::step(std::int64_t minute, bool events)
         CVE& cve = m_cves[i];
         int count = 0;
         if (minute >= cve.launch && minute >= cve.quietUntil) {
-            const double u = unit(random(std::uint64_t(minute) * 131 + i));
-            count = int(std::floor(cve.rate * dayShape * (0.4 + 1.2 * u)));
+            const std::uint64_t r = random(std::uint64_t(minute) * 131 + i);
+            // Rounded at random, so a CVE with less than one signal a minute still draws some.
+            count = int(std::floor(cve.rate * dayShape * (0.4 + 1.2 * unit(r)) + unit(splitmix(r))));
         }
         cve.perMinute[slot] = count;
         cve.heat = cve.heat * heatDecay + count;

@@ -1,0 +1,162 @@
+#include "feed/records.h"
+
+#include "simprocess.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QStringList frozen{u"--speed"_s, u"0"_s, u"--seed"_s, u"11"_s, u"--start"_s, u"2025-03-04T10:00:00Z"_s};
+
+// A plain GET of the simulator's public paths, answering status and body.
+std::pair<int, QByteArray> fetch(quint16 port, const QByteArray& path)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(5000))
+        return {0, {}};
+    socket.write("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    QByteArray answer;
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(5000))
+        answer += socket.readAll();
+    answer += socket.readAll();
+    const qsizetype end = answer.indexOf("\r\n\r\n");
+    return {answer.mid(9, 3).toInt(), end < 0 ? QByteArray() : answer.mid(end + 4)};
+}
+
+Pulse pulseOf(const SimProcess& sim)
+{
+    return Pulse::decode(fetch(sim.port(), "/api/pulse").second, Time()).value_or(Pulse());
+}
+
+QStringList topTen(const Pulse& pulse, bool kevOnly)
+{
+    QStringList ids;
+    for (qsizetype i = 0; i < std::min<qsizetype>(10, pulse.items.size()); ++i) {
+        if (!kevOnly || pulse.items[i].inKEV)
+            ids.append(pulse.items[i].cveID);
+    }
+    return ids;
+}
+
+} // namespace
+
+class TestSim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void documentsHaveTheServiceFormats();
+    void sameSeedSameDay();
+    void theDayMovesOnEveryMinute();
+    void commandLine_data();
+    void commandLine();
+};
+
+void TestSim::documentsHaveTheServiceFormats()
+{
+    SimProcess sim(frozen);
+    QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+
+    const Pulse pulse = pulseOf(sim);
+    QCOMPARE(pulse.asOf, Time(std::chrono::sys_days(std::chrono::year(2025) / 3 / 4)) + 10h);
+    QVERIFY(pulse.items.size() >= 50 && pulse.items.size() <= 60);
+    QCOMPARE(pulse.series.size(), 48);
+    QVERIFY(!pulse.tvi.isEmpty() && !pulse.tviEvents.isEmpty());
+    for (const PulseItem& item : pulse.items) {
+        QCOMPARE(item.hourly.size(), 24);
+        QVERIFY(item.signals24h > 0);
+        QVERIFY(item.url && item.url->host() == u"127.0.0.1"_s);
+    }
+
+    const auto [status, page] = fetch(sim.port(), "/");
+    QCOMPARE(status, 200);
+    const std::optional<QByteArray> payload = HotBoard::payloadFromPage(page);
+    QVERIFY(payload);
+    const std::optional<HotBoard> board = HotBoard::decode(*payload);
+    QVERIFY(board && board->asOf == pulse.asOf);
+    QVERIFY(std::any_of(board->items.begin(), board->items.end(), [](const HotItem& item) {
+        return !item.reports.isEmpty() && !item.domains.isEmpty();
+    }));
+    // Some CVEs are only on the board.
+    QVERIFY(std::any_of(board->items.begin(), board->items.end(), [&](const HotItem& item) {
+        return std::none_of(pulse.items.begin(), pulse.items.end(),
+                            [&](const PulseItem& p) { return p.cveID == item.cveID; });
+    }));
+
+    const QJsonObject manifest = QJsonDocument::fromJson(fetch(sim.port(), "/downloads/mac.json").second).object();
+    QCOMPARE(manifest[u"version"_s].toString(), u"1.1"_s);
+    QCOMPARE(manifest[u"build"_s].toString(), u"2"_s);
+    QVERIFY(fetch(sim.port(), "/logo/threatwire.example").second.startsWith("\x89PNG"));
+    QCOMPARE(fetch(sim.port(), "/nothing-here").first, 404);
+}
+
+void TestSim::sameSeedSameDay()
+{
+    SimProcess first(frozen);
+    SimProcess second(frozen);
+    QVERIFY(first.start() && second.start());
+    const QByteArray a = fetch(first.port(), "/api/pulse").second;
+    // The documents name the simulator's own address; apart from that they agree.
+    QCOMPARE(QByteArray(a).replace(QByteArray::number(first.port()), "PORT"),
+             fetch(second.port(), "/api/pulse").second.replace(QByteArray::number(second.port()), "PORT"));
+}
+
+void TestSim::theDayMovesOnEveryMinute()
+{
+    SimProcess sim(frozen);
+    QVERIFY(sim.start());
+    QSet<QString> leaders;
+    bool kevEntered = false;
+    Pulse before = pulseOf(sim);
+    leaders.insert(before.items.value(0).cveID);
+    for (int minute = 1; minute <= 6; ++minute) {
+        QCOMPARE(sim.control(u"/_sim/advance?minutes=1"_s).trimmed(), QByteArray::number(minute));
+        const Pulse after = pulseOf(sim);
+        QCOMPARE(after.asOf, before.asOf + 1min);
+        QVERIFY(after.items != before.items);
+        leaders.insert(after.items.value(0).cveID);
+        for (const QString& id : topTen(after, true))
+            kevEntered = kevEntered || !topTen(before, false).contains(id);
+        before = after;
+    }
+    QVERIFY2(leaders.size() >= 3, "a new CVE takes #1 every few minutes");
+    QVERIFY2(kevEntered, "a known-exploited CVE enters the top ten");
+}
+
+void TestSim::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("output");
+
+    QTest::newRow("help") << QStringList{u"--help"_s} << 0 << QByteArray("/_sim/fault");
+    QTest::newRow("bad fault") << QStringList{u"--fault"_s, u"pulse=banana"_s} << 2 << QByteArray("bad --fault");
+    QTest::newRow("unknown document") << QStringList{u"--fault"_s, u"feed=503"_s} << 2 << QByteArray("bad --fault");
+    QTest::newRow("missing fixture") << QStringList{u"--pulse"_s, u"/nonexistent/pulse.json"_s} << 2
+                                     << QByteArray("cannot read");
+    QTest::newRow("bad speed") << QStringList{u"--speed"_s, u"-1"_s} << 2 << QByteArray("--speed");
+}
+
+void TestSim::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, output);
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(SimProcess::executable(), arguments);
+    QVERIFY(process.waitForFinished(10'000));
+    QCOMPARE(process.exitCode(), exitCode);
+    QVERIFY2(process.readAll().contains(output), output.constData());
+}
+
+QTEST_GUILESS_MAIN(TestSim)
+#include "tst_sim.moc"
