@@ -75,7 +75,8 @@ EmptyContent emptyContent(EmptyState state, const QString& searchText, const std
     case EmptyState::loading:
         return {};
     case EmptyState::noSearchResults:
-        return {QString(), u"magnifyingglass"_s, searchText};
+        return {u"No Results for \u201C"_s + searchText + u"\u201D"_s, u"magnifyingglass"_s,
+                u"Check the spelling or try a new search."_s};
     case EmptyState::nothingSaved:
         return {u"Nothing saved yet"_s, u"bookmark"_s,
                 u"Swipe right on a CVE, or tap the bookmark on its page. Saved CVEs stay here, and you can "

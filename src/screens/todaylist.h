@@ -16,6 +16,15 @@ QString title();             // "vexlo"
 QString searchPrompt();      // "CVE, product or publisher"
 QString filterPickerTitle(); // "Show"
 
+// The toolbar's "Pulse Map" button opens the map as a sheet in the compact layout; otherwise it
+// clears the selection, which brings the map into the detail column.
+enum class PulseMapButton
+{
+    presentSheet,
+    clearSelection
+};
+PulseMapButton pulseMapButton(bool compactWidth);
+
 // The main section's label for the filter, and its count of visible entries ("1 CVE",
 // "24 CVEs"); no count when nothing is visible.
 QString sectionTitle(ListFilter filter);
@@ -45,8 +54,8 @@ struct EmptyContent
 bool showsEmptyState(qsizetype visibleCount, ListFilter filter, qsizetype savedOffListCount);
 // The first matching case: loading, a search, then by filter.
 EmptyState emptyState(bool listIsEmpty, bool isLoading, const QString& searchText, ListFilter filter);
-// The title, symbol and description of a state; the search state draws the platform's own view
-// and gets the search text as its description. `problem` describes an empty pulse.
+// The title, symbol and description of a state; the search state carries the wording of a
+// standard no-results view for the search text. `problem` describes an empty pulse.
 EmptyContent emptyContent(EmptyState state, const QString& searchText, const std::optional<QString>& problem);
 
 bool showsSavedOffList(ListFilter filter, qsizetype savedOffListCount);

@@ -70,6 +70,8 @@ private slots:
                                           u"Try another filter."_s}));
         QCOMPARE(TodayList::emptyContent(EmptyState::nothingSaved, QString(), std::nullopt).title,
                  u"Nothing saved yet"_s);
+        QCOMPARE(TodayList::emptyContent(EmptyState::noSearchResults, u"log4j"_s, offline).title,
+                 u"No Results for “log4j”"_s);
     }
 
     void sections_data()

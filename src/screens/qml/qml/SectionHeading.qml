@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Layouts
+
+// SectionLabel: the mono heading with an optional trailing count or status.
+RowLayout {
+    property string text
+    property string trailing
+    spacing: 8
+    Accessible.role: Accessible.Heading
+    Accessible.name: trailing.length > 0 ? text + ", " + trailing : text
+    Text {
+        text: parent.text
+        font: Brand.mono(12, 2)
+        color: Brand.ink
+        Accessible.ignored: true
+    }
+    Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
+    Text {
+        visible: parent.trailing.length > 0
+        text: parent.trailing
+        font: Brand.mono(11)
+        color: Brand.quiet
+        elide: Text.ElideLeft
+        Layout.maximumWidth: parent.width * 0.6
+        Accessible.ignored: true
+    }
+}
