@@ -206,7 +206,8 @@ std::optional<Time> Preferences::macUpdateCheckedAt() const
 void Preferences::setMacUpdateCheckedAt(Time time)
 {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
-    m_settings->setValue(checkedAtKey, QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs));
+    m_settings->setValue(checkedAtKey,
+                         QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs));
     m_settings->sync();
 }
 

@@ -2,19 +2,24 @@
 
 #include "feed/time.h"
 
+#include <array>
+#include <memory>
+#include <optional>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
-#include <array>
-#include <memory>
-#include <optional>
-
 class QSettings;
 
-enum class Appearance { system, light, dark };
+enum class Appearance
+{
+    system,
+    light,
+    dark
+};
 
-inline constexpr std::array<Appearance, 3> allAppearances{Appearance::system, Appearance::light, Appearance::dark};
+inline constexpr std::array<Appearance, 3> allAppearances{Appearance::system, Appearance::light,
+                                                          Appearance::dark};
 
 namespace AppearanceText {
 // "system", "light", "dark".
@@ -36,7 +41,7 @@ struct AlertPreferences
 // Switches set from outside at launch and never written by the app.
 struct LaunchSwitches
 {
-    bool demo = false;              // "VexloDemo"
+    bool demo = false;                        // "VexloDemo"
     QString screen = QStringLiteral("today"); // "VexloScreen": today, detail, map, saved or settings
 
     bool operator==(const LaunchSwitches&) const = default;

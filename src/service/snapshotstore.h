@@ -2,10 +2,9 @@
 
 #include "feed/records.h"
 
+#include <optional>
 #include <QByteArray>
 #include <QString>
-
-#include <optional>
 
 // The last good pulse feed and hot board, kept as "pulse.json" and "board.json" in one folder so
 // the list is there at once after a restart and while the service cannot be reached. Only bytes

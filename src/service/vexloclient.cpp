@@ -2,17 +2,15 @@
 
 #include "vexloconfig.h"
 
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <QCoroNetworkReply>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QObject>
 #include <QTimer>
-
-#include <QCoroNetworkReply>
-
-#include <charconv>
-#include <cmath>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -129,11 +127,9 @@ bool isLoopbackHost(const QString& host)
 
 VexloClient::VexloClient(QUrl baseURL, QNetworkAccessManager& network, QString appVersion, Clock now,
                          Timeouts timeouts)
-    : m_baseURL(std::move(baseURL))
-    , m_network(&network)
-    , m_userAgent(userAgentFor(appVersion, m_baseURL))
-    , m_now(now ? std::move(now) : Clock([] { return Time(std::chrono::system_clock::now()); }))
-    , m_timeouts(timeouts)
+    : m_baseURL(std::move(baseURL)), m_network(&network), m_userAgent(userAgentFor(appVersion, m_baseURL)),
+      m_now(now ? std::move(now) : Clock([] { return Time(std::chrono::system_clock::now()); })),
+      m_timeouts(timeouts)
 {
 }
 
@@ -173,7 +169,14 @@ QCoro::Task<VexloClient::Body> VexloClient::get(QString path, QByteArray accept,
 
     // Qt ends an idle time-out, our overall deadline and an abort alike as
     // OperationCanceledError, so every abort of ours records why it happened.
-    enum class Abort { none, overall, tooLarge, status, cancelled };
+    enum class Abort
+    {
+        none,
+        overall,
+        tooLarge,
+        status,
+        cancelled
+    };
     Abort abortReason = Abort::none;
     QByteArray body;
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(m_network->get(request));
@@ -295,7 +298,8 @@ QCoro::Task<VexloClient::Result<HotBoard>> VexloClient::board(std::stop_token st
 std::optional<QUrl> ServiceAddress::accepted(QStringView text)
 {
     const QUrl url(text.toString(), QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment())
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasQuery() ||
+        url.hasFragment())
         return std::nullopt;
     if (!url.path().isEmpty() && url.path() != u"/"_s)
         return std::nullopt;
@@ -312,7 +316,9 @@ std::optional<QUrl> ServiceAddress::accepted(QStringView text)
 ServiceAddress::Choice ServiceAddress::choose(const QString& commandLine, const QString& environment,
                                               const QString& buildDefault)
 {
-    const QString& text = !commandLine.isEmpty() ? commandLine : !environment.isEmpty() ? environment : buildDefault;
+    const QString& text = !commandLine.isEmpty()   ? commandLine
+                          : !environment.isEmpty() ? environment
+                                                   : buildDefault;
     if (std::optional<QUrl> url = accepted(text))
         return {std::move(url), QString()};
     return {std::nullopt,

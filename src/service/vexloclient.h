@@ -2,16 +2,14 @@
 
 #include "feed/records.h"
 
-#include <QByteArray>
-#include <QNetworkReply>
-#include <QString>
-#include <QUrl>
-
-#include <QCoroTask>
-
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <QByteArray>
+#include <QCoroTask>
+#include <QNetworkReply>
+#include <QString>
+#include <QUrl>
 #include <stop_token>
 #include <variant>
 
@@ -48,7 +46,13 @@ class VexloClient
 public:
     struct Failure
     {
-        enum class Case { unavailable, http, offline, unreadable };
+        enum class Case
+        {
+            unavailable,
+            http,
+            offline,
+            unreadable
+        };
 
         Case kind = Case::unreadable;
         // Seconds from a numeric Retry-After; only `unavailable` carries it, and it may be absent.
@@ -75,8 +79,7 @@ public:
         bool operator==(const OtherError&) const = default;
     };
 
-    template <typename Document>
-    struct Fetched
+    template <typename Document> struct Fetched
     {
         Document document;
         QByteArray bytes;
@@ -84,8 +87,7 @@ public:
         bool operator==(const Fetched&) const = default;
     };
 
-    template <typename Document>
-    struct Result
+    template <typename Document> struct Result
     {
         std::variant<Fetched<Document>, Failure, OtherError> value;
 

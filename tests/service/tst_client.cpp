@@ -1,8 +1,8 @@
 #include "service/vexloclient.h"
-
 #include "simprocess.h"
 #include "testenvironment.h"
 
+#include <QCoroTask>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,8 +11,6 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
-
-#include <QCoroTask>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -26,15 +24,14 @@ namespace {
 
 const Time fixedNow = Time(std::chrono::sys_days(std::chrono::year(2025) / 3 / 4)) + 10h;
 
-template <typename Document>
-QString describe(const VexloClient::Result<Document>& result)
+template <typename Document> QString describe(const VexloClient::Result<Document>& result)
 {
     if (result.ok())
         return u"success"_s;
     if (const VexloClient::OtherError* other = result.otherError())
         return u"other error %1: %2"_s.arg(int(other->code)).arg(other->description);
-    return result.failure()->errorDescription() + u" retryAfter="_s
-           + (result.failure()->retryAfter ? QString::number(*result.failure()->retryAfter) : u"none"_s);
+    return result.failure()->errorDescription() + u" retryAfter="_s +
+           (result.failure()->retryAfter ? QString::number(*result.failure()->retryAfter) : u"none"_s);
 }
 
 bool inEmptyNamespace()
@@ -43,7 +40,8 @@ bool inEmptyNamespace()
 }
 
 const QByteArray homeWithout = "<!doctype html><html><body><p>No board today.</p></body></html>";
-const QByteArray homeEmpty = "<html><script id=\"hot-payload\" type=\"application/json\">\n  \n</script></html>";
+const QByteArray homeEmpty =
+    "<html><script id=\"hot-payload\" type=\"application/json\">\n  \n</script></html>";
 
 } // namespace
 
@@ -82,7 +80,8 @@ private slots:
 private:
     VexloClient client(VexloClient::Timeouts timeouts = {}) const
     {
-        return VexloClient(m_sim->url(), *m_network, u"1.4"_s, [] { return fixedNow; }, timeouts);
+        return VexloClient(
+            m_sim->url(), *m_network, u"1.4"_s, [] { return fixedNow; }, timeouts);
     }
 
     std::unique_ptr<TestEnvironment> m_environment;
@@ -127,7 +126,8 @@ void TestClient::failuresCarryTheirMessages_data()
         << Failure::unavailable() << u"vexlo is catching its breath. Trying again shortly."_s;
     QTest::newRow("http 404") << Failure::http(404) << u"vexlo answered with HTTP 404."_s;
     QTest::newRow("http 500") << Failure::http(500) << u"vexlo answered with HTTP 500."_s;
-    QTest::newRow("offline") << Failure::offline() << u"You're offline. Showing the last pulse this device saw."_s;
+    QTest::newRow("offline") << Failure::offline()
+                             << u"You're offline. Showing the last pulse this device saw."_s;
     QTest::newRow("unreadable") << Failure::unreadable()
                                 << u"vexlo sent something this version of the app can't read."_s;
 }
@@ -156,8 +156,10 @@ void TestClient::failureEquality()
 void TestClient::userAgentAndVersion()
 {
     QCOMPARE(VexloClient::bundleVersion(), u"1.0"_s);
-    QCOMPARE(VexloClient::userAgentFor(u"1.4"_s, QUrl(u"https://vexlo.io"_s)), u"vexlo-Mac/1.4 (+https://vexlo.io)"_s);
-    QCOMPARE(VexloClient::userAgentFor(u"1.4"_s, QUrl(u"https://vexlo.io/"_s)), u"vexlo-Mac/1.4 (+https://vexlo.io)"_s);
+    QCOMPARE(VexloClient::userAgentFor(u"1.4"_s, QUrl(u"https://vexlo.io"_s)),
+             u"vexlo-Mac/1.4 (+https://vexlo.io)"_s);
+    QCOMPARE(VexloClient::userAgentFor(u"1.4"_s, QUrl(u"https://vexlo.io/"_s)),
+             u"vexlo-Mac/1.4 (+https://vexlo.io)"_s);
 }
 
 void TestClient::serviceAddress_data()
@@ -197,7 +199,8 @@ void TestClient::chooseServiceAddress()
 {
     const QString fallback = u"https://vexlo.io"_s;
     QCOMPARE(ServiceAddress::choose({}, {}, fallback).url, QUrl(fallback));
-    QCOMPARE(ServiceAddress::choose({}, u"http://127.0.0.1:1"_s, fallback).url, QUrl(u"http://127.0.0.1:1"_s));
+    QCOMPARE(ServiceAddress::choose({}, u"http://127.0.0.1:1"_s, fallback).url,
+             QUrl(u"http://127.0.0.1:1"_s));
     QCOMPARE(ServiceAddress::choose(u"http://127.0.0.1:2"_s, u"http://127.0.0.1:1"_s, fallback).url,
              QUrl(u"http://127.0.0.1:2"_s));
     // A refused override never falls back to the public address.
@@ -241,7 +244,8 @@ void TestClient::pulseAnswers()
 {
     QFETCH(QString, fault);
     QFETCH(std::optional<Failure>, expected);
-    QVERIFY(!m_sim->control(u"/_sim/fault?pulse="_s + QString::fromLatin1(QUrl::toPercentEncoding(fault))).isEmpty());
+    QVERIFY(!m_sim->control(u"/_sim/fault?pulse="_s + QString::fromLatin1(QUrl::toPercentEncoding(fault)))
+                 .isEmpty());
 
     const VexloClient::Result<Pulse> result = QCoro::waitFor(client().pulse());
     if (!expected) {
@@ -254,7 +258,8 @@ void TestClient::pulseAnswers()
 
 void TestClient::pulseBytesAreTheBody()
 {
-    const QByteArray body = R"({"as_of":"2025-03-04T09:00:00Z","items":[{"cve_id":"cve-2025-0001","title":"x"}]})";
+    const QByteArray body =
+        R"({"as_of":"2025-03-04T09:00:00Z","items":[{"cve_id":"cve-2025-0001","title":"x"}]})";
     m_sim->post(u"/_sim/fixture/pulse"_s, body);
     const VexloClient::Result<Pulse> result = QCoro::waitFor(client().pulse());
     QVERIFY2(result.ok(), qPrintable(describe(result)));
@@ -289,7 +294,8 @@ void TestClient::boardAnswers_data()
     QTest::newRow("no marker") << u"none"_s << homeWithout << std::optional(Failure::unreadable());
     QTest::newRow("empty element") << u"none"_s << homeEmpty << std::optional(Failure::unreadable());
     QTest::newRow("payload not an object")
-        << u"none"_s << QByteArray("<script id=\"hot-payload\">[1]</script>") << std::optional(Failure::unreadable());
+        << u"none"_s << QByteArray("<script id=\"hot-payload\">[1]</script>")
+        << std::optional(Failure::unreadable());
     QTest::newRow("503") << u"503:60"_s << QByteArray() << std::optional(Failure::unavailable(60));
     QTest::newRow("404") << u"404"_s << QByteArray() << std::optional(Failure::http(404));
     QTest::newRow("204") << u"204"_s << QByteArray() << std::optional(Failure::unreadable());
@@ -301,7 +307,8 @@ void TestClient::boardAnswers()
     QFETCH(QString, fault);
     QFETCH(QByteArray, page);
     QFETCH(std::optional<Failure>, expected);
-    QVERIFY(!m_sim->control(u"/_sim/fault?home="_s + QString::fromLatin1(QUrl::toPercentEncoding(fault))).isEmpty());
+    QVERIFY(!m_sim->control(u"/_sim/fault?home="_s + QString::fromLatin1(QUrl::toPercentEncoding(fault)))
+                 .isEmpty());
     if (!page.isEmpty())
         m_sim->post(u"/_sim/fixture/home"_s, page);
 
@@ -316,10 +323,11 @@ void TestClient::boardAnswers()
 
 void TestClient::boardIsCutFromThePage()
 {
-    const QByteArray json = R"({"as_of":"2025-03-04T09:00:00Z","day":"2025-03-04","items":[{"cve_id":"CVE-2025-0002","heat":"12"}]})";
+    const QByteArray json =
+        R"({"as_of":"2025-03-04T09:00:00Z","day":"2025-03-04","items":[{"cve_id":"CVE-2025-0002","heat":"12"}]})";
     const QByteArray page = "<!doctype html>\n<html><head><script>var a = 1;</script></head><body>\n"
-                            "<script type=\"application/json\" id=\"hot-payload\" data-v=\"2\">\n  "
-                            + json + "\n</script>\n<script>done()</script></body></html>";
+                            "<script type=\"application/json\" id=\"hot-payload\" data-v=\"2\">\n  " +
+                            json + "\n</script>\n<script>done()</script></body></html>";
     m_sim->post(u"/_sim/fixture/home"_s, page);
     const VexloClient::Result<HotBoard> result = QCoro::waitFor(client().board());
     QVERIFY2(result.ok(), qPrintable(describe(result)));
@@ -423,7 +431,8 @@ void TestClient::withoutNetwork()
     environment.insert(u"VEXLO_TEST_EMPTY_NETNS"_s, u"1"_s);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(u"unshare"_s, {u"-n"_s, QCoreApplication::applicationFilePath(), u"insideEmptyNetworkNamespace"_s});
+    child.start(u"unshare"_s,
+                {u"-n"_s, QCoreApplication::applicationFilePath(), u"insideEmptyNetworkNamespace"_s});
     QVERIFY(child.waitForFinished(30'000));
     QVERIFY2(child.exitCode() == 0, child.readAll().constData());
 }

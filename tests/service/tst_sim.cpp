@@ -1,5 +1,4 @@
 #include "feed/records.h"
-
 #include "simprocess.h"
 
 #include <QJsonDocument>
@@ -91,7 +90,8 @@ void TestSim::documentsHaveTheServiceFormats()
                             [&](const PulseItem& p) { return p.cveID == item.cveID; });
     }));
 
-    const QJsonObject manifest = QJsonDocument::fromJson(fetch(sim.port(), "/downloads/mac.json").second).object();
+    const QJsonObject manifest =
+        QJsonDocument::fromJson(fetch(sim.port(), "/downloads/mac.json").second).object();
     QCOMPARE(manifest[u"version"_s].toString(), u"1.1"_s);
     QCOMPARE(manifest[u"build"_s].toString(), u"2"_s);
     QVERIFY(fetch(sim.port(), "/logo/threatwire.example").second.startsWith("\x89PNG"));
@@ -138,8 +138,10 @@ void TestSim::commandLine_data()
     QTest::addColumn<QByteArray>("output");
 
     QTest::newRow("help") << QStringList{u"--help"_s} << 0 << QByteArray("/_sim/fault");
-    QTest::newRow("bad fault") << QStringList{u"--fault"_s, u"pulse=banana"_s} << 2 << QByteArray("bad --fault");
-    QTest::newRow("unknown document") << QStringList{u"--fault"_s, u"feed=503"_s} << 2 << QByteArray("bad --fault");
+    QTest::newRow("bad fault") << QStringList{u"--fault"_s, u"pulse=banana"_s} << 2
+                               << QByteArray("bad --fault");
+    QTest::newRow("unknown document")
+        << QStringList{u"--fault"_s, u"feed=503"_s} << 2 << QByteArray("bad --fault");
     QTest::newRow("missing fixture") << QStringList{u"--pulse"_s, u"/nonexistent/pulse.json"_s} << 2
                                      << QByteArray("cannot read");
     QTest::newRow("bad speed") << QStringList{u"--speed"_s, u"-1"_s} << 2 << QByteArray("--speed");

@@ -1,6 +1,5 @@
 #include "service/preferences.h"
 #include "service/snapshotstore.h"
-
 #include "testenvironment.h"
 
 #include <QDir>
@@ -17,7 +16,8 @@ const Time fixedNow = Time(std::chrono::sys_days(std::chrono::year(2025) / 3 / 4
 
 const QByteArray pulseBytes =
     R"({"as_of":"2025-03-04T09:30:00.123456Z","items":[{"cve_id":"CVE-2025-1234","signals_24h":40}]})";
-const QByteArray boardBytes = R"({"as_of":"2025-03-04T09:00:00Z","items":[{"cve_id":"CVE-2025-1234","heat":7}]})";
+const QByteArray boardBytes =
+    R"({"as_of":"2025-03-04T09:00:00Z","items":[{"cve_id":"CVE-2025-1234","heat":7}]})";
 
 QByteArray contents(const QString& path)
 {
@@ -218,10 +218,10 @@ void TestStorage::oddStoredValues_data()
     QTest::addColumn<QStringList>("saved");
 
     const AlertPreferences defaults;
-    QTest::newRow("appearance in capitals") << QByteArray("appearance=Dark\n") << Appearance::system << defaults
-                                            << QStringList();
-    QTest::newRow("appearance unknown") << QByteArray("appearance=sepia\n") << Appearance::system << defaults
-                                        << QStringList();
+    QTest::newRow("appearance in capitals")
+        << QByteArray("appearance=Dark\n") << Appearance::system << defaults << QStringList();
+    QTest::newRow("appearance unknown")
+        << QByteArray("appearance=sepia\n") << Appearance::system << defaults << QStringList();
     QTest::newRow("appearance dark") << QByteArray("appearance=dark\n") << Appearance::dark << defaults
                                      << QStringList();
     QTest::newRow("alertSaved as text reads on")
@@ -229,11 +229,11 @@ void TestStorage::oddStoredValues_data()
         << AlertPreferences{true, false, false} << QStringList();
     QTest::newRow("alertSaved off") << QByteArray("alertSaved=false\nalertKEV=true\n") << Appearance::system
                                     << AlertPreferences{false, true, false} << QStringList();
-    QTest::newRow("saved list of one") << QByteArray("savedCVEs=CVE-2025-0001\n") << Appearance::system << defaults
-                                       << QStringList{u"CVE-2025-0001"_s};
-    QTest::newRow("saved list of two") << QByteArray("savedCVEs=CVE-2025-0001, CVE-2025-0002\n")
-                                       << Appearance::system << defaults
-                                       << QStringList{u"CVE-2025-0001"_s, u"CVE-2025-0002"_s};
+    QTest::newRow("saved list of one") << QByteArray("savedCVEs=CVE-2025-0001\n") << Appearance::system
+                                       << defaults << QStringList{u"CVE-2025-0001"_s};
+    QTest::newRow("saved list of two")
+        << QByteArray("savedCVEs=CVE-2025-0001, CVE-2025-0002\n") << Appearance::system << defaults
+        << QStringList{u"CVE-2025-0001"_s, u"CVE-2025-0002"_s};
     QTest::newRow("saved list is a number") << QByteArray("savedCVEs=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
                                             << Appearance::system << defaults << QStringList();
     QTest::newRow("garbage file") << QByteArray("\x01\x02[[[=\n===\n") << Appearance::system << defaults
@@ -279,17 +279,21 @@ void TestStorage::launchSwitches_data()
     QTest::addColumn<QString>("screen");
 
     QTest::newRow("none") << QStringList{u"vexlo"_s} << false << u"today"_s;
-    QTest::newRow("platform style") << QStringList{u"vexlo"_s, u"-VexloDemo"_s, u"YES"_s, u"-VexloScreen"_s, u"detail"_s}
+    QTest::newRow("platform style") << QStringList{u"vexlo"_s, u"-VexloDemo"_s, u"YES"_s, u"-VexloScreen"_s,
+                                                   u"detail"_s}
                                     << true << u"detail"_s;
-    QTest::newRow("platform style off") << QStringList{u"vexlo"_s, u"-VexloDemo"_s, u"NO"_s} << false << u"today"_s;
+    QTest::newRow("platform style off")
+        << QStringList{u"vexlo"_s, u"-VexloDemo"_s, u"NO"_s} << false << u"today"_s;
     QTest::newRow("true word") << QStringList{u"vexlo"_s, u"-VexloDemo"_s, u"true"_s} << true << u"today"_s;
-    QTest::newRow("friendly") << QStringList{u"vexlo"_s, u"--demo"_s, u"--screen"_s, u"map"_s} << true << u"map"_s;
-    QTest::newRow("friendly with equals") << QStringList{u"vexlo"_s, u"--screen=saved"_s} << false << u"saved"_s;
+    QTest::newRow("friendly") << QStringList{u"vexlo"_s, u"--demo"_s, u"--screen"_s, u"map"_s} << true
+                              << u"map"_s;
+    QTest::newRow("friendly with equals")
+        << QStringList{u"vexlo"_s, u"--screen=saved"_s} << false << u"saved"_s;
     QTest::newRow("switch without value") << QStringList{u"vexlo"_s, u"--screen"_s} << false << u"today"_s;
     QTest::newRow("program name is not a switch") << QStringList{u"--demo"_s} << false << u"today"_s;
     QTest::newRow("others left alone")
-        << QStringList{u"vexlo"_s, u"--service"_s, u"http://127.0.0.1:1"_s, u"open"_s, u"CVE-2025-1"_s} << false
-        << u"today"_s;
+        << QStringList{u"vexlo"_s, u"--service"_s, u"http://127.0.0.1:1"_s, u"open"_s, u"CVE-2025-1"_s}
+        << false << u"today"_s;
 }
 
 void TestStorage::launchSwitches()

@@ -7,10 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-SimProcess::SimProcess(QStringList arguments)
-    : m_arguments(std::move(arguments))
-{
-}
+SimProcess::SimProcess(QStringList arguments) : m_arguments(std::move(arguments)) {}
 
 SimProcess::~SimProcess()
 {
@@ -86,8 +83,8 @@ QByteArray SimProcess::request(const QByteArray& method, const QString& path, co
     socket.connectToHost(QHostAddress::LocalHost, m_port);
     if (!socket.waitForConnected(5'000))
         return {};
-    socket.write(method + ' ' + QUrl(path).toEncoded() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
-                 + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    socket.write(method + ' ' + QUrl(path).toEncoded() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+                 QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
     QByteArray answer;
     // The simulator closes the connection after each answer.
     while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(5'000))

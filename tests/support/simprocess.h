@@ -21,7 +21,7 @@ public:
     void stop();
 
     quint16 port() const { return m_port; }
-    QUrl url() const;           // http://127.0.0.1:<port>
+    QUrl url() const; // http://127.0.0.1:<port>
     qint64 pid() const { return m_process.processId(); }
     QString errorString() const { return m_error; }
 

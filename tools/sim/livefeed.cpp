@@ -1,16 +1,15 @@
 #include "livefeed.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QSet>
-#include <QUrl>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -37,17 +36,20 @@ double unit(std::uint64_t r)
     return double(r >> 11) * (1.0 / 9007199254740992.0);
 }
 
-const std::array vendors{u"Northwind"_s, u"Acme"_s, u"Globex"_s, u"Initech"_s, u"Umbrella"_s, u"Hooli"_s,
-                         u"Vandelay"_s, u"Cyberdyne"_s, u"Soylent"_s, u"Tyrell"_s, u"Wonka"_s, u"Oscorp"_s};
-const std::array products{u"Edge Gateway"_s, u"VPN Appliance"_s, u"Mail Server"_s, u"CMS"_s,
-                          u"Router Firmware"_s, u"Kubernetes Operator"_s, u"Print Service"_s, u"SSO Portal"_s,
-                          u"Backup Agent"_s, u"Web Console"_s, u"File Transfer Server"_s, u"Helpdesk Suite"_s};
-const std::array flaws{u"Remote Code Execution"_s, u"Authentication Bypass"_s, u"SQL Injection"_s,
-                       u"Path Traversal"_s, u"Privilege Escalation"_s, u"Server-Side Request Forgery"_s,
-                       u"Unsafe Deserialization"_s, u"Heap Overflow"_s, u"Stored Cross-Site Scripting"_s,
-                       u"OS Command Injection"_s};
-const std::array publishers{u"threatwire.example"_s, u"patchday.example"_s,    u"vulnfeed.example"_s,
-                            u"secbulletin.example"_s, u"exploitwatch.example"_s, u"cyberdesk.example"_s,
+const std::array vendors{u"Northwind"_s, u"Acme"_s,   u"Globex"_s,   u"Initech"_s,
+                         u"Umbrella"_s,  u"Hooli"_s,  u"Vandelay"_s, u"Cyberdyne"_s,
+                         u"Soylent"_s,   u"Tyrell"_s, u"Wonka"_s,    u"Oscorp"_s};
+const std::array products{u"Edge Gateway"_s,  u"VPN Appliance"_s,        u"Mail Server"_s,
+                          u"CMS"_s,           u"Router Firmware"_s,      u"Kubernetes Operator"_s,
+                          u"Print Service"_s, u"SSO Portal"_s,           u"Backup Agent"_s,
+                          u"Web Console"_s,   u"File Transfer Server"_s, u"Helpdesk Suite"_s};
+const std::array flaws{
+    u"Remote Code Execution"_s,  u"Authentication Bypass"_s, u"SQL Injection"_s,
+    u"Path Traversal"_s,         u"Privilege Escalation"_s,  u"Server-Side Request Forgery"_s,
+    u"Unsafe Deserialization"_s, u"Heap Overflow"_s,         u"Stored Cross-Site Scripting"_s,
+    u"OS Command Injection"_s};
+const std::array publishers{u"threatwire.example"_s,        u"patchday.example"_s,     u"vulnfeed.example"_s,
+                            u"secbulletin.example"_s,       u"exploitwatch.example"_s, u"cyberdesk.example"_s,
                             u"www.infosec-times.example"_s, u"advisories.example"_s};
 const std::array socials{u"reddit"_s, u"hn"_s, u"bluesky"_s, u"mastodon"_s, u"x"_s};
 
@@ -79,9 +81,7 @@ QString slug(const QString& text)
 
 } // namespace
 
-LiveFeed::LiveFeed(std::uint64_t seed, QDateTime start)
-    : m_seed(seed)
-    , m_start(start.toUTC())
+LiveFeed::LiveFeed(std::uint64_t seed, QDateTime start) : m_seed(seed), m_start(start.toUTC())
 {
     const int year = m_start.date().year();
     QSet<int> numbers;
@@ -91,12 +91,13 @@ LiveFeed::LiveFeed(std::uint64_t seed, QDateTime start)
         CVE cve;
         int number = 0;
         do {
-            number = 1000 + int(splitmix(r + std::uint64_t(numbers.size()) * 7919 + std::uint64_t(number)) % 48000);
+            number = 1000 +
+                     int(splitmix(r + std::uint64_t(numbers.size()) * 7919 + std::uint64_t(number)) % 48000);
         } while (numbers.contains(number));
         numbers.insert(number);
         cve.id = u"CVE-%1-%2"_s.arg(year).arg(number, 4, 10, QChar(u'0'));
-        cve.title = vendors[r % vendors.size()] + u' ' + products[(r >> 8) % products.size()] + u' '
-                    + flaws[(r >> 16) % flaws.size()];
+        cve.title = vendors[r % vendors.size()] + u' ' + products[(r >> 8) % products.size()] + u' ' +
+                    flaws[(r >> 16) % flaws.size()];
         // One in ten is not scored yet.
         cve.cvss = (r >> 24) % 10 == 0 ? 0.0 : std::round((3.5 + 6.5 * unit(splitmix(r ^ 0x51))) * 10) / 10;
         cve.severity = severityFor(cve.cvss);
@@ -117,8 +118,8 @@ LiveFeed::LiveFeed(std::uint64_t seed, QDateTime start)
             if (q % 3 == 0) {
                 report.source = socials[(q >> 8) % socials.size()];
                 report.sourceID = QString::number(q % 1000000, 36);
-                report.title = (k % 2 ? u"Discussion: "_s : u"Thread: "_s) + cve.id + u" in "_s
-                               + vendors[r % vendors.size()];
+                report.title = (k % 2 ? u"Discussion: "_s : u"Thread: "_s) + cve.id + u" in "_s +
+                               vendors[r % vendors.size()];
                 report.domain = report.source + u".example"_s;
                 report.path = u"/p/"_s + report.sourceID;
             } else {
@@ -185,7 +186,8 @@ std::vector<int> LiveFeed::ranked() const
         if (!m_cves[i].boardOnly && m_cves[i].launch <= m_minute)
             order.push_back(int(i));
     }
-    std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return m_cves[a].heat > m_cves[b].heat; });
+    std::stable_sort(order.begin(), order.end(),
+                     [this](int a, int b) { return m_cves[a].heat > m_cves[b].heat; });
     return order;
 }
 
@@ -327,15 +329,17 @@ QByteArray LiveFeed::pulseJSON(const QString& siteAddress) const
         object.insert(u"repo_name"_s, repo.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(repo));
         return object;
     };
-    const QJsonArray tvi{record(12, u"P1"_s, u"Token leak in a popular CI action"_s, u"octo/ci-helpers"_s, 200),
-                         record(17, u"P2"_s, u"Backdoored release of a logging library"_s, u"loglib/loglib"_s, 540),
-                         record(23, u"P3"_s, u"Unpatched SSRF in a hosted image proxy"_s, QString(), 900)};
-    const QJsonArray tviEvents{record(12, u"P1"_s, u"Token leak in a popular CI action"_s, u"octo/ci-helpers"_s, 200),
-                               record(31, u"P1"_s, u"Mass exploitation of an edge VPN"_s, QString(), 1500)};
+    const QJsonArray tvi{
+        record(12, u"P1"_s, u"Token leak in a popular CI action"_s, u"octo/ci-helpers"_s, 200),
+        record(17, u"P2"_s, u"Backdoored release of a logging library"_s, u"loglib/loglib"_s, 540),
+        record(23, u"P3"_s, u"Unpatched SSRF in a hosted image proxy"_s, QString(), 900)};
+    const QJsonArray tviEvents{
+        record(12, u"P1"_s, u"Token leak in a popular CI action"_s, u"octo/ci-helpers"_s, 200),
+        record(31, u"P1"_s, u"Mass exploitation of an edge VPN"_s, QString(), 1500)};
 
-    const QJsonObject document{{u"as_of"_s, iso(asOf)}, {u"recent_hours"_s, recentHours},
+    const QJsonObject document{{u"as_of"_s, iso(asOf)},      {u"recent_hours"_s, recentHours},
                                {u"from_yesterday"_s, false}, {u"series"_s, series},
-                               {u"items"_s, items},     {u"tvi"_s, tvi},
+                               {u"items"_s, items},          {u"tvi"_s, tvi},
                                {u"tvi_events"_s, tviEvents}};
     return QJsonDocument(document).toJson(QJsonDocument::Compact);
 }
@@ -364,11 +368,12 @@ QByteArray LiveFeed::boardJSON(const QString& siteAddress) const
             const bool isPost = report.sourceID.size() > 0;
             (isPost ? posts : links) += 1;
             sources.insert(report.source + report.domain);
-            const QString url = u"https:"_s + (report.path.startsWith(u"//"_s) ? report.path
-                                                                              : u"//"_s + report.domain + report.path);
+            const QString url =
+                u"https:"_s +
+                (report.path.startsWith(u"//"_s) ? report.path : u"//"_s + report.domain + report.path);
             const QString host = QUrl(url).host();
-            const QString domain = report.domain.isEmpty() ? (host.startsWith(u"www."_s) ? host.mid(4) : host)
-                                                           : report.domain;
+            const QString domain =
+                report.domain.isEmpty() ? (host.startsWith(u"www."_s) ? host.mid(4) : host) : report.domain;
             if (!isPost && !domains.contains(domain))
                 domains.append(domain);
             QJsonObject object{{u"source"_s, report.source},
@@ -407,9 +412,8 @@ QByteArray LiveFeed::boardJSON(const QString& siteAddress) const
         item.insert(u"cvss"_s, cve.cvss > 0 ? QJsonValue(cve.cvss) : QJsonValue(QJsonValue::Null));
         items.append(item);
     }
-    const QJsonObject document{{u"as_of"_s, iso(asOf)},
-                               {u"day"_s, asOf.toUTC().date().toString(Qt::ISODate)},
-                               {u"items"_s, items}};
+    const QJsonObject document{
+        {u"as_of"_s, iso(asOf)}, {u"day"_s, asOf.toUTC().date().toString(Qt::ISODate)}, {u"items"_s, items}};
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
 
@@ -418,8 +422,8 @@ QByteArray LiveFeed::homePage(const QString& siteAddress) const
     QByteArray rows;
     const QStringList top = ranking().mid(0, 10);
     for (qsizetype i = 0; i < top.size(); ++i) {
-        rows += "        <li><a href=\"" + siteAddress.toUtf8() + "/cve/" + top[i].toUtf8() + "\">#"
-                + QByteArray::number(i + 1) + " " + top[i].toUtf8() + "</a></li>\n";
+        rows += "        <li><a href=\"" + siteAddress.toUtf8() + "/cve/" + top[i].toUtf8() + "\">#" +
+                QByteArray::number(i + 1) + " " + top[i].toUtf8() + "</a></li>\n";
     }
     return "<!doctype html>\n"
            "<html lang=\"en\">\n"
@@ -430,20 +434,21 @@ QByteArray LiveFeed::homePage(const QString& siteAddress) const
            "  <script>window.__theme = localStorage.getItem('theme') || 'dark';</script>\n"
            "</head>\n"
            "<body>\n"
-           "  <header><a class=\"wordmark\" href=\"/\">vexlo</a> <nav><a href=\"/apps\">Apps</a></nav></header>\n"
+           "  <header><a class=\"wordmark\" href=\"/\">vexlo</a> <nav><a "
+           "href=\"/apps\">Apps</a></nav></header>\n"
            "  <main>\n"
            "    <section class=\"hot\">\n"
            "      <h1>Hot right now</h1>\n"
-           "      <ol>\n"
-           + rows
-           + "      </ol>\n"
-             "    </section>\n"
-             "  </main>\n"
-             "  <script type=\"application/json\" id=\"hot-payload\">\n"
-           + boardJSON(siteAddress)
-           + "\n  </script>\n"
-             "  <footer>Updated every minute \xc2\xb7 <a href=\"/about\">About</a></footer>\n"
-             "  <script src=\"/static/board.js\" defer></script>\n"
-             "</body>\n"
-             "</html>\n";
+           "      <ol>\n" +
+           rows +
+           "      </ol>\n"
+           "    </section>\n"
+           "  </main>\n"
+           "  <script type=\"application/json\" id=\"hot-payload\">\n" +
+           boardJSON(siteAddress) +
+           "\n  </script>\n"
+           "  <footer>Updated every minute \xc2\xb7 <a href=\"/about\">About</a></footer>\n"
+           "  <script src=\"/static/board.js\" defer></script>\n"
+           "</body>\n"
+           "</html>\n";
 }

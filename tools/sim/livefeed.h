@@ -1,12 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-
-#include <cstdint>
-#include <limits>
 #include <vector>
 
 // A believable day of CVE attention that moves on every simulated minute. Everything follows from
@@ -35,12 +34,12 @@ private:
 
     struct Report
     {
-        QString id;         // may be empty: the identity is then derived by the reader
+        QString id; // may be empty: the identity is then derived by the reader
         QString source;
         QString sourceID;
-        QString kind;       // may be empty: the kind is then derived from the source
+        QString kind; // may be empty: the kind is then derived from the source
         QString title;
-        QString domain;     // may be empty: the domain comes from the url
+        QString domain; // may be empty: the domain comes from the url
         QString path;
         int ageMinutes = 0; // before now
     };
@@ -56,8 +55,8 @@ private:
         bool hotTopic = false;
         int codeCount = 0;
         int threatScore = 0;
-        double rate = 0;            // signals per minute when active
-        std::int64_t launch = 0;    // first minute it draws signals
+        double rate = 0;         // signals per minute when active
+        std::int64_t launch = 0; // first minute it draws signals
         std::int64_t quietUntil = std::numeric_limits<std::int64_t>::min();
         bool boardOnly = false;
         double heat = 0;            // signals with a one-hour half-life; the ranking

@@ -2,6 +2,7 @@
 
 #include "simserver.h"
 
+#include <cstdio>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -9,8 +10,6 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QTextStream>
-
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -70,21 +69,23 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromUtf8(description));
     parser.addHelpOption();
-    const QCommandLineOption portOption(u"port"_s, u"Port to listen on (0: any free port)."_s, u"N"_s, u"0"_s);
+    const QCommandLineOption portOption(u"port"_s, u"Port to listen on (0: any free port)."_s, u"N"_s,
+                                        u"0"_s);
     const QCommandLineOption portFileOption(u"port-file"_s, u"Write the chosen port to FILE."_s, u"FILE"_s);
     const QCommandLineOption seedOption(u"seed"_s, u"Seed of the live content."_s, u"N"_s, u"1"_s);
-    const QCommandLineOption speedOption(u"speed"_s, u"Run the simulated clock N times faster (0 stops it)."_s,
-                                         u"N"_s, u"1"_s);
+    const QCommandLineOption speedOption(
+        u"speed"_s, u"Run the simulated clock N times faster (0 stops it)."_s, u"N"_s, u"1"_s);
     const QCommandLineOption startOption(u"start"_s, u"Simulated time at launch (ISO 8601; default now)."_s,
                                          u"TIME"_s);
     const QCommandLineOption pulseOption(u"pulse"_s, u"Serve FILE as /api/pulse."_s, u"FILE"_s);
     const QCommandLineOption homeOption(u"home"_s, u"Serve FILE as the home page."_s, u"FILE"_s);
-    const QCommandLineOption manifestOption(u"manifest"_s, u"Serve FILE as /downloads/mac.json."_s, u"FILE"_s);
+    const QCommandLineOption manifestOption(u"manifest"_s, u"Serve FILE as /downloads/mac.json."_s,
+                                            u"FILE"_s);
     const QCommandLineOption releaseOption(u"release"_s, u"The manifest's release (default 1.1:2)."_s,
                                            u"VERSION:BUILD"_s, u"1.1:2"_s);
     const QCommandLineOption faultOption(u"fault"_s, u"A fault, DOC=FAULT (repeatable)."_s, u"DOC=FAULT"_s);
-    parser.addOptions({portOption, portFileOption, seedOption, speedOption, startOption, pulseOption, homeOption,
-                       manifestOption, releaseOption, faultOption});
+    parser.addOptions({portOption, portFileOption, seedOption, speedOption, startOption, pulseOption,
+                       homeOption, manifestOption, releaseOption, faultOption});
     parser.process(app);
 
     SimOptions options;
@@ -104,8 +105,9 @@ int main(int argc, char* argv[])
         if (!options.start.isValid())
             return fail(u"--start needs an ISO 8601 time"_s);
     }
-    const std::pair<const QCommandLineOption*, Document> files[] = {
-        {&pulseOption, Document::pulse}, {&homeOption, Document::home}, {&manifestOption, Document::manifest}};
+    const std::pair<const QCommandLineOption*, Document> files[] = {{&pulseOption, Document::pulse},
+                                                                    {&homeOption, Document::home},
+                                                                    {&manifestOption, Document::manifest}};
     for (const auto& [option, document] : files) {
         if (!parser.isSet(*option))
             continue;
@@ -131,13 +133,14 @@ int main(int argc, char* argv[])
 
     SimServer server(std::move(options));
     if (!server.listen(quint16(port)))
-        return fail(u"cannot listen on 127.0.0.1:"_s + QString::number(port) + u": "_s + server.errorString());
+        return fail(u"cannot listen on 127.0.0.1:"_s + QString::number(port) + u": "_s +
+                    server.errorString());
 
     if (parser.isSet(portFileOption)) {
         // Written whole or not at all, so a reader that sees the file sees the port.
         QSaveFile file(parser.value(portFileOption));
-        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::number(server.port()) + '\n') < 0
-            || !file.commit())
+        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::number(server.port()) + '\n') < 0 ||
+            !file.commit())
             return fail(u"cannot write "_s + parser.value(portFileOption));
     }
     std::printf("vexlo-sim listening on http://127.0.0.1:%u\n", unsigned(server.port()));

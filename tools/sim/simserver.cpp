@@ -1,5 +1,7 @@
 #include "simserver.h"
 
+#include <cmath>
+#include <memory>
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QImage>
@@ -11,9 +13,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-#include <cmath>
-#include <memory>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -23,32 +22,52 @@ constexpr qsizetype maximumRequest = 4 * 1024 * 1024;
 QByteArray reason(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 204: return "No Content";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 304: return "Not Modified";
-    case 400: return "Bad Request";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 429: return "Too Many Requests";
-    case 500: return "Internal Server Error";
-    case 501: return "Not Implemented";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    case 504: return "Gateway Timeout";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 204:
+        return "No Content";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 304:
+        return "Not Modified";
+    case 400:
+        return "Bad Request";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 429:
+        return "Too Many Requests";
+    case 500:
+        return "Internal Server Error";
+    case 501:
+        return "Not Implemented";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    case 504:
+        return "Gateway Timeout";
+    default:
+        return "Status";
     }
 }
 
 QString documentName(Document document)
 {
     switch (document) {
-    case Document::pulse: return u"pulse"_s;
-    case Document::home: return u"home"_s;
-    case Document::manifest: return u"manifest"_s;
-    case Document::logo: break;
+    case Document::pulse:
+        return u"pulse"_s;
+    case Document::home:
+        return u"home"_s;
+    case Document::manifest:
+        return u"manifest"_s;
+    case Document::logo:
+        break;
     }
     return u"logo"_s;
 }
@@ -134,25 +153,32 @@ std::optional<Fault> Fault::parse(const QString& text)
 QString Fault::text() const
 {
     switch (kind) {
-    case Kind::none: return u"none"_s;
+    case Kind::none:
+        return u"none"_s;
     case Kind::status:
         return QString::number(status) + (retryAfter ? u":"_s + QString::fromUtf8(*retryAfter) : QString());
-    case Kind::stall: return u"stall"_s;
-    case Kind::trickle: return u"trickle:"_s + QString::number(trickleMilliseconds);
-    case Kind::cut: return u"cut"_s;
-    case Kind::notUTF8: return u"notutf8"_s;
-    case Kind::empty204: return u"204"_s;
-    case Kind::huge: return u"huge"_s;
-    case Kind::redirect: return u"redirect"_s;
-    case Kind::garbage: break;
+    case Kind::stall:
+        return u"stall"_s;
+    case Kind::trickle:
+        return u"trickle:"_s + QString::number(trickleMilliseconds);
+    case Kind::cut:
+        return u"cut"_s;
+    case Kind::notUTF8:
+        return u"notutf8"_s;
+    case Kind::empty204:
+        return u"204"_s;
+    case Kind::huge:
+        return u"huge"_s;
+    case Kind::redirect:
+        return u"redirect"_s;
+    case Kind::garbage:
+        break;
     }
     return u"garbage"_s;
 }
 
 SimServer::SimServer(SimOptions options, QObject* parent)
-    : QObject(parent)
-    , m_options(std::move(options))
-    , m_feed(m_options.seed, m_options.start)
+    : QObject(parent), m_options(std::move(options)), m_feed(m_options.seed, m_options.start)
 {
     m_elapsed.start();
     connect(&m_server, &QTcpServer::newConnection, this, &SimServer::accept);
@@ -269,17 +295,20 @@ void SimServer::handle(QTcpSocket* socket, const Request& request)
         return serve(socket, Document::manifest, path, direct);
     if (path.startsWith(u"/logo/"_s) && path.size() > 6)
         return serve(socket, Document::logo, path, direct);
-    send(socket, 404, "text/html; charset=utf-8", "<!doctype html><title>Not found</title><p>Not found.</p>\n");
+    send(socket, 404, "text/html; charset=utf-8",
+         "<!doctype html><title>Not found</title><p>Not found.</p>\n");
 }
 
-void SimServer::control(QTcpSocket* socket, const Request& request, const QString& path, const QUrlQuery& query)
+void SimServer::control(QTcpSocket* socket, const Request& request, const QString& path,
+                        const QUrlQuery& query)
 {
     if (path == u"/_sim/fault"_s) {
         for (const auto& [name, value] : query.queryItems(QUrl::FullyDecoded)) {
             const std::optional<Document> document = documentNamed(name);
             const std::optional<Fault> fault = Fault::parse(value);
             if (!document || !fault)
-                return send(socket, 400, "text/plain", (u"bad fault "_s + name + u'=' + value + u'\n').toUtf8());
+                return send(socket, 400, "text/plain",
+                            (u"bad fault "_s + name + u'=' + value + u'\n').toUtf8());
             m_options.faults[*document] = *fault;
         }
         QByteArray text;
@@ -307,7 +336,8 @@ void SimServer::control(QTcpSocket* socket, const Request& request, const QStrin
         return send(socket, 200, "text/plain", "ok\n");
     }
     if (path == u"/_sim/requests"_s)
-        return send(socket, 200, "application/json", QJsonDocument(m_requests).toJson(QJsonDocument::Compact));
+        return send(socket, 200, "application/json",
+                    QJsonDocument(m_requests).toJson(QJsonDocument::Compact));
     if (path == u"/_sim/state"_s) {
         updateClock();
         const QJsonObject state{{u"minute"_s, qint64(m_feed.minute())},
@@ -364,7 +394,8 @@ void SimServer::serve(QTcpSocket* socket, Document document, const QString& path
         if (fault.retryAfter)
             extra.append({"Retry-After", *fault.retryAfter});
         return send(socket, fault.status, "text/html; charset=utf-8",
-                    "<!doctype html><title>" + reason(fault.status) + "</title><p>The service is having a moment.</p>\n",
+                    "<!doctype html><title>" + reason(fault.status) +
+                        "</title><p>The service is having a moment.</p>\n",
                     extra);
     }
     case Fault::Kind::stall:

@@ -2,23 +2,40 @@
 
 #include "livefeed.h"
 
+#include <map>
+#include <optional>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QJsonArray>
 #include <QObject>
 #include <QTcpServer>
 
-#include <map>
-#include <optional>
-
 class QTcpSocket;
 
-enum class Document { pulse, home, manifest, logo };
+enum class Document
+{
+    pulse,
+    home,
+    manifest,
+    logo
+};
 
 // What a document's answer does instead of the normal one.
 struct Fault
 {
-    enum class Kind { none, status, stall, trickle, cut, notUTF8, empty204, huge, redirect, garbage };
+    enum class Kind
+    {
+        none,
+        status,
+        stall,
+        trickle,
+        cut,
+        notUTF8,
+        empty204,
+        huge,
+        redirect,
+        garbage
+    };
 
     Kind kind = Kind::none;
     int status = 0;
@@ -36,8 +53,8 @@ std::optional<Document> documentNamed(const QString& name);
 struct SimOptions
 {
     quint64 seed = 1;
-    double speed = 1;      // simulated seconds per real second; 0 stops the clock
-    QDateTime start;       // simulated time at launch
+    double speed = 1; // simulated seconds per real second; 0 stops the clock
+    QDateTime start;  // simulated time at launch
     std::map<Document, QByteArray> fixtures;
     std::map<Document, Fault> faults;
     QByteArray manifest;
