@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <QRandomGenerator>
 #include <QTest>
 
 using Rects = QList<QRectF>;
@@ -101,6 +102,43 @@ private slots:
             QVERIFY(r.top() >= bounds.top() - 1e-9 && r.bottom() <= bounds.bottom() + 1e-9);
         }
         QVERIFY(std::abs(total - bounds.width() * bounds.height()) < 1e-6);
+    }
+
+    // Mixed good and unusable weights in many rectangles: the length always holds, every usable
+    // weight gets a tile inside the rectangle with its share of the area, the rest get nothing.
+    void mixedWeightsStayInside()
+    {
+        QRandomGenerator random(7);
+        auto between = [&](double low, double high) { return low + random.bounded(high - low); };
+        const double specials[] = {0, -3, std::numeric_limits<double>::infinity(),
+                                   std::numeric_limits<double>::quiet_NaN()};
+        for (int round = 0; round < 200; ++round) {
+            Weights weights;
+            const int count = between(1, 40);
+            for (int i = 0; i < count; ++i)
+                weights.append(random.bounded(4) == 0 ? specials[random.bounded(4)] : between(1.0, 500.0));
+            const QRectF bounds(between(-50.0, 50.0), between(-50.0, 50.0), between(1.0, 900.0),
+                                between(1.0, 900.0));
+            double usable = 0;
+            for (double w : weights)
+                usable += (std::isfinite(w) && w > 0) ? w : 0;
+
+            const Rects rects = Treemap::squarify(weights, bounds);
+            QCOMPARE(rects.size(), weights.size());
+            const double slack = 1e-6 * (bounds.width() + bounds.height());
+            for (qsizetype i = 0; i < rects.size(); ++i) {
+                const QRectF& r = rects[i];
+                if (!(std::isfinite(weights[i]) && weights[i] > 0)) {
+                    QCOMPARE(r, QRectF(0, 0, 0, 0));
+                    continue;
+                }
+                QVERIFY(r.width() >= 0 && r.height() >= 0);
+                QVERIFY(r.left() >= bounds.left() - slack && r.right() <= bounds.right() + slack);
+                QVERIFY(r.top() >= bounds.top() - slack && r.bottom() <= bounds.bottom() + slack);
+                const double share = weights[i] / usable * bounds.width() * bounds.height();
+                QVERIFY(std::abs(r.width() * r.height() - share) <= 1e-6 * bounds.width() * bounds.height());
+            }
+        }
     }
 };
 
