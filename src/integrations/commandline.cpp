@@ -1,0 +1,298 @@
+#include "commandline.h"
+
+#include "cveentity.h"
+#include "intents.h"
+
+#include "model/appmodel.h"
+
+#include <QTextStream>
+#include <QUrl>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Name
+{
+    QStringView text;
+    CommandLine::Subcommand subcommand;
+};
+
+constexpr std::array<Name, 6> subcommandNames{{
+    {u"trending", CommandLine::Subcommand::trending},
+    {u"search", CommandLine::Subcommand::search},
+    {u"suggest", CommandLine::Subcommand::suggest},
+    {u"save", CommandLine::Subcommand::save},
+    {u"open", CommandLine::Subcommand::open},
+    {u"map", CommandLine::Subcommand::map},
+}};
+
+// Options of the toolkit that QApplication reads and removes itself.
+constexpr std::array<QStringView, 13> toolkitValueOptions{
+    u"-platform", u"-platformpluginpath", u"-platformtheme", u"-plugin", u"-qwindowgeometry", u"-qwindowicon",
+    u"-qwindowtitle", u"-display", u"-geometry", u"-style", u"-stylesheet", u"-session", u"-title"};
+constexpr std::array<QStringView, 3> toolkitFlags{u"-reverse", u"-nograb", u"-dograb"};
+
+template <std::size_t N>
+bool among(const std::array<QStringView, N>& names, QStringView text)
+{
+    return std::find(names.begin(), names.end(), text) != names.end();
+}
+
+// `--name VALUE` or `--name=VALUE`; advances `i` past what it used.
+std::optional<QString> optionValue(const QStringList& arguments, qsizetype& i, QStringView name, QString& error)
+{
+    const QString& argument = arguments[i];
+    if (argument == name) {
+        if (i + 1 >= arguments.size()) {
+            error = argument + u" needs a value"_s;
+            return std::nullopt;
+        }
+        return arguments[++i];
+    }
+    if (argument.startsWith(name) && argument.size() > name.size() && argument[name.size()] == u'=')
+        return argument.mid(name.size() + 1);
+    return std::nullopt;
+}
+
+bool isOption(QStringView argument, QStringView name)
+{
+    return argument == name || (argument.startsWith(name) && argument.size() > name.size() && argument[name.size()] == u'=');
+}
+
+} // namespace
+
+CommandLine::Parsed CommandLine::parse(const QStringList& arguments)
+{
+    Invocation invocation;
+    QStringList positional;
+    bool countGiven = false;
+    bool endOfOptions = false;
+    QString error;
+
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (endOfOptions || !argument.startsWith(u'-') || argument == u"-"_s) {
+            positional.append(argument);
+            continue;
+        }
+        if (argument == u"--"_s) {
+            endOfOptions = true;
+            continue;
+        }
+        if (argument == u"-h"_s || argument == u"--help"_s) {
+            return {Invocation{Subcommand::help, 5, {}, {}}, {}};
+        }
+        if (argument == u"--demo"_s || among(toolkitFlags, argument) || argument.startsWith(u"-qmljsdebugger="_s))
+            continue;
+        if (isOption(argument, u"--service")) {
+            const std::optional<QString> value = optionValue(arguments, i, u"--service", error);
+            if (!value)
+                return {std::nullopt, error};
+            if (value->isEmpty())
+                return {std::nullopt, u"--service needs an address"_s};
+            invocation.service = *value;
+            continue;
+        }
+        if (isOption(argument, u"--screen")) {
+            if (!optionValue(arguments, i, u"--screen", error))
+                return {std::nullopt, error};
+            continue;
+        }
+        if (isOption(argument, u"--count")) {
+            const std::optional<QString> value = optionValue(arguments, i, u"--count", error);
+            if (!value)
+                return {std::nullopt, error};
+            bool ok = false;
+            const qint64 count = value->toLongLong(&ok);
+            if (!ok || !TrendingCVEsIntent::isValidCount(count))
+                return {std::nullopt, u"--count must be a whole number from 1 to 20, not "_s + *value};
+            invocation.count = count;
+            countGiven = true;
+            continue;
+        }
+        if (argument == u"-VexloDemo"_s || argument == u"-VexloScreen"_s || among(toolkitValueOptions, argument)) {
+            if (i + 1 >= arguments.size())
+                return {std::nullopt, argument + u" needs a value"_s};
+            ++i;
+            continue;
+        }
+        return {std::nullopt, u"unknown option "_s + argument};
+    }
+
+    if (!positional.isEmpty()) {
+        const QString command = positional.takeFirst();
+        const auto found = std::find_if(subcommandNames.begin(), subcommandNames.end(),
+                                        [&](const Name& name) { return name.text == command; });
+        if (found == subcommandNames.end())
+            return {std::nullopt, u"unknown command "_s + command};
+        invocation.subcommand = found->subcommand;
+    }
+    if (countGiven && invocation.subcommand != Subcommand::trending)
+        return {std::nullopt, u"--count belongs to the trending command"_s};
+
+    switch (invocation.subcommand) {
+    case Subcommand::search:
+        invocation.text = positional.join(u' ').trimmed();
+        if (invocation.text.isEmpty())
+            return {std::nullopt, u"search needs the text to look for"_s};
+        return {invocation, {}};
+    case Subcommand::save:
+    case Subcommand::open:
+        if (positional.size() != 1 || positional.first().trimmed().isEmpty())
+            return {std::nullopt,
+                    positional.isEmpty()
+                        ? (invocation.subcommand == Subcommand::save ? u"save needs a CVE identifier"_s
+                                                                     : u"open needs a CVE identifier or a link"_s)
+                        : u"too many arguments: "_s + positional.join(u' ')};
+        invocation.text = positional.first().trimmed();
+        return {invocation, {}};
+    case Subcommand::window:
+    case Subcommand::help:
+    case Subcommand::trending:
+    case Subcommand::suggest:
+    case Subcommand::map:
+        break;
+    }
+    if (!positional.isEmpty())
+        return {std::nullopt, u"too many arguments: "_s + positional.join(u' ')};
+    return {invocation, {}};
+}
+
+QString CommandLine::usage()
+{
+    return u"Usage: vexlo [OPTIONS] [COMMAND]\n"
+           "Shows which CVEs the security world is talking about right now. Without a command it opens\n"
+           "the window.\n"
+           "\n"
+           "Commands:\n"
+           "  trending [--count N]   print today's top N trending CVEs (N from 1 to 20, default 5)\n"
+           "  search TEXT            print the CVEs on today's list that match TEXT\n"
+           "  suggest                print the suggested CVEs: saved ones first, then the top of the list\n"
+           "  save ID                save a CVE\n"
+           "  open ID|URL            open the window on a CVE or on a vexlo link\n"
+           "  map                    open the window on the pulse map\n"
+           "\n"
+           "search and suggest print one CVE a line: the identifier, a tab and its status.\n"
+           "\n"
+           "Options:\n"
+           "  --service URL          the service's address: https, or plain http on a loopback host\n"
+           "                         (default: the environment's VEXLO_SERVICE_URL, then the build's)\n"
+           "  --demo                 show the fixed demo content (also -VexloDemo YES)\n"
+           "  --screen NAME          in demo mode, open on today, detail, map, saved or settings\n"
+           "                         (also -VexloScreen NAME)\n"
+           "  -h, --help             show this help\n"
+           "\n"
+           "Exit status: 0 done, 1 the service gave nothing to show or nothing matched, 2 bad arguments.\n"_s;
+}
+
+QString CommandLine::hint()
+{
+    return u"Try 'vexlo --help' for more information."_s;
+}
+
+bool CommandLine::showsWindow(Subcommand subcommand)
+{
+    return subcommand == Subcommand::window || subcommand == Subcommand::open || subcommand == Subcommand::map;
+}
+
+namespace {
+
+QCoro::Task<> refreshIfStale(AppModel& model, Time now)
+{
+    const std::optional<Time> lastSuccess = model.lastSuccess();
+    if (!lastSuccess || now - *lastSuccess > toDuration(TrendingCVEsIntent::maximumListAge))
+        co_await model.refresh(false);
+}
+
+void printEntities(QTextStream& out, const QList<CVEEntity>& entities)
+{
+    for (const CVEEntity& entity : entities)
+        out << entity.id << '\t' << entity.subtitle << '\n';
+    out.flush();
+}
+
+int usageError(QTextStream& err, const QString& message)
+{
+    err << "vexlo: " << message << '\n' << CommandLine::hint() << '\n';
+    err.flush();
+    return CommandLine::exitUsage;
+}
+
+} // namespace
+
+QCoro::Task<int> CommandLine::run(Invocation invocation, AppModel& model, Time now, QTextStream& out, QTextStream& err)
+{
+    switch (invocation.subcommand) {
+    case Subcommand::help:
+        out << usage();
+        out.flush();
+        co_return exitOK;
+
+    case Subcommand::trending: {
+        const auto result = co_await TrendingCVEsIntent{invocation.count}.perform(model, now);
+        if (const IntentError* error = std::get_if<IntentError>(&result)) {
+            err << error->message() << '\n';
+            err.flush();
+            co_return exitFailed;
+        }
+        out << std::get<TrendingCVEsIntent::Result>(result).dialog << '\n';
+        out.flush();
+        co_return exitOK;
+    }
+
+    case Subcommand::search:
+    case Subcommand::suggest: {
+        co_await refreshIfStale(model, now);
+        const QList<CVEEntity> entities = invocation.subcommand == Subcommand::search
+                                              ? CVEQuery::entitiesMatching(model, invocation.text)
+                                              : CVEQuery::suggestedEntities(model);
+        if (entities.isEmpty()) {
+            err << (invocation.subcommand == Subcommand::search
+                        ? u"vexlo: nothing on today's list matches "_s + invocation.text
+                        : u"vexlo: nothing to suggest yet"_s)
+                << '\n';
+            err.flush();
+            co_return exitFailed;
+        }
+        printEntities(out, entities);
+        co_return exitOK;
+    }
+
+    case Subcommand::save: {
+        const QList<CVEEntity> entities = CVEQuery::entitiesFor(model, {invocation.text});
+        if (entities.isEmpty())
+            co_return usageError(err, invocation.text + u" is not a CVE identifier"_s);
+        out << SaveCVEIntent{entities.first()}.perform(model) << '\n';
+        out.flush();
+        co_return exitOK;
+    }
+
+    case Subcommand::window:
+    case Subcommand::open:
+    case Subcommand::map:
+        break;
+    }
+    co_return usageError(err, u"this command opens the window"_s);
+}
+
+int CommandLine::prepareWindow(const Invocation& invocation, AppModel& model, QTextStream& err)
+{
+    if (invocation.subcommand == Subcommand::map) {
+        OpenPulseMapIntent{}.perform(model);
+        return exitOK;
+    }
+    if (invocation.subcommand != Subcommand::open)
+        return exitOK;
+
+    if (const QList<CVEEntity> entities = CVEQuery::entitiesFor(model, {invocation.text}); !entities.isEmpty()) {
+        OpenCVEIntent{entities.first()}.perform(model);
+        return exitOK;
+    }
+    const QUrl url(invocation.text, QUrl::StrictMode);
+    if (url.isValid() && !url.scheme().isEmpty() && model.openURL(url))
+        return exitOK;
+    return usageError(err, invocation.text + u" is neither a CVE identifier nor a link vexlo opens"_s);
+}

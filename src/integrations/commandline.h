@@ -1,0 +1,62 @@
+#pragma once
+
+#include "feed/time.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class AppModel;
+class QTextStream;
+
+// The command line of the one program: windowless subcommands that run the automation actions on
+// the same model, preferences and snapshot as the window, and the switches of the window itself.
+namespace CommandLine {
+
+enum class Subcommand { window, help, trending, search, suggest, save, open, map };
+
+struct Invocation
+{
+    Subcommand subcommand = Subcommand::window;
+    qint64 count = 5;        // trending
+    QString text;            // search: the text; save: the identifier; open: the identifier or link
+    QString service;         // --service, empty when not given
+
+    bool operator==(const Invocation&) const = default;
+};
+
+struct Parsed
+{
+    std::optional<Invocation> invocation;
+    // One line saying what is wrong when `invocation` is absent.
+    QString error;
+};
+
+// Reads the program's arguments (the first being the program itself). The launch switches
+// (--demo, --screen NAME, -VexloDemo VALUE, -VexloScreen NAME) and the toolkit's own options
+// (-platform NAME, -style NAME, ...) are accepted anywhere and otherwise left to their readers.
+Parsed parse(const QStringList& arguments);
+
+// The full help text, and the hint that follows every error line.
+QString usage();
+QString hint();
+
+// open, map and the bare program show the window; every other subcommand runs without one.
+bool showsWindow(Subcommand subcommand);
+
+// Exit codes: 0 done, 1 the action failed or found nothing, 2 bad arguments.
+inline constexpr int exitOK = 0;
+inline constexpr int exitFailed = 1;
+inline constexpr int exitUsage = 2;
+
+// Runs a windowless subcommand on the model; results go to `out`, messages to `err`.
+QCoro::Task<int> run(Invocation invocation, AppModel& model, Time now, QTextStream& out, QTextStream& err);
+
+// Applies the link of `open` or `map` to the model before the window shows (nothing for the bare
+// program). exitUsage, with a message on `err`, when `open` names neither a CVE nor a link of
+// the application.
+int prepareWindow(const Invocation& invocation, AppModel& model, QTextStream& err);
+
+} // namespace CommandLine

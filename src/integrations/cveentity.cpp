@@ -1,0 +1,75 @@
+#include "cveentity.h"
+
+#include "feed/dates.h"
+#include "feed/trendingcve.h"
+#include "model/appmodel.h"
+
+using namespace Qt::StringLiterals;
+
+QString CVEEntity::typeDisplayName()
+{
+    return u"CVE"_s;
+}
+
+CVEEntity CVEEntity::from(const TrendingCVE& entry)
+{
+    QStringList parts{u"#"_s + QString::number(entry.rank) + u" today"_s, entry.momentumLabel()};
+    if (entry.severity() != Severity::unknown)
+        parts.append(SeverityText::label(entry.severity()));
+    if (entry.inKEV())
+        parts.append(u"known exploited"_s);
+    return {entry.cveID, entry.title(), parts.join(u" \u00B7 "_s)};
+}
+
+CVEEntity CVEEntity::offList(const QString& canonicalID, const QString& subtitle)
+{
+    return {canonicalID, canonicalID, subtitle};
+}
+
+QList<CVEEntity> CVEQuery::entitiesFor(const AppModel& model, const QStringList& ids)
+{
+    QList<CVEEntity> result;
+    result.reserve(ids.size());
+    for (const QString& id : ids) {
+        if (const std::optional<TrendingCVE> entry = model.cve(id))
+            result.append(CVEEntity::from(*entry));
+        else if (const std::optional<QString> canonical = CVEID::normalized(id))
+            result.append(CVEEntity::offList(*canonical, u"not on today's list"_s));
+    }
+    return result;
+}
+
+QList<CVEEntity> CVEQuery::entitiesMatching(const AppModel& model, QStringView text)
+{
+    QList<CVEEntity> result;
+    for (const TrendingCVE& entry : model.cves()) {
+        if (!entry.matches(text))
+            continue;
+        result.append(CVEEntity::from(entry));
+        if (result.size() == maximumMatches)
+            break;
+    }
+    if (result.isEmpty()) {
+        if (const std::optional<QString> canonical = CVEID::normalized(text))
+            result.append(CVEEntity::offList(*canonical, u"look up on Tarvik"_s));
+    }
+    return result;
+}
+
+QList<CVEEntity> CVEQuery::suggestedEntities(const AppModel& model)
+{
+    QList<CVEEntity> result;
+    const QStringList& saved = model.saved();
+    for (const QString& id : saved) {
+        if (result.size() == maximumSuggestions)
+            return result;
+        if (const std::optional<TrendingCVE> entry = model.cve(id))
+            result.append(CVEEntity::from(*entry));
+    }
+    const QList<TrendingCVE>& list = model.cves();
+    for (qsizetype i = 0; i < list.size() && i < suggestedFromTop && result.size() < maximumSuggestions; ++i) {
+        if (!saved.contains(list[i].cveID))
+            result.append(CVEEntity::from(list[i]));
+    }
+    return result;
+}
