@@ -1,0 +1,578 @@
+#include "alerts/testing/fakenotificationcenter.h"
+#include "alerts/testing/fakesearchindex.h"
+#include "model/appdelegate.h"
+#include "model/appmodel.h"
+#include "model/testing/fakebackgroundscheduler.h"
+#include "model/testing/fakewidgetcenter.h"
+
+#include "manualclock.h"
+#include "testenvironment.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+using Status = NotificationCenter::AuthorizationStatus;
+
+Q_DECLARE_METATYPE(NotificationCenter::AuthorizationStatus)
+
+namespace {
+
+// A loopback stand-in for the service: answers every GET from a table of paths and keeps the
+// paths asked for, so a test can tell what was fetched.
+class FeedServer : public QObject
+{
+public:
+    struct Answer
+    {
+        int status = 200;
+        QByteArray body;
+    };
+
+    FeedServer()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, &FeedServer::accept);
+    }
+
+    bool listen() { return m_server.listen(QHostAddress::LocalHost, 0); }
+    QUrl url() const { return QUrl(u"http://127.0.0.1:%1"_s.arg(m_server.serverPort())); }
+
+    QHash<QString, Answer> answers;
+    QStringList paths;
+
+private:
+    void accept()
+    {
+        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    }
+
+    void read(QTcpSocket* socket)
+    {
+        QByteArray& buffer = m_buffers[socket];
+        buffer += socket->readAll();
+        if (!buffer.contains("\r\n\r\n"))
+            return;
+        const QByteArray line = buffer.left(buffer.indexOf("\r\n"));
+        m_buffers.remove(socket);
+        const QString path = QString::fromLatin1(line.split(' ').value(1));
+        paths.append(path);
+        const Answer answer = answers.value(path, Answer{404, "missing"});
+        socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\nContent-Type: application/json\r\n"
+                      + "Content-Length: " + QByteArray::number(answer.body.size())
+                      + "\r\nConnection: close\r\n\r\n" + answer.body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QHash<QTcpSocket*, QByteArray> m_buffers;
+};
+
+struct Item
+{
+    QString id;
+    bool kev = false;
+    int trend = 0;
+    bool isNew = false;
+    qint64 signals24h = 100;
+};
+
+QString iso(Time time)
+{
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs);
+}
+
+QByteArray pulseJSON(Time asOf, const QList<Item>& items)
+{
+    QJsonArray array;
+    for (const Item& item : items)
+        array.append(QJsonObject{{u"cve_id"_s, item.id},
+                                 {u"title"_s, u"Flaw in "_s + item.id},
+                                 {u"severity"_s, u"critical"_s},
+                                 {u"cvss"_s, 9.8},
+                                 {u"in_kev"_s, item.kev},
+                                 {u"signals_24h"_s, item.signals24h},
+                                 {u"trend"_s, item.trend},
+                                 {u"is_new"_s, item.isNew}});
+    return QJsonDocument(QJsonObject{{u"as_of"_s, iso(asOf)}, {u"items"_s, array}}).toJson(QJsonDocument::Compact);
+}
+
+QString cve(int n)
+{
+    return u"CVE-2025-%1"_s.arg(1000 + n);
+}
+
+// Ten quiet entries: none known exploited, none moving.
+QList<Item> quietTopTen()
+{
+    QList<Item> items;
+    for (int n = 1; n <= 10; ++n)
+        items.append(Item{cve(n)});
+    return items;
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+// 2025-03-04 12:00 UTC, the manual clock's start.
+const Time today = ManualClock::defaultStart();
+constexpr AlertPreferences allOn{.savedHeatingUp = true, .exploitedInTopTen = true, .newNumberOne = true};
+constexpr AlertPreferences allOff{.savedHeatingUp = false, .exploitedInTopTen = false, .newNumberOne = false};
+
+// A model with everything around it: a temporary home, virtual time, the loopback service behind
+// a real client and recording fakes for the ports.
+struct Rig
+{
+    TestEnvironment environment;
+    ManualClock clock;
+    FeedServer server;
+    QNetworkAccessManager network;
+    std::unique_ptr<VexloClient> client;
+    Preferences preferences{environment.configHome() + u"/vexlo.conf"_s};
+    FakeNotificationCenter notifications;
+    FakeSearchIndex searchIndex;
+    FakeBackgroundScheduler scheduler;
+    FakeWidgetCenter widgets;
+    std::unique_ptr<AppModel> model;
+
+    Rig()
+    {
+        notifications.status = Status::authorized;
+        preferences.setAlerts(allOn);
+        if (server.listen())
+            client = std::make_unique<VexloClient>(server.url(), network, u"1.0"_s, [this] { return clock.now(); });
+    }
+    ~Rig() { model.reset(); }
+
+    SnapshotStore store() const { return SnapshotStore{environment.cacheHome() + u"/vexlo/Snapshot"_s}; }
+
+    // The pulse the model holds before the run, as it would after a restart.
+    void holdBefore(Time asOf, const QList<Item>& items) const { store().writePulse(pulseJSON(asOf, items)); }
+
+    AppModel& make()
+    {
+        model = std::make_unique<AppModel>(AppModel::Collaborators{
+            *client, store(), preferences, clock, notifications, searchIndex, scheduler, widgets,
+            DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}});
+        return *model;
+    }
+
+    QByteArray serve(Time asOf, const QList<Item>& items)
+    {
+        QByteArray body = pulseJSON(asOf, items);
+        server.answers.insert(u"/api/pulse"_s, {200, body});
+        return body;
+    }
+
+    void run() { QCoro::waitFor(model->backgroundRefresh()); }
+
+    int pulseFetches() const { return int(server.paths.count(u"/api/pulse"_s)); }
+
+    QByteArray snapshot() const
+    {
+        QFile file(store().pulseFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+} // namespace
+
+class TestBackgroundRefresh : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstRunPostsTheExploitedTopTen();
+    void theFiveQualifyingPostThreeAndTheRestLater();
+    void aRisingSavedCVEPostsOncePerDay();
+    void theRecordIsPrunedByTheDevicesDay();
+    void permission_data();
+    void permission();
+    void aRefusedAdditionIsStillRecorded();
+    void additionsWaitForEachOther();
+    void allSwitchesOffFetchesNothing();
+    void aFeedFailureChangesNothing();
+    void demoModeRunsNothing();
+
+    void delegateAnswersInFront();
+    void tap_data();
+    void tap();
+    void delegateAttachesAndDetaches();
+};
+
+void TestBackgroundRefresh::firstRunPostsTheExploitedTopTen()
+{
+    Rig rig;
+    QVERIFY(rig.client);
+    AppModel& model = rig.make();
+    QVERIFY(!model.pulse());
+
+    // A foreground failure leaves its problem line; the background run must not clear it.
+    rig.server.answers.insert(u"/api/pulse"_s, {503, {}});
+    QCoro::waitFor(model.refresh(false));
+    const std::optional<QString> problem = model.problem();
+    QVERIFY(problem);
+    rig.server.paths.clear();
+    rig.scheduler.requests.clear();
+    rig.widgets.reloads = 0;
+
+    rig.clock.advance(10min);
+    QList<Item> items = quietTopTen();
+    for (int n : {1, 3, 5, 7, 9})
+        items[n - 1].kev = true;
+    items[0].signals24h = 1;
+    const QByteArray body = rig.serve(rig.clock.now(), items);
+    rig.run();
+
+    const QList<BackgroundScheduler::Request> scheduled{
+        {u"io.vexlo.ios.refresh"_s, rig.clock.now() + 1800s}};
+    QCOMPARE(rig.scheduler.requests, scheduled);
+    // Never the home page in the background.
+    QCOMPARE(rig.server.paths, QStringList{u"/api/pulse"_s});
+
+    // No previous #1, so no "top"; the known-exploited of the top ten, three at most.
+    QCOMPARE(rig.notifications.requestIdentifiers(),
+             (QStringList{u"2025-03-04|kev|"_s + cve(1), u"2025-03-04|kev|"_s + cve(3),
+                          u"2025-03-04|kev|"_s + cve(5)}));
+    const NotificationCenter::Request expected{
+        u"2025-03-04|kev|"_s + cve(1),
+        {u"Known exploited, now #1: "_s + cve(1), u"1 signal today · critical, CVSS 9.8 · Flaw in "_s + cve(1), true,
+         u"vexlo"_s, QVariantMap{{u"cve"_s, cve(1)}}}};
+    QCOMPARE(rig.notifications.requests.first(), expected);
+    QCOMPARE(sorted(rig.preferences.alertsSent()), sorted(rig.notifications.requestIdentifiers()));
+
+    QVERIFY(model.pulse());
+    QCOMPARE(model.pulse()->items.size(), 10);
+    QCOMPARE(model.cves().size(), 10);
+    QCOMPARE(rig.snapshot(), body);
+    QCOMPARE(model.lastSuccess(), std::optional(rig.clock.now()));
+    QCOMPARE(model.problem(), problem);
+    QVERIFY(!model.isLoading());
+    QCOMPARE(rig.notifications.statusReads, 1);
+    QCOMPARE(rig.widgets.reloads, 1);
+}
+
+void TestBackgroundRefresh::theFiveQualifyingPostThreeAndTheRestLater()
+{
+    Rig rig;
+    QVERIFY(rig.client);
+    rig.preferences.setSavedCVEs({cve(20), cve(21)});
+    QList<Item> before = quietTopTen();
+    before.append({Item{cve(20)}, Item{cve(21)}, Item{cve(11), true}, Item{cve(12), true}});
+    rig.holdBefore(today - 30min, before);
+    AppModel& model = rig.make();
+
+    // A new #1, two known-exploited entering the top ten and two saved heating up: five.
+    QList<Item> now = quietTopTen();
+    now.prepend(Item{cve(30)});
+    now.insert(3, Item{cve(11), true});
+    now.insert(5, Item{cve(12), true});
+    now.append({Item{cve(20), false, 1}, Item{cve(21), false, 0, true}});
+    rig.serve(today, now);
+
+    rig.run();
+    const QStringList first{u"2025-03-04|top|"_s + cve(30), u"2025-03-04|kev|"_s + cve(11),
+                            u"2025-03-04|kev|"_s + cve(12)};
+    QCOMPARE(rig.notifications.requestIdentifiers(), first);
+    QCOMPARE(rig.notifications.requests.first().content.title, u"New #1 on vexlo: "_s + cve(30));
+    QCOMPARE(rig.notifications.requests.at(1).content.title, u"Known exploited, now #4: "_s + cve(11));
+    QCOMPARE(sorted(rig.preferences.alertsSent()), sorted(first));
+
+    // Later that day the same feed: the #1 and the exploited are no longer news, the two
+    // saved ones that missed the cut now get through.
+    rig.clock.advance(30min);
+    rig.notifications.requests.clear();
+    rig.run();
+    const QStringList second{u"2025-03-04|saved|"_s + cve(20), u"2025-03-04|saved|"_s + cve(21)};
+    QCOMPARE(rig.notifications.requestIdentifiers(), second);
+    QCOMPARE(rig.notifications.requests.first().content.title, cve(20) + u" is rising"_s);
+    QCOMPARE(rig.notifications.requests.last().content.title, cve(21) + u" is new on vexlo"_s);
+    QCOMPARE(sorted(rig.preferences.alertsSent()), sorted(first + second));
+    QCOMPARE(model.pulse()->items.first().cveID, cve(30));
+}
+
+void TestBackgroundRefresh::aRisingSavedCVEPostsOncePerDay()
+{
+    Rig rig;
+    QVERIFY(rig.client);
+    rig.preferences.setSavedCVEs({cve(5)});
+    QList<Item> items = quietTopTen();
+    items[4].trend = 2;
+    rig.holdBefore(today - 1h, items);
+    rig.make();
+    rig.serve(today, items);
+
+    rig.run();
+    rig.clock.advance(35min);
+    rig.serve(rig.clock.now(), items);
+    rig.run();
+
+    QCOMPARE(rig.pulseFetches(), 2);
+    QCOMPARE(rig.notifications.requestIdentifiers(), QStringList{u"2025-03-04|saved|"_s + cve(5)});
+    QCOMPARE(rig.notifications.requests.first().content.title, cve(5) + u" is surging"_s);
+    QCOMPARE(rig.preferences.alertsSent(), QStringList{u"2025-03-04|saved|"_s + cve(5)});
+    // Nothing new the second time: the widgets are not asked to reload.
+    QCOMPARE(rig.widgets.reloads, 1);
+}
+
+void TestBackgroundRefresh::theRecordIsPrunedByTheDevicesDay()
+{
+    Rig rig;
+    QVERIFY(rig.client);
+    // The device is already on the 5th; the feed still says the 4th, just before midnight.
+    rig.clock.setNow(today + 12h + 30min);
+    const Time asOf = today + 11h + 50min;
+    rig.preferences.setSavedCVEs({cve(2)});
+    rig.preferences.setAlertsSent({u"2025-03-02|kev|CVE-2025-0001"_s, u"2025-03-03|saved|"_s + cve(2),
+                                   u"2025-03-04|top|CVE-2025-0004"_s, u"2025-03-05|top|CVE-2025-0005"_s,
+                                   u"garbage"_s});
+    QList<Item> items = quietTopTen();
+    rig.holdBefore(asOf - 1h, items);
+    rig.make();
+
+    // Nothing qualifies: the pruned record is stored as it is.
+    rig.serve(asOf, items);
+    rig.run();
+    QVERIFY(rig.notifications.requests.isEmpty());
+    const QStringList kept{u"2025-03-04|top|CVE-2025-0004"_s, u"2025-03-05|top|CVE-2025-0005"_s};
+    QCOMPARE(rig.preferences.alertsSent(), kept);
+
+    // The entry of the 3rd no longer blocks the saved CVE: it alerts under the feed's day.
+    items[1].trend = 1;
+    rig.serve(asOf, items);
+    rig.run();
+    QCOMPARE(rig.notifications.requestIdentifiers(), QStringList{u"2025-03-04|saved|"_s + cve(2)});
+    QCOMPARE(rig.preferences.alertsSent(), sorted(kept + QStringList{u"2025-03-04|saved|"_s + cve(2)}));
+}
+
+void TestBackgroundRefresh::permission_data()
+{
+    QTest::addColumn<Status>("status");
+    QTest::addColumn<bool>("posts");
+
+    QTest::newRow("not determined") << Status::notDetermined << false;
+    QTest::newRow("denied") << Status::denied << false;
+    QTest::newRow("authorized") << Status::authorized << true;
+    QTest::newRow("provisional") << Status::provisional << true;
+    QTest::newRow("ephemeral") << Status::ephemeral << true;
+}
+
+void TestBackgroundRefresh::permission()
+{
+    QFETCH(Status, status);
+    QFETCH(bool, posts);
+
+    Rig rig;
+    QVERIFY(rig.client);
+    // An old entry that any completed run would prune.
+    const QStringList record{u"2025-03-01|kev|CVE-2025-0001"_s};
+    rig.preferences.setAlertsSent(record);
+    AppModel& model = rig.make();
+    // Read afresh during the run, not taken from what the model knew before.
+    rig.notifications.status = status;
+
+    QList<Item> items = quietTopTen();
+    items[2].kev = true;
+    const QByteArray body = rig.serve(today, items);
+    rig.run();
+
+    // The model and the snapshot are updated either way.
+    QCOMPARE(model.cves().size(), 10);
+    QCOMPARE(rig.snapshot(), body);
+    QCOMPARE(model.notificationStatus(), status);
+    if (posts) {
+        QCOMPARE(rig.notifications.requestIdentifiers(), QStringList{u"2025-03-04|kev|"_s + cve(3)});
+        QCOMPARE(rig.preferences.alertsSent(), QStringList{u"2025-03-04|kev|"_s + cve(3)});
+    } else {
+        QVERIFY(rig.notifications.requests.isEmpty());
+        QCOMPARE(rig.preferences.alertsSent(), record);
+        QCOMPARE(rig.widgets.reloads, 0);
+    }
+}
+
+void TestBackgroundRefresh::aRefusedAdditionIsStillRecorded()
+{
+    Rig rig;
+    QVERIFY(rig.client);
+    rig.make();
+    QList<Item> items = quietTopTen();
+    items[0].kev = items[1].kev = true;
+    rig.serve(today, items);
+    rig.notifications.refused.insert(u"2025-03-04|kev|"_s + cve(1));
+
+    rig.run();
+    const QStringList both{u"2025-03-04|kev|"_s + cve(1), u"2025-03-04|kev|"_s + cve(2)};
+    QCOMPARE(rig.notifications.requestIdentifiers(), both);
+    QCOMPARE(rig.preferences.alertsSent(), both);
+    QCOMPARE(rig.widgets.reloads, 1);
+
+    // Not retried the same day.
+    rig.notifications.requests.clear();
+    rig.run();
+    QVERIFY(rig.notifications.requests.isEmpty());
+}
+
+void TestBackgroundRefresh::additionsWaitForEachOther()
+{
+    Rig rig;
+    QVERIFY(rig.client);
+    AppModel& model = rig.make();
+    QList<Item> items = quietTopTen();
+    items[0].kev = items[1].kev = items[2].kev = true;
+    rig.serve(today, items);
+    rig.notifications.holdAdditions = true;
+
+    auto done = std::make_shared<bool>(false);
+    QCoro::connect(model.backgroundRefresh(), &model, [done] { *done = true; });
+    QTRY_COMPARE(rig.notifications.requests.size(), 1);
+    for (int added = 1; added <= 3; ++added) {
+        QCOMPARE(rig.notifications.requests.size(), added);
+        // The record is written after the last addition, not before.
+        QVERIFY(rig.preferences.alertsSent().isEmpty());
+        QVERIFY(!*done);
+        QVERIFY(rig.notifications.additionGate.openOne());
+    }
+    QVERIFY(*done);
+    QCOMPARE(rig.preferences.alertsSent().size(), 3);
+}
+
+void TestBackgroundRefresh::allSwitchesOffFetchesNothing()
+{
+    Rig rig;
+    QVERIFY(rig.client);
+    rig.preferences.setAlerts(allOff);
+    rig.preferences.setAlertsSent({u"2025-03-01|kev|CVE-2025-0001"_s});
+    AppModel& model = rig.make();
+    QList<Item> items = quietTopTen();
+    items[0].kev = true;
+    rig.serve(today, items);
+
+    rig.run();
+    QVERIFY(rig.server.paths.isEmpty());
+    QVERIFY(rig.scheduler.requests.isEmpty());
+    QVERIFY(rig.notifications.requests.isEmpty());
+    QCOMPARE(rig.notifications.statusReads, 0);
+    QVERIFY(!model.pulse());
+    QCOMPARE(rig.preferences.alertsSent(), QStringList{u"2025-03-01|kev|CVE-2025-0001"_s});
+}
+
+void TestBackgroundRefresh::aFeedFailureChangesNothing()
+{
+    Rig rig;
+    QVERIFY(rig.client);
+    const QList<Item> items = quietTopTen();
+    rig.holdBefore(today - 1h, items);
+    const QByteArray before = rig.snapshot();
+    rig.preferences.setAlertsSent({u"2025-03-01|kev|CVE-2025-0001"_s});
+    AppModel& model = rig.make();
+    const std::optional<Pulse> pulse = model.pulse();
+    const std::optional<Time> lastSuccess = model.lastSuccess();
+
+    for (const FeedServer::Answer& answer : {FeedServer::Answer{503, {}}, FeedServer::Answer{200, "[not json"}}) {
+        rig.server.answers.insert(u"/api/pulse"_s, answer);
+        rig.run();
+    }
+    QCOMPARE(rig.pulseFetches(), 2);
+    QCOMPARE(rig.scheduler.requests.size(), 2);
+    QCOMPARE(model.pulse(), pulse);
+    QCOMPARE(model.lastSuccess(), lastSuccess);
+    QCOMPARE(model.problem(), std::nullopt);
+    QCOMPARE(rig.snapshot(), before);
+    QVERIFY(rig.notifications.requests.isEmpty());
+    QCOMPARE(rig.preferences.alertsSent(), QStringList{u"2025-03-01|kev|CVE-2025-0001"_s});
+}
+
+void TestBackgroundRefresh::demoModeRunsNothing()
+{
+    Rig rig;
+    QVERIFY(rig.client);
+    Preferences demo(rig.environment.configHome() + u"/vexlo.conf"_s, {u"vexlo"_s, u"--demo"_s});
+    QList<Item> items = quietTopTen();
+    items[0].kev = true;
+    rig.serve(today, items);
+    AppModel model({*rig.client, rig.store(), demo, rig.clock, rig.notifications, rig.searchIndex,
+                    rig.scheduler, rig.widgets, DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}});
+    const std::optional<Pulse> pulse = model.pulse();
+
+    QCoro::waitFor(model.backgroundRefresh());
+    QVERIFY(rig.server.paths.isEmpty());
+    QVERIFY(rig.scheduler.requests.isEmpty());
+    QVERIFY(rig.notifications.requests.isEmpty());
+    QCOMPARE(model.pulse(), pulse);
+    QVERIFY(rig.snapshot().isEmpty());
+}
+
+void TestBackgroundRefresh::delegateAnswersInFront()
+{
+    Rig rig;
+    AppDelegate delegate(rig.make());
+    const NotificationCenter::PresentationOptions expected{.banner = true, .list = true, .sound = true, .badge = false};
+    QCOMPARE(QCoro::waitFor(delegate.willPresent({u"2025-03-04|kev|CVE-2025-1001"_s, {}})), expected);
+}
+
+void TestBackgroundRefresh::tap_data()
+{
+    QTest::addColumn<QVariantMap>("userInfo");
+    QTest::addColumn<std::optional<QString>>("selected");
+
+    QTest::newRow("cve") << QVariantMap{{u"cve"_s, cve(3)}} << std::optional(cve(3));
+    QTest::newRow("opened as stored") << QVariantMap{{u"cve"_s, u"cve-2025-1003"_s}}
+                                      << std::optional(u"cve-2025-1003"_s);
+    QTest::newRow("no cve") << QVariantMap{{u"id"_s, cve(3)}} << std::optional<QString>();
+    QTest::newRow("cve not text") << QVariantMap{{u"cve"_s, 1003}} << std::optional<QString>();
+}
+
+void TestBackgroundRefresh::tap()
+{
+    QFETCH(QVariantMap, userInfo);
+    QFETCH(std::optional<QString>, selected);
+
+    Rig rig;
+    AppModel& model = rig.make();
+    model.setMapPresented(true);
+    AppDelegate delegate(model);
+
+    bool completed = false;
+    QCoro::connect(delegate.didReceive({u"2025-03-04|kev|CVE-2025-1003"_s, userInfo}), &model,
+                   [&completed] { completed = true; });
+    QVERIFY(completed);
+    QCOMPARE(model.selectedID(), selected);
+    // Opening a CVE closes the map; an ignored tap leaves everything as it was.
+    QCOMPARE(model.mapPresented(), !selected);
+}
+
+void TestBackgroundRefresh::delegateAttachesAndDetaches()
+{
+    Rig rig;
+    AppModel& model = rig.make();
+    {
+        AppDelegate delegate(model);
+        QVERIFY(delegate.didFinishLaunching(rig.notifications));
+        QCOMPARE(rig.notifications.delegate, &delegate);
+    }
+    QCOMPARE(rig.notifications.delegate, nullptr);
+    QCOMPARE(rig.notifications.delegateAssignments, 2);
+}
+
+QTEST_GUILESS_MAIN(TestBackgroundRefresh)
+#include "tst_backgroundrefresh.moc"

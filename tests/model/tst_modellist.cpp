@@ -1,0 +1,373 @@
+#include "modelfixture.h"
+
+#include "model/listops.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+// Ranks 1..5: 1 surging, 2 KEV, 3 steady with a hot-topic board item, 4 new, 5 cooling.
+struct ListRig : ModelRig
+{
+    ListRig()
+    {
+        store().writePulse(Fixture::pulseJSON(clock.now(), {{u"CVE-2025-0001"_s, 500, 2},
+                                                            {u"CVE-2025-0002"_s, 400, 0, false, true},
+                                                            {u"CVE-2025-0003"_s, 300},
+                                                            {u"CVE-2024-0004"_s, 200, 0, true},
+                                                            {u"CVE-2024-0005"_s, 100, -1}}));
+        store().writeBoard(Fixture::boardPayload(clock.now(), {{u"CVE-2025-0003"_s, 1, true}}));
+    }
+};
+
+QStringList ids(const QList<TrendingCVE>& entries)
+{
+    QStringList result;
+    for (const TrendingCVE& entry : entries)
+        result.append(entry.cveID);
+    return result;
+}
+
+} // namespace
+
+class TestModelList : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void visibleFiltersAndSearches_data()
+    {
+        QTest::addColumn<ListFilter>("filter");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("saved");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList none;
+        QTest::newRow("all") << ListFilter::all << QString() << none
+                             << QStringList{u"CVE-2025-0001"_s, u"CVE-2025-0002"_s, u"CVE-2025-0003"_s,
+                                            u"CVE-2024-0004"_s, u"CVE-2024-0005"_s};
+        QTest::newRow("rising") << ListFilter::rising << QString() << none
+                                << QStringList{u"CVE-2025-0001"_s, u"CVE-2025-0003"_s, u"CVE-2024-0004"_s};
+        QTest::newRow("rising and search") << ListFilter::rising << u" cve-2024 "_s << none
+                                           << QStringList{u"CVE-2024-0004"_s};
+        QTest::newRow("exploited") << ListFilter::exploited << QString() << none << QStringList{u"CVE-2025-0002"_s};
+        QTest::newRow("saved, nothing saved") << ListFilter::saved << QString() << none << QStringList();
+        QTest::newRow("saved keeps rank order")
+            << ListFilter::saved << QString() << QStringList{u"CVE-2024-0005"_s, u"CVE-2025-0002"_s}
+            << QStringList{u"CVE-2025-0002"_s, u"CVE-2024-0005"_s};
+        QTest::newRow("blank search matches all") << ListFilter::exploited << u"   "_s << none
+                                                  << QStringList{u"CVE-2025-0002"_s};
+    }
+    void visibleFiltersAndSearches()
+    {
+        QFETCH(ListFilter, filter);
+        QFETCH(QString, search);
+        QFETCH(QStringList, saved);
+        QFETCH(QStringList, expected);
+        ListRig rig;
+        AppModel& model = rig.make();
+        QCOMPARE(model.cves().size(), 5);
+        QSignalSpy visible(&model, &AppModel::visibleChanged);
+        model.setSaved(saved);
+        model.setFilter(filter);
+        model.setSearchText(search);
+        QCOMPARE(ids(model.visible()), expected);
+        QCOMPARE(ids(ListOps::visible(model.cves(), filter, search, saved)), expected);
+        // Only real changes of the derived list notify.
+        QVERIFY(visible.count() <= 3);
+    }
+
+    void savedOffListSkipsListedAndFollowsSearch_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("no search") << QString() << QStringList{u"CVE-2024-9999"_s, u"CVE-2023-1111"_s};
+        QTest::newRow("padded lower case") << u"  cve-2024 "_s << QStringList{u"CVE-2024-9999"_s};
+        QTest::newRow("no match") << u"zzz"_s << QStringList();
+    }
+    void savedOffListSkipsListedAndFollowsSearch()
+    {
+        QFETCH(QString, search);
+        QFETCH(QStringList, expected);
+        ListRig rig;
+        AppModel& model = rig.make();
+        model.setSaved({u"CVE-2024-9999"_s, u"CVE-2025-0001"_s, u"CVE-2023-1111"_s});
+        model.setFilter(ListFilter::exploited); // does not matter
+        model.setSearchText(search);
+        QCOMPARE(model.savedOffList(), expected);
+    }
+
+    void cveLooksUpExactIdentifier()
+    {
+        ListRig rig;
+        AppModel& model = rig.make();
+        QVERIFY(model.cve(u"CVE-2025-0002"_s));
+        QCOMPARE(model.cve(u"CVE-2025-0002"_s)->rank, 2);
+        QVERIFY(!model.cve(u"cve-2025-0002"_s));
+    }
+
+    void selectLeavesSavedFilterOnlyForUnsaved_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<ListFilter>("filterAfter");
+        QTest::newRow("not saved") << u"CVE-2025-0003"_s << ListFilter::all;
+        QTest::newRow("saved") << u"CVE-2025-0002"_s << ListFilter::saved;
+    }
+    void selectLeavesSavedFilterOnlyForUnsaved()
+    {
+        QFETCH(QString, id);
+        QFETCH(ListFilter, filterAfter);
+        ListRig rig;
+        AppModel& model = rig.make();
+        model.setSaved({u"CVE-2025-0002"_s});
+        model.setFilter(ListFilter::saved);
+        model.setMapPresented(true);
+        model.select(id);
+        QCOMPARE(model.filter(), filterAfter);
+        QVERIFY(!model.mapPresented());
+        QCOMPARE(model.selectedID(), std::optional<QString>(id));
+    }
+
+    void toggleSavedTwiceRestoresAndToasts()
+    {
+        ListRig rig;
+        AppModel& model = rig.make();
+        model.setSaved({u"CVE-2025-0001"_s});
+        model.toggleSaved(u"CVE-2025-0005"_s);
+        QCOMPARE(model.saved(), (QStringList{u"CVE-2025-0005"_s, u"CVE-2025-0001"_s}));
+        QCOMPARE(rig.preferences->savedCVEs(), model.saved());
+        QCOMPARE(model.toastText(), std::optional<QString>(u"Saved CVE-2025-0005"_s));
+        model.toggleSaved(u"CVE-2025-0005"_s);
+        QCOMPARE(model.saved(), QStringList{u"CVE-2025-0001"_s});
+        QCOMPARE(rig.preferences->savedCVEs(), QStringList{u"CVE-2025-0001"_s});
+        QCOMPARE(model.toastText(), std::optional<QString>(u"Removed CVE-2025-0005 from Saved"_s));
+    }
+
+    void savingToastAndPrompt_data()
+    {
+        using S = NotificationCenter::AuthorizationStatus;
+        QTest::addColumn<bool>("savedAlert");
+        QTest::addColumn<S>("status");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<bool>("prompts");
+        const QString plain = u"Saved CVE-2025-0003"_s;
+        const QString promise = u"Saved. You'll hear when it heats up."_s;
+        QTest::newRow("alert on, denied") << true << S::denied << plain << false;
+        QTest::newRow("alert on, authorized") << true << S::authorized << promise << false;
+        QTest::newRow("alert on, provisional") << true << S::provisional << promise << false;
+        QTest::newRow("alert on, not determined") << true << S::notDetermined << plain << true;
+        QTest::newRow("alert off, not determined") << false << S::notDetermined << plain << false;
+    }
+    void savingToastAndPrompt()
+    {
+        QFETCH(bool, savedAlert);
+        QFETCH(NotificationCenter::AuthorizationStatus, status);
+        QFETCH(QString, toast);
+        QFETCH(bool, prompts);
+        ListRig rig;
+        rig.preferences->setAlerts({savedAlert, false, false});
+        rig.notifications.status = status;
+        AppModel& model = rig.make();
+        QVERIFY(*ModelRig::track(model.checkNotificationPermission(), this));
+
+        model.toggleSaved(u"CVE-2025-0003"_s);
+        QCOMPARE(model.toastText(), std::optional<QString>(toast));
+        QCOMPARE(rig.notifications.authorizationRequests.size(), prompts ? 1 : 0);
+        // The flow ends by asking for the background run.
+        QCOMPARE(rig.scheduler.requests.size(), prompts ? 1 : 0);
+    }
+
+    void newerToastOutlivesTheOlderTimer()
+    {
+        ModelRig rig;
+        AppModel& model = rig.make();
+        model.toast(u"first"_s);
+        rig.clock.advance(1s);
+        model.toast(u"second"_s);
+        rig.clock.advanceSeconds(2.1);
+        QCOMPARE(model.toastText(), std::optional<QString>(u"second"_s));
+        rig.clock.advanceSeconds(0.1);
+        QCOMPARE(model.toastText(), std::nullopt);
+    }
+
+    void presentAfterDismissal_data()
+    {
+        QTest::addColumn<bool>("dismissing");
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("nothing dismissed") << false << true;
+        QTest::newRow("dismissing") << true << false;
+    }
+    void presentAfterDismissal()
+    {
+        QFETCH(bool, dismissing);
+        QFETCH(bool, atOnce);
+        ModelRig rig;
+        AppModel& model = rig.make();
+        model.presentAfterDismissal(dismissing, [](AppModel& m) { m.setMapPresented(true); });
+        QCOMPARE(model.mapPresented(), atOnce);
+        rig.clock.advanceSeconds(0.54);
+        QCOMPARE(model.mapPresented(), atOnce);
+        rig.clock.advanceSeconds(0.01);
+        QVERIFY(model.mapPresented());
+    }
+
+    void parseLinks_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<std::optional<DeepLink>>("expected");
+        const auto cve = std::optional<DeepLink>(DeepLink::cve(u"CVE-2025-1234"_s));
+        const std::optional<DeepLink> nothing;
+        QTest::newRow("vexlo://cve/id") << u"vexlo://cve/CVE-2025-1234"_s << cve;
+        QTest::newRow("vexlo:cve/id lower") << u"vexlo:cve/cve-2025-1234"_s << cve;
+        QTest::newRow("vexlo://id") << u"vexlo://CVE-2025-1234"_s << cve;
+        QTest::newRow("scheme case") << u"VEXLO://cve/CVE-2025-1234"_s << cve;
+        QTest::newRow("vexlo://") << u"vexlo://"_s << std::optional(DeepLink::today());
+        QTest::newRow("vexlo://today") << u"vexlo://today"_s << std::optional(DeepLink::today());
+        QTest::newRow("vexlo://map") << u"vexlo://map"_s << std::optional(DeepLink::map());
+        QTest::newRow("vexlo://saved") << u"vexlo://saved"_s << std::optional(DeepLink::saved());
+        QTest::newRow("vexlo://SETTINGS") << u"vexlo://SETTINGS"_s << std::optional(DeepLink::settings());
+        QTest::newRow("vexlo:map") << u"vexlo:map"_s << std::optional(DeepLink::map());
+        QTest::newRow("vexlo://pulse") << u"vexlo://pulse"_s << nothing;
+        QTest::newRow("vexlo://cve alone") << u"vexlo://cve"_s << nothing;
+        QTest::newRow("vexlo://cve/bad") << u"vexlo://cve/CVE-25-1"_s << nothing;
+        QTest::newRow("service cve") << u"https://vexlo.test/cve/cve-2025-1234"_s << cve;
+        QTest::newRow("service subdomain cve") << u"http://www.vexlo.test/CVE/CVE-2025-1234"_s << cve;
+        QTest::newRow("publisher cve") << u"https://publisher.test/cve/cve-2025-1234"_s << cve;
+        QTest::newRow("service about") << u"https://vexlo.test/about"_s << nothing;
+        QTest::newRow("bare service") << u"https://vexlo.test"_s << std::optional(DeepLink::today());
+        QTest::newRow("service slash") << u"https://VEXLO.test/"_s << std::optional(DeepLink::today());
+        QTest::newRow("bare publisher") << u"https://publisher.test/"_s << nothing;
+        QTest::newRow("service bad id") << u"https://vexlo.test/cve/nope"_s << nothing;
+        QTest::newRow("other host") << u"https://example.org/cve/CVE-2025-1234"_s << nothing;
+        QTest::newRow("other scheme") << u"ftp://vexlo.test/cve/CVE-2025-1234"_s << nothing;
+        QTest::newRow("no scheme") << u"cve/CVE-2025-1234"_s << nothing;
+    }
+    void parseLinks()
+    {
+        QFETCH(QString, url);
+        QFETCH(std::optional<DeepLink>, expected);
+        const DeepLink::Hosts hosts{u"vexlo.test"_s, u"publisher.test"_s};
+        QCOMPARE(DeepLink::parse(QUrl(url), hosts), expected);
+    }
+
+    void settingsLinkWhileWebPageIsShown()
+    {
+        ModelRig rig;
+        AppModel& model = rig.make();
+        model.setWebPage(WebPage{QUrl(u"https://news.example/a"_s)});
+        QVERIFY(model.openURL(QUrl(u"vexlo://settings"_s)));
+        QCOMPARE(model.webPage(), std::nullopt);
+        QVERIFY(!model.settingsPresented());
+        rig.clock.advanceSeconds(0.55);
+        QVERIFY(model.settingsPresented());
+    }
+
+    void settingsLinkWhileMapIsPresented()
+    {
+        ModelRig rig;
+        AppModel& model = rig.make();
+        model.setMapPresented(true);
+        model.open(DeepLink::settings());
+        QVERIFY(!model.mapPresented());
+        QVERIFY(!model.settingsPresented());
+        rig.clock.advanceSeconds(0.55);
+        QVERIFY(model.settingsPresented());
+    }
+
+    void mapLink_data()
+    {
+        QTest::addColumn<bool>("settingsUp");
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("nothing presented") << false << true;
+        QTest::newRow("after settings are dismissed") << true << false;
+    }
+    void mapLink()
+    {
+        QFETCH(bool, settingsUp);
+        QFETCH(bool, atOnce);
+        ModelRig rig;
+        AppModel& model = rig.make();
+        model.setSelectedID(u"CVE-2025-0001"_s);
+        model.setSettingsPresented(settingsUp);
+        model.open(DeepLink::map());
+        QCOMPARE(model.selectedID(), std::nullopt);
+        QVERIFY(!model.settingsPresented());
+        QCOMPARE(model.mapPresented(), atOnce);
+        // A second link meanwhile is applied at once; the delayed map still follows.
+        model.open(DeepLink::saved());
+        QCOMPARE(model.filter(), ListFilter::saved);
+        rig.clock.advanceSeconds(0.55);
+        QCOMPARE(model.mapPresented(), !atOnce);
+    }
+
+    void todayAndSavedLinksResetTheView()
+    {
+        ModelRig rig;
+        AppModel& model = rig.make();
+        model.setFilter(ListFilter::exploited);
+        model.setSelectedID(u"CVE-2025-0001"_s);
+        model.setMapPresented(true);
+        model.open(DeepLink::today());
+        QCOMPARE(model.filter(), ListFilter::all);
+        QCOMPARE(model.selectedID(), std::nullopt);
+        QVERIFY(!model.mapPresented());
+    }
+
+    void cveLinkLeavesSavedFilterForUnsaved()
+    {
+        ModelRig rig;
+        AppModel& model = rig.make();
+        model.setFilter(ListFilter::saved);
+        QVERIFY(model.openURL(QUrl(u"vexlo://cve/cve-2025-7777"_s)));
+        QCOMPARE(model.filter(), ListFilter::all);
+        QCOMPARE(model.selectedID(), std::optional<QString>(u"CVE-2025-7777"_s));
+    }
+
+    void unrecognisedURLChangesNothing()
+    {
+        ModelRig rig;
+        AppModel& model = rig.make();
+        model.setWebPage(WebPage{QUrl(u"https://news.example/a"_s)});
+        QSignalSpy web(&model, &AppModel::webPageChanged);
+        QVERIFY(!model.openURL(QUrl(u"vexlo://pulse"_s)));
+        QVERIFY(model.webPage());
+        QCOMPARE(web.count(), 0);
+    }
+
+    void continuedActivities_data()
+    {
+        QTest::addColumn<UserActivity>("activity");
+        QTest::addColumn<bool>("spotlight");
+        QTest::addColumn<std::optional<QString>>("selected");
+        const auto id = std::optional<QString>(u"CVE-2025-1234"_s);
+        const QString cveKey = ActivityType::cveKey();
+        const QString resultKey = ActivityType::searchResultKey();
+        QTest::newRow("handoff") << UserActivity{ActivityType::cvePage(), {{cveKey, u" cve-2025-1234"_s}}} << false
+                                 << id;
+        QTest::newRow("handoff bad id") << UserActivity{ActivityType::cvePage(), {{cveKey, u"CVE-1"_s}}} << false
+                                        << std::optional<QString>();
+        QTest::newRow("handoff number") << UserActivity{ActivityType::cvePage(), {{cveKey, 20251234}}} << false
+                                        << std::optional<QString>();
+        QTest::newRow("handoff wrong key") << UserActivity{ActivityType::cvePage(), {{resultKey, *id}}} << false
+                                           << std::optional<QString>();
+        QTest::newRow("search result")
+            << UserActivity{ActivityType::searchResult(), {{resultKey, u"CVE-2025-1234"_s}}} << true << id;
+        QTest::newRow("search result empty") << UserActivity{ActivityType::searchResult(), {}} << true
+                                             << std::optional<QString>();
+    }
+    void continuedActivities()
+    {
+        QFETCH(UserActivity, activity);
+        QFETCH(bool, spotlight);
+        QFETCH(std::optional<QString>, selected);
+        ModelRig rig;
+        AppModel& model = rig.make();
+        if (spotlight)
+            model.continueSpotlight(activity);
+        else
+            model.continueActivity(activity);
+        QCOMPARE(model.selectedID(), selected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestModelList)
+#include "tst_modellist.moc"
