@@ -1,6 +1,7 @@
 // Tolerant decoding beside simdjson's raw DOM parse of the same bytes. The "ratio" counter of a
 // decode benchmark is its time per document over the raw parse's, measured in the same run.
 
+#include "feed/decoding.h"
 #include "feed/records.h"
 
 #include <benchmark/benchmark.h>
@@ -170,10 +171,14 @@ void BM_PulseRawParse(benchmark::State& state)
     rawParse(state, pulseDocument(int(state.range(0))), "pulse" + std::to_string(state.range(0)));
 }
 
-void BM_PulseDecode(benchmark::State& state)
+// Warm: the links were seen in the previous decode, as on every refresh after the first.
+// Cold: every link is parsed again, as on the first decode after start-up.
+void pulseDecode(benchmark::State& state, bool cold)
 {
     const QByteArray bytes = pulseDocument(int(state.range(0)));
     const auto once = [&] {
+        if (cold)
+            Decoding::clearLinkCache();
         std::optional<Pulse> pulse = Pulse::decode(bytes, decodingTime);
         if (!pulse || pulse->items.size() != state.range(0))
             state.SkipWithError("decode failed");
@@ -184,6 +189,16 @@ void BM_PulseDecode(benchmark::State& state)
     setRatio(state, "pulse" + std::to_string(state.range(0)), perDocument(once));
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
     state.SetComplexityN(state.range(0));
+}
+
+void BM_PulseDecode(benchmark::State& state)
+{
+    pulseDecode(state, false);
+}
+
+void BM_PulseDecodeCold(benchmark::State& state)
+{
+    pulseDecode(state, true);
 }
 
 const QByteArray& page()
@@ -199,9 +214,11 @@ void BM_HomeRawParse(benchmark::State& state)
     state.counters["page_bytes"] = double(page().size());
 }
 
-void BM_HomeCutAndDecode(benchmark::State& state)
+void homeCutAndDecode(benchmark::State& state, bool cold)
 {
     const auto once = [&] {
+        if (cold)
+            Decoding::clearLinkCache();
         const std::optional<QByteArray> payload = HotBoard::payloadFromPage(page());
         std::optional<HotBoard> board = payload ? HotBoard::decode(*payload) : std::nullopt;
         if (!board || board->items.isEmpty())
@@ -212,6 +229,16 @@ void BM_HomeCutAndDecode(benchmark::State& state)
         once();
     setRatio(state, "home", perDocument(once));
     state.SetBytesProcessed(int64_t(state.iterations()) * page().size());
+}
+
+void BM_HomeCutAndDecode(benchmark::State& state)
+{
+    homeCutAndDecode(state, false);
+}
+
+void BM_HomeCutAndDecodeCold(benchmark::State& state)
+{
+    homeCutAndDecode(state, true);
 }
 
 // The same from the page already decoded as text, as HotBoard::payload(QStringView) receives it.
@@ -234,8 +261,10 @@ void BM_HomeCutAndDecodeFromText(benchmark::State& state)
 
 BENCHMARK(BM_PulseRawParse)->Arg(100)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PulseDecode)->Arg(100)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_PulseDecodeCold)->Arg(100)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_HomeRawParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HomeCutAndDecode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HomeCutAndDecodeCold)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HomeCutAndDecodeFromText)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

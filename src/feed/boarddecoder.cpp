@@ -3,9 +3,28 @@
 
 namespace {
 
-bool isSocialSource(QStringView source)
+// ASCII case-insensitive equality with a lower-case word; other text goes through Unicode folding.
+bool equalsLower(std::string_view text, std::string_view lowerWord)
 {
-    return source == u"reddit" || source == u"hn" || source == u"x" || source == u"bluesky" || source == u"mastodon";
+    if (!Text::isAscii(text))
+        return Text::fromUtf8(text).toLower() == QLatin1String(lowerWord.data(), qsizetype(lowerWord.size()));
+    if (text.size() != lowerWord.size())
+        return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (((c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c) != lowerWord[i])
+            return false;
+    }
+    return true;
+}
+
+bool isSocialSource(std::string_view source)
+{
+    for (std::string_view social : {"reddit", "hn", "x", "bluesky", "mastodon"}) {
+        if (equalsLower(source, social))
+            return true;
+    }
+    return false;
 }
 
 std::optional<QString> nonEmpty(std::optional<QString> text)
@@ -15,72 +34,93 @@ std::optional<QString> nonEmpty(std::optional<QString> text)
     return text;
 }
 
+enum ReportKey { rID, rKind, rSource, rSourceID, rTitle, rURL, rDomain, rLabel, rPublished };
+constexpr std::array<std::string_view, 9> reportKeys{"id",  "kind",   "source", "source_id",   "title",
+                                                     "url", "domain", "label",  "published_at"};
+
 std::optional<Report> decodeReport(const Read::Object& o)
 {
-    const std::optional<QString> source = Read::optionalText(o, "source");
-    std::optional<QString> sourceID = Read::optionalText(o, "source_id");
-    std::optional<QString> id = Read::optionalText(o, "id");
+    const Decoding::Fields f(o, reportKeys);
+    const std::optional<std::string_view> source = Field::optionalBytes(f[rSource]);
+    const std::optional<std::string_view> sourceID = Field::optionalBytes(f[rSourceID]);
+    std::optional<QString> id = Field::optionalText(f[rID]);
+    const Decoding::Link* link = Field::link(f[rURL]);
 
     Report report;
-    report.url = Read::url(o, "url");
-    if (id)
+    if (link)
+        report.url = link->url;
+    if (id) {
         report.id = std::move(*id);
-    else if (sourceID)
-        report.id = source.value_or(QString()) + u'/' + *sourceID;
-    else if (report.url)
+    } else if (sourceID) {
+        std::string joined(source.value_or(std::string_view()));
+        joined += '/';
+        joined += *sourceID;
+        report.id = Text::fromUtf8(joined);
+    } else if (report.url) {
         report.id = report.url->toString(QUrl::FullyEncoded);
-    else
+    } else {
         return std::nullopt; // "report without an identity"
-
-    const std::optional<QString> kind = Read::optionalText(o, "kind");
-    if (const std::optional<Report::Kind> explicitKind = kind ? Report::kindFromRawValue(kind->toLower()) : std::nullopt)
-        report.kind = *explicitKind;
-    else
-        report.kind = source && isSocialSource(source->toLower()) ? Report::Kind::post : Report::Kind::link;
-
-    report.title = nonEmpty(Read::optionalText(o, "title"));
-    report.domain = nonEmpty(Read::optionalText(o, "domain"));
-    if (!report.domain && report.url) {
-        QString host = report.url->host(QUrl::FullyDecoded);
-        if (host.startsWith(u"www."))
-            host.remove(0, 4);
-        // A link without a host has no domain; one whose host was just "www." keeps the empty text.
-        if (!report.url->host().isEmpty())
-            report.domain = std::move(host);
     }
-    report.label = nonEmpty(Read::optionalText(o, "label"));
-    report.publishedAt = Read::timeText(o, "published_at");
+
+    const std::optional<std::string_view> kind = Field::optionalBytes(f[rKind]);
+    if (kind && equalsLower(*kind, "link"))
+        report.kind = Report::Kind::link;
+    else if (kind && equalsLower(*kind, "post"))
+        report.kind = Report::Kind::post;
+    else
+        report.kind = source && isSocialSource(*source) ? Report::Kind::post : Report::Kind::link;
+
+    report.title = nonEmpty(Field::optionalText(f[rTitle]));
+    report.domain = nonEmpty(Field::optionalText(f[rDomain]));
+    if (!report.domain && link && link->url)
+        report.domain = link->domain;
+    report.label = nonEmpty(Field::optionalText(f[rLabel]));
+    report.publishedAt = Field::timeText(f[rPublished]);
     return report;
 }
 
+enum ItemKey {
+    iID, iTitle, iHeat, iReports, iSources, iPosts, iMentions, iLinks, iHotTopic, iSeverity, iCVSS, iThreat, iEPSS,
+    iKEV, iCode, iDomains, iLastSeen, iReportList
+};
+constexpr std::array<std::string_view, 18> itemKeys{
+    "cve_id",   "title",         "heat",        "reports_today", "sources_today",
+    "social_posts_today", "social_mentions_today", "link_count_today", "hot_topic", "severity",
+    "cvss",     "threat_score",  "epss",        "in_kev",        "code_count",
+    "domains",  "last_seen",     "reports"};
+
 std::optional<HotItem> decodeHotItem(const Read::Object& o)
 {
-    std::optional<QString> id = Read::requiredText(o, "cve_id");
+    const Decoding::Fields f(o, itemKeys);
+    std::optional<QString> id = Field::requiredText(f[iID]);
     if (!id)
         return std::nullopt;
     HotItem item;
     item.cveID = id->toUpper();
-    item.title = Read::text(o, "title", QString());
-    item.heat = Read::integer(o, "heat").value_or(0);
-    item.referencesToday = Read::integer(o, "reports_today").value_or(0);
-    item.sourcesToday = Read::integer(o, "sources_today").value_or(0);
-    std::optional<qint64> posts = Read::integer(o, "social_posts_today");
+    item.title = Field::text(f[iTitle], QString());
+    item.heat = Field::integer(f[iHeat]).value_or(0);
+    item.referencesToday = Field::integer(f[iReports]).value_or(0);
+    item.sourcesToday = Field::integer(f[iSources]).value_or(0);
+    std::optional<qint64> posts = Field::integer(f[iPosts]);
     if (!posts)
-        posts = Read::integer(o, "social_mentions_today");
+        posts = Field::integer(f[iMentions]);
     item.postsToday = posts.value_or(0);
-    item.linksToday = Read::integer(o, "link_count_today").value_or(0);
-    item.hotTopic = Read::flag(o, "hot_topic", false);
-    item.severity = Decoding::severity(o, "severity");
-    item.cvss = Read::number(o, "cvss");
-    item.threatScore = Read::integer(o, "threat_score").value_or(0);
-    item.epss = Read::number(o, "epss").value_or(0);
-    item.inKEV = Read::flag(o, "in_kev", false);
-    item.codeCount = Read::integer(o, "code_count").value_or(0);
-    item.domains = Read::texts(o, "domains", {});
-    item.lastSeen = Read::timeText(o, "last_seen");
-    item.reports = Decoding::lossyObjects<Report>(o, "reports", decodeReport);
+    item.linksToday = Field::integer(f[iLinks]).value_or(0);
+    item.hotTopic = Field::flag(f[iHotTopic], false);
+    item.severity = Decoding::severity(f[iSeverity]);
+    item.cvss = Field::number(f[iCVSS]);
+    item.threatScore = Field::integer(f[iThreat]).value_or(0);
+    item.epss = Field::number(f[iEPSS]).value_or(0);
+    item.inKEV = Field::flag(f[iKEV], false);
+    item.codeCount = Field::integer(f[iCode]).value_or(0);
+    item.domains = Field::texts(f[iDomains], {});
+    item.lastSeen = Field::timeText(f[iLastSeen]);
+    item.reports = Decoding::lossyObjects<Report>(f[iReportList], decodeReport);
     return item;
 }
+
+enum BoardKey { bAsOf, bDay, bItems };
+constexpr std::array<std::string_view, 3> boardKeys{"as_of", "day", "items"};
 
 } // namespace
 
@@ -89,10 +129,11 @@ std::optional<HotBoard> HotBoard::decode(QByteArrayView json)
     const std::optional<Read::Object> root = Read::topLevelObject(Decoding::parser(), json);
     if (!root)
         return std::nullopt;
+    const Decoding::Fields f(*root, boardKeys);
     HotBoard board;
-    board.asOf = Read::timeText(*root, "as_of");
-    board.day = Read::optionalText(*root, "day");
-    board.items = Decoding::lossyObjects<HotItem>(*root, "items", decodeHotItem);
+    board.asOf = Field::timeText(f[bAsOf]);
+    board.day = Field::optionalText(f[bDay]);
+    board.items = Decoding::lossyObjects<HotItem>(f[bItems], decodeHotItem);
     return board;
 }
 

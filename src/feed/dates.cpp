@@ -39,6 +39,9 @@ std::optional<sys_days> readDay(const char16_t* p)
 {
     if (!allDigits(p, 4) || p[4] != u'-' || !allDigits(p + 5, 2) || p[7] != u'-' || !allDigits(p + 8, 2))
         return std::nullopt;
+    // A Time counts nanoseconds in 64 bits, which holds the years 1678 to 2261 and no others.
+    if (digits(p, 4) < 1678 || digits(p, 4) > 2261)
+        return std::nullopt;
     const year_month_day day{year{digits(p, 4)}, month{unsigned(digits(p + 5, 2))},
                              std::chrono::day{unsigned(digits(p + 8, 2))}};
     if (!day.ok())
@@ -204,10 +207,77 @@ QString updated(Time date, Time now)
 
 } // namespace Format
 
+namespace {
+
+bool isDigit8(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int digits8(const char* p, int count)
+{
+    int value = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!isDigit8(p[i]))
+            return -1;
+        value = value * 10 + (p[i] - '0');
+    }
+    return value;
+}
+
+// The shapes the service actually writes, read without copying: date, T or one blank, time,
+// an optional fraction, then Z, an offset or nothing. For these the general rules give exactly
+// this reading; anything else (including every failure) is left to them.
+std::optional<Time> readCommonShape(std::string_view s)
+{
+    if (s.size() < 19 || s[4] != '-' || s[7] != '-' || (s[10] != 'T' && s[10] != ' ') || s[13] != ':'
+        || s[16] != ':')
+        return std::nullopt;
+    const int y = digits8(s.data(), 4), mo = digits8(s.data() + 5, 2), d = digits8(s.data() + 8, 2);
+    const int h = digits8(s.data() + 11, 2), mi = digits8(s.data() + 14, 2), se = digits8(s.data() + 17, 2);
+    if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || se < 0 || h > 23 || mi > 59 || se > 59)
+        return std::nullopt;
+    const year_month_day day{year{y}, month{unsigned(mo)}, std::chrono::day{unsigned(d)}};
+    if (!day.ok())
+        return std::nullopt;
+    size_t i = 19;
+    qint64 nanos = 0;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        int taken = 0;
+        for (; i < s.size() && isDigit8(s[i]); ++i) {
+            if (taken < 9) {
+                nanos = nanos * 10 + (s[i] - '0');
+                ++taken;
+            } else if (taken == 9) {
+                nanos += s[i] >= '5' ? 1 : 0;
+                ++taken;
+            }
+        }
+        for (int k = taken; k < 9; ++k)
+            nanos *= 10;
+    }
+    Time result = Time{sys_days{day}} + hours{h} + minutes{mi} + seconds{se} + nanoseconds{nanos};
+    const std::string_view zone = s.substr(i);
+    if (zone.empty() || zone == "Z")
+        return result;
+    if (zone.size() != 6 || (zone[0] != '+' && zone[0] != '-') || zone[3] != ':')
+        return std::nullopt;
+    const int oh = digits8(zone.data() + 1, 2), om = digits8(zone.data() + 4, 2);
+    if (oh < 0 || om < 0 || oh > 23 || om > 59)
+        return std::nullopt;
+    const minutes offset{oh * 60 + om};
+    return zone[0] == '+' ? result - offset : result + offset;
+}
+
+} // namespace
+
 namespace ISODate {
 
 std::optional<Time> parseUtf8(std::string_view text)
 {
+    if (const std::optional<Time> common = readCommonShape(text))
+        return common;
     if (text.size() <= 64 && Text::isAscii(text)) {
         char16_t buffer[64];
         for (size_t i = 0; i < text.size(); ++i)

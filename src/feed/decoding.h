@@ -5,24 +5,99 @@
 #include "records.h"
 #include "reading.h"
 
+#include <array>
+
+namespace Decoding {
+// A link read by the url rule, with the domain a report takes from it (host without "www.").
+struct Link
+{
+    std::optional<QUrl> url;
+    std::optional<QString> domain;
+};
+} // namespace Decoding
+
+// The reading rules of reading.h applied to a value already looked up: null = the key is missing.
+namespace Field {
+using simdjson::dom::element;
+bool present(const element* value);
+QString text(const element* value, const QString& fallback);
+std::optional<QString> optionalText(const element* value);
+bool flag(const element* value, bool fallback);
+qint64 wholeNumber(const element* value, qint64 fallback);
+QList<qint64> wholeNumbers(const element* value, const QList<qint64>& fallback);
+QStringList texts(const element* value, const QStringList& fallback);
+std::optional<double> number(const element* value);
+std::optional<qint64> integer(const element* value);
+std::optional<QUrl> url(const element* value);
+std::optional<Time> timeText(const element* value);
+std::optional<QString> requiredText(const element* value);
+// The url rule with the link's domain; null when absent. Valid until the next link is read.
+const Decoding::Link* link(const element* value);
+// A string's UTF-8 as it stands in the document, for values only compared, never kept.
+std::optional<std::string_view> optionalBytes(const element* value);
+} // namespace Field
+
 namespace Decoding {
 
 // Lower-cased, trimmed of blanks (not line breaks), and looked up among the raw values.
-Severity severity(const Read::Object& object, std::string_view key);
+Severity severity(const Field::element* value);
 
 // One parser per thread: decoding copies every value out before it returns, so the parser's
 // buffers are reused across documents instead of being allocated for each.
 simdjson::dom::parser& parser();
 
-template <typename T, typename Decode>
-QList<T> lossyObjects(const Read::Object& object, std::string_view key, Decode&& decode)
+// `bytes` copied into a per-thread buffer with simdjson's padding after them.
+const char* padded(QByteArrayView bytes);
+
+// An absolute http or https link (no url when it is not one); remembered across documents.
+const Link& link(std::string_view text);
+// Forgets the remembered links (for measuring the first decode of a document).
+void clearLinkCache();
+
+// The values of an object's known keys, found in one pass over its fields instead of one
+// search per key. The first occurrence of a key counts, as with a search.
+template <size_t N>
+class Fields
 {
-    return Read::lossyArray<T>(object, key, [&](const simdjson::dom::element& element) -> std::optional<T> {
+public:
+    Fields(const Read::Object& object, const std::array<std::string_view, N>& keys)
+    {
+        for (const simdjson::dom::key_value_pair field : object) {
+            for (size_t i = 0; i < N; ++i) {
+                if (field.key.size() == keys[i].size() && field.key == keys[i]) {
+                    if (!m_found[i]) {
+                        m_values[i] = field.value;
+                        m_found[i] = true;
+                    }
+                    break;
+                }
+            }
+        }
+    }
+
+    const Field::element* operator[](size_t i) const { return m_found[i] ? &m_values[i] : nullptr; }
+
+private:
+    std::array<simdjson::dom::element, N> m_values{};
+    std::array<bool, N> m_found{};
+};
+
+template <typename T, typename Decode>
+QList<T> lossyObjects(const Field::element* value, Decode&& decode)
+{
+    QList<T> result;
+    simdjson::dom::array array;
+    if (!value || value->get_array().get(array) != simdjson::SUCCESS)
+        return result;
+    result.reserve(qsizetype(array.size()));
+    for (const simdjson::dom::element element : array) {
         Read::Object o;
         if (element.get_object().get(o) != simdjson::SUCCESS)
-            return std::nullopt;
-        return decode(o);
-    });
+            continue;
+        if (std::optional<T> decoded = decode(o))
+            result.append(std::move(*decoded));
+    }
+    return result;
 }
 
 } // namespace Decoding

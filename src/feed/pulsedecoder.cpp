@@ -5,11 +5,10 @@
 
 namespace Decoding {
 
-Severity severity(const Read::Object& object, std::string_view key)
+Severity severity(const Field::element* value)
 {
-    simdjson::dom::element value;
     std::string_view s;
-    if (object.at_key(key).get(value) != simdjson::SUCCESS || value.get_string().get(s) != simdjson::SUCCESS)
+    if (!value || value->get_string().get(s) != simdjson::SUCCESS)
         return Severity::unknown;
     // The raw values are short ASCII words; compare without building a string when we can.
     if (Text::isAscii(s)) {
@@ -51,52 +50,70 @@ simdjson::dom::parser& parser()
 
 namespace {
 
+enum PointKey { pT, pTotal };
+constexpr std::array<std::string_view, 2> pointKeys{"t", "total"};
+
 std::optional<PulsePoint> decodePoint(const Read::Object& o)
 {
-    const std::optional<Time> t = Read::timeText(o, "t");
+    const Decoding::Fields f(o, pointKeys);
+    const std::optional<Time> t = Field::timeText(f[pT]);
     if (!t)
         return std::nullopt; // "no time"
-    return PulsePoint{*t, Read::wholeNumber(o, "total", 0)};
+    return PulsePoint{*t, Field::wholeNumber(f[pTotal], 0)};
 }
+
+enum ItemKey { iID, iTitle, iSeverity, iCVSS, iKEV, iSignals, iRecent, iBaseline, iTrend, iNew, iHourly, iURL };
+constexpr std::array<std::string_view, 12> itemKeys{"cve_id", "title",  "severity", "cvss",   "in_kev", "signals_24h",
+                                                    "recent", "baseline", "trend",  "is_new", "hourly", "url"};
 
 std::optional<PulseItem> decodeItem(const Read::Object& o)
 {
-    std::optional<QString> id = Read::requiredText(o, "cve_id");
+    const Decoding::Fields f(o, itemKeys);
+    std::optional<QString> id = Field::requiredText(f[iID]);
     if (!id)
         return std::nullopt;
     PulseItem item;
     item.cveID = id->toUpper();
-    item.title = Read::text(o, "title", QString());
-    item.severity = Decoding::severity(o, "severity");
-    item.cvss = Read::number(o, "cvss");
-    item.inKEV = Read::flag(o, "in_kev", false);
-    item.signals24h = Read::wholeNumber(o, "signals_24h", 0);
-    item.recent = Read::wholeNumber(o, "recent", 0);
-    item.baseline = Read::wholeNumber(o, "baseline", 0);
-    item.momentum = Momentum(int(std::clamp<qint64>(Read::wholeNumber(o, "trend", 0), -2, 2)));
-    item.isNew = Read::flag(o, "is_new", false);
-    item.hourly = Read::wholeNumbers(o, "hourly", {});
-    item.url = Read::url(o, "url");
+    item.title = Field::text(f[iTitle], QString());
+    item.severity = Decoding::severity(f[iSeverity]);
+    item.cvss = Field::number(f[iCVSS]);
+    item.inKEV = Field::flag(f[iKEV], false);
+    item.signals24h = Field::wholeNumber(f[iSignals], 0);
+    item.recent = Field::wholeNumber(f[iRecent], 0);
+    item.baseline = Field::wholeNumber(f[iBaseline], 0);
+    item.momentum = Momentum(int(std::clamp<qint64>(Field::wholeNumber(f[iTrend], 0), -2, 2)));
+    item.isNew = Field::flag(f[iNew], false);
+    item.hourly = Field::wholeNumbers(f[iHourly], {});
+    item.url = Field::url(f[iURL]);
     return item;
 }
 
+enum TVIKey { tID, tTier, tTitle, tDescription, tRepo, tDetected, tURL };
+constexpr std::array<std::string_view, 7> tviKeys{"tvi_id",    "tier",        "title", "description",
+                                                  "repo_name", "detected_at", "url"};
+
 std::optional<TVIRecord> decodeTVI(const Read::Object& o)
 {
-    std::optional<QString> id = Read::requiredText(o, "tvi_id");
+    const Decoding::Fields f(o, tviKeys);
+    std::optional<QString> id = Field::requiredText(f[tID]);
     if (!id)
         return std::nullopt;
     TVIRecord record;
     record.tviID = std::move(*id);
-    record.tier = Read::text(o, "tier", QString()).toUpper();
-    record.title = Read::text(o, "title", record.tviID);
-    record.description = Read::text(o, "description", QString());
-    record.repoName = Read::optionalText(o, "repo_name");
+    record.tier = Field::text(f[tTier], QString()).toUpper();
+    record.title = Field::text(f[tTitle], record.tviID);
+    record.description = Field::text(f[tDescription], QString());
+    record.repoName = Field::optionalText(f[tRepo]);
     if (record.repoName && record.repoName->isEmpty())
         record.repoName.reset();
-    record.detectedAt = Read::timeText(o, "detected_at");
-    record.url = Read::url(o, "url");
+    record.detectedAt = Field::timeText(f[tDetected]);
+    record.url = Field::url(f[tURL]);
     return record;
 }
+
+enum PulseKey { dAsOf, dRecentHours, dSeries, dItems, dFromYesterday, dTVI, dTVIEvents };
+constexpr std::array<std::string_view, 7> pulseKeys{"as_of", "recent_hours", "series",    "items",
+                                                    "from_yesterday", "tvi", "tvi_events"};
 
 } // namespace
 
@@ -105,14 +122,14 @@ std::optional<Pulse> Pulse::decode(QByteArrayView json, Time now)
     const std::optional<Read::Object> root = Read::topLevelObject(Decoding::parser(), json);
     if (!root)
         return std::nullopt;
-    const Read::Object& o = *root;
+    const Decoding::Fields f(*root, pulseKeys);
     Pulse pulse;
-    pulse.asOf = Read::timeText(o, "as_of").value_or(now);
-    pulse.recentHours = Read::wholeNumber(o, "recent_hours", 6);
-    pulse.series = Decoding::lossyObjects<PulsePoint>(o, "series", decodePoint);
-    pulse.items = Decoding::lossyObjects<PulseItem>(o, "items", decodeItem);
-    pulse.fromYesterday = Read::flag(o, "from_yesterday", false);
-    pulse.tvi = Decoding::lossyObjects<TVIRecord>(o, "tvi", decodeTVI);
-    pulse.tviEvents = Decoding::lossyObjects<TVIRecord>(o, "tvi_events", decodeTVI);
+    pulse.asOf = Field::timeText(f[dAsOf]).value_or(now);
+    pulse.recentHours = Field::wholeNumber(f[dRecentHours], 6);
+    pulse.series = Decoding::lossyObjects<PulsePoint>(f[dSeries], decodePoint);
+    pulse.items = Decoding::lossyObjects<PulseItem>(f[dItems], decodeItem);
+    pulse.fromYesterday = Field::flag(f[dFromYesterday], false);
+    pulse.tvi = Decoding::lossyObjects<TVIRecord>(f[dTVI], decodeTVI);
+    pulse.tviEvents = Decoding::lossyObjects<TVIRecord>(f[dTVIEvents], decodeTVI);
     return pulse;
 }

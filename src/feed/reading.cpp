@@ -1,22 +1,20 @@
 #include "reading.h"
 
+#include "decoding.h"
 #include "textutil.h"
 
 #include <charconv>
+#include <cstring>
+#include <vector>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 using simdjson::SUCCESS;
 using simdjson::dom::element;
 using simdjson::dom::element_type;
 
 namespace {
-
-// Present = the key exists and is not null.
-bool present(const Read::Object& object, std::string_view key, element& value)
-{
-    return object.at_key(key).get(value) == SUCCESS && !value.is_null();
-}
 
 bool isDigit(char c)
 {
@@ -86,49 +84,52 @@ std::optional<qint64> roundedToInteger(double value)
 
 } // namespace
 
-namespace Read {
+namespace Field {
 
-QString text(const Object& object, std::string_view key, const QString& fallback)
+using simdjson::dom::element;
+
+// Present = found and not null.
+bool present(const element* value)
 {
-    element value;
+    return value && !value->is_null();
+}
+
+QString text(const element* value, const QString& fallback)
+{
     std::string_view s;
-    if (present(object, key, value) && value.get_string().get(s) == SUCCESS)
+    if (present(value) && value->get_string().get(s) == SUCCESS)
         return Text::fromUtf8(s);
     return fallback;
 }
 
-std::optional<QString> optionalText(const Object& object, std::string_view key)
+std::optional<QString> optionalText(const element* value)
 {
-    element value;
     std::string_view s;
-    if (present(object, key, value) && value.get_string().get(s) == SUCCESS)
+    if (present(value) && value->get_string().get(s) == SUCCESS)
         return Text::fromUtf8(s);
     return std::nullopt;
 }
 
-bool flag(const Object& object, std::string_view key, bool fallback)
+bool flag(const element* value, bool fallback)
 {
-    element value;
     bool b = false;
-    if (present(object, key, value) && value.get_bool().get(b) == SUCCESS)
+    if (present(value) && value->get_bool().get(b) == SUCCESS)
         return b;
     return fallback;
 }
 
-qint64 wholeNumber(const Object& object, std::string_view key, qint64 fallback)
+qint64 wholeNumber(const element* value, qint64 fallback)
 {
-    element value;
     int64_t n = 0;
-    if (present(object, key, value) && value.get_int64().get(n) == SUCCESS)
+    if (present(value) && value->get_int64().get(n) == SUCCESS)
         return n;
     return fallback;
 }
 
-QList<qint64> wholeNumbers(const Object& object, std::string_view key, const QList<qint64>& fallback)
+QList<qint64> wholeNumbers(const element* value, const QList<qint64>& fallback)
 {
-    element value;
     simdjson::dom::array array;
-    if (!present(object, key, value) || value.get_array().get(array) != SUCCESS)
+    if (!present(value) || value->get_array().get(array) != SUCCESS)
         return fallback;
     QList<qint64> result;
     result.reserve(qsizetype(array.size()));
@@ -141,11 +142,10 @@ QList<qint64> wholeNumbers(const Object& object, std::string_view key, const QLi
     return result;
 }
 
-QStringList texts(const Object& object, std::string_view key, const QStringList& fallback)
+QStringList texts(const element* value, const QStringList& fallback)
 {
-    element value;
     simdjson::dom::array array;
-    if (!present(object, key, value) || value.get_array().get(array) != SUCCESS)
+    if (!present(value) || value->get_array().get(array) != SUCCESS)
         return fallback;
     QStringList result;
     result.reserve(qsizetype(array.size()));
@@ -158,70 +158,230 @@ QStringList texts(const Object& object, std::string_view key, const QStringList&
     return result;
 }
 
-std::optional<double> number(const Object& object, std::string_view key)
+std::optional<double> number(const element* value)
 {
-    element value;
-    if (!present(object, key, value))
+    if (!present(value))
         return std::nullopt;
-    switch (value.type()) {
+    switch (value->type()) {
     case element_type::INT64:
     case element_type::UINT64:
     case element_type::DOUBLE: {
-        const double d = value.get_double().value_unsafe();
+        const double d = value->get_double().value_unsafe();
         return std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
     }
     case element_type::STRING:
-        return numberFromText(value.get_string().value_unsafe());
+        return numberFromText(value->get_string().value_unsafe());
     default:
         return std::nullopt;
     }
 }
 
-std::optional<qint64> integer(const Object& object, std::string_view key)
+std::optional<qint64> integer(const element* value)
 {
-    element value;
     int64_t n = 0;
-    if (present(object, key, value) && value.get_int64().get(n) == SUCCESS)
+    if (present(value) && value->get_int64().get(n) == SUCCESS)
         return n;
-    if (const std::optional<double> d = number(object, key))
+    if (const std::optional<double> d = number(value))
         return roundedToInteger(*d);
     return std::nullopt;
 }
 
-std::optional<QUrl> url(const Object& object, std::string_view key)
+std::optional<QUrl> url(const element* value)
 {
-    element value;
     std::string_view s;
-    if (!present(object, key, value) || value.get_string().get(s) != SUCCESS || s.empty())
+    if (!present(value) || value->get_string().get(s) != SUCCESS || s.empty())
         return std::nullopt;
-    QUrl parsed(Text::fromUtf8(s), QUrl::StrictMode);
-    if (!parsed.isValid() || parsed.isRelative())
-        return std::nullopt;
-    const QString scheme = parsed.scheme();
-    if (scheme.compare(u"http", Qt::CaseInsensitive) != 0 && scheme.compare(u"https", Qt::CaseInsensitive) != 0)
-        return std::nullopt;
-    return parsed;
+    return Decoding::link(s).url;
 }
 
-std::optional<Time> timeText(const Object& object, std::string_view key)
+const Decoding::Link* link(const element* value)
 {
-    element value;
     std::string_view s;
-    if (present(object, key, value) && value.get_string().get(s) == SUCCESS)
+    if (!present(value) || value->get_string().get(s) != SUCCESS || s.empty())
+        return nullptr;
+    return &Decoding::link(s);
+}
+
+std::optional<std::string_view> optionalBytes(const element* value)
+{
+    std::string_view s;
+    if (present(value) && value->get_string().get(s) == SUCCESS)
+        return s;
+    return std::nullopt;
+}
+
+std::optional<Time> timeText(const element* value)
+{
+    std::string_view s;
+    if (present(value) && value->get_string().get(s) == SUCCESS)
         return ISODate::parseUtf8(s);
     return std::nullopt;
 }
 
-std::optional<QString> requiredText(const Object& object, std::string_view key)
+std::optional<QString> requiredText(const element* value)
 {
-    element value;
     std::string_view s;
-    if (object.at_key(key).get(value) == SUCCESS && value.get_string().get(s) == SUCCESS)
+    if (value && value->get_string().get(s) == SUCCESS)
         return Text::fromUtf8(s);
     return std::nullopt;
 }
 
+} // namespace Field
+
+namespace {
+
+// The value of `key`, or null when the object has none; the element lives in `slot`.
+const element* find(const Read::Object& object, std::string_view key, element& slot)
+{
+    return object.at_key(key).get(slot) == SUCCESS ? &slot : nullptr;
+}
+
+} // namespace
+
+namespace Read {
+
+QString text(const Object& object, std::string_view key, const QString& fallback)
+{
+    element slot;
+    return Field::text(find(object, key, slot), fallback);
+}
+
+std::optional<QString> optionalText(const Object& object, std::string_view key)
+{
+    element slot;
+    return Field::optionalText(find(object, key, slot));
+}
+
+bool flag(const Object& object, std::string_view key, bool fallback)
+{
+    element slot;
+    return Field::flag(find(object, key, slot), fallback);
+}
+
+qint64 wholeNumber(const Object& object, std::string_view key, qint64 fallback)
+{
+    element slot;
+    return Field::wholeNumber(find(object, key, slot), fallback);
+}
+
+QList<qint64> wholeNumbers(const Object& object, std::string_view key, const QList<qint64>& fallback)
+{
+    element slot;
+    return Field::wholeNumbers(find(object, key, slot), fallback);
+}
+
+QStringList texts(const Object& object, std::string_view key, const QStringList& fallback)
+{
+    element slot;
+    return Field::texts(find(object, key, slot), fallback);
+}
+
+std::optional<double> number(const Object& object, std::string_view key)
+{
+    element slot;
+    return Field::number(find(object, key, slot));
+}
+
+std::optional<qint64> integer(const Object& object, std::string_view key)
+{
+    element slot;
+    return Field::integer(find(object, key, slot));
+}
+
+std::optional<QUrl> url(const Object& object, std::string_view key)
+{
+    element slot;
+    return Field::url(find(object, key, slot));
+}
+
+std::optional<Time> timeText(const Object& object, std::string_view key)
+{
+    element slot;
+    return Field::timeText(find(object, key, slot));
+}
+
+std::optional<QString> requiredText(const Object& object, std::string_view key)
+{
+    element slot;
+    return Field::requiredText(find(object, key, slot));
+}
+
 } // namespace Read
+
+namespace Decoding {
+
+namespace {
+
+Link parseLink(std::string_view text)
+{
+    QUrl parsed(Text::fromUtf8(text), QUrl::StrictMode);
+    if (!parsed.isValid() || parsed.isRelative())
+        return {};
+    const QString scheme = parsed.scheme();
+    if (scheme.compare(u"http", Qt::CaseInsensitive) != 0 && scheme.compare(u"https", Qt::CaseInsensitive) != 0)
+        return {};
+    Link link;
+    QString host = parsed.host(QUrl::FullyDecoded);
+    if (!host.isEmpty()) {
+        if (host.startsWith(u"www."))
+            host.remove(0, 4);
+        link.domain = std::move(host);
+    }
+    link.url = std::move(parsed);
+    return link;
+}
+
+struct BytesHash
+{
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept
+    {
+        return qHash(QByteArrayView(s.data(), qsizetype(s.size())));
+    }
+};
+
+// Parsing a link costs about a microsecond, more than everything else an item needs, and the
+// service sends nearly the same links every minute. Two generations bound the memory: when the
+// newer one is full it becomes the older one, and links not seen since are dropped.
+struct LinkCache
+{
+    using Map = std::unordered_map<std::string, Link, BytesHash, std::equal_to<>>;
+    static constexpr size_t generationSize = 8192;
+    Map current, previous;
+
+    const Link& get(std::string_view text)
+    {
+        if (const auto hit = current.find(text); hit != current.end())
+            return hit->second;
+        Link link;
+        if (const auto old = previous.find(text); old != previous.end())
+            link = std::move(old->second);
+        else
+            link = parseLink(text);
+        if (current.size() >= generationSize) {
+            previous = std::move(current);
+            current = Map();
+        }
+        return current.emplace(std::string(text), std::move(link)).first->second;
+    }
+};
+
+thread_local LinkCache linkCache;
+
+} // namespace
+
+const Link& link(std::string_view text)
+{
+    return linkCache.get(text);
+}
+
+void clearLinkCache()
+{
+    linkCache.current.clear();
+    linkCache.previous.clear();
+}
+
+} // namespace Decoding
 
 namespace {
 
@@ -306,10 +466,10 @@ std::optional<Object> topLevelObject(simdjson::dom::parser& parser, QByteArrayVi
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     element root;
-    simdjson::error_code error = parser.parse(bytes.data() ? bytes.data() : "", size_t(bytes.size())).get(root);
+    simdjson::error_code error = parser.parse(Decoding::padded(bytes), size_t(bytes.size()), false).get(root);
     if (error == simdjson::NUMBER_ERROR) {
         const QByteArray rewritten = withRepresentableNumbers(bytes);
-        error = parser.parse(rewritten.constData(), size_t(rewritten.size())).get(root);
+        error = parser.parse(Decoding::padded(rewritten), size_t(rewritten.size()), false).get(root);
     }
     Object object;
     if (error != SUCCESS || root.get_object().get(object) != SUCCESS)
@@ -318,3 +478,21 @@ std::optional<Object> topLevelObject(simdjson::dom::parser& parser, QByteArrayVi
 }
 
 } // namespace Read
+
+namespace Decoding {
+
+const char* padded(QByteArrayView bytes)
+{
+    // simdjson reads past the end of its input; one buffer per thread grows to the largest
+    // document instead of a fresh allocation (and its page faults) for every parse.
+    thread_local std::vector<char> buffer;
+    const size_t needed = size_t(bytes.size()) + simdjson::SIMDJSON_PADDING;
+    if (buffer.size() < needed)
+        buffer.resize(needed);
+    if (!bytes.isEmpty())
+        std::memcpy(buffer.data(), bytes.data(), size_t(bytes.size()));
+    std::memset(buffer.data() + bytes.size(), 0, simdjson::SIMDJSON_PADDING);
+    return buffer.data();
+}
+
+} // namespace Decoding

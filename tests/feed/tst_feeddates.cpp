@@ -1,6 +1,9 @@
 #include "feed/dates.h"
+#include "feed/records.h"
 #include "testtime.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -40,6 +43,12 @@ private slots:
         QTest::newRow("offset without colon") << u"2024-05-01T10:20:30+0200"_s << OptionalTime();
         QTest::newRow("minutes only") << u"2024-05-01T10:20Z"_s << OptionalTime();
         QTest::newRow("word") << u"yesterday"_s << OptionalTime();
+        QTest::newRow("blank and offset") << u"2024-05-01 10:20:30.5+01:30"_s << OptionalTime(at(2024, 5, 1, 8, 50, 30, 500000000));
+        QTest::newRow("ten fraction digits round") << u"2024-05-01T10:20:30.1234567895Z"_s
+                                                   << OptionalTime(at(2024, 5, 1, 10, 20, 30, 123456790));
+        QTest::newRow("text after zone") << u"2024-05-01T10:20:30Zjunk"_s << OptionalTime();
+        QTest::newRow("dot after the zone") << u"2024-05-01T10:20:30Z.5"_s << OptionalTime(base + 500ms);
+        QTest::newRow("no-break space trimmed") << u"\u00A02024-05-01T10:20:30Z"_s << OptionalTime(base);
         QTest::newRow("non-ASCII digits") << u"٢٠٢٤-05-01T10:20:30Z"_s << OptionalTime();
     }
 
@@ -48,6 +57,12 @@ private slots:
         QFETCH(QString, text);
         QFETCH(OptionalTime, expected);
         QCOMPARE(ISODate::parse(text), expected);
+
+        // Documents are read from their UTF-8 by a faster path that must agree.
+        const QByteArray json = QJsonDocument(QJsonObject{{u"as_of"_s, text}}).toJson(QJsonDocument::Compact);
+        const std::optional<HotBoard> board = HotBoard::decode(json);
+        QVERIFY(board);
+        QCOMPARE(board->asOf, expected);
     }
 
     void dayKey_data()
