@@ -237,6 +237,8 @@ std::optional<Time> readCommonShape(std::string_view s)
     const int h = digits8(s.data() + 11, 2), mi = digits8(s.data() + 14, 2), se = digits8(s.data() + 17, 2);
     if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || se < 0 || h > 23 || mi > 59 || se > 59)
         return std::nullopt;
+    if (y < 1678 || y > 2261) // beyond what a Time holds; the general rules refuse these too
+        return std::nullopt;
     const year_month_day day{year{y}, month{unsigned(mo)}, std::chrono::day{unsigned(d)}};
     if (!day.ok())
         return std::nullopt;
