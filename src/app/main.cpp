@@ -1,0 +1,128 @@
+// The composition root: builds every object the process needs, wires the ports, sets the shared
+// model and hands over to the command line or the window.
+
+#include "alerts/notificationcenter.h"
+#include "alerts/searchindex.h"
+#include "integrations/commandline.h"
+#include "integrations/macupdates.h"
+#include "model/appdelegate.h"
+#include "model/appmodel.h"
+#include "model/backgroundscheduler.h"
+#include "model/clock.h"
+#include "model/widgetcenter.h"
+#include "service/preferences.h"
+#include "service/snapshotstore.h"
+#include "service/vexloclient.h"
+
+#include "vexloconfig.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QTextStream>
+
+#include <QCoroTask>
+
+#include <cstdio>
+#include <memory>
+
+#if __has_include("screens/qml/window.h") && defined(VEXLO_HAVE_WINDOW)
+#include "screens/qml/urlopener.h"
+#include "screens/qml/window.h"
+#include <QApplication>
+#define VEXLO_WINDOW 1
+#else
+#define VEXLO_WINDOW 0
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int usageError(const QString& message)
+{
+    QTextStream err(stderr);
+    err << "vexlo: " << message << '\n' << CommandLine::hint() << '\n';
+    return CommandLine::exitUsage;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+
+    const CommandLine::Parsed parsed = CommandLine::parse(arguments);
+    if (!parsed.invocation)
+        return usageError(parsed.error);
+    const CommandLine::Invocation& invocation = *parsed.invocation;
+    if (invocation.subcommand == CommandLine::Subcommand::help) {
+        QTextStream(stdout) << CommandLine::usage();
+        return CommandLine::exitOK;
+    }
+
+    const bool window = CommandLine::showsWindow(invocation.subcommand);
+#if !VEXLO_WINDOW
+    if (window) {
+        QTextStream(stderr) << "vexlo: the window is not built in this configuration\n";
+        return CommandLine::exitFailed;
+    }
+#endif
+
+    // Subcommands never need the display; only the window gets a widget application.
+    std::unique_ptr<QCoreApplication> application;
+#if VEXLO_WINDOW
+    if (window)
+        application = std::make_unique<QApplication>(argc, argv);
+#endif
+    if (!application)
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication::setApplicationName(u"vexlo"_s);
+    QCoreApplication::setApplicationVersion(VexloClient::bundleVersion());
+
+    const ServiceAddress::Choice service = ServiceAddress::choose(
+        invocation.service, qEnvironmentVariable("VEXLO_SERVICE_URL"), QString::fromUtf8(VEXLO_DEFAULT_SERVICE_URL));
+    if (!service.url)
+        return usageError(service.problem);
+
+    SystemClock clock;
+    const auto now = [&clock] { return clock.now(); };
+    QNetworkAccessManager network;
+    VexloClient client(*service.url, network, VexloClient::bundleVersion(), now);
+    Preferences preferences(Preferences::defaultFilePath(), QCoreApplication::arguments());
+    const SnapshotStore store = SnapshotStore::standard();
+    store.removeStaleTemporaryFiles();
+
+    // The desktop's side of each port arrives with the platform layer; until then they do nothing.
+    NullNotificationCenter notifications;
+    NullSearchIndex searchIndex;
+    NullBackgroundScheduler scheduler;
+    NullWidgetCenter widgets;
+
+    AppModel model(AppModel::Collaborators{client, store, preferences, clock, notifications, searchIndex, scheduler,
+                                           widgets});
+    AppModel::setShared(&model);
+    AppDelegate delegate(model);
+    delegate.didFinishLaunching(notifications);
+
+#if VEXLO_WINDOW
+    DesktopUrlOpener opener;
+    MacUpdates updates(*service.url, network, preferences, now, [&opener](const QUrl& url) { opener.open(url); });
+#endif
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    int status = CommandLine::exitOK;
+    if (!window) {
+        status = QCoro::waitFor(CommandLine::run(invocation, model, clock.now(), out, err));
+    } else {
+#if VEXLO_WINDOW
+        status = CommandLine::prepareWindow(invocation, model, err);
+        if (status == CommandLine::exitOK)
+            status = runWindow(static_cast<QApplication&>(*application), model, updates);
+#endif
+    }
+    AppModel::setShared(nullptr);
+    return status;
+}
