@@ -1,5 +1,6 @@
 // Tolerant decoding beside simdjson's raw DOM parse of the same bytes. The "ratio" counter of a
-// decode benchmark is its time per document over the raw parse's, measured in the same run.
+// decode benchmark is its time per document over the raw parse of the JSON it reads (for the home
+// page: the cut, checked and decoded page over the raw parse of the board JSON alone).
 
 #include "feed/decoding.h"
 #include "feed/records.h"
@@ -11,7 +12,9 @@
 #include <QString>
 
 #include <chrono>
-#include <map>
+#include <ctime>
+#include <algorithm>
+#include <vector>
 #include <random>
 #include <string>
 
@@ -123,14 +126,36 @@ QByteArray homePage(size_t targetBytes)
 
 const Time decodingTime{std::chrono::sys_days{std::chrono::year{2024} / 5 / 14}};
 
-// Raw parse times per document, keyed by benchmark, so a decode benchmark can state its ratio.
-std::map<std::string, double>& rawSeconds()
+// CPU time of this thread: on a shared machine, time spent descheduled is not the decoder's.
+double threadSeconds()
 {
-    static std::map<std::string, double> times;
-    return times;
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
-void rawParse(benchmark::State& state, const QByteArray& bytes, const std::string& key)
+// The machine is shared, so the raw parse is timed beside the decode, round for round, and the
+// ratio is the median of the per-round ratios.
+template <typename Decode>
+double ratioToRawParse(const QByteArray& json, Decode&& decode)
+{
+    simdjson::dom::parser parser;
+    const simdjson::padded_string padded(json.constData(), size_t(json.size()));
+    std::vector<double> ratios;
+    for (int round = 0; round < 31; ++round) {
+        const double t0 = threadSeconds();
+        simdjson::dom::element root;
+        benchmark::DoNotOptimize(parser.parse(padded).get(root));
+        const double t1 = threadSeconds();
+        decode();
+        const double t2 = threadSeconds();
+        ratios.push_back((t2 - t1) / (t1 - t0));
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + 15, ratios.end());
+    return ratios[15];
+}
+
+void rawParse(benchmark::State& state, const QByteArray& bytes)
 {
     simdjson::dom::parser parser;
     const simdjson::padded_string padded(bytes.constData(), size_t(bytes.size()));
@@ -140,35 +165,12 @@ void rawParse(benchmark::State& state, const QByteArray& bytes, const std::strin
             state.SkipWithError("raw parse failed");
         benchmark::DoNotOptimize(root);
     }
-    const auto start = std::chrono::steady_clock::now();
-    constexpr int rounds = 50;
-    for (int i = 0; i < rounds; ++i) {
-        simdjson::dom::element root;
-        benchmark::DoNotOptimize(parser.parse(padded).get(root));
-    }
-    rawSeconds()[key] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
-}
-
-void setRatio(benchmark::State& state, const std::string& key, double decodeSeconds)
-{
-    if (const auto raw = rawSeconds().find(key); raw != rawSeconds().end())
-        state.counters["ratio"] = decodeSeconds / raw->second;
-}
-
-template <typename F>
-double perDocument(F&& once)
-{
-    constexpr int rounds = 50;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < rounds; ++i)
-        once();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
 }
 
 void BM_PulseRawParse(benchmark::State& state)
 {
-    rawParse(state, pulseDocument(int(state.range(0))), "pulse" + std::to_string(state.range(0)));
+    rawParse(state, pulseDocument(int(state.range(0))));
 }
 
 // Warm: the links were seen in the previous decode, as on every refresh after the first.
@@ -186,7 +188,7 @@ void pulseDecode(benchmark::State& state, bool cold)
     };
     for (auto _ : state)
         once();
-    setRatio(state, "pulse" + std::to_string(state.range(0)), perDocument(once));
+    state.counters["ratio"] = ratioToRawParse(bytes, once);
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
     state.SetComplexityN(state.range(0));
 }
@@ -210,7 +212,7 @@ const QByteArray& page()
 void BM_HomeRawParse(benchmark::State& state)
 {
     const std::optional<QByteArray> payload = HotBoard::payloadFromPage(page());
-    rawParse(state, payload.value_or(QByteArray()), "home");
+    rawParse(state, payload.value_or(QByteArray()));
     state.counters["page_bytes"] = double(page().size());
 }
 
@@ -227,7 +229,7 @@ void homeCutAndDecode(benchmark::State& state, bool cold)
     };
     for (auto _ : state)
         once();
-    setRatio(state, "home", perDocument(once));
+    state.counters["ratio"] = ratioToRawParse(HotBoard::payloadFromPage(page()).value_or(QByteArray()), once);
     state.SetBytesProcessed(int64_t(state.iterations()) * page().size());
 }
 
@@ -254,7 +256,7 @@ void BM_HomeCutAndDecodeFromText(benchmark::State& state)
     };
     for (auto _ : state)
         once();
-    setRatio(state, "home", perDocument(once));
+    state.counters["ratio"] = ratioToRawParse(HotBoard::payloadFromPage(page()).value_or(QByteArray()), once);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "reading.h"
 
 #include <array>
+#include <new>
+#include <type_traits>
 
 namespace Decoding {
 // A link read by the url rule, with the domain a report takes from it (host without "www.").
@@ -66,7 +68,7 @@ public:
             for (size_t i = 0; i < N; ++i) {
                 if (field.key.size() == keys[i].size() && field.key == keys[i]) {
                     if (!m_found[i]) {
-                        m_values[i] = field.value;
+                        new (&m_values[i].value) simdjson::dom::element(field.value);
                         m_found[i] = true;
                     }
                     break;
@@ -75,10 +77,16 @@ public:
         }
     }
 
-    const Field::element* operator[](size_t i) const { return m_found[i] ? &m_values[i] : nullptr; }
+    const Field::element* operator[](size_t i) const { return m_found[i] ? &m_values[i].value : nullptr; }
 
 private:
-    std::array<simdjson::dom::element, N> m_values{};
+    // Left unconstructed until found: zeroing every slot for every object cost more than the search.
+    union Slot {
+        Slot() {}
+        simdjson::dom::element value;
+    };
+    static_assert(std::is_trivially_destructible_v<simdjson::dom::element>);
+    std::array<Slot, N> m_values;
     std::array<bool, N> m_found{};
 };
 

@@ -131,13 +131,14 @@ QList<qint64> wholeNumbers(const element* value, const QList<qint64>& fallback)
     simdjson::dom::array array;
     if (!present(value) || value->get_array().get(array) != SUCCESS)
         return fallback;
-    QList<qint64> result;
-    result.reserve(qsizetype(array.size()));
+    // Hourly series are the bulk of a pulse: fill the list in place rather than append by append.
+    QList<qint64> result(qsizetype(array.size()));
+    qint64* out = result.data();
     for (element e : array) {
         int64_t n = 0;
         if (e.get_int64().get(n) != SUCCESS)
             return fallback;
-        result.append(n);
+        *out++ = n;
     }
     return result;
 }
