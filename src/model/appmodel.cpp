@@ -43,13 +43,15 @@ AppModel::AppModel(Collaborators collaborators, QObject* parent)
 
     if (m_isDemo) {
         DemoContent::load(*this);
-        return;
+    } else {
+        m_pulse = m_store.restorePulse(m_clock.now());
+        m_board = m_store.restoreBoard();
+        if (m_pulse)
+            m_lastSuccess = m_pulse->asOf;
+        rebuild();
     }
-    m_pulse = m_store.restorePulse(m_clock.now());
-    m_board = m_store.restoreBoard();
-    if (m_pulse)
-        m_lastSuccess = m_pulse->asOf;
-    rebuild();
+    // An empty list builds no views through its setter, yet saved CVEs must still be listed.
+    updateListViews();
 }
 
 AppModel::~AppModel()

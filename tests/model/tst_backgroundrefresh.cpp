@@ -1,13 +1,14 @@
 #include "alerts/testing/fakenotificationcenter.h"
 #include "alerts/testing/fakesearchindex.h"
+#include "manualclock.h"
 #include "model/appdelegate.h"
 #include "model/appmodel.h"
 #include "model/testing/fakebackgroundscheduler.h"
 #include "model/testing/fakewidgetcenter.h"
-
-#include "manualclock.h"
 #include "testenvironment.h"
 
+#include <memory>
+#include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
@@ -18,10 +19,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-
-#include <QCoro/QCoroTask>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -43,10 +40,7 @@ public:
         QByteArray body;
     };
 
-    FeedServer()
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, &FeedServer::accept);
-    }
+    FeedServer() { connect(&m_server, &QTcpServer::newConnection, this, &FeedServer::accept); }
 
     bool listen() { return m_server.listen(QHostAddress::LocalHost, 0); }
     QUrl url() const { return QUrl(u"http://127.0.0.1:%1"_s.arg(m_server.serverPort())); }
@@ -74,9 +68,9 @@ private:
         const QString path = QString::fromLatin1(line.split(' ').value(1));
         paths.append(path);
         const Answer answer = answers.value(path, Answer{404, "missing"});
-        socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\nContent-Type: application/json\r\n"
-                      + "Content-Length: " + QByteArray::number(answer.body.size())
-                      + "\r\nConnection: close\r\n\r\n" + answer.body);
+        socket->write("HTTP/1.1 " + QByteArray::number(answer.status) +
+                      " X\r\nContent-Type: application/json\r\n" + "Content-Length: " +
+                      QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n\r\n" + answer.body);
         socket->disconnectFromHost();
     }
 
@@ -111,7 +105,8 @@ QByteArray pulseJSON(Time asOf, const QList<Item>& items)
                                  {u"signals_24h"_s, item.signals24h},
                                  {u"trend"_s, item.trend},
                                  {u"is_new"_s, item.isNew}});
-    return QJsonDocument(QJsonObject{{u"as_of"_s, iso(asOf)}, {u"items"_s, array}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{u"as_of"_s, iso(asOf)}, {u"items"_s, array}})
+        .toJson(QJsonDocument::Compact);
 }
 
 QString cve(int n)
@@ -160,7 +155,8 @@ struct Rig
         notifications.status = Status::authorized;
         preferences.setAlerts(allOn);
         if (server.listen())
-            client = std::make_unique<VexloClient>(server.url(), network, u"1.0"_s, [this] { return clock.now(); });
+            client = std::make_unique<VexloClient>(server.url(), network, u"1.0"_s,
+                                                   [this] { return clock.now(); });
     }
     ~Rig() { model.reset(); }
 
@@ -244,8 +240,7 @@ void TestBackgroundRefresh::firstRunPostsTheExploitedTopTen()
     const QByteArray body = rig.serve(rig.clock.now(), items);
     rig.run();
 
-    const QList<BackgroundScheduler::Request> scheduled{
-        {u"io.vexlo.ios.refresh"_s, rig.clock.now() + 1800s}};
+    const QList<BackgroundScheduler::Request> scheduled{{u"io.vexlo.ios.refresh"_s, rig.clock.now() + 1800s}};
     QCOMPARE(rig.scheduler.requests, scheduled);
     // Never the home page in the background.
     QCOMPARE(rig.server.paths, QStringList{u"/api/pulse"_s});
@@ -254,10 +249,10 @@ void TestBackgroundRefresh::firstRunPostsTheExploitedTopTen()
     QCOMPARE(rig.notifications.requestIdentifiers(),
              (QStringList{u"2025-03-04|kev|"_s + cve(1), u"2025-03-04|kev|"_s + cve(3),
                           u"2025-03-04|kev|"_s + cve(5)}));
-    const NotificationCenter::Request expected{
-        u"2025-03-04|kev|"_s + cve(1),
-        {u"Known exploited, now #1: "_s + cve(1), u"1 signal today · critical, CVSS 9.8 · Flaw in "_s + cve(1), true,
-         u"vexlo"_s, QVariantMap{{u"cve"_s, cve(1)}}}};
+    const NotificationCenter::Request expected{u"2025-03-04|kev|"_s + cve(1),
+                                               {u"Known exploited, now #1: "_s + cve(1),
+                                                u"1 signal today · critical, CVSS 9.8 · Flaw in "_s + cve(1),
+                                                true, u"vexlo"_s, QVariantMap{{u"cve"_s, cve(1)}}}};
     QCOMPARE(rig.notifications.requests.first(), expected);
     QCOMPARE(sorted(rig.preferences.alertsSent()), sorted(rig.notifications.requestIdentifiers()));
 
@@ -488,7 +483,8 @@ void TestBackgroundRefresh::aFeedFailureChangesNothing()
     const std::optional<Pulse> pulse = model.pulse();
     const std::optional<Time> lastSuccess = model.lastSuccess();
 
-    for (const FeedServer::Answer& answer : {FeedServer::Answer{503, {}}, FeedServer::Answer{200, "[not json"}}) {
+    for (const FeedServer::Answer& answer :
+         {FeedServer::Answer{503, {}}, FeedServer::Answer{200, "[not json"}}) {
         rig.server.answers.insert(u"/api/pulse"_s, answer);
         rig.run();
     }
@@ -526,7 +522,8 @@ void TestBackgroundRefresh::delegateAnswersInFront()
 {
     Rig rig;
     AppDelegate delegate(rig.make());
-    const NotificationCenter::PresentationOptions expected{.banner = true, .list = true, .sound = true, .badge = false};
+    const NotificationCenter::PresentationOptions expected{
+        .banner = true, .list = true, .sound = true, .badge = false};
     QCOMPARE(QCoro::waitFor(delegate.willPresent({u"2025-03-04|kev|CVE-2025-1001"_s, {}})), expected);
 }
 
@@ -536,8 +533,8 @@ void TestBackgroundRefresh::tap_data()
     QTest::addColumn<std::optional<QString>>("selected");
 
     QTest::newRow("cve") << QVariantMap{{u"cve"_s, cve(3)}} << std::optional(cve(3));
-    QTest::newRow("opened as stored") << QVariantMap{{u"cve"_s, u"cve-2025-1003"_s}}
-                                      << std::optional(u"cve-2025-1003"_s);
+    QTest::newRow("opened as stored")
+        << QVariantMap{{u"cve"_s, u"cve-2025-1003"_s}} << std::optional(u"cve-2025-1003"_s);
     QTest::newRow("no cve") << QVariantMap{{u"id"_s, cve(3)}} << std::optional<QString>();
     QTest::newRow("cve not text") << QVariantMap{{u"cve"_s, 1003}} << std::optional<QString>();
 }

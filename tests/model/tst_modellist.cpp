@@ -96,6 +96,15 @@ private Q_SLOTS:
         QCOMPARE(model.savedOffList(), expected);
     }
 
+    void savedAreListedAtLaunchWithoutSnapshot()
+    {
+        ModelRig rig;
+        rig.preferences->setSavedCVEs({u"CVE-2025-0009"_s, u"CVE-2025-0008"_s});
+        AppModel& model = rig.make();
+        QVERIFY(model.cves().isEmpty());
+        QCOMPARE(model.savedOffList(), (QStringList{u"CVE-2025-0009"_s, u"CVE-2025-0008"_s}));
+    }
+
     void cveLooksUpExactIdentifier()
     {
         ListRig rig;
