@@ -3,10 +3,7 @@
 #include "alerts/alertnotification.h"
 #include "model/appmodel.h"
 
-AppDelegate::AppDelegate(AppModel& model)
-    : m_model(model)
-{
-}
+AppDelegate::AppDelegate(AppModel& model) : m_model(model) {}
 
 AppDelegate::~AppDelegate()
 {

@@ -20,7 +20,8 @@ public:
     bool didFinishLaunching(NotificationCenter& center);
 
     // Banner, list and sound; never a badge.
-    QCoro::Task<NotificationCenter::PresentationOptions> willPresent(NotificationCenter::Request request) override;
+    QCoro::Task<NotificationCenter::PresentationOptions>
+    willPresent(NotificationCenter::Request request) override;
     // Opens the CVE under the "cve" entry, as stored; any other notification is ignored.
     QCoro::Task<> didReceive(NotificationCenter::Response response) override;
 

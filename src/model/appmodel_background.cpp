@@ -1,12 +1,10 @@
-#include "model/appmodel.h"
-
 #include "alerts/alertnotification.h"
 #include "alerts/alertrules.h"
-
-#include <QPointer>
-#include <QSet>
+#include "model/appmodel.h"
 
 #include <algorithm>
+#include <QPointer>
+#include <QSet>
 
 namespace {
 
