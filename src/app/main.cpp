@@ -13,21 +13,19 @@
 #include "service/preferences.h"
 #include "service/snapshotstore.h"
 #include "service/vexloclient.h"
-
 #include "vexloconfig.h"
-
-#include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QTextStream>
-
-#include <QCoroTask>
 
 #include <cstdio>
 #include <memory>
+#include <QCoreApplication>
+#include <QCoroTask>
+#include <QNetworkAccessManager>
+#include <QTextStream>
 
 #if __has_include("screens/qml/window.h") && defined(VEXLO_HAVE_WINDOW)
 #include "screens/qml/urlopener.h"
 #include "screens/qml/window.h"
+
 #include <QApplication>
 #define VEXLO_WINDOW 1
 #else
@@ -81,8 +79,9 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(u"vexlo"_s);
     QCoreApplication::setApplicationVersion(VexloClient::bundleVersion());
 
-    const ServiceAddress::Choice service = ServiceAddress::choose(
-        invocation.service, qEnvironmentVariable("VEXLO_SERVICE_URL"), QString::fromUtf8(VEXLO_DEFAULT_SERVICE_URL));
+    const ServiceAddress::Choice service =
+        ServiceAddress::choose(invocation.service, qEnvironmentVariable("VEXLO_SERVICE_URL"),
+                               QString::fromUtf8(VEXLO_DEFAULT_SERVICE_URL));
     if (!service.url)
         return usageError(service.problem);
 
@@ -100,15 +99,16 @@ int main(int argc, char* argv[])
     NullBackgroundScheduler scheduler;
     NullWidgetCenter widgets;
 
-    AppModel model(AppModel::Collaborators{client, store, preferences, clock, notifications, searchIndex, scheduler,
-                                           widgets});
+    AppModel model(AppModel::Collaborators{client, store, preferences, clock, notifications, searchIndex,
+                                           scheduler, widgets});
     AppModel::setShared(&model);
     AppDelegate delegate(model);
     delegate.didFinishLaunching(notifications);
 
 #if VEXLO_WINDOW
     DesktopUrlOpener opener;
-    MacUpdates updates(*service.url, network, preferences, now, [&opener](const QUrl& url) { opener.open(url); });
+    MacUpdates updates(*service.url, network, preferences, now,
+                       [&opener](const QUrl& url) { opener.open(url); });
 #endif
 
     QTextStream out(stdout);

@@ -2,13 +2,12 @@
 
 #include "cveentity.h"
 #include "intents.h"
-
 #include "model/appmodel.h"
 
+#include <algorithm>
+#include <array>
 #include <QTextStream>
 #include <QUrl>
-
-#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -30,19 +29,29 @@ constexpr std::array<Name, 6> subcommandNames{{
 }};
 
 // Options of the toolkit that QApplication reads and removes itself.
-constexpr std::array<QStringView, 13> toolkitValueOptions{
-    u"-platform", u"-platformpluginpath", u"-platformtheme", u"-plugin", u"-qwindowgeometry", u"-qwindowicon",
-    u"-qwindowtitle", u"-display", u"-geometry", u"-style", u"-stylesheet", u"-session", u"-title"};
+constexpr std::array<QStringView, 13> toolkitValueOptions{u"-platform",
+                                                          u"-platformpluginpath",
+                                                          u"-platformtheme",
+                                                          u"-plugin",
+                                                          u"-qwindowgeometry",
+                                                          u"-qwindowicon",
+                                                          u"-qwindowtitle",
+                                                          u"-display",
+                                                          u"-geometry",
+                                                          u"-style",
+                                                          u"-stylesheet",
+                                                          u"-session",
+                                                          u"-title"};
 constexpr std::array<QStringView, 3> toolkitFlags{u"-reverse", u"-nograb", u"-dograb"};
 
-template <std::size_t N>
-bool among(const std::array<QStringView, N>& names, QStringView text)
+template <std::size_t N> bool among(const std::array<QStringView, N>& names, QStringView text)
 {
     return std::find(names.begin(), names.end(), text) != names.end();
 }
 
 // `--name VALUE` or `--name=VALUE`; advances `i` past what it used.
-std::optional<QString> optionValue(const QStringList& arguments, qsizetype& i, QStringView name, QString& error)
+std::optional<QString> optionValue(const QStringList& arguments, qsizetype& i, QStringView name,
+                                   QString& error)
 {
     const QString& argument = arguments[i];
     if (argument == name) {
@@ -59,7 +68,8 @@ std::optional<QString> optionValue(const QStringList& arguments, qsizetype& i, Q
 
 bool isOption(QStringView argument, QStringView name)
 {
-    return argument == name || (argument.startsWith(name) && argument.size() > name.size() && argument[name.size()] == u'=');
+    return argument == name ||
+           (argument.startsWith(name) && argument.size() > name.size() && argument[name.size()] == u'=');
 }
 
 } // namespace
@@ -85,7 +95,8 @@ CommandLine::Parsed CommandLine::parse(const QStringList& arguments)
         if (argument == u"-h"_s || argument == u"--help"_s) {
             return {Invocation{Subcommand::help, 5, {}, {}}, {}};
         }
-        if (argument == u"--demo"_s || among(toolkitFlags, argument) || argument.startsWith(u"-qmljsdebugger="_s))
+        if (argument == u"--demo"_s || among(toolkitFlags, argument) ||
+            argument.startsWith(u"-qmljsdebugger="_s))
             continue;
         if (isOption(argument, u"--service")) {
             const std::optional<QString> value = optionValue(arguments, i, u"--service", error);
@@ -113,7 +124,8 @@ CommandLine::Parsed CommandLine::parse(const QStringList& arguments)
             countGiven = true;
             continue;
         }
-        if (argument == u"-VexloDemo"_s || argument == u"-VexloScreen"_s || among(toolkitValueOptions, argument)) {
+        if (argument == u"-VexloDemo"_s || argument == u"-VexloScreen"_s ||
+            among(toolkitValueOptions, argument)) {
             if (i + 1 >= arguments.size())
                 return {std::nullopt, argument + u" needs a value"_s};
             ++i;
@@ -142,11 +154,10 @@ CommandLine::Parsed CommandLine::parse(const QStringList& arguments)
     case Subcommand::save:
     case Subcommand::open:
         if (positional.size() != 1 || positional.first().trimmed().isEmpty())
-            return {std::nullopt,
-                    positional.isEmpty()
-                        ? (invocation.subcommand == Subcommand::save ? u"save needs a CVE identifier"_s
-                                                                     : u"open needs a CVE identifier or a link"_s)
-                        : u"too many arguments: "_s + positional.join(u' ')};
+            return {std::nullopt, positional.isEmpty() ? (invocation.subcommand == Subcommand::save
+                                                              ? u"save needs a CVE identifier"_s
+                                                              : u"open needs a CVE identifier or a link"_s)
+                                                       : u"too many arguments: "_s + positional.join(u' ')};
         invocation.text = positional.first().trimmed();
         return {invocation, {}};
     case Subcommand::window:
@@ -195,7 +206,8 @@ QString CommandLine::hint()
 
 bool CommandLine::showsWindow(Subcommand subcommand)
 {
-    return subcommand == Subcommand::window || subcommand == Subcommand::open || subcommand == Subcommand::map;
+    return subcommand == Subcommand::window || subcommand == Subcommand::open ||
+           subcommand == Subcommand::map;
 }
 
 namespace {
@@ -223,7 +235,8 @@ int usageError(QTextStream& err, const QString& message)
 
 } // namespace
 
-QCoro::Task<int> CommandLine::run(Invocation invocation, AppModel& model, Time now, QTextStream& out, QTextStream& err)
+QCoro::Task<int> CommandLine::run(Invocation invocation, AppModel& model, Time now, QTextStream& out,
+                                  QTextStream& err)
 {
     switch (invocation.subcommand) {
     case Subcommand::help:
@@ -287,7 +300,8 @@ int CommandLine::prepareWindow(const Invocation& invocation, AppModel& model, QT
     if (invocation.subcommand != Subcommand::open)
         return exitOK;
 
-    if (const QList<CVEEntity> entities = CVEQuery::entitiesFor(model, {invocation.text}); !entities.isEmpty()) {
+    if (const QList<CVEEntity> entities = CVEQuery::entitiesFor(model, {invocation.text});
+        !entities.isEmpty()) {
         OpenCVEIntent{entities.first()}.perform(model);
         return exitOK;
     }

@@ -2,11 +2,10 @@
 
 #include "feed/time.h"
 
+#include <optional>
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 class AppModel;
 class QTextStream;
@@ -15,14 +14,24 @@ class QTextStream;
 // the same model, preferences and snapshot as the window, and the switches of the window itself.
 namespace CommandLine {
 
-enum class Subcommand { window, help, trending, search, suggest, save, open, map };
+enum class Subcommand
+{
+    window,
+    help,
+    trending,
+    search,
+    suggest,
+    save,
+    open,
+    map
+};
 
 struct Invocation
 {
     Subcommand subcommand = Subcommand::window;
-    qint64 count = 5;        // trending
-    QString text;            // search: the text; save: the identifier; open: the identifier or link
-    QString service;         // --service, empty when not given
+    qint64 count = 5; // trending
+    QString text;     // search: the text; save: the identifier; open: the identifier or link
+    QString service;  // --service, empty when not given
 
     bool operator==(const Invocation&) const = default;
 };

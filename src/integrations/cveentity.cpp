@@ -67,7 +67,8 @@ QList<CVEEntity> CVEQuery::suggestedEntities(const AppModel& model)
             result.append(CVEEntity::from(*entry));
     }
     const QList<TrendingCVE>& list = model.cves();
-    for (qsizetype i = 0; i < list.size() && i < suggestedFromTop && result.size() < maximumSuggestions; ++i) {
+    for (qsizetype i = 0; i < list.size() && i < suggestedFromTop && result.size() < maximumSuggestions;
+         ++i) {
         if (!saved.contains(list[i].cveID))
             result.append(CVEEntity::from(list[i]));
     }

@@ -37,12 +37,12 @@ QString TrendingCVEsIntent::line(const TrendingCVE& entry)
         details.append(SeverityText::label(entry.severity()));
     if (entry.inKEV())
         details.append(u"known exploited"_s);
-    return QString::number(entry.rank) + u". "_s + entry.cveID + u": "_s + entry.title() + u" ("_s
-           + details.join(u", "_s) + u")"_s;
+    return QString::number(entry.rank) + u". "_s + entry.cveID + u": "_s + entry.title() + u" ("_s +
+           details.join(u", "_s) + u")"_s;
 }
 
-QCoro::Task<std::variant<TrendingCVEsIntent::Result, IntentError>> TrendingCVEsIntent::perform(AppModel& model,
-                                                                                               Time now) const
+QCoro::Task<std::variant<TrendingCVEsIntent::Result, IntentError>>
+TrendingCVEsIntent::perform(AppModel& model, Time now) const
 {
     const qint64 wanted = std::clamp(count, minimumCount, maximumCount);
     const std::optional<Time> lastSuccess = model.lastSuccess();
@@ -108,11 +108,18 @@ QList<VexloShortcuts::Shortcut> VexloShortcuts::appShortcuts()
          {u"What's trending on "_s + app, u"Trending CVEs in "_s + app},
          u"Trending CVEs"_s,
          u"waveform.path.ecg"_s},
-        {Action::openCVE, {u"Open "_s + cve + u" in "_s + app, u"Open a CVE in "_s + app}, u"Open CVE"_s,
+        {Action::openCVE,
+         {u"Open "_s + cve + u" in "_s + app, u"Open a CVE in "_s + app},
+         u"Open CVE"_s,
          u"shield.lefthalf.filled"_s},
-        {Action::saveCVE, {u"Save "_s + cve + u" in "_s + app, u"Save a CVE in "_s + app}, u"Save CVE"_s,
+        {Action::saveCVE,
+         {u"Save "_s + cve + u" in "_s + app, u"Save a CVE in "_s + app},
+         u"Save CVE"_s,
          u"bookmark"_s},
-        {Action::openPulseMap, {u"Show the "_s + app + u" pulse map"_s}, u"Pulse Map"_s, u"square.grid.3x3.square"_s},
+        {Action::openPulseMap,
+         {u"Show the "_s + app + u" pulse map"_s},
+         u"Pulse Map"_s,
+         u"square.grid.3x3.square"_s},
     };
 }
 

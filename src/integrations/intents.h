@@ -1,14 +1,12 @@
 #pragma once
 
 #include "cveentity.h"
-
 #include "feed/time.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <variant>
 
 class AppModel;
@@ -16,7 +14,10 @@ class AppModel;
 // The one error an action reports to the user.
 struct IntentError
 {
-    enum class Case { unavailable };
+    enum class Case
+    {
+        unavailable
+    };
 
     Case kind = Case::unavailable;
 
@@ -104,7 +105,13 @@ namespace VexloShortcuts {
 inline constexpr QStringView applicationToken = u"${applicationName}";
 inline constexpr QStringView cveToken = u"${cve}";
 
-enum class Action { trendingCVEs, openCVE, saveCVE, openPulseMap };
+enum class Action
+{
+    trendingCVEs,
+    openCVE,
+    saveCVE,
+    openPulseMap
+};
 
 struct Shortcut
 {

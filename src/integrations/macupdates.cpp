@@ -3,17 +3,14 @@
 #include "feed/reading.h"
 #include "service/preferences.h"
 #include "service/vexloclient.h"
-
 #include "vexloconfig.h"
 
+#include <memory>
+#include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
-
-#include <QCoroNetworkReply>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -91,24 +88,21 @@ QString MacUpdates::Outcome::id() const
 
 // ---- MacUpdates ----------------------------------------------------------------------------
 
-MacUpdates::MacUpdates(QUrl site, QNetworkAccessManager& network, Preferences& preferences, Clock now, Opener open,
-                       Settings settings, QObject* parent)
-    : QObject(parent)
-    , m_site(std::move(site))
-    , m_network(&network)
-    , m_preferences(&preferences)
-    , m_now(std::move(now))
-    , m_open(std::move(open))
-    , m_currentVersion(settings.currentVersion.isEmpty() ? u"?"_s : settings.currentVersion)
-    , m_currentBuild(settings.currentBuild.isEmpty() ? u"0"_s : settings.currentBuild)
-    , m_timeout(settings.timeout)
-    , m_userAgent(VexloClient::userAgentFor(VexloClient::bundleVersion(), m_site))
+MacUpdates::MacUpdates(QUrl site, QNetworkAccessManager& network, Preferences& preferences, Clock now,
+                       Opener open, Settings settings, QObject* parent)
+    : QObject(parent), m_site(std::move(site)), m_network(&network), m_preferences(&preferences),
+      m_now(std::move(now)), m_open(std::move(open)),
+      m_currentVersion(settings.currentVersion.isEmpty() ? u"?"_s : settings.currentVersion),
+      m_currentBuild(settings.currentBuild.isEmpty() ? u"0"_s : settings.currentBuild),
+      m_timeout(settings.timeout),
+      m_userAgent(VexloClient::userAgentFor(VexloClient::bundleVersion(), m_site))
 {
 }
 
-MacUpdates::MacUpdates(QUrl site, QNetworkAccessManager& network, Preferences& preferences, Clock now, Opener open,
-                       QObject* parent)
-    : MacUpdates(std::move(site), network, preferences, std::move(now), std::move(open), buildSettings(), parent)
+MacUpdates::MacUpdates(QUrl site, QNetworkAccessManager& network, Preferences& preferences, Clock now,
+                       Opener open, QObject* parent)
+    : MacUpdates(std::move(site), network, preferences, std::move(now), std::move(open), buildSettings(),
+                 parent)
 {
 }
 
@@ -116,7 +110,8 @@ MacUpdates::~MacUpdates() = default;
 
 MacUpdates::Settings MacUpdates::buildSettings()
 {
-    return {QString::fromUtf8(VEXLO_VERSION), QString::fromUtf8(VEXLO_BUILD_NUMBER), std::chrono::milliseconds(20'000)};
+    return {QString::fromUtf8(VEXLO_VERSION), QString::fromUtf8(VEXLO_BUILD_NUMBER),
+            std::chrono::milliseconds(20'000)};
 }
 
 QUrl MacUpdates::manifestFor(const QUrl& site)
@@ -181,17 +176,20 @@ MacUpdates::Alert MacUpdates::alertFor(const Outcome& outcome, const QString& cu
 {
     switch (outcome.kind) {
     case Outcome::Case::available:
-        return {u"A new version of vexlo"_s,
-                u"vexlo "_s + outcome.release.version + u" is ready on vexlo (you have "_s + currentVersion
-                    + u"). Download it and drag it to Applications to replace this one."_s,
-                {Button{u"Download"_s, ButtonRole::normal, true}, Button{u"Later"_s, ButtonRole::cancel, false}}};
+        return {
+            u"A new version of vexlo"_s,
+            u"vexlo "_s + outcome.release.version + u" is ready on vexlo (you have "_s + currentVersion +
+                u"). Download it and drag it to Applications to replace this one."_s,
+            {Button{u"Download"_s, ButtonRole::normal, true}, Button{u"Later"_s, ButtonRole::cancel, false}}};
     case Outcome::Case::upToDate:
-        return {u"You're up to date"_s, u"vexlo "_s + outcome.currentVersion + u" is the newest version."_s,
+        return {u"You're up to date"_s,
+                u"vexlo "_s + outcome.currentVersion + u" is the newest version."_s,
                 {Button{u"OK"_s, ButtonRole::cancel, false}}};
     case Outcome::Case::unreachable:
         break;
     }
-    return {u"Couldn't check for updates"_s, u"vexlo could not be reached. Try again later."_s,
+    return {u"Couldn't check for updates"_s,
+            u"vexlo could not be reached. Try again later."_s,
             {Button{u"OK"_s, ButtonRole::cancel, false}}};
 }
 
@@ -228,7 +226,8 @@ void MacUpdates::choose(int button)
     if (!m_outcome)
         return;
     const Alert alert = alertFor(*m_outcome, m_currentVersion);
-    const bool download = button >= 0 && button < alert.buttons.size() && alert.buttons[button].opensDownloadPage;
+    const bool download =
+        button >= 0 && button < alert.buttons.size() && alert.buttons[button].opensDownloadPage;
     setOutcome(std::nullopt);
     if (download && m_open)
         m_open(page());
@@ -279,8 +278,8 @@ QCoro::Task<std::optional<MacUpdates::Release>> MacUpdates::fetch()
         co_await reply.get();
     deadline.stop();
 
-    if (failed || reply->error() != QNetworkReply::NoError
-        || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+    if (failed || reply->error() != QNetworkReply::NoError ||
+        reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
         co_return std::nullopt;
     body += reply->read(maximumManifestSize + 1 - body.size());
     if (body.size() > maximumManifestSize)

@@ -2,17 +2,15 @@
 
 #include "feed/time.h"
 
+#include <chrono>
+#include <functional>
+#include <optional>
 #include <QByteArrayView>
+#include <QCoroTask>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-
-#include <QCoroTask>
-
-#include <chrono>
-#include <functional>
-#include <optional>
 
 class Preferences;
 class QNetworkAccessManager;
@@ -48,7 +46,12 @@ public:
 
     struct Outcome
     {
-        enum class Case { available, upToDate, unreachable };
+        enum class Case
+        {
+            available,
+            upToDate,
+            unreachable
+        };
 
         Case kind = Case::unreachable;
         Release release;        // only `available`
@@ -64,7 +67,11 @@ public:
         bool operator==(const Outcome&) const = default;
     };
 
-    enum class ButtonRole { normal, cancel };
+    enum class ButtonRole
+    {
+        normal,
+        cancel
+    };
 
     struct Button
     {

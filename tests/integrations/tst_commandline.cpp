@@ -1,5 +1,4 @@
 #include "integrations/commandline.h"
-
 #include "simprocess.h"
 
 #include <QFile>
@@ -49,10 +48,14 @@ public:
             return {};
         }
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
     }
 
-    QString snapshotFile(const QString& name) const { return m_home.filePath(u"cache/vexlo/Snapshot/"_s + name); }
+    QString snapshotFile(const QString& name) const
+    {
+        return m_home.filePath(u"cache/vexlo/Snapshot/"_s + name);
+    }
     QByteArray preferences() const
     {
         QFile file(m_home.filePath(u"config/vexlo.conf"_s));
@@ -86,7 +89,8 @@ QString closedPortAddress()
     return u"http://127.0.0.1:%1"_s.arg(port);
 }
 
-CommandLine::Invocation invocation(Subcommand subcommand, qint64 count = 5, QString text = {}, QString service = {})
+CommandLine::Invocation invocation(Subcommand subcommand, qint64 count = 5, QString text = {},
+                                   QString service = {})
 {
     return {subcommand, count, std::move(text), std::move(service)};
 }
@@ -104,13 +108,17 @@ private Q_SLOTS:
         QTest::addColumn<OptionalInvocation>("expected");
         const OptionalInvocation bad;
 
-        QTest::newRow("no command: the window") << QStringList{} << OptionalInvocation(invocation(Subcommand::window));
-        QTest::newRow("help") << QStringList{u"trending"_s, u"--help"_s} << OptionalInvocation(invocation(Subcommand::help));
-        QTest::newRow("trending") << QStringList{u"trending"_s} << OptionalInvocation(invocation(Subcommand::trending));
-        QTest::newRow("trending --count 20")
-            << QStringList{u"trending"_s, u"--count"_s, u"20"_s} << OptionalInvocation(invocation(Subcommand::trending, 20));
+        QTest::newRow("no command: the window")
+            << QStringList{} << OptionalInvocation(invocation(Subcommand::window));
+        QTest::newRow("help") << QStringList{u"trending"_s, u"--help"_s}
+                              << OptionalInvocation(invocation(Subcommand::help));
+        QTest::newRow("trending") << QStringList{u"trending"_s}
+                                  << OptionalInvocation(invocation(Subcommand::trending));
+        QTest::newRow("trending --count 20") << QStringList{u"trending"_s, u"--count"_s, u"20"_s}
+                                             << OptionalInvocation(invocation(Subcommand::trending, 20));
         QTest::newRow("--count=1 before the command")
-            << QStringList{u"--count=1"_s, u"trending"_s} << OptionalInvocation(invocation(Subcommand::trending, 1));
+            << QStringList{u"--count=1"_s, u"trending"_s}
+            << OptionalInvocation(invocation(Subcommand::trending, 1));
         QTest::newRow("search joins its words")
             << QStringList{u"search"_s, u"remote"_s, u"code"_s}
             << OptionalInvocation(invocation(Subcommand::search, 5, u"remote code"_s));
@@ -119,12 +127,13 @@ private Q_SLOTS:
             << OptionalInvocation(invocation(Subcommand::search, 5, u"--count"_s));
         QTest::newRow("save with service")
             << QStringList{u"--service"_s, u"http://127.0.0.1:9"_s, u"save"_s, u"cve-2025-1234"_s}
-            << OptionalInvocation(invocation(Subcommand::save, 5, u"cve-2025-1234"_s, u"http://127.0.0.1:9"_s));
+            << OptionalInvocation(
+                   invocation(Subcommand::save, 5, u"cve-2025-1234"_s, u"http://127.0.0.1:9"_s));
         QTest::newRow("open a link") << QStringList{u"open"_s, u"vexlo://map"_s}
                                      << OptionalInvocation(invocation(Subcommand::open, 5, u"vexlo://map"_s));
         QTest::newRow("launch and toolkit switches anywhere")
-            << QStringList{u"-VexloDemo"_s, u"YES"_s, u"map"_s, u"--screen"_s, u"map"_s, u"-platform"_s, u"offscreen"_s,
-                           u"--demo"_s, u"-VexloScreen"_s, u"saved"_s}
+            << QStringList{u"-VexloDemo"_s, u"YES"_s,       u"map"_s,    u"--screen"_s,     u"map"_s,
+                           u"-platform"_s,  u"offscreen"_s, u"--demo"_s, u"-VexloScreen"_s, u"saved"_s}
             << OptionalInvocation(invocation(Subcommand::map));
 
         QTest::newRow("unknown command") << QStringList{u"frobnicate"_s} << bad;
@@ -135,7 +144,8 @@ private Q_SLOTS:
         QTest::newRow("count without value") << QStringList{u"trending"_s, u"--count"_s} << bad;
         QTest::newRow("count for another command") << QStringList{u"suggest"_s, u"--count"_s, u"3"_s} << bad;
         QTest::newRow("save without identifier") << QStringList{u"save"_s} << bad;
-        QTest::newRow("save with two") << QStringList{u"save"_s, u"CVE-2025-1234"_s, u"CVE-2025-1235"_s} << bad;
+        QTest::newRow("save with two")
+            << QStringList{u"save"_s, u"CVE-2025-1234"_s, u"CVE-2025-1235"_s} << bad;
         QTest::newRow("open without target") << QStringList{u"open"_s} << bad;
         QTest::newRow("search without text") << QStringList{u"search"_s, u"  "_s} << bad;
         QTest::newRow("suggest with an argument") << QStringList{u"suggest"_s, u"x"_s} << bad;
@@ -158,16 +168,19 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
         const QString service = closedPortAddress();
-        QTest::newRow("unknown command") << QStringList{u"frobnicate"_s} << u"vexlo: unknown command frobnicate"_s;
-        QTest::newRow("count 21") << QStringList{u"--service"_s, service, u"trending"_s, u"--count"_s, u"21"_s}
+        QTest::newRow("unknown command")
+            << QStringList{u"frobnicate"_s} << u"vexlo: unknown command frobnicate"_s;
+        QTest::newRow("count 21") << QStringList{u"--service"_s, service, u"trending"_s, u"--count"_s,
+                                                 u"21"_s}
                                   << u"vexlo: --count must be a whole number from 1 to 20, not 21"_s;
-        QTest::newRow("missing identifier") << QStringList{u"--service"_s, service, u"save"_s}
-                                            << u"vexlo: save needs a CVE identifier"_s;
+        QTest::newRow("missing identifier")
+            << QStringList{u"--service"_s, service, u"save"_s} << u"vexlo: save needs a CVE identifier"_s;
         QTest::newRow("not an identifier") << QStringList{u"--service"_s, service, u"save"_s, u"log4shell"_s}
                                            << u"vexlo: log4shell is not a CVE identifier"_s;
         QTest::newRow("plain http off loopback")
             << QStringList{u"--service"_s, u"http://192.0.2.1"_s, u"trending"_s}
-            << u"vexlo: The service address http://192.0.2.1 is not usable: it must be an https address without a "
+            << u"vexlo: The service address http://192.0.2.1 is not usable: it must be an https address "
+               u"without a "
                "path, or plain http on a loopback host."_s;
     }
     void badArgumentsExitWithUsage()
@@ -184,8 +197,8 @@ private Q_SLOTS:
     {
         const Run run = Program().run({u"--help"_s});
         QCOMPARE(run.exitCode, 0);
-        for (const QString& command : {u"trending [--count N]"_s, u"search TEXT"_s, u"suggest"_s, u"save ID"_s,
-                                       u"open ID|URL"_s, u"map"_s, u"--service URL"_s})
+        for (const QString& command : {u"trending [--count N]"_s, u"search TEXT"_s, u"suggest"_s,
+                                       u"save ID"_s, u"open ID|URL"_s, u"map"_s, u"--service URL"_s})
             QVERIFY2(run.out.contains(command), qPrintable(command));
     }
 
@@ -209,7 +222,8 @@ private Q_SLOTS:
 
         const Run found = program.run(service + QStringList{u"search"_s, second.toLower()});
         QCOMPARE(found.exitCode, 0);
-        QVERIFY2(lines(found.out).first().startsWith(second + u"\t#2 today \u00B7 "_s), qPrintable(found.out));
+        QVERIFY2(lines(found.out).first().startsWith(second + u"\t#2 today \u00B7 "_s),
+                 qPrintable(found.out));
 
         const Run offList = program.run(service + QStringList{u"search"_s, u"cve-1999-0001"_s});
         QCOMPARE(offList.exitCode, 0);
@@ -281,8 +295,8 @@ private Q_SLOTS:
     // Demo content needs no service at all; the address given is a closed loopback port.
     void demoModeWithoutTheService()
     {
-        const Run run = Program().run({u"--service"_s, closedPortAddress(), u"-VexloDemo"_s, u"YES"_s, u"trending"_s,
-                                       u"--count"_s, u"2"_s});
+        const Run run = Program().run({u"--service"_s, closedPortAddress(), u"-VexloDemo"_s, u"YES"_s,
+                                       u"trending"_s, u"--count"_s, u"2"_s});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(lines(run.out).size(), 2);
     }

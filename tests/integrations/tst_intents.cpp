@@ -1,14 +1,14 @@
-#include "integrations/cveentity.h"
-#include "integrations/intents.h"
-
 #include "alerts/testing/fakenotificationcenter.h"
 #include "alerts/testing/fakesearchindex.h"
+#include "integrations/cveentity.h"
+#include "integrations/intents.h"
+#include "manualclock.h"
 #include "model/appmodel.h"
 #include "model/testing/fakebackgroundscheduler.h"
 #include "model/testing/fakewidgetcenter.h"
 
-#include "manualclock.h"
-
+#include <memory>
+#include <QCoroTask>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
@@ -18,10 +18,6 @@
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <QCoroTask>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -94,9 +90,9 @@ struct Fixture
     {
         service.pulse = pulseOf(entries);
         preferences.setSavedCVEs(saved);
-        model = std::make_unique<AppModel>(AppModel::Collaborators{client, SnapshotStore{dir.filePath(u"Snapshot"_s)},
-                                                                   preferences, clock, notifications, searchIndex,
-                                                                   scheduler, widgets});
+        model = std::make_unique<AppModel>(
+            AppModel::Collaborators{client, SnapshotStore{dir.filePath(u"Snapshot"_s)}, preferences, clock,
+                                    notifications, searchIndex, scheduler, widgets});
     }
 
     void load() { QCoro::waitFor(model->refresh(false)); }
@@ -142,19 +138,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("subtitle");
         QTest::addColumn<QString>("line");
 
-        QTest::newRow("everything") << qint64(3) << true << int(Severity::critical) << true << int(Momentum::rising)
-                                    << false << u"#3 today \u00B7 rising \u00B7 critical \u00B7 known exploited"_s
+        QTest::newRow("everything") << qint64(3) << true << int(Severity::critical) << true
+                                    << int(Momentum::rising) << false
+                                    << u"#3 today \u00B7 rising \u00B7 critical \u00B7 known exploited"_s
                                     << u"3. CVE-2025-12345: A flaw (rising, critical, known exploited)"_s;
-        QTest::newRow("surging first") << qint64(1) << true << int(Severity::critical) << true << int(Momentum::surging)
-                                       << false << u"#1 today \u00B7 surging \u00B7 critical \u00B7 known exploited"_s
-                                       << u"1. CVE-2025-12345: A flaw (surging, critical, known exploited)"_s;
+        QTest::newRow("surging first")
+            << qint64(1) << true << int(Severity::critical) << true << int(Momentum::surging) << false
+            << u"#1 today \u00B7 surging \u00B7 critical \u00B7 known exploited"_s
+            << u"1. CVE-2025-12345: A flaw (surging, critical, known exploited)"_s;
         QTest::newRow("unknown severity left out")
             << qint64(7) << true << int(Severity::unknown) << false << int(Momentum::coolingFast) << false
             << u"#7 today \u00B7 cooling fast"_s << u"7. CVE-2025-12345: A flaw (cooling fast)"_s;
-        QTest::newRow("new") << qint64(2) << true << int(Severity::low) << false << int(Momentum::cooling) << true
-                             << u"#2 today \u00B7 new \u00B7 low"_s << u"2. CVE-2025-12345: A flaw (new, low)"_s;
-        QTest::newRow("no pulse item") << qint64(12) << false << 0 << false << 0 << false << u"#12 today \u00B7 steady"_s
-                                       << u"12. CVE-2025-12345: CVE-2025-12345 (steady)"_s;
+        QTest::newRow("new") << qint64(2) << true << int(Severity::low) << false << int(Momentum::cooling)
+                             << true << u"#2 today \u00B7 new \u00B7 low"_s
+                             << u"2. CVE-2025-12345: A flaw (new, low)"_s;
+        QTest::newRow("no pulse item")
+            << qint64(12) << false << 0 << false << 0 << false << u"#12 today \u00B7 steady"_s
+            << u"12. CVE-2025-12345: CVE-2025-12345 (steady)"_s;
     }
     void entryTexts()
     {
@@ -271,7 +271,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("firstSubtitle");
-        QTest::newRow("matches on the list, at most 20") << u"flaw"_s << idRange(1, 20) << u"#1 today \u00B7 steady"_s;
+        QTest::newRow("matches on the list, at most 20")
+            << u"flaw"_s << idRange(1, 20) << u"#1 today \u00B7 steady"_s;
         QTest::newRow("one entry") << u"Flaw 10007"_s << QStringList{idFor(7)} << u"#7 today \u00B7 steady"_s;
         QTest::newRow("identifier not on the list")
             << u"cve-2025-12345"_s << QStringList{u"CVE-2025-12345"_s} << u"look up on Tarvik"_s;
@@ -298,8 +299,8 @@ private Q_SLOTS:
         QTest::newRow("20 saved: 15 saved and no others") << idRange(1, 20) << idRange(1, 15);
         QTest::newRow("saved first, off-list skipped, saved left out of the top")
             << QStringList{idFor(12), u"CVE-2020-0001"_s, idFor(3)}
-            << QStringList{idFor(12), idFor(3), idFor(1), idFor(2), idFor(4), idFor(5), idFor(6), idFor(7), idFor(8),
-                           idFor(9), idFor(10)};
+            << QStringList{idFor(12), idFor(3), idFor(1), idFor(2), idFor(4), idFor(5),
+                           idFor(6),  idFor(7), idFor(8), idFor(9), idFor(10)};
     }
     void suggestions()
     {
@@ -340,8 +341,8 @@ private Q_SLOTS:
         for (const VexloShortcuts::Shortcut& shortcut : shortcuts) {
             for (const QString& pattern : shortcut.phrases) {
                 QVERIFY2(pattern.contains(VexloShortcuts::applicationToken), qPrintable(pattern));
-                const bool takesCVE = shortcut.action == VexloShortcuts::Action::openCVE
-                                      || shortcut.action == VexloShortcuts::Action::saveCVE;
+                const bool takesCVE = shortcut.action == VexloShortcuts::Action::openCVE ||
+                                      shortcut.action == VexloShortcuts::Action::saveCVE;
                 QVERIFY(takesCVE || !pattern.contains(VexloShortcuts::cveToken));
             }
         }

@@ -2,6 +2,8 @@
 #include "service/preferences.h"
 #include "service/vexloclient.h"
 
+#include <memory>
+#include <QCoroTask>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
@@ -11,10 +13,6 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <QCoroTask>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -66,7 +64,8 @@ struct Checker
     {
         preferences = std::make_unique<Preferences>(dir.filePath(u"vexlo.conf"_s));
         updates = std::make_unique<MacUpdates>(
-            site, network, *preferences, [this] { return now; }, [this](const QUrl& url) { opened.append(url); },
+            site, network, *preferences, [this] { return now; },
+            [this](const QUrl& url) { opened.append(url); },
             MacUpdates::Settings{u"1.4"_s, std::move(build), timeout});
     }
 };
@@ -92,9 +91,11 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<OptionalRelease>("expected");
         const OptionalRelease none;
-        QTest::newRow("both members") << R"({"version":"1.5","build":"42"})"_ba << OptionalRelease(Release{u"1.5"_s, u"42"_s});
+        QTest::newRow("both members")
+            << R"({"version":"1.5","build":"42"})"_ba << OptionalRelease(Release{u"1.5"_s, u"42"_s});
         QTest::newRow("other members ignored")
-            << R"({"url":"x","version":"2.0","build":"100","notes":[1]})"_ba << OptionalRelease(Release{u"2.0"_s, u"100"_s});
+            << R"({"url":"x","version":"2.0","build":"100","notes":[1]})"_ba
+            << OptionalRelease(Release{u"2.0"_s, u"100"_s});
         QTest::newRow("without build") << R"({"version":"1.5"})"_ba << none;
         QTest::newRow("without version") << R"({"build":"42"})"_ba << none;
         QTest::newRow("build as a number") << R"({"version":"1.5","build":42})"_ba << none;
@@ -141,15 +142,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("buttons");
-        QTest::newRow("available") << int(Outcome::Case::available) << u"available-42"_s << u"A new version of vexlo"_s
-                                   << u"vexlo 1.5 is ready on vexlo (you have 1.4). Download it and drag it to "
-                                      "Applications to replace this one."_s
-                                   << QStringList{u"Download"_s, u"Later"_s};
+        QTest::newRow("available")
+            << int(Outcome::Case::available) << u"available-42"_s << u"A new version of vexlo"_s
+            << u"vexlo 1.5 is ready on vexlo (you have 1.4). Download it and drag it to "
+               "Applications to replace this one."_s
+            << QStringList{u"Download"_s, u"Later"_s};
         QTest::newRow("up to date") << int(Outcome::Case::upToDate) << u"current"_s << u"You're up to date"_s
                                     << u"vexlo 1.4 is the newest version."_s << QStringList{u"OK"_s};
         QTest::newRow("unreachable") << int(Outcome::Case::unreachable) << u"unreachable"_s
                                      << u"Couldn't check for updates"_s
-                                     << u"vexlo could not be reached. Try again later."_s << QStringList{u"OK"_s};
+                                     << u"vexlo could not be reached. Try again later."_s
+                                     << QStringList{u"OK"_s};
     }
     void alerts()
     {
@@ -190,30 +193,32 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("requests");
-        QTest::addColumn<QString>("outcome");    // empty: none
+        QTest::addColumn<QString>("outcome"); // empty: none
         QTest::addColumn<bool>("recordsCheck");
         QTest::addColumn<QString>("offeredAfter");
 
         const QByteArray b42 = R"({"version":"1.5","build":"42"})"_ba;
-        QTest::newRow("first start, newer build") << -1 << QString() << u"41"_s << 200 << b42 << 1 << u"available-42"_s
-                                                  << true << u"42"_s;
-        QTest::newRow("again within 20 hours") << 19 << u"42"_s << u"41"_s << 200 << b42 << 0 << QString() << false
-                                               << u"42"_s;
+        QTest::newRow("first start, newer build")
+            << -1 << QString() << u"41"_s << 200 << b42 << 1 << u"available-42"_s << true << u"42"_s;
+        QTest::newRow("again within 20 hours")
+            << 19 << u"42"_s << u"41"_s << 200 << b42 << 0 << QString() << false << u"42"_s;
         QTest::newRow("after 20 hours, already offered")
             << 20 << u"42"_s << u"41"_s << 200 << b42 << 1 << QString() << true << u"42"_s;
         QTest::newRow("after 20 hours, older build offered")
             << 21 << u"40"_s << u"41"_s << 200 << b42 << 1 << u"available-42"_s << true << u"42"_s;
-        QTest::newRow("same build as running") << -1 << QString() << u"42"_s << 200 << b42 << 1 << QString() << true
-                                               << QString();
-        QTest::newRow("build 10 against 9") << -1 << QString() << u"9"_s << 200
-                                            << R"({"version":"2.0","build":"10"})"_ba << 1 << u"available-10"_s << true
-                                            << u"10"_s;
-        QTest::newRow("404") << -1 << QString() << u"41"_s << 404 << b42 << 1 << QString() << false << QString();
-        QTest::newRow("manifest without build") << 30 << QString() << u"41"_s << 200 << R"({"version":"1.5"})"_ba << 1
-                                                << QString() << false << QString();
+        QTest::newRow("same build as running")
+            << -1 << QString() << u"42"_s << 200 << b42 << 1 << QString() << true << QString();
+        QTest::newRow("build 10 against 9")
+            << -1 << QString() << u"9"_s << 200 << R"({"version":"2.0","build":"10"})"_ba << 1
+            << u"available-10"_s << true << u"10"_s;
+        QTest::newRow("404") << -1 << QString() << u"41"_s << 404 << b42 << 1 << QString() << false
+                             << QString();
+        QTest::newRow("manifest without build")
+            << 30 << QString() << u"41"_s << 200 << R"({"version":"1.5"})"_ba << 1 << QString() << false
+            << QString();
         // A stored time ahead of the clock must not hold the check off until then.
-        QTest::newRow("checked in the future") << -48 << QString() << u"41"_s << 200 << b42 << 1 << u"available-42"_s
-                                               << true << u"42"_s;
+        QTest::newRow("checked in the future")
+            << -48 << QString() << u"41"_s << 200 << b42 << 1 << u"available-42"_s << true << u"42"_s;
     }
     void quietCheck()
     {
@@ -232,7 +237,8 @@ private Q_SLOTS:
         site.body = body;
         Checker checker(site.url(), running);
         const std::optional<Time> before =
-            hoursSinceCheck == -1 ? std::nullopt : std::optional<Time>(start - std::chrono::hours(hoursSinceCheck));
+            hoursSinceCheck == -1 ? std::nullopt
+                                  : std::optional<Time>(start - std::chrono::hours(hoursSinceCheck));
         if (before)
             checker.preferences->setMacUpdateCheckedAt(*before);
         if (!offered.isEmpty())
@@ -242,7 +248,8 @@ private Q_SLOTS:
 
         QCOMPARE(site.requests, requests);
         QCOMPARE(checker.updates->outcomeID(), outcome);
-        QCOMPARE(checker.preferences->macUpdateCheckedAt(), recordsCheck ? std::optional<Time>(start) : before);
+        QCOMPARE(checker.preferences->macUpdateCheckedAt(),
+                 recordsCheck ? std::optional<Time>(start) : before);
         QCOMPARE(checker.preferences->macUpdateOffered().value_or(QString()), offeredAfter);
         QVERIFY(checker.opened.isEmpty());
     }
@@ -264,15 +271,15 @@ private Q_SLOTS:
                                      << u"vexlo 1.4 is the newest version."_s << true;
         QTest::newRow("404") << 404 << R"({"version":"1.5","build":"42"})"_ba << u"unreachable"_s
                              << u"vexlo could not be reached. Try again later."_s << false;
-        QTest::newRow("redirect not followed to a manifest") << 301 << QByteArray() << u"unreachable"_s
-                                                            << u"vexlo could not be reached. Try again later."_s
-                                                            << false;
+        QTest::newRow("redirect not followed to a manifest")
+            << 301 << QByteArray() << u"unreachable"_s << u"vexlo could not be reached. Try again later."_s
+            << false;
         QTest::newRow("without build") << 200 << R"({"version":"1.5"})"_ba << u"unreachable"_s
                                        << u"vexlo could not be reached. Try again later."_s << false;
         QByteArray huge = "{\"version\":\"1.5\",\"build\":\"42\",\"pad\":\""_ba;
         huge += QByteArray(MacUpdates::maximumManifestSize, 'x') + "\"}"_ba;
-        QTest::newRow("larger than 64 KiB") << 200 << huge << u"unreachable"_s
-                                            << u"vexlo could not be reached. Try again later."_s << false;
+        QTest::newRow("larger than 64 KiB")
+            << 200 << huge << u"unreachable"_s << u"vexlo could not be reached. Try again later."_s << false;
     }
     void explicitCheck()
     {
@@ -318,7 +325,8 @@ private Q_SLOTS:
         QTcpServer silent;
         QVERIFY(silent.listen(QHostAddress::LocalHost));
         QList<QTcpSocket*> held;
-        connect(&silent, &QTcpServer::newConnection, &silent, [&] { held.append(silent.nextPendingConnection()); });
+        connect(&silent, &QTcpServer::newConnection, &silent,
+                [&] { held.append(silent.nextPendingConnection()); });
         Checker checker(QUrl(u"http://127.0.0.1:%1"_s.arg(silent.serverPort())), u"41"_s, 50ms);
         QCoro::waitFor(checker.updates->checkNow());
         QCOMPARE(checker.updates->outcomeID(), u"unreachable"_s);
@@ -338,7 +346,8 @@ private Q_SLOTS:
             if (name.compare("accept", Qt::CaseInsensitive) == 0)
                 accept = true;
         }
-        QCOMPARE(QString::fromUtf8(userAgent), VexloClient::userAgentFor(VexloClient::bundleVersion(), site.url()));
+        QCOMPARE(QString::fromUtf8(userAgent),
+                 VexloClient::userAgentFor(VexloClient::bundleVersion(), site.url()));
         QVERIFY(!accept);
     }
 
