@@ -100,7 +100,7 @@ void refreshPipeline(benchmark::State& state)
     const QByteArray page = homePage(count);
     for (auto _ : state) {
         std::optional<Pulse> pulse = Pulse::decode(pulseBytes, asOf);
-        const std::optional<QByteArray> payload = HotBoard::payload(QString::fromUtf8(page));
+        const std::optional<QByteArray> payload = HotBoard::payloadFromPage(page);
         std::optional<HotBoard> board = HotBoard::decode(*payload);
         const QList<TrendingCVE> cves =
             TrendingCVE::merge(&*pulse, TrendingCVE::matchingBoard(&*board, &*pulse));
