@@ -126,7 +126,8 @@ constexpr std::array<std::string_view, 3> boardKeys{"as_of", "day", "items"};
 
 std::optional<HotBoard> HotBoard::decode(QByteArrayView json)
 {
-    const std::optional<Read::Object> root = Read::topLevelObject(Decoding::parser(), json);
+    const Decoding::Workspace workspace;
+    const std::optional<Read::Object> root = Read::topLevelObject(workspace.parser(), json);
     if (!root)
         return std::nullopt;
     const Decoding::Fields f(*root, boardKeys);

@@ -44,9 +44,18 @@ namespace Decoding {
 // Lower-cased, trimmed of blanks (not line breaks), and looked up among the raw values.
 Severity severity(const Field::element* value);
 
-// One parser per thread: decoding copies every value out before it returns, so the parser's
-// buffers are reused across documents instead of being allocated for each.
-simdjson::dom::parser& parser();
+// The parser of this thread for the span of one decode. Decoding copies every value out before
+// it returns, so the parser's buffers serve the next document too; on leaving, buffers grown
+// for an unusually large document are released.
+class Workspace
+{
+public:
+    Workspace() = default;
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+    ~Workspace();
+    simdjson::dom::parser& parser() const;
+};
 
 // `bytes` copied into a per-thread buffer with simdjson's padding after them.
 const char* padded(QByteArrayView bytes);

@@ -40,12 +40,6 @@ Severity severity(const Field::element* value)
     return SeverityText::fromRawValue(text).value_or(Severity::unknown);
 }
 
-simdjson::dom::parser& parser()
-{
-    thread_local simdjson::dom::parser instance;
-    return instance;
-}
-
 } // namespace Decoding
 
 namespace {
@@ -119,7 +113,8 @@ constexpr std::array<std::string_view, 7> pulseKeys{"as_of", "recent_hours", "se
 
 std::optional<Pulse> Pulse::decode(QByteArrayView json, Time now)
 {
-    const std::optional<Read::Object> root = Read::topLevelObject(Decoding::parser(), json);
+    const Decoding::Workspace workspace;
+    const std::optional<Read::Object> root = Read::topLevelObject(workspace.parser(), json);
     if (!root)
         return std::nullopt;
     const Decoding::Fields f(*root, pulseKeys);

@@ -482,11 +482,39 @@ std::optional<Object> topLevelObject(simdjson::dom::parser& parser, QByteArrayVi
 
 namespace Decoding {
 
+namespace {
+
+// simdjson's parser sizes its buffers to the largest document it has read (about fourteen times
+// the document) and reads past the end of its input. Both are kept per thread for the sizes the
+// service sends, so a refresh allocates nothing here; a larger document gives them back.
+constexpr size_t keptDocumentSize = 1 << 20;
+
+struct Buffers
+{
+    simdjson::dom::parser parser;
+    std::vector<char> input;
+};
+
+thread_local Buffers buffers;
+
+} // namespace
+
+simdjson::dom::parser& Workspace::parser() const
+{
+    return buffers.parser;
+}
+
+Workspace::~Workspace()
+{
+    if (buffers.parser.capacity() > keptDocumentSize)
+        buffers.parser = simdjson::dom::parser();
+    if (buffers.input.size() > keptDocumentSize + simdjson::SIMDJSON_PADDING)
+        std::vector<char>().swap(buffers.input);
+}
+
 const char* padded(QByteArrayView bytes)
 {
-    // simdjson reads past the end of its input; one buffer per thread grows to the largest
-    // document instead of a fresh allocation (and its page faults) for every parse.
-    thread_local std::vector<char> buffer;
+    std::vector<char>& buffer = buffers.input;
     const size_t needed = size_t(bytes.size()) + simdjson::SIMDJSON_PADDING;
     if (buffer.size() < needed)
         buffer.resize(needed);
