@@ -1,3 +1,4 @@
+#include "feed/reading.h"
 #include "feed/records.h"
 #include "testtime.h"
 
@@ -61,6 +62,7 @@ class TestFeedDecoding : public QObject
 
     // Slot bodies follow the class: moc misreads JSON with "//" in raw strings.
 private slots:
+    void readingRules();
     void wholeDocument_data();
     void wholeDocument();
     void pulseDefaults();
@@ -80,6 +82,39 @@ private slots:
     void payloadFromInvalidPage();
     void homeFixture();
 };
+
+// The object-and-key form of the rules, which readers of other documents use directly.
+void TestFeedDecoding::readingRules()
+{
+    simdjson::dom::parser parser;
+    const std::optional<Read::Object> o = Read::topLevelObject(parser, "\xEF\xBB\xBF" R"({
+        "name":"vexlo", "none":null, "yes":true, "count":12, "half":"2.5", "wide":123456789012345678901234,
+        "counts":[1,2], "words":["a","b"], "link":"https://vexlo.example/apps", "when":"2024-05-14",
+        "list":[{"v":1},{"v":"x"},{"v":3}]
+    })");
+    QVERIFY(o);
+    QCOMPARE(Read::text(*o, "name", u"d"_s), u"vexlo"_s);
+    QCOMPARE(Read::text(*o, "none", u"d"_s), u"d"_s);
+    QCOMPARE(Read::optionalText(*o, "count"), std::nullopt);
+    QVERIFY(Read::flag(*o, "yes", false));
+    QCOMPARE(Read::wholeNumber(*o, "count", 0), 12);
+    QCOMPARE(Read::wholeNumber(*o, "wide", 7), 7);
+    QCOMPARE(Read::integer(*o, "half"), std::optional<qint64>(3));
+    QCOMPARE(Read::integer(*o, "wide"), std::nullopt);
+    QCOMPARE(Read::number(*o, "wide"), std::optional(123456789012345678901234.0));
+    QCOMPARE(Read::wholeNumbers(*o, "counts", {}), (QList<qint64>{1, 2}));
+    QCOMPARE(Read::texts(*o, "words", {}), (QStringList{u"a"_s, u"b"_s}));
+    QCOMPARE(Read::url(*o, "link"), std::optional(QUrl(u"https://vexlo.example/apps"_s)));
+    QCOMPARE(Read::timeText(*o, "when"), OptionalTime(at(2024, 5, 14)));
+    QCOMPARE(Read::requiredText(*o, "none"), std::nullopt);
+    QCOMPARE(Read::requiredText(*o, "missing"), std::nullopt);
+    const QList<qint64> values = Read::lossyArray<qint64>(*o, "list", [](simdjson::dom::element e) {
+        int64_t v = 0;
+        return e["v"].get(v) == simdjson::SUCCESS ? std::optional<qint64>(v) : std::nullopt;
+    });
+    QCOMPARE(values, (QList<qint64>{1, 3}));
+    QVERIFY(!Read::topLevelObject(parser, "[]"));
+}
 
 void TestFeedDecoding::wholeDocument_data()
 {
