@@ -5,10 +5,9 @@
 #include "feed/records.h"
 #include "fuzzcheck.h"
 
+#include <cmath>
 #include <QByteArray>
 #include <QStringDecoder>
-
-#include <cmath>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -44,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(!report.title || !report.title->isEmpty());
             FUZZ_CHECK(!report.label || !report.label->isEmpty());
             // Only a link whose whole host is "www." leaves an empty domain.
-            FUZZ_CHECK(!report.domain || !report.domain->isEmpty()
-                       || (report.url && report.url->host() == QLatin1String("www.")));
+            FUZZ_CHECK(!report.domain || !report.domain->isEmpty() ||
+                       (report.url && report.url->host() == QLatin1String("www.")));
             FUZZ_CHECK(report.kind == Report::Kind::link || report.kind == Report::Kind::post);
         }
     }

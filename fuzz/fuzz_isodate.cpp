@@ -6,7 +6,6 @@
 #include "fuzzcheck.h"
 
 #include <QString>
-
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -14,8 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // Whatever the manifest held, the build comparison is antisymmetric and reflexive.
     const QString other = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size / 2));
-    const QString build = release ? release->build : QString::fromUtf8(reinterpret_cast<const char*>(data + size / 2),
-                                                                        qsizetype(size - size / 2));
+    const QString build = release ? release->build
+                                  : QString::fromUtf8(reinterpret_cast<const char*>(data + size / 2),
+                                                      qsizetype(size - size / 2));
     const int forward = MacUpdates::compareBuilds(build, other);
     const int backward = MacUpdates::compareBuilds(other, build);
     FUZZ_CHECK((forward > 0) == (backward < 0));

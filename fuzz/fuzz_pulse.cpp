@@ -4,9 +4,8 @@
 #include "feed/records.h"
 #include "fuzzcheck.h"
 
-#include <QByteArray>
-
 #include <cmath>
+#include <QByteArray>
 #include <simdjson.h>
 
 namespace {

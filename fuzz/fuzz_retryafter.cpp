@@ -3,7 +3,6 @@
 // compiled into this target.
 
 #include "../src/service/vexloclient.cpp"
-
 #include "fuzzcheck.h"
 
 #include <clocale>

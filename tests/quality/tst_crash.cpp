@@ -1,0 +1,173 @@
+// The snapshot survives its writer dying at any moment and a disk that fills up: each file is
+// always a whole document, old or new, and the next start leaves no temporary file behind.
+
+#include "service/snapshotstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const Time now = Time(std::chrono::seconds(1'741'089'600));
+
+// A document that reads both as a pulse and as a board, big enough that a write takes a while.
+QByteArray document(char tag, int items)
+{
+    QByteArray json =
+        "{\"as_of\":\"2025-03-04T12:00:00Z\",\"tag\":\"" + QByteArray(1, tag) + "\",\"items\":[";
+    for (int i = 0; i < items; ++i) {
+        if (i > 0)
+            json += ',';
+        json += "{\"cve_id\":\"CVE-2025-" + QByteArray::number(10000 + i) + "\",\"title\":\"" +
+                QByteArray(40, tag) + "\",\"signals_24h\":" + QByteArray::number(i) +
+                ",\"heat\":" + QByteArray::number(i) + "}";
+    }
+    return json + "]}";
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QString writeTemp(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+} // namespace
+
+class TestCrash : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void killedWriterLeavesOldOrNew();
+    void fullDiskKeepsOldFiles_data();
+    void fullDiskKeepsOldFiles();
+};
+
+void TestCrash::killedWriterLeavesOldOrNew()
+{
+    const int trials = qEnvironmentVariableIntValue("VEXLO_CRASH_TRIALS") > 0
+                           ? qEnvironmentVariableIntValue("VEXLO_CRASH_TRIALS")
+                           : 200;
+    QTemporaryDir inputs;
+    const QByteArray oldDocument = document('a', 6000);
+    const QByteArray newDocument = document('b', 9000);
+    QVERIFY(Pulse::decode(oldDocument, now) && Pulse::decode(newDocument, now));
+    QVERIFY(HotBoard::decode(oldDocument) && HotBoard::decode(newDocument));
+    const QString oldPath = writeTemp(inputs, u"old.json"_s, oldDocument);
+    const QString newPath = writeTemp(inputs, u"new.json"_s, newDocument);
+    QVERIFY(!oldPath.isEmpty() && !newPath.isEmpty());
+
+    QTemporaryDir root;
+    SnapshotStore store{root.filePath(u"Snapshot"_s)};
+    int caughtMidWrite = 0;
+    for (int trial = 0; trial < trials; ++trial) {
+        // Every fifth trial starts from nothing, as on the first run ever.
+        const bool fresh = trial % 5 == 0;
+        if (fresh) {
+            QDir(store.folder).removeRecursively();
+        }
+
+        // A file that was never written may still be missing; one that was must stay whole.
+        const bool pulseWasThere = QFile::exists(store.pulseFile());
+        const bool boardWasThere = QFile::exists(store.boardFile());
+
+        QProcess writer;
+        writer.start(QStringLiteral(VEXLO_SNAPSHOT_WRITER), {u"loop"_s, store.folder, oldPath, newPath});
+        QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
+        QVERIFY(writer.waitForReadyRead(10'000));
+        // Up to a few milliseconds into the loop: inside a write, between the files, or at the
+        // rename. Without a pause the kill lands in the very first write.
+        QThread::usleep(QRandomGenerator::global()->bounded(3000));
+        writer.kill();
+        QVERIFY(writer.waitForFinished(10'000));
+        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+
+        for (const auto& [file, wasThere] :
+             {std::pair{store.pulseFile(), pulseWasThere}, std::pair{store.boardFile(), boardWasThere}}) {
+            const QByteArray bytes = contents(file);
+            const bool whole =
+                bytes == oldDocument || bytes == newDocument || (!wasThere && bytes == "<missing>");
+            QVERIFY2(whole,
+                     qPrintable(
+                         u"trial %1: %2 holds %3 bytes that are neither document"_s.arg(trial).arg(file).arg(
+                             bytes.size())));
+        }
+        if (QFile::exists(store.pulseFile()))
+            QVERIFY(store.restorePulse(now).has_value());
+        if (QFile::exists(store.boardFile()))
+            QVERIFY(store.restoreBoard().has_value());
+
+        const QStringList before = entries(store.folder);
+        caughtMidWrite +=
+            before.size() > qsizetype(QFile::exists(store.pulseFile())) + QFile::exists(store.boardFile())
+                ? 1
+                : 0;
+        store.removeStaleTemporaryFiles();
+        const QStringList after = entries(store.folder);
+        for (const QString& name : after)
+            QVERIFY2(name == u"board.json"_s || name == u"pulse.json"_s,
+                     qPrintable(u"left behind: "_s + name));
+    }
+    qInfo("%d trials, %d of them killed in the middle of a write", trials, caughtMidWrite);
+}
+
+void TestCrash::fullDiskKeepsOldFiles_data()
+{
+    QTest::addColumn<qint64>("limit");
+    QTest::newRow("no room at all") << qint64(0);
+    QTest::newRow("room for a few blocks") << qint64(8192);
+    QTest::newRow("one byte short") << qint64(-1); // the new document's size less one
+}
+
+void TestCrash::fullDiskKeepsOldFiles()
+{
+    QFETCH(qint64, limit);
+    QTemporaryDir inputs;
+    const QByteArray oldDocument = document('a', 100);
+    const QByteArray newDocument = document('b', 400);
+    const QString newPath = writeTemp(inputs, u"new.json"_s, newDocument);
+    QVERIFY(!newPath.isEmpty());
+    if (limit < 0)
+        limit = newDocument.size() - 1;
+
+    QTemporaryDir root;
+    SnapshotStore store{root.filePath(u"Snapshot"_s)};
+    store.writePulse(oldDocument);
+    store.writeBoard(oldDocument);
+
+    QProcess writer;
+    writer.start(QStringLiteral(VEXLO_SNAPSHOT_WRITER),
+                 {u"once"_s, store.folder, newPath, QString::number(limit)});
+    QVERIFY(writer.waitForFinished(10'000));
+    QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(writer.exitCode(), 0);
+
+    QCOMPARE(contents(store.pulseFile()), oldDocument);
+    QCOMPARE(contents(store.boardFile()), oldDocument);
+    // The failed write cleans up after itself; nothing waits for the next start.
+    QCOMPARE(entries(store.folder), (QStringList{u"board.json"_s, u"pulse.json"_s}));
+}
+
+QTEST_GUILESS_MAIN(TestCrash)
+#include "tst_crash.moc"
