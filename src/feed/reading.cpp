@@ -3,12 +3,13 @@
 #include "decoding.h"
 #include "textutil.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstring>
-#include <vector>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <unordered_map>
+#include <vector>
 
 using simdjson::SUCCESS;
 using simdjson::dom::element;
@@ -19,6 +20,41 @@ namespace {
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// The power of ten of a valid literal's leading digit, plus one (saturating); the sign tells an
+// overflow from an underflow when the literal does not fit a double.
+qint64 decimalMagnitude(std::string_view s)
+{
+    size_t i = 0;
+    qint64 magnitude = 0;
+    bool significant = false;
+    for (; i < s.size() && isDigit(s[i]); ++i) {
+        significant = significant || s[i] != '0';
+        if (significant)
+            ++magnitude;
+    }
+    if (i < s.size() && s[i] == '.') {
+        for (++i; i < s.size() && isDigit(s[i]); ++i) {
+            if (significant)
+                continue;
+            if (s[i] != '0')
+                significant = true;
+            else
+                --magnitude;
+        }
+    }
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        const bool negative = i < s.size() && s[i] == '-';
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        qint64 exponent = 0;
+        for (; i < s.size(); ++i)
+            exponent = std::min<qint64>(exponent * 10 + (s[i] - '0'), qint64(1) << 40);
+        magnitude += negative ? -exponent : exponent;
+    }
+    return magnitude;
 }
 
 // A whole string spelling a decimal or exponent literal: [+-]digits[.digits][e[+-]digits], with
@@ -58,8 +94,7 @@ std::optional<double> numberFromText(std::string_view s)
         return std::nullopt;
     if (ec == std::errc::result_out_of_range) {
         // Too small to represent reads as zero (as the platform's readers do); too large is not finite.
-        const size_t e = s.find_first_of("eE");
-        if (e == std::string_view::npos || s[e + 1] != '-')
+        if (decimalMagnitude(s.substr(mantissaBegin)) > 0)
             return std::nullopt;
         value = 0;
     } else if (ec != std::errc{}) {

@@ -225,6 +225,10 @@ void TestFeedDecoding::pulseItems_data()
     QTest::newRow("cvss NaN") << QByteArray(R"({"cvss":"NaN","cve_id":"CVE-2024-1"})") << pulseItem();
     QTest::newRow("cvss string overflow") << QByteArray(R"({"cvss":"1e999","cve_id":"CVE-2024-1"})")
                                           << pulseItem();
+    QTest::newRow("cvss string underflow reads 0") << QByteArray(R"({"cvss":"-1e-999","cve_id":"CVE-2024-1"})")
+                                                   << with([](PulseItem& i) { i.cvss = -0.0; });
+    QTest::newRow("cvss string overflow, negative exponent")
+        << QByteArray(R"({"cvss":"1)" + QByteArray(400, '0') + R"(e-5","cve_id":"CVE-2024-1"})") << pulseItem();
     QTest::newRow("cvss literal overflow") << QByteArray(R"({"cvss":1e999,"cve_id":"CVE-2024-1"})")
                                            << pulseItem();
     QTest::newRow("cvss flag") << QByteArray(R"({"cvss":true,"cve_id":"CVE-2024-1"})") << pulseItem();
