@@ -158,7 +158,12 @@ struct Rig
             client = std::make_unique<VexloClient>(server.url(), network, u"1.0"_s,
                                                    [this] { return clock.now(); });
     }
-    ~Rig() { model.reset(); }
+    ~Rig()
+    {
+        // Lets the pending search-index debounces finish; a sleep left pending is never resumed.
+        clock.advance(toDuration(AppModel::spotlightDebounce));
+        model.reset();
+    }
 
     SnapshotStore store() const { return SnapshotStore{environment.cacheHome() + u"/vexlo/Snapshot"_s}; }
 
