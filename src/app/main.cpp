@@ -10,6 +10,7 @@
 #include "model/backgroundscheduler.h"
 #include "model/clock.h"
 #include "model/widgetcenter.h"
+#include "platform/desktop.h"
 #include "service/preferences.h"
 #include "service/snapshotstore.h"
 #include "service/vexloclient.h"
@@ -51,7 +52,7 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
 
-    const CommandLine::Parsed parsed = CommandLine::parse(arguments);
+    const CommandLine::Parsed parsed = CommandLine::parse(Desktop::launchArguments(arguments));
     if (!parsed.invocation)
         return usageError(parsed.error);
     const CommandLine::Invocation& invocation = *parsed.invocation;
@@ -93,17 +94,22 @@ int main(int argc, char* argv[])
     const SnapshotStore store = SnapshotStore::standard();
     store.removeStaleTemporaryFiles();
 
-    // The desktop's side of each port arrives with the platform layer; until then they do nothing.
-    NullNotificationCenter notifications;
-    NullSearchIndex searchIndex;
-    NullBackgroundScheduler scheduler;
-    NullWidgetCenter widgets;
+    // The desktop's side of each port; a window launch while another instance runs ends here.
+    const std::unique_ptr<Desktop> desktop =
+        Desktop::create(clock, Desktop::Options{.window = window, .preferencesFile = Preferences::defaultFilePath()});
+    if (const std::optional<int> handedOver = desktop->handOver(invocation))
+        return *handedOver;
+    NotificationCenter& notifications = desktop->notifications();
+    SearchIndex& searchIndex = desktop->searchIndex();
+    BackgroundScheduler& scheduler = desktop->scheduler();
+    WidgetCenter& widgets = desktop->widgets();
 
     AppModel model(AppModel::Collaborators{client, store, preferences, clock, notifications, searchIndex,
                                            scheduler, widgets});
     AppModel::setShared(&model);
     AppDelegate delegate(model);
     delegate.didFinishLaunching(notifications);
+    desktop->attach(model);
 
 #if VEXLO_WINDOW
     DesktopUrlOpener opener;

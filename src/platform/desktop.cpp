@@ -1,0 +1,79 @@
+#include "platform/desktop.h"
+
+#include "platform/linux/linuxdesktop.h"
+#include "platform/null/nulldesktop.h"
+
+#include <array>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+std::unique_ptr<Desktop> Desktop::create(Clock& clock, Options options)
+{
+#if defined(Q_OS_LINUX)
+    return std::make_unique<LinuxDesktop>(clock, std::move(options));
+#else
+    Q_UNUSED(clock);
+    Q_UNUSED(options);
+    return std::make_unique<NullDesktop>();
+#endif
+}
+
+namespace {
+
+// Options that take the next argument as their value, so that value is no positional.
+constexpr std::array<QStringView, 17> valueOptions{u"--service",
+                                                   u"--screen",
+                                                   u"--count",
+                                                   u"-VexloDemo",
+                                                   u"-VexloScreen",
+                                                   u"-platform",
+                                                   u"-platformpluginpath",
+                                                   u"-platformtheme",
+                                                   u"-plugin",
+                                                   u"-qwindowgeometry",
+                                                   u"-qwindowicon",
+                                                   u"-qwindowtitle",
+                                                   u"-display",
+                                                   u"-geometry",
+                                                   u"-style",
+                                                   u"-stylesheet",
+                                                   u"-session"};
+
+bool looksLikeURL(const QString& argument)
+{
+    const qsizetype colon = argument.indexOf(u':');
+    // "x:" alone is no scheme worth reading; a scheme is letters first (RFC 3986).
+    if (colon < 2 || !argument.at(0).isLetter())
+        return false;
+    const QUrl url(argument, QUrl::StrictMode);
+    return url.isValid() && !url.scheme().isEmpty();
+}
+
+} // namespace
+
+QStringList Desktop::launchArguments(const QStringList& arguments)
+{
+    QStringList result = arguments;
+    for (qsizetype i = 1; i < result.size(); ++i) {
+        const QString& argument = result[i];
+        if (argument == u"--"_s)
+            break;
+        if (argument.startsWith(u'-')) {
+            if (!argument.contains(u'=') &&
+                std::find(valueOptions.begin(), valueOptions.end(), argument) != valueOptions.end())
+                ++i;
+            continue;
+        }
+        // The first positional is the command, or the launcher's URL.
+        if (!looksLikeURL(argument))
+            break;
+        const QString scheme = QUrl(argument).scheme().toLower();
+        if (scheme == u"vexlo"_s || scheme == u"https"_s || scheme == u"http"_s)
+            result.insert(i, u"open"_s);
+        else
+            result.removeAt(i);
+        break;
+    }
+    return result;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <QString>
+#include <QStringList>
+
+class AppModel;
+class BackgroundScheduler;
+class Clock;
+class NotificationCenter;
+class SearchIndex;
+class WidgetCenter;
+namespace CommandLine {
+struct Invocation;
+}
+
+// The operating system's side of the application, chosen once by the composition root: the
+// ports the model is built with, and everything that reaches the model from the desktop
+// (the bus name, the tray, background runs, notification taps, system search).
+class Desktop
+{
+public:
+    struct Options
+    {
+        // A window process owns the bus name, the tray and the background runs; a command-line
+        // process only uses the ports.
+        bool window = false;
+        // The ini file of the user's choices (the notification consent lives there too).
+        QString preferencesFile;
+    };
+
+    // The Linux desktop where a session bus is reachable or the display is up; the null one
+    // elsewhere. `clock` must outlive the desktop.
+    static std::unique_ptr<Desktop> create(Clock& clock, Options options);
+
+    virtual ~Desktop() = default;
+
+    virtual NotificationCenter& notifications() = 0;
+    virtual SearchIndex& searchIndex() = 0;
+    virtual BackgroundScheduler& scheduler() = 0;
+    virtual WidgetCenter& widgets() = 0;
+
+    // For a window launch: when another process already runs the application, hands it this
+    // launch's link or command and returns the exit code to end with. Nothing when this process
+    // is the one instance (or there is no bus to share).
+    virtual std::optional<int> handOver(const CommandLine::Invocation& invocation) = 0;
+
+    // Once the model exists: serves it on the bus, runs background refreshes on it and keeps the
+    // application in the tray while an alert switch is on. The model must outlive the desktop.
+    virtual void attach(AppModel& model) = 0;
+
+    // The arguments a desktop launcher passes (`vexlo URL`, from the desktop entry's `%u`) in the
+    // form the command line reads: a link of the application becomes `open URL`; a URL of any
+    // other scheme is dropped, as a link the application does not know is ignored.
+    static QStringList launchArguments(const QStringList& arguments);
+
+protected:
+    Desktop() = default;
+    Desktop(const Desktop&) = default;
+    Desktop& operator=(const Desktop&) = default;
+};

@@ -1,0 +1,124 @@
+#include "platform/linux/automationadaptor.h"
+
+#include "integrations/cveentity.h"
+#include "integrations/intents.h"
+#include "model/appmodel.h"
+#include "model/clock.h"
+
+#include <QCoroTask>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+DBusEntity toDBusEntity(const CVEEntity& entity)
+{
+    return DBusEntity{entity.id, entity.title, entity.subtitle};
+}
+
+DBusEntityList toDBus(const QList<CVEEntity>& entities)
+{
+    DBusEntityList list;
+    list.reserve(entities.size());
+    for (const CVEEntity& entity : entities)
+        list.append(toDBusEntity(entity));
+    return list;
+}
+
+} // namespace
+
+AutomationAdaptor::AutomationAdaptor(QObject* parent, AppModel& model, Clock& clock,
+                                     QDBusConnection connection, std::function<void()> present)
+    : QDBusAbstractAdaptor(parent), m_model(model), m_clock(clock), m_connection(std::move(connection)),
+      m_present(std::move(present))
+{
+    DBusTypes::registerAll();
+}
+
+void AutomationAdaptor::fail(const QDBusMessage& message, const QString& name, const QString& text)
+{
+    message.setDelayedReply(true);
+    m_connection.send(message.createErrorReply(name, text));
+}
+
+DBusEntityList AutomationAdaptor::TrendingCVEs(int count, const QDBusMessage& message, QString&)
+{
+    if (!TrendingCVEsIntent::isValidCount(count)) {
+        fail(message, DBusNames::invalidArgumentError(), u"count must be a whole number from 1 to 20"_s);
+        return {};
+    }
+    message.setDelayedReply(true);
+    const TrendingCVEsIntent intent{.count = count};
+    QCoro::connect(intent.perform(m_model, m_clock.now()), this,
+                   [this, message](std::variant<TrendingCVEsIntent::Result, IntentError> outcome) {
+                       if (const auto* error = std::get_if<IntentError>(&outcome)) {
+                           m_connection.send(
+                               message.createErrorReply(DBusNames::unavailableError(), error->message()));
+                           return;
+                       }
+                       const auto& result = std::get<TrendingCVEsIntent::Result>(outcome);
+                       m_connection.send(message.createReply(
+                           QVariantList{QVariant::fromValue(toDBus(result.entities)), result.dialog}));
+                   });
+    return {};
+}
+
+std::optional<CVEEntity> AutomationAdaptor::entityFor(const QString& id, const QDBusMessage& message)
+{
+    const QList<CVEEntity> found =
+        id.size() <= maximumTextLength ? CVEQuery::entitiesFor(m_model, QStringList{id}) : QList<CVEEntity>{};
+    if (found.isEmpty()) {
+        fail(message, DBusNames::invalidArgumentError(), u"not a CVE identifier"_s);
+        return std::nullopt;
+    }
+    return found.first();
+}
+
+void AutomationAdaptor::OpenCVE(const QString& id, const QDBusMessage& message)
+{
+    const std::optional<CVEEntity> entity = entityFor(id, message);
+    if (!entity)
+        return;
+    OpenCVEIntent{*entity}.perform(m_model);
+    m_present();
+}
+
+QString AutomationAdaptor::SaveCVE(const QString& id, const QDBusMessage& message)
+{
+    const std::optional<CVEEntity> entity = entityFor(id, message);
+    if (!entity)
+        return {};
+    return SaveCVEIntent{*entity}.perform(m_model);
+}
+
+void AutomationAdaptor::OpenPulseMap()
+{
+    OpenPulseMapIntent{}.perform(m_model);
+    m_present();
+}
+
+DBusEntityList AutomationAdaptor::CVEsForIdentifiers(const QStringList& ids, const QDBusMessage& message)
+{
+    if (ids.size() > maximumIdentifiers || std::any_of(ids.begin(), ids.end(), [](const QString& id) {
+            return id.size() > maximumTextLength;
+        })) {
+        fail(message, DBusNames::invalidArgumentError(),
+             u"at most 100 identifiers of at most 256 characters"_s);
+        return {};
+    }
+    return toDBus(CVEQuery::entitiesFor(m_model, ids));
+}
+
+DBusEntityList AutomationAdaptor::CVEsMatching(const QString& text, const QDBusMessage& message)
+{
+    if (text.size() > maximumTextLength) {
+        fail(message, DBusNames::invalidArgumentError(), u"the text is longer than 256 characters"_s);
+        return {};
+    }
+    return toDBus(CVEQuery::entitiesMatching(m_model, text));
+}
+
+DBusEntityList AutomationAdaptor::SuggestedCVEs()
+{
+    return toDBus(CVEQuery::suggestedEntities(m_model));
+}

@@ -1,0 +1,204 @@
+#include "platform/linux/dbusnotificationcenter.h"
+
+#include <QCoroDBus>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingReply>
+#include <QPointer>
+#include <QSettings>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString notificationsService = u"org.freedesktop.Notifications"_s;
+const QString notificationsPath = u"/org/freedesktop/Notifications"_s;
+const QString notificationsInterface = u"org.freedesktop.Notifications"_s;
+const QString consentKey = u"notificationConsent"_s;
+const QString defaultAction = u"default"_s;
+// A server that does not answer within this is taken as absent, so permission reads never hang.
+constexpr int callTimeoutMs = 5000;
+
+QDBusMessage call(const QString& method)
+{
+    return QDBusMessage::createMethodCall(notificationsService, notificationsPath, notificationsInterface,
+                                          method);
+}
+
+} // namespace
+
+DBusNotificationCenter::DBusNotificationCenter(QDBusConnection connection, const QString& preferencesFile,
+                                               QObject* parent)
+    : QObject(parent), m_connection(std::move(connection)),
+      m_settings(std::make_unique<QSettings>(preferencesFile, QSettings::IniFormat))
+{
+    // The server sends these only to the connection that called Notify, which is this one.
+    m_connection.connect(notificationsService, notificationsPath, notificationsInterface, u"ActionInvoked"_s,
+                         this, SLOT(onActionInvoked(uint, QString)));
+    m_connection.connect(notificationsService, notificationsPath, notificationsInterface,
+                         u"NotificationClosed"_s, this, SLOT(onNotificationClosed(uint, uint)));
+}
+
+DBusNotificationCenter::~DBusNotificationCenter() = default;
+
+void DBusNotificationCenter::setConsentPrompt(ConsentPrompt prompt)
+{
+    m_prompt = std::move(prompt);
+}
+
+void DBusNotificationCenter::setInFront(std::function<bool()> inFront)
+{
+    m_inFront = std::move(inFront);
+}
+
+DBusNotificationCenter::Consent DBusNotificationCenter::consent() const
+{
+    const QString stored = m_settings->value(consentKey).toString();
+    if (stored == u"allowed"_s)
+        return Consent::allowed;
+    if (stored == u"denied"_s)
+        return Consent::denied;
+    return Consent::unknown;
+}
+
+void DBusNotificationCenter::setConsent(Consent consent)
+{
+    if (consent == this->consent())
+        return;
+    if (consent == Consent::unknown)
+        m_settings->remove(consentKey);
+    else
+        m_settings->setValue(consentKey, consent == Consent::allowed ? u"allowed"_s : u"denied"_s);
+    m_settings->sync();
+    Q_EMIT consentChanged();
+}
+
+QCoro::Task<std::optional<QStringList>> DBusNotificationCenter::capabilities()
+{
+    if (!m_connection.isConnected())
+        co_return std::nullopt;
+    const QDBusMessage reply = co_await m_connection.asyncCall(call(u"GetCapabilities"_s), callTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        co_return std::nullopt;
+    co_return reply.arguments().first().toStringList();
+}
+
+QCoro::Task<NotificationCenter::AuthorizationStatus> DBusNotificationCenter::authorizationStatus()
+{
+    QPointer<DBusNotificationCenter> self(this);
+    const std::optional<QStringList> caps = co_await capabilities();
+    if (!self || !caps)
+        co_return AuthorizationStatus::denied;
+    switch (consent()) {
+    case Consent::allowed:
+        co_return AuthorizationStatus::authorized;
+    case Consent::denied:
+        co_return AuthorizationStatus::denied;
+    case Consent::unknown:
+        break;
+    }
+    co_return AuthorizationStatus::notDetermined;
+}
+
+QCoro::Task<> DBusNotificationCenter::requestAuthorization(AuthorizationOptions)
+{
+    // Asked once: an answer already given stands until the user changes it in settings.
+    if (consent() != Consent::unknown || !m_prompt || m_asking)
+        co_return;
+    QPointer<DBusNotificationCenter> self(this);
+    const std::optional<QStringList> caps = co_await capabilities();
+    if (!self || !caps)
+        co_return;
+    m_asking = true;
+    const std::optional<bool> answer = co_await m_prompt();
+    if (!self)
+        co_return;
+    m_asking = false;
+    if (answer)
+        setConsent(*answer ? Consent::allowed : Consent::denied);
+}
+
+QString DBusNotificationCenter::markupEscaped(const QString& body)
+{
+    return body.toHtmlEscaped();
+}
+
+QVariantMap DBusNotificationCenter::hints(const Content& content, const PresentationOptions& presentation)
+{
+    QVariantMap hints;
+    hints.insert(u"desktop-entry"_s, u"io.vexlo.Vexlo"_s);
+    if (!content.threadIdentifier.isEmpty()) {
+        // Servers group by category; the thread also travels as its own hint for those that do not.
+        hints.insert(u"category"_s, QString(u"x-vexlo."_s + content.threadIdentifier));
+        hints.insert(u"x-vexlo-thread"_s, content.threadIdentifier);
+    }
+    if (content.defaultSound && presentation.sound)
+        hints.insert(u"sound-name"_s, u"message-new-instant"_s);
+    else
+        hints.insert(u"suppress-sound"_s, true);
+    if (!presentation.list)
+        hints.insert(u"transient"_s, true);
+    return hints;
+}
+
+QCoro::Task<bool> DBusNotificationCenter::add(Request request)
+{
+    if (consent() != Consent::allowed)
+        co_return false;
+    QPointer<DBusNotificationCenter> self(this);
+    const std::optional<QStringList> caps = co_await capabilities();
+    if (!self || !caps)
+        co_return false;
+
+    // Away from the window every notification is shown in full; in front, the delegate decides.
+    PresentationOptions presentation{.banner = true, .list = true, .sound = true, .badge = false};
+    if (m_delegate && m_inFront && m_inFront()) {
+        presentation = co_await m_delegate->willPresent(request);
+        if (!self)
+            co_return false;
+        if (!presentation.banner && !presentation.list)
+            co_return true;
+    }
+
+    const QString body =
+        caps->contains(u"body-markup"_s) ? markupEscaped(request.content.body) : request.content.body;
+    QDBusMessage notify = call(u"Notify"_s);
+    notify << u"vexlo"_s << uint(0) << u"io.vexlo.Vexlo"_s << request.content.title << body
+           << QStringList{defaultAction, u"Open"_s} << hints(request.content, presentation) << int(-1);
+    const QDBusMessage reply = co_await m_connection.asyncCall(notify, callTimeoutMs);
+    if (!self || reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        co_return false;
+    const uint id = reply.arguments().first().toUInt();
+    m_delivered.insert(id, Response{request.identifier, request.content.userInfo});
+    co_return true;
+}
+
+void DBusNotificationCenter::setDelegate(Delegate* delegate)
+{
+    m_delegate = delegate;
+}
+
+void DBusNotificationCenter::onActionInvoked(uint id, const QString& actionKey)
+{
+    if (actionKey != defaultAction)
+        return;
+    const auto found = m_delivered.constFind(id);
+    if (found == m_delivered.constEnd())
+        return;
+    QCoro::connect(deliverResponse(*found), this, [] {});
+}
+
+QCoro::Task<> DBusNotificationCenter::deliverResponse(Response response)
+{
+    if (!m_delegate)
+        co_return;
+    QPointer<DBusNotificationCenter> self(this);
+    co_await m_delegate->didReceive(std::move(response));
+    if (self)
+        Q_EMIT responded();
+}
+
+void DBusNotificationCenter::onNotificationClosed(uint id, uint)
+{
+    m_delivered.remove(id);
+}

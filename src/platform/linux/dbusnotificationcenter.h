@@ -1,0 +1,85 @@
+#pragma once
+
+#include "alerts/notificationcenter.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <QDBusConnection>
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class QSettings;
+
+// The notification centre over org.freedesktop.Notifications.
+//
+// Permission is the application's own consent, asked once through the injected prompt and
+// kept in the preferences file under "notificationConsent"; where no notification server
+// answers, the status reads as denied whatever was stored. A delivered notification keeps its
+// request until the server reports it closed, so that its `default` action maps back to the
+// alert's user info.
+class DBusNotificationCenter final : public QObject, public NotificationCenter
+{
+    Q_OBJECT
+public:
+    enum class Consent
+    {
+        unknown,
+        allowed,
+        denied
+    };
+    Q_ENUM(Consent)
+
+    // Asks the user; nothing when they gave no answer (for example closed the question).
+    using ConsentPrompt = std::function<QCoro::Task<std::optional<bool>>()>;
+
+    // `preferencesFile` is the ini file that also holds the user's other choices.
+    DBusNotificationCenter(QDBusConnection connection, const QString& preferencesFile,
+                           QObject* parent = nullptr);
+    ~DBusNotificationCenter() override;
+
+    // Without a prompt a request for permission changes nothing (a process without a window).
+    void setConsentPrompt(ConsentPrompt prompt);
+    // Whether the application counts as in front, which makes it ask the delegate how to present.
+    void setInFront(std::function<bool()> inFront);
+
+    Consent consent() const;
+    // From the settings side: reverses an earlier answer either way.
+    void setConsent(Consent consent);
+
+    QCoro::Task<AuthorizationStatus> authorizationStatus() override;
+    QCoro::Task<> requestAuthorization(AuthorizationOptions options) override;
+    QCoro::Task<bool> add(Request request) override;
+    void setDelegate(Delegate* delegate) override;
+
+    // Delivered notifications the server has not reported closed.
+    qsizetype deliveredCount() const { return m_delivered.size(); }
+
+    // The body as a server with the body-markup capability must receive it to show it as text.
+    static QString markupEscaped(const QString& body);
+    // The hints of a notification: the sound, the thread and the application's desktop entry.
+    static QVariantMap hints(const Content& content, const PresentationOptions& presentation);
+
+Q_SIGNALS:
+    void consentChanged();
+    // After a tap was handed to the delegate: the window should come to the front.
+    void responded();
+
+private Q_SLOTS:
+    void onActionInvoked(uint id, const QString& actionKey);
+    void onNotificationClosed(uint id, uint reason);
+
+private:
+    // The server's capabilities; nothing when no server answered.
+    QCoro::Task<std::optional<QStringList>> capabilities();
+    QCoro::Task<> deliverResponse(Response response);
+
+    QDBusConnection m_connection;
+    std::unique_ptr<QSettings> m_settings;
+    ConsentPrompt m_prompt;
+    std::function<bool()> m_inFront;
+    Delegate* m_delegate = nullptr;
+    QHash<uint, Response> m_delivered;
+    bool m_asking = false;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/desktop.h"
+
+#include <memory>
+#include <QDBusConnection>
+#include <QObject>
+
+class ApplicationAdaptor;
+class AutomationAdaptor;
+class DBusNotificationCenter;
+class DiskSearchIndex;
+class SignalWidgetCenter;
+class TimedBackgroundScheduler;
+class TrayController;
+
+// The Linux desktop over the session bus: freedesktop notifications, the on-disk search index
+// served to GNOME Shell and KRunner, an in-process background scheduler, the tray, one instance
+// per session under the name io.vexlo.Vexlo.
+class LinuxDesktop final : public QObject, public Desktop
+{
+    Q_OBJECT
+public:
+    // `connection` defaults to the session bus.
+    LinuxDesktop(Clock& clock, Options options);
+    LinuxDesktop(Clock& clock, Options options, QDBusConnection connection);
+    ~LinuxDesktop() override;
+
+    NotificationCenter& notifications() override;
+    SearchIndex& searchIndex() override;
+    BackgroundScheduler& scheduler() override;
+    WidgetCenter& widgets() override;
+    std::optional<int> handOver(const CommandLine::Invocation& invocation) override;
+    void attach(AppModel& model) override;
+
+    // Brings the window to the front (shows it again after it was closed to the tray).
+    static void presentWindow();
+
+private:
+    Clock& m_clock;
+    Options m_options;
+    QDBusConnection m_connection;
+    std::unique_ptr<DBusNotificationCenter> m_notifications;
+    std::unique_ptr<DiskSearchIndex> m_searchIndex;
+    std::unique_ptr<TimedBackgroundScheduler> m_scheduler;
+    std::unique_ptr<SignalWidgetCenter> m_widgets;
+    std::unique_ptr<QObject> m_applicationObject;
+    std::unique_ptr<QObject> m_searchObject;
+    std::unique_ptr<QObject> m_runnerObject;
+    std::unique_ptr<TrayController> m_tray;
+    bool m_ownsName = false;
+};

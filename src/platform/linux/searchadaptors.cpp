@@ -1,0 +1,130 @@
+#include "platform/linux/searchadaptors.h"
+
+#include "platform/linux/disksearchindex.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype maximumTerms = 16;
+constexpr qsizetype maximumTermLength = 128;
+constexpr qsizetype maximumIdentifierLength = 64;
+const QString iconName = u"io.vexlo.Vexlo"_s;
+
+QStringList identifiers(const QList<SearchableItem>& items)
+{
+    QStringList ids;
+    ids.reserve(items.size());
+    for (const SearchableItem& item : items)
+        ids.append(item.identifier);
+    return ids;
+}
+
+} // namespace
+
+QStringList SearchText::boundedTerms(const QStringList& terms)
+{
+    QStringList bounded;
+    for (const QString& term : terms) {
+        for (const QString& part : DiskSearchIndex::terms(term)) {
+            if (bounded.size() == maximumTerms)
+                return bounded;
+            bounded.append(part.left(maximumTermLength));
+        }
+    }
+    return bounded;
+}
+
+QString SearchText::firstLine(const QString& description)
+{
+    return description.section(u'\n', 0, 0);
+}
+
+GnomeSearchProviderAdaptor::GnomeSearchProviderAdaptor(QObject* parent, const DiskSearchIndex& index,
+                                                       SearchActions actions)
+    : QDBusAbstractAdaptor(parent), m_index(index), m_actions(std::move(actions))
+{
+    DBusTypes::registerAll();
+}
+
+QStringList GnomeSearchProviderAdaptor::GetInitialResultSet(const QStringList& terms)
+{
+    return identifiers(m_index.search(SearchText::boundedTerms(terms)));
+}
+
+QStringList GnomeSearchProviderAdaptor::GetSubsearchResultSet(const QStringList& previousResults,
+                                                              const QStringList& terms)
+{
+    return identifiers(m_index.search(previousResults, SearchText::boundedTerms(terms)));
+}
+
+VariantMapList GnomeSearchProviderAdaptor::GetResultMetas(const QStringList& ids)
+{
+    VariantMapList metas;
+    for (const QString& id : ids) {
+        if (id.size() > maximumIdentifierLength)
+            continue;
+        const std::optional<SearchableItem> item = m_index.item(id);
+        if (!item)
+            continue;
+        metas.append(QVariantMap{
+            {u"id"_s, item->identifier},
+            {u"name"_s, item->title},
+            {u"description"_s, QString(item->contentDescription).replace(u'\n', u" — "_s)},
+            {u"gicon"_s, iconName},
+        });
+    }
+    return metas;
+}
+
+void GnomeSearchProviderAdaptor::ActivateResult(const QString& id, const QStringList&, uint)
+{
+    if (id.size() <= maximumIdentifierLength && m_index.item(id))
+        m_actions.activate(id);
+}
+
+void GnomeSearchProviderAdaptor::LaunchSearch(const QStringList& terms, uint)
+{
+    m_actions.launchSearch(SearchText::boundedTerms(terms).join(u' '));
+}
+
+KRunnerAdaptor::KRunnerAdaptor(QObject* parent, const DiskSearchIndex& index, SearchActions actions)
+    : QDBusAbstractAdaptor(parent), m_index(index), m_actions(std::move(actions))
+{
+    DBusTypes::registerAll();
+}
+
+RunnerActionList KRunnerAdaptor::Actions()
+{
+    return {};
+}
+
+RunnerMatchList KRunnerAdaptor::Match(const QString& query)
+{
+    // KRunner's own ranks: 100 an exact match, 30 a possible one.
+    constexpr int exactMatch = 100;
+    constexpr int possibleMatch = 30;
+    const QStringList terms = SearchText::boundedTerms({query});
+    const QList<SearchableItem> found = m_index.search(terms);
+    RunnerMatchList matches;
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const SearchableItem& item = found[i];
+        const bool exact =
+            terms.size() == 1 && item.identifier.compare(terms.first(), Qt::CaseInsensitive) == 0;
+        matches.append(RunnerMatch{
+            item.identifier,
+            item.title,
+            iconName,
+            exact ? exactMatch : possibleMatch,
+            exact ? 1.0 : std::max(0.1, 0.9 - 0.01 * double(i)),
+            QVariantMap{{u"subtext"_s, SearchText::firstLine(item.contentDescription)}},
+        });
+    }
+    return matches;
+}
+
+void KRunnerAdaptor::Run(const QString& matchId, const QString&)
+{
+    if (matchId.size() <= maximumIdentifierLength && m_index.item(matchId))
+        m_actions.activate(matchId);
+}

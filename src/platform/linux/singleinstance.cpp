@@ -1,0 +1,61 @@
+#include "platform/linux/singleinstance.h"
+
+#include "integrations/commandline.h"
+#include "platform/linux/dbustypes.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int handOverTimeoutMs = 10'000;
+} // namespace
+
+SingleInstance::Claim SingleInstance::claim(QDBusConnection connection, const QString& name)
+{
+    if (!connection.isConnected() || !connection.interface())
+        return Claim::noBus;
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+        connection.interface()->registerService(name, QDBusConnectionInterface::DontQueueService,
+                                                QDBusConnectionInterface::DontAllowReplacement);
+    if (!reply.isValid())
+        return Claim::noBus;
+    return reply.value() == QDBusConnectionInterface::ServiceRegistered ? Claim::owned : Claim::taken;
+}
+
+std::optional<QString> SingleInstance::forwardedLink(const CommandLine::Invocation& invocation)
+{
+    switch (invocation.subcommand) {
+    case CommandLine::Subcommand::map:
+        return u"vexlo://map"_s;
+    case CommandLine::Subcommand::open: {
+        const QUrl url(invocation.text, QUrl::StrictMode);
+        if (invocation.text.contains(u':') && url.isValid() && !url.scheme().isEmpty())
+            return invocation.text;
+        // An identifier travels as the path of a vexlo link, encoded so it stays one segment.
+        return u"vexlo://cve/"_s + QString::fromLatin1(QUrl::toPercentEncoding(invocation.text));
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+SingleInstance::Outcome SingleInstance::handOver(QDBusConnection connection, const QString& name,
+                                                 const CommandLine::Invocation& invocation)
+{
+    const std::optional<QString> link = forwardedLink(invocation);
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(name, DBusNames::applicationPath(), DBusNames::applicationInterface(),
+                                       link ? u"Open"_s : u"Activate"_s);
+    if (link)
+        message << *link;
+    const QDBusMessage reply = connection.call(message, QDBus::Block, handOverTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return {CommandLine::exitFailed,
+                u"vexlo: the running vexlo did not answer: "_s + reply.errorMessage()};
+    if (link && (reply.arguments().isEmpty() || !reply.arguments().first().toBool()))
+        return {CommandLine::exitUsage, u"vexlo: not a CVE identifier or a vexlo link: "_s + invocation.text};
+    return {CommandLine::exitOK, {}};
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <QDBusConnection>
+#include <QString>
+
+namespace CommandLine {
+struct Invocation;
+}
+
+// One process runs the application: the first owns the bus name, later launches hand their link
+// or command to it and end.
+namespace SingleInstance {
+
+enum class Claim
+{
+    owned,
+    taken,
+    noBus
+};
+
+// Asks for the application's bus name without queueing for it.
+Claim claim(QDBusConnection connection, const QString& name);
+
+// The link a window launch hands over: `open`'s link (a bare identifier as its vexlo:// link),
+// vexlo://map for `map`, nothing for the bare program, which only brings the window up.
+std::optional<QString> forwardedLink(const CommandLine::Invocation& invocation);
+
+struct Outcome
+{
+    int exitCode = 0;
+    // Said on standard error when the hand-over did not work out; empty otherwise.
+    QString message;
+};
+
+// Hands `invocation` to the process that owns `name`.
+Outcome handOver(QDBusConnection connection, const QString& name, const CommandLine::Invocation& invocation);
+
+} // namespace SingleInstance

@@ -1,0 +1,74 @@
+#include "platform/linux/tray.h"
+
+#include "model/appmodel.h"
+#include "platform/linux/dbusnotificationcenter.h"
+
+#include <QApplication>
+#include <QCoroTask>
+#include <QIcon>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+using namespace Qt::StringLiterals;
+
+TrayController::TrayController(AppModel& model, DBusNotificationCenter* notifications, Actions actions,
+                               QObject* parent)
+    : QObject(parent), m_model(model), m_notifications(notifications), m_actions(std::move(actions)),
+      m_menu(std::make_unique<QMenu>())
+{
+    m_menu->addAction(u"Open vexlo"_s, this, [this] { m_actions.present(); });
+    m_menu->addAction(u"Refresh"_s, this, [this] { m_model.requestRefresh(true); });
+    if (m_notifications) {
+        m_consent = m_menu->addAction(u"Allow Notifications"_s);
+        m_consent->setCheckable(true);
+        connect(m_consent, &QAction::triggered, this, [this](bool allowed) {
+            m_notifications->setConsent(allowed ? DBusNotificationCenter::Consent::allowed
+                                                : DBusNotificationCenter::Consent::denied);
+            QCoro::connect(m_model.checkNotificationPermission(), this, [] {});
+        });
+        connect(m_notifications, &DBusNotificationCenter::consentChanged, this,
+                &TrayController::updateConsent);
+        updateConsent();
+    }
+    m_menu->addSeparator();
+    m_menu->addAction(u"Quit"_s, this, [this] { m_actions.quit(); });
+
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        m_icon = std::make_unique<QSystemTrayIcon>(QIcon(u":/vexlo/io.vexlo.Vexlo.svg"_s));
+        m_icon->setToolTip(u"vexlo"_s);
+        m_icon->setContextMenu(m_menu.get());
+        connect(m_icon.get(), &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason reason) {
+                    if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+                        m_actions.present();
+                });
+    }
+    connect(&model, &AppModel::alertsChanged, this, &TrayController::update);
+    update();
+}
+
+TrayController::~TrayController() = default;
+
+bool TrayController::anyAlertOn(const AlertPreferences& alerts)
+{
+    return alerts.savedHeatingUp || alerts.exploitedInTopTen || alerts.newNumberOne;
+}
+
+bool TrayController::iconVisible() const
+{
+    return m_icon && m_icon->isVisible();
+}
+
+void TrayController::update()
+{
+    m_keepsRunning = anyAlertOn(m_model.alerts()) && !m_model.isDemo();
+    QGuiApplication::setQuitOnLastWindowClosed(!m_keepsRunning);
+    if (m_icon)
+        m_icon->setVisible(m_keepsRunning);
+}
+
+void TrayController::updateConsent()
+{
+    if (m_consent)
+        m_consent->setChecked(m_notifications->consent() == DBusNotificationCenter::Consent::allowed);
+}
