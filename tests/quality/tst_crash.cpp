@@ -80,7 +80,7 @@ void TestCrash::killedWriterLeavesOldOrNew()
 
     QTemporaryDir root;
     SnapshotStore store{root.filePath(u"Snapshot"_s)};
-    int caughtMidWrite = 0;
+    int leftovers = 0;
     for (int trial = 0; trial < trials; ++trial) {
         // Every fifth trial starts from nothing, as on the first run ever.
         const bool fresh = trial % 5 == 0;
@@ -119,7 +119,7 @@ void TestCrash::killedWriterLeavesOldOrNew()
             QVERIFY(store.restoreBoard().has_value());
 
         const QStringList before = entries(store.folder);
-        caughtMidWrite +=
+        leftovers +=
             before.size() > qsizetype(QFile::exists(store.pulseFile())) + QFile::exists(store.boardFile())
                 ? 1
                 : 0;
@@ -129,7 +129,9 @@ void TestCrash::killedWriterLeavesOldOrNew()
             QVERIFY2(name == u"board.json"_s || name == u"pulse.json"_s,
                      qPrintable(u"left behind: "_s + name));
     }
-    qInfo("%d trials, %d of them killed in the middle of a write", trials, caughtMidWrite);
+    // On Linux QSaveFile writes to an unnamed file (O_TMPFILE) and names it only at the commit, so a
+    // named leftover needs a kill inside that last step; other systems leave one more often.
+    qInfo("%d trials, %d of them left a temporary file", trials, leftovers);
 }
 
 void TestCrash::fullDiskKeepsOldFiles_data()
