@@ -93,15 +93,18 @@ QByteArray homePage(int count)
 
 const QStringList saved{cveID(3), cveID(70), u"CVE-2023-0001"_s};
 
+// Second argument 1: the pass reads the board too (forced, first, or the board older than 300 s);
+// 0: the timer's usual pass, which keeps the board it has.
 void refreshPipeline(benchmark::State& state)
 {
     const int count = int(state.range(0));
+    const bool readsBoard = state.range(1) != 0;
     const QByteArray pulseBytes = pulseJSON(count);
     const QByteArray page = homePage(count);
+    const std::optional<HotBoard> kept = HotBoard::decode(*HotBoard::payloadFromPage(page));
     for (auto _ : state) {
         std::optional<Pulse> pulse = Pulse::decode(pulseBytes, asOf);
-        const std::optional<QByteArray> payload = HotBoard::payloadFromPage(page);
-        std::optional<HotBoard> board = HotBoard::decode(*payload);
+        std::optional<HotBoard> board = readsBoard ? HotBoard::decode(*HotBoard::payloadFromPage(page)) : kept;
         const QList<TrendingCVE> cves =
             TrendingCVE::merge(&*pulse, TrendingCVE::matchingBoard(&*board, &*pulse));
         const QList<TrendingCVE> visible = ListOps::visible(cves, ListFilter::all, QString(), saved);
@@ -114,6 +117,42 @@ void refreshPipeline(benchmark::State& state)
     state.counters["pulse KiB"] = double(pulseBytes.size()) / 1024;
     state.counters["page KiB"] = double(page.size()) / 1024;
 }
+
+// The stages of the pass on their own, to show where its time goes.
+void stage(benchmark::State& state, int which)
+{
+    const int count = int(state.range(0));
+    const QByteArray pulseBytes = pulseJSON(count);
+    const QByteArray page = homePage(count);
+    const std::optional<Pulse> pulse = Pulse::decode(pulseBytes, asOf);
+    const std::optional<QByteArray> payload = HotBoard::payloadFromPage(page);
+    const std::optional<HotBoard> board = HotBoard::decode(*payload);
+    const QList<TrendingCVE> cves = TrendingCVE::merge(&*pulse, &*board);
+    for (auto _ : state) {
+        switch (which) {
+        case 0:
+            benchmark::DoNotOptimize(Pulse::decode(pulseBytes, asOf));
+            break;
+        case 1:
+            benchmark::DoNotOptimize(HotBoard::decode(*HotBoard::payloadFromPage(page)));
+            break;
+        case 2:
+            benchmark::DoNotOptimize(TrendingCVE::merge(&*pulse, TrendingCVE::matchingBoard(&*board, &*pulse)));
+            break;
+        case 3:
+            benchmark::DoNotOptimize(ListOps::visible(cves, ListFilter::all, QString(), saved));
+            break;
+        case 4:
+            benchmark::DoNotOptimize(SpotlightItems::build(cves.first(60), saved, asOf));
+            break;
+        }
+    }
+}
+void stageDecodePulse(benchmark::State& state) { stage(state, 0); }
+void stageDecodeBoard(benchmark::State& state) { stage(state, 1); }
+void stageMerge(benchmark::State& state) { stage(state, 2); }
+void stageVisible(benchmark::State& state) { stage(state, 3); }
+void stageIndexItems(benchmark::State& state) { stage(state, 4); }
 
 class CountingIndex final : public SearchIndex
 {
@@ -145,9 +184,15 @@ void modelRefreshPass(benchmark::State& state)
     NullWidgetCenter widgets;
     AppModel model({client, SnapshotStore{}, preferences, clock, notifications, index, scheduler, widgets});
 
+    // Second argument as for refreshPipeline: 0 is the timer's pass, whose board stays fresh
+    // because the clock is set back after each pass.
+    const bool forced = state.range(1) != 0;
+    QCoro::connect(model.refresh(true), &model, [] {});
+    clock.advance(std::chrono::seconds(3));
     for (auto _ : state) {
         bool done = false;
-        QCoro::connect(model.refresh(true), &model, [&done] { done = true; });
+        clock.setNow(asOf);
+        QCoro::connect(model.refresh(forced), &model, [&done] { done = true; });
         clock.advance(std::chrono::seconds(3));
         if (!done)
             state.SkipWithError("the pass did not finish");
@@ -159,8 +204,13 @@ void modelRefreshPass(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(refreshPipeline)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(modelRefreshPass)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(refreshPipeline)->ArgsProduct({{500, 5000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(stageDecodePulse)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(stageDecodeBoard)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(stageMerge)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(stageVisible)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(stageIndexItems)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(modelRefreshPass)->ArgsProduct({{500, 5000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

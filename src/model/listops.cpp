@@ -24,6 +24,9 @@ bool passes(const TrendingCVE& entry, ListFilter filter, const QStringList& save
 QList<TrendingCVE> ListOps::visible(const QList<TrendingCVE>& cves, ListFilter filter, const QString& searchText,
                                     const QStringList& saved)
 {
+    // The common case shares the list instead of copying every entry.
+    if (filter == ListFilter::all && searchText.trimmed().isEmpty())
+        return cves;
     QList<TrendingCVE> result;
     for (const TrendingCVE& entry : cves) {
         if (passes(entry, filter, saved) && entry.matches(searchText))
