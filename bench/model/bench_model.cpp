@@ -10,6 +10,7 @@
 #include "model/listops.h"
 #include "model/spotlightitems.h"
 
+#include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonArray>
@@ -17,8 +18,6 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTimeZone>
-
-#include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
 
@@ -44,18 +43,19 @@ QByteArray pulseJSON(int count)
         QJsonArray hourly;
         for (int h = 0; h < 48; ++h)
             hourly.append((i * 7 + h * 13) % 90);
-        items.append(QJsonObject{{u"cve_id"_s, cveID(i)},
-                                 {u"title"_s, u"Remote code execution in component %1 of a widely used gateway"_s.arg(i)},
-                                 {u"severity"_s, i % 3 ? u"high"_s : u"critical"_s},
-                                 {u"cvss"_s, 7.0 + (i % 30) / 10.0},
-                                 {u"in_kev"_s, i % 11 == 0},
-                                 {u"signals_24h"_s, 100000 - i * 7},
-                                 {u"recent"_s, 40},
-                                 {u"baseline"_s, 30},
-                                 {u"trend"_s, i % 5 - 2},
-                                 {u"is_new"_s, i % 13 == 0},
-                                 {u"hourly"_s, hourly},
-                                 {u"url"_s, u"https://vexlo.example/cve/"_s + cveID(i)}});
+        items.append(QJsonObject{
+            {u"cve_id"_s, cveID(i)},
+            {u"title"_s, u"Remote code execution in component %1 of a widely used gateway"_s.arg(i)},
+            {u"severity"_s, i % 3 ? u"high"_s : u"critical"_s},
+            {u"cvss"_s, 7.0 + (i % 30) / 10.0},
+            {u"in_kev"_s, i % 11 == 0},
+            {u"signals_24h"_s, 100000 - i * 7},
+            {u"recent"_s, 40},
+            {u"baseline"_s, 30},
+            {u"trend"_s, i % 5 - 2},
+            {u"is_new"_s, i % 13 == 0},
+            {u"hourly"_s, hourly},
+            {u"url"_s, u"https://vexlo.example/cve/"_s + cveID(i)}});
     }
     QJsonArray series;
     for (int h = 47; h >= 0; --h)
@@ -85,10 +85,11 @@ QByteArray homePage(int count)
                                  {u"last_seen"_s, iso(asOf)},
                                  {u"reports"_s, reports}});
     }
-    const QByteArray payload =
-        QJsonDocument(QJsonObject{{u"as_of"_s, iso(asOf)}, {u"items"_s, items}}).toJson(QJsonDocument::Compact);
-    return "<html><head><title>vexlo</title></head><body><main>" + QByteArray(4000, ' ')
-           + "<script id=\"hot-payload\" type=\"application/json\">" + payload + "</script></main></body></html>";
+    const QByteArray payload = QJsonDocument(QJsonObject{{u"as_of"_s, iso(asOf)}, {u"items"_s, items}})
+                                   .toJson(QJsonDocument::Compact);
+    return "<html><head><title>vexlo</title></head><body><main>" + QByteArray(4000, ' ') +
+           "<script id=\"hot-payload\" type=\"application/json\">" + payload +
+           "</script></main></body></html>";
 }
 
 const QStringList saved{cveID(3), cveID(70), u"CVE-2023-0001"_s};
@@ -104,14 +105,14 @@ void refreshPipeline(benchmark::State& state)
     const std::optional<HotBoard> kept = HotBoard::decode(*HotBoard::payloadFromPage(page));
     for (auto _ : state) {
         std::optional<Pulse> pulse = Pulse::decode(pulseBytes, asOf);
-        std::optional<HotBoard> board = readsBoard ? HotBoard::decode(*HotBoard::payloadFromPage(page)) : kept;
+        std::optional<HotBoard> board =
+            readsBoard ? HotBoard::decode(*HotBoard::payloadFromPage(page)) : kept;
         const QList<TrendingCVE> cves =
             TrendingCVE::merge(&*pulse, TrendingCVE::matchingBoard(&*board, &*pulse));
         const QList<TrendingCVE> visible = ListOps::visible(cves, ListFilter::all, QString(), saved);
         const QStringList offList = ListOps::savedOffList(cves, saved, QString());
-        const QList<SearchableItem> items =
-            SpotlightItems::build(cves.first(std::min<qsizetype>(cves.size(), SpotlightItems::maximumTrending)),
-                                  saved, asOf);
+        const QList<SearchableItem> items = SpotlightItems::build(
+            cves.first(std::min<qsizetype>(cves.size(), SpotlightItems::maximumTrending)), saved, asOf);
         benchmark::DoNotOptimize(visible.size() + offList.size() + items.size());
     }
     state.counters["pulse KiB"] = double(pulseBytes.size()) / 1024;
@@ -137,7 +138,8 @@ void stage(benchmark::State& state, int which)
             benchmark::DoNotOptimize(HotBoard::decode(*HotBoard::payloadFromPage(page)));
             break;
         case 2:
-            benchmark::DoNotOptimize(TrendingCVE::merge(&*pulse, TrendingCVE::matchingBoard(&*board, &*pulse)));
+            benchmark::DoNotOptimize(
+                TrendingCVE::merge(&*pulse, TrendingCVE::matchingBoard(&*board, &*pulse)));
             break;
         case 3:
             benchmark::DoNotOptimize(ListOps::visible(cves, ListFilter::all, QString(), saved));
@@ -148,11 +150,26 @@ void stage(benchmark::State& state, int which)
         }
     }
 }
-void stageDecodePulse(benchmark::State& state) { stage(state, 0); }
-void stageDecodeBoard(benchmark::State& state) { stage(state, 1); }
-void stageMerge(benchmark::State& state) { stage(state, 2); }
-void stageVisible(benchmark::State& state) { stage(state, 3); }
-void stageIndexItems(benchmark::State& state) { stage(state, 4); }
+void stageDecodePulse(benchmark::State& state)
+{
+    stage(state, 0);
+}
+void stageDecodeBoard(benchmark::State& state)
+{
+    stage(state, 1);
+}
+void stageMerge(benchmark::State& state)
+{
+    stage(state, 2);
+}
+void stageVisible(benchmark::State& state)
+{
+    stage(state, 3);
+}
+void stageIndexItems(benchmark::State& state)
+{
+    stage(state, 4);
+}
 
 class CountingIndex final : public SearchIndex
 {

@@ -3,7 +3,6 @@
 #include "feed/dates.h"
 #include "model/democontent.h"
 #include "model/listops.h"
-
 #include "vexloconfig.h"
 
 #include <QCoro/QCoroCore>
@@ -24,16 +23,11 @@ DeepLink::Hosts defaultHosts(const VexloClient& client)
 } // namespace
 
 AppModel::AppModel(Collaborators collaborators, QObject* parent)
-    : QObject(parent)
-    , m_client(collaborators.client)
-    , m_store(std::move(collaborators.store))
-    , m_preferences(collaborators.preferences)
-    , m_clock(collaborators.clock)
-    , m_notifications(collaborators.notifications)
-    , m_searchIndex(collaborators.searchIndex)
-    , m_scheduler(collaborators.scheduler)
-    , m_widgets(collaborators.widgets)
-    , m_linkHosts(collaborators.linkHosts.value_or(defaultHosts(collaborators.client)))
+    : QObject(parent), m_client(collaborators.client), m_store(std::move(collaborators.store)),
+      m_preferences(collaborators.preferences), m_clock(collaborators.clock),
+      m_notifications(collaborators.notifications), m_searchIndex(collaborators.searchIndex),
+      m_scheduler(collaborators.scheduler), m_widgets(collaborators.widgets),
+      m_linkHosts(collaborators.linkHosts.value_or(defaultHosts(collaborators.client)))
 {
     m_isDemo = m_preferences.demoMode();
     if (!m_isDemo)
@@ -217,9 +211,9 @@ void AppModel::setAlerts(AlertPreferences alerts)
         return;
     m_alerts = alerts;
     Q_EMIT alertsChanged();
-    const bool switchedOn = (alerts.savedHeatingUp && !previous.savedHeatingUp)
-                            || (alerts.exploitedInTopTen && !previous.exploitedInTopTen)
-                            || (alerts.newNumberOne && !previous.newNumberOne);
+    const bool switchedOn = (alerts.savedHeatingUp && !previous.savedHeatingUp) ||
+                            (alerts.exploitedInTopTen && !previous.exploitedInTopTen) ||
+                            (alerts.newNumberOne && !previous.newNumberOne);
     if (switchedOn)
         start(requestNotificationPermission());
 }

@@ -12,15 +12,14 @@
 #include "service/snapshotstore.h"
 #include "service/vexloclient.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-
-#include <functional>
-#include <memory>
-#include <optional>
 
 // An in-app web page to present.
 struct WebPage
@@ -57,7 +56,8 @@ class AppModel : public QObject
     Q_PROPERTY(ListFilter filter READ filter WRITE setFilter NOTIFY filterChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(bool mapPresented READ mapPresented WRITE setMapPresented NOTIFY mapPresentedChanged)
-    Q_PROPERTY(bool settingsPresented READ settingsPresented WRITE setSettingsPresented NOTIFY settingsPresentedChanged)
+    Q_PROPERTY(bool settingsPresented READ settingsPresented WRITE setSettingsPresented NOTIFY
+                   settingsPresentedChanged)
     Q_PROPERTY(std::optional<WebPage> webPage READ webPage WRITE setWebPage NOTIFY webPageChanged)
     Q_PROPERTY(std::optional<QString> toastText READ toastText NOTIFY toastTextChanged)
     Q_PROPERTY(QStringList saved READ saved WRITE setSaved NOTIFY savedChanged)
@@ -73,7 +73,12 @@ class AppModel : public QObject
     Q_PROPERTY(QStringList savedOffList READ savedOffList NOTIFY savedOffListChanged)
 
 public:
-    enum class ScenePhase { active, inactive, background };
+    enum class ScenePhase
+    {
+        active,
+        inactive,
+        background
+    };
     Q_ENUM(ScenePhase)
 
     // What the model works with; the composition root owns all of them and they outlive the model.

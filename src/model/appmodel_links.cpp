@@ -1,6 +1,5 @@
-#include "model/appmodel.h"
-
 #include "feed/dates.h"
+#include "model/appmodel.h"
 
 void AppModel::open(const DeepLink& link)
 {

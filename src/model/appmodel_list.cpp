@@ -37,7 +37,8 @@ void AppModel::toggleSaved(const QString& id)
     setSaved(std::move(saved));
     toast(m_alerts.savedHeatingUp && notificationsAllowed() ? u"Saved. You'll hear when it heats up."_s
                                                             : u"Saved "_s + id);
-    if (m_alerts.savedHeatingUp && m_notificationStatus == NotificationCenter::AuthorizationStatus::notDetermined)
+    if (m_alerts.savedHeatingUp &&
+        m_notificationStatus == NotificationCenter::AuthorizationStatus::notDetermined)
         start(requestNotificationPermission());
     scheduleSpotlight();
 }

@@ -1,8 +1,7 @@
 #include "model/appmodel.h"
 
-#include <QPointer>
-
 #include <coroutine>
+#include <QPointer>
 #include <vector>
 
 // One foreground pass as others see it: callers that arrive while it runs wait for it to end.
@@ -68,8 +67,8 @@ QCoro::Task<> AppModel::performRefresh(bool force)
     QPointer<AppModel> self(this);
     setLoading(true);
 
-    const bool fetchBoard = force || !m_board || !m_boardFetchedAt
-                            || m_clock.now() - *m_boardFetchedAt > toDuration(boardMaximumAge);
+    const bool fetchBoard = force || !m_board || !m_boardFetchedAt ||
+                            m_clock.now() - *m_boardFetchedAt > toDuration(boardMaximumAge);
 
     // Both requests are under way before either is awaited (tasks start eagerly).
     QCoro::Task<VexloClient::Result<Pulse>> pulseTask = m_client.pulse();

@@ -1,5 +1,4 @@
 #include "model/appmodel.h"
-
 #include "model/spotlightitems.h"
 
 #include <QPointer>
@@ -38,5 +37,6 @@ void AppModel::scheduleBackgroundRefresh()
         return;
     if (!m_alerts.savedHeatingUp && !m_alerts.exploitedInTopTen && !m_alerts.newNumberOne)
         return;
-    m_scheduler.submit({BackgroundTask::refreshIdentifier(), m_clock.now() + toDuration(backgroundRefreshDelay)});
+    m_scheduler.submit(
+        {BackgroundTask::refreshIdentifier(), m_clock.now() + toDuration(backgroundRefreshDelay)});
 }

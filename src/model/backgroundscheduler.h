@@ -31,7 +31,10 @@ protected:
 
 namespace BackgroundTask {
 // The one background task of the application.
-inline QString refreshIdentifier() { return QStringLiteral("io.vexlo.ios.refresh"); }
+inline QString refreshIdentifier()
+{
+    return QStringLiteral("io.vexlo.ios.refresh");
+}
 } // namespace BackgroundTask
 
 // For systems that cannot wake the application: refuses every request.

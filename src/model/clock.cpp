@@ -1,9 +1,8 @@
 #include "model/clock.h"
 
+#include <QCoro/QCoroTimer>
 #include <QObject>
 #include <QTimer>
-
-#include <QCoro/QCoroTimer>
 
 namespace {
 

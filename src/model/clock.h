@@ -2,10 +2,9 @@
 
 #include "feed/time.h"
 
-#include <QCoro/QCoroTask>
-
 #include <functional>
 #include <memory>
+#include <QCoro/QCoroTask>
 
 // Every "now", sleep and timer of the model goes through one injected clock, so tests can run a
 // 60-second timer or a 300-second throttle in virtual time.
@@ -50,5 +49,6 @@ class SystemClock final : public Clock
 public:
     Time now() const override;
     QCoro::Task<> sleep(Duration duration) override;
-    std::unique_ptr<Timer> startRepeating(Duration interval, Duration tolerance, std::function<void()> tick) override;
+    std::unique_ptr<Timer> startRepeating(Duration interval, Duration tolerance,
+                                          std::function<void()> tick) override;
 };

@@ -58,7 +58,8 @@ std::optional<DeepLink> DeepLink::parse(const QUrl& url, const Hosts& hosts)
             return std::nullopt;
         const bool onService = endsWithHost(host, hosts.service.toLower());
         const bool onPublisher = endsWithHost(host, hosts.publisher.toLower());
-        if ((onService || onPublisher) && components.size() >= 2 && components.first().toLower() == u"cve"_s) {
+        if ((onService || onPublisher) && components.size() >= 2 &&
+            components.first().toLower() == u"cve"_s) {
             if (std::optional<DeepLink> link = cveLink(components.at(1)))
                 return link;
         }

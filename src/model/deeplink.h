@@ -1,17 +1,23 @@
 #pragma once
 
+#include <optional>
 #include <QString>
 #include <QStringView>
 #include <QUrl>
 #include <QVariantMap>
 
-#include <optional>
-
 // Where a link from outside the window leads: a CVE's detail page, the full list, the pulse map,
 // the saved CVEs or the settings screen.
 struct DeepLink
 {
-    enum class Kind { cve, today, map, saved, settings };
+    enum class Kind
+    {
+        cve,
+        today,
+        map,
+        saved,
+        settings
+    };
 
     Kind kind = Kind::today;
     // The normalised CVE identifier; empty unless `kind` is cve.
@@ -50,10 +56,22 @@ struct UserActivity
 
 namespace ActivityType {
 // Published by the CVE detail page; its user info holds the identifier under cveKey().
-inline QString cvePage() { return QStringLiteral("io.vexlo.ios.cve"); }
-inline QString cveKey() { return QStringLiteral("cve"); }
+inline QString cvePage()
+{
+    return QStringLiteral("io.vexlo.ios.cve");
+}
+inline QString cveKey()
+{
+    return QStringLiteral("cve");
+}
 // Opening a desktop search result; its user info holds the item's identifier under
 // searchResultKey().
-inline QString searchResult() { return QStringLiteral("io.vexlo.search.result"); }
-inline QString searchResultKey() { return QStringLiteral("identifier"); }
+inline QString searchResult()
+{
+    return QStringLiteral("io.vexlo.search.result");
+}
+inline QString searchResultKey()
+{
+    return QStringLiteral("identifier");
+}
 } // namespace ActivityType

@@ -21,8 +21,8 @@ bool passes(const TrendingCVE& entry, ListFilter filter, const QStringList& save
 
 } // namespace
 
-QList<TrendingCVE> ListOps::visible(const QList<TrendingCVE>& cves, ListFilter filter, const QString& searchText,
-                                    const QStringList& saved)
+QList<TrendingCVE> ListOps::visible(const QList<TrendingCVE>& cves, ListFilter filter,
+                                    const QString& searchText, const QStringList& saved)
 {
     // The common case shares the list instead of copying every entry.
     if (filter == ListFilter::all && searchText.trimmed().isEmpty())
@@ -35,7 +35,8 @@ QList<TrendingCVE> ListOps::visible(const QList<TrendingCVE>& cves, ListFilter f
     return result;
 }
 
-QStringList ListOps::savedOffList(const QList<TrendingCVE>& cves, const QStringList& saved, const QString& searchText)
+QStringList ListOps::savedOffList(const QList<TrendingCVE>& cves, const QStringList& saved,
+                                  const QString& searchText)
 {
     QSet<QString> listed;
     listed.reserve(cves.size());

@@ -1,8 +1,7 @@
 #include "model/spotlightitems.h"
 
-#include <QSet>
-
 #include <cmath>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -26,12 +25,9 @@ SearchableItem SpotlightItems::trendingItem(const TrendingCVE& entry, Time built
     QStringList keywords{entry.cveID, u"CVE"_s, u"vulnerability"_s, SeverityText::label(entry.severity())};
     if (entry.board)
         keywords += entry.board->domains;
-    return SearchableItem{entry.cveID,
-                          SearchDomain::trending(),
-                          entry.cveID,
-                          trendingDescription(entry, locale),
-                          std::move(keywords),
-                          builtAt + toDuration(trendingLifetime)};
+    return SearchableItem{entry.cveID,         SearchDomain::trending(),
+                          entry.cveID,         trendingDescription(entry, locale),
+                          std::move(keywords), builtAt + toDuration(trendingLifetime)};
 }
 
 SearchableItem SpotlightItems::savedItem(const QString& id)

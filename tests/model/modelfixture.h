@@ -8,15 +8,14 @@
 #include "model/testing/fakebackgroundscheduler.h"
 #include "model/testing/fakewidgetcenter.h"
 
+#include <memory>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <QTimeZone>
 #include <QTest>
-
-#include <memory>
+#include <QTimeZone>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -87,12 +86,14 @@ inline QByteArray boardPayload(Time asOf, const QList<BoardItem>& items)
                                  {u"domains"_s, QJsonArray::fromStringList(item.domains)},
                                  {u"reports"_s, reports}});
     }
-    return QJsonDocument(QJsonObject{{u"as_of"_s, iso(asOf)}, {u"items"_s, array}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{u"as_of"_s, iso(asOf)}, {u"items"_s, array}})
+        .toJson(QJsonDocument::Compact);
 }
 
 inline QByteArray homePage(const QByteArray& payload)
 {
-    return "<html><body><script id=\"hot-payload\" type=\"application/json\">" + payload + "</script></body></html>";
+    return "<html><body><script id=\"hot-payload\" type=\"application/json\">" + payload +
+           "</script></body></html>";
 }
 
 inline QList<Item> items(int count)
@@ -149,12 +150,13 @@ struct ModelRig
 
     void servePulse(Time asOf, const QList<Fixture::Item>& items)
     {
-        network.answers.insert(u"/api/pulse"_s, {200, Fixture::pulseJSON(asOf, items), QNetworkReply::NoError});
+        network.answers.insert(u"/api/pulse"_s,
+                               {200, Fixture::pulseJSON(asOf, items), QNetworkReply::NoError});
     }
     void serveBoard(Time asOf, const QList<Fixture::BoardItem>& items)
     {
-        network.answers.insert(u"/"_s, {200, Fixture::homePage(Fixture::boardPayload(asOf, items)),
-                                        QNetworkReply::NoError});
+        network.answers.insert(
+            u"/"_s, {200, Fixture::homePage(Fixture::boardPayload(asOf, items)), QNetworkReply::NoError});
     }
     void goOffline()
     {

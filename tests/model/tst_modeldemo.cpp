@@ -1,8 +1,7 @@
-#include "modelfixture.h"
-
 #include "feed/dates.h"
 #include "model/democontent.h"
 #include "model/spotlightitems.h"
+#include "modelfixture.h"
 
 #include <QFile>
 #include <QSet>
@@ -192,7 +191,8 @@ private Q_SLOTS:
     {
         ModelRig rig({u"--demo"_s});
         AppModel& model = rig.make();
-        const QByteArray payload = Fixture::boardPayload(Time(std::chrono::hours(480'000)), {{u"CVE-2025-0001"_s, 2}});
+        const QByteArray payload =
+            Fixture::boardPayload(Time(std::chrono::hours(480'000)), {{u"CVE-2025-0001"_s, 2}});
         DemoContent::load(model, QByteArray(), payload);
         // A board alone is used as read.
         QVERIFY(!model.pulse());
@@ -229,10 +229,10 @@ private Q_SLOTS:
         full.board = board;
         QTest::newRow("every fact")
             << full
-            << u"Gateway overflow\n#3 on vexlo today · 1,204 signals · %1 · critical · CVSS 7.3 · known exploited"_s.arg(
-                   full.momentumLabel())
-            << QStringList{full.cveID, u"CVE"_s, u"vulnerability"_s, u"critical"_s, u"news.example"_s,
-                           u"blog.example"_s};
+            << u"Gateway overflow\n#3 on vexlo today · 1,204 signals · %1 · critical · CVSS 7.3 · known exploited"_s
+                   .arg(full.momentumLabel())
+            << QStringList{full.cveID,    u"CVE"_s,          u"vulnerability"_s,
+                           u"critical"_s, u"news.example"_s, u"blog.example"_s};
 
         TrendingCVE bare = full;
         bare.board.reset();

@@ -1,6 +1,5 @@
-#include "modelfixture.h"
-
 #include "model/listops.h"
+#include "modelfixture.h"
 
 #include <QSignalSpy>
 
@@ -47,15 +46,16 @@ private Q_SLOTS:
                                             u"CVE-2024-0004"_s, u"CVE-2024-0005"_s};
         QTest::newRow("rising") << ListFilter::rising << QString() << none
                                 << QStringList{u"CVE-2025-0001"_s, u"CVE-2025-0003"_s, u"CVE-2024-0004"_s};
-        QTest::newRow("rising and search") << ListFilter::rising << u" cve-2024 "_s << none
-                                           << QStringList{u"CVE-2024-0004"_s};
-        QTest::newRow("exploited") << ListFilter::exploited << QString() << none << QStringList{u"CVE-2025-0002"_s};
+        QTest::newRow("rising and search")
+            << ListFilter::rising << u" cve-2024 "_s << none << QStringList{u"CVE-2024-0004"_s};
+        QTest::newRow("exploited") << ListFilter::exploited << QString() << none
+                                   << QStringList{u"CVE-2025-0002"_s};
         QTest::newRow("saved, nothing saved") << ListFilter::saved << QString() << none << QStringList();
         QTest::newRow("saved keeps rank order")
             << ListFilter::saved << QString() << QStringList{u"CVE-2024-0005"_s, u"CVE-2025-0002"_s}
             << QStringList{u"CVE-2025-0002"_s, u"CVE-2024-0005"_s};
-        QTest::newRow("blank search matches all") << ListFilter::exploited << u"   "_s << none
-                                                  << QStringList{u"CVE-2025-0002"_s};
+        QTest::newRow("blank search matches all")
+            << ListFilter::exploited << u"   "_s << none << QStringList{u"CVE-2025-0002"_s};
     }
     void visibleFiltersAndSearches()
     {
@@ -350,18 +350,18 @@ private Q_SLOTS:
         const auto id = std::optional<QString>(u"CVE-2025-1234"_s);
         const QString cveKey = ActivityType::cveKey();
         const QString resultKey = ActivityType::searchResultKey();
-        QTest::newRow("handoff") << UserActivity{ActivityType::cvePage(), {{cveKey, u" cve-2025-1234"_s}}} << false
-                                 << id;
-        QTest::newRow("handoff bad id") << UserActivity{ActivityType::cvePage(), {{cveKey, u"CVE-1"_s}}} << false
-                                        << std::optional<QString>();
-        QTest::newRow("handoff number") << UserActivity{ActivityType::cvePage(), {{cveKey, 20251234}}} << false
-                                        << std::optional<QString>();
-        QTest::newRow("handoff wrong key") << UserActivity{ActivityType::cvePage(), {{resultKey, *id}}} << false
-                                           << std::optional<QString>();
+        QTest::newRow("handoff") << UserActivity{ActivityType::cvePage(), {{cveKey, u" cve-2025-1234"_s}}}
+                                 << false << id;
+        QTest::newRow("handoff bad id") << UserActivity{ActivityType::cvePage(), {{cveKey, u"CVE-1"_s}}}
+                                        << false << std::optional<QString>();
+        QTest::newRow("handoff number") << UserActivity{ActivityType::cvePage(), {{cveKey, 20251234}}}
+                                        << false << std::optional<QString>();
+        QTest::newRow("handoff wrong key")
+            << UserActivity{ActivityType::cvePage(), {{resultKey, *id}}} << false << std::optional<QString>();
         QTest::newRow("search result")
             << UserActivity{ActivityType::searchResult(), {{resultKey, u"CVE-2025-1234"_s}}} << true << id;
-        QTest::newRow("search result empty") << UserActivity{ActivityType::searchResult(), {}} << true
-                                             << std::optional<QString>();
+        QTest::newRow("search result empty")
+            << UserActivity{ActivityType::searchResult(), {}} << true << std::optional<QString>();
     }
     void continuedActivities()
     {

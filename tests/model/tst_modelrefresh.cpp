@@ -1,6 +1,5 @@
-#include "modelfixture.h"
-
 #include "feed/dates.h"
+#include "modelfixture.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -365,13 +364,14 @@ private Q_SLOTS:
         QTest::addColumn<AlertPreferences>("before");
         QTest::addColumn<AlertPreferences>("after");
         QTest::addColumn<bool>("starts");
-        QTest::newRow("KEV on") << AlertPreferences{false, false, false} << AlertPreferences{false, true, false} << true;
-        QTest::newRow("KEV off") << AlertPreferences{false, true, false} << AlertPreferences{false, false, false}
-                                 << false;
-        QTest::newRow("same values") << AlertPreferences{true, true, false} << AlertPreferences{true, true, false}
-                                     << false;
-        QTest::newRow("one off, one on") << AlertPreferences{true, false, false}
-                                         << AlertPreferences{false, false, true} << true;
+        QTest::newRow("KEV on") << AlertPreferences{false, false, false}
+                                << AlertPreferences{false, true, false} << true;
+        QTest::newRow("KEV off") << AlertPreferences{false, true, false}
+                                 << AlertPreferences{false, false, false} << false;
+        QTest::newRow("same values") << AlertPreferences{true, true, false}
+                                     << AlertPreferences{true, true, false} << false;
+        QTest::newRow("one off, one on")
+            << AlertPreferences{true, false, false} << AlertPreferences{false, false, true} << true;
     }
     void assigningAlertsStartsPermissionOnlyWhenSwitchedOn()
     {

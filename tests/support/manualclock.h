@@ -2,12 +2,11 @@
 
 #include "model/clock.h"
 
-#include <QList>
-
 #include <coroutine>
 #include <functional>
 #include <map>
 #include <memory>
+#include <QList>
 #include <utility>
 
 // A clock whose time moves only when the test says so. `advance` walks through every sleep and
@@ -30,7 +29,8 @@ public:
 
     QCoro::Task<> sleep(Duration duration) override { co_await SleepAwaiter{this, m_now + duration}; }
 
-    std::unique_ptr<Timer> startRepeating(Duration interval, Duration tolerance, std::function<void()> tick) override
+    std::unique_ptr<Timer> startRepeating(Duration interval, Duration tolerance,
+                                          std::function<void()> tick) override
     {
         auto state = std::make_shared<TimerState>(TimerState{interval, tolerance, std::move(tick), true});
         m_timers.append(state);

@@ -1,14 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <cstring>
 #include <QHash>
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QStringList>
-
-#include <algorithm>
-#include <cstring>
 
 // A reply answered from memory, at once or when the test releases it.
 class MemoryReply final : public QNetworkReply
@@ -48,7 +47,10 @@ public:
     void abort() override { fail(OperationCanceledError); }
 
     bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return m_data.size() - m_offset + QNetworkReply::bytesAvailable(); }
+    qint64 bytesAvailable() const override
+    {
+        return m_data.size() - m_offset + QNetworkReply::bytesAvailable();
+    }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override
