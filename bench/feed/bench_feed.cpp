@@ -5,27 +5,26 @@
 #include "feed/decoding.h"
 #include "feed/records.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <simdjson.h>
-
-#include <QByteArray>
-#include <QString>
-
 #include <chrono>
 #include <ctime>
-#include <algorithm>
-#include <vector>
+#include <QByteArray>
+#include <QString>
 #include <random>
+#include <simdjson.h>
 #include <string>
+#include <vector>
 
 namespace {
 
 const char* const severities[] = {"critical", "high", "medium", "low", "unknown"};
 const char* const domains[] = {"bleepingcomputer.example", "securityweek.example", "thehackernews.example",
-                               "arstechnica.example", "theregister.example", "krebsonsecurity.example"};
-const char* const words[] = {"remote", "code", "execution", "in", "gateway", "authentication", "bypass", "via",
-                             "crafted", "request", "heap", "overflow", "kernel", "driver", "plugin", "SQL",
-                             "injection", "path", "traversal", "privilege", "escalation", "server", "VPN"};
+                               "arstechnica.example",      "theregister.example",  "krebsonsecurity.example"};
+const char* const words[] = {"remote",    "code",      "execution",  "in",      "gateway",   "authentication",
+                             "bypass",    "via",       "crafted",    "request", "heap",      "overflow",
+                             "kernel",    "driver",    "plugin",     "SQL",     "injection", "path",
+                             "traversal", "privilege", "escalation", "server",  "VPN"};
 
 std::string title(std::mt19937& rng, int count)
 {
@@ -51,7 +50,8 @@ std::string isoHour(int hoursBack, bool fraction = false)
 QByteArray pulseDocument(int items)
 {
     std::mt19937 rng(items);
-    std::string json = "{\"as_of\":\"" + isoHour(0, true) + "\",\"recent_hours\":6,\"from_yesterday\":false,\"series\":[";
+    std::string json =
+        "{\"as_of\":\"" + isoHour(0, true) + "\",\"recent_hours\":6,\"from_yesterday\":false,\"series\":[";
     for (int i = 47; i >= 0; --i) {
         json += "{\"t\":\"" + isoHour(i) + "\",\"total\":" + std::to_string(200 + rng() % 300) + "}";
         json += i ? "," : "";
@@ -60,12 +60,14 @@ QByteArray pulseDocument(int items)
     for (int i = 0; i < items; ++i) {
         const std::string id = "CVE-2024-" + std::to_string(10000 + i);
         json += i ? "," : "";
-        json += "{\"cve_id\":\"" + id + "\",\"title\":\"" + title(rng, 6) + "\",\"severity\":\""
-                + severities[rng() % 5] + "\",\"cvss\":" + std::to_string(rng() % 100 / 10.0).substr(0, 3)
-                + ",\"in_kev\":" + (rng() % 5 ? "false" : "true") + ",\"signals_24h\":"
-                + std::to_string(rng() % 2000) + ",\"recent\":" + std::to_string(rng() % 200) + ",\"baseline\":"
-                + std::to_string(rng() % 800) + ",\"trend\":" + std::to_string(int(rng() % 5) - 2)
-                + ",\"is_new\":" + (rng() % 7 ? "false" : "true") + ",\"hourly\":[";
+        json += "{\"cve_id\":\"" + id + "\",\"title\":\"" + title(rng, 6) + "\",\"severity\":\"" +
+                severities[rng() % 5] + "\",\"cvss\":" + std::to_string(rng() % 100 / 10.0).substr(0, 3) +
+                ",\"in_kev\":" + (rng() % 5 ? "false" : "true") +
+                ",\"signals_24h\":" + std::to_string(rng() % 2000) +
+                ",\"recent\":" + std::to_string(rng() % 200) +
+                ",\"baseline\":" + std::to_string(rng() % 800) +
+                ",\"trend\":" + std::to_string(int(rng() % 5) - 2) +
+                ",\"is_new\":" + (rng() % 7 ? "false" : "true") + ",\"hourly\":[";
         for (int h = 0; h < 48; ++h)
             json += (h ? "," : "") + std::to_string(rng() % 40);
         json += "],\"url\":\"https://vexlo.example/cve/" + id + "\"}";
@@ -73,9 +75,9 @@ QByteArray pulseDocument(int items)
     json += "],\"tvi\":[";
     for (int i = 0; i < 5; ++i) {
         json += i ? "," : "";
-        json += "{\"tvi_id\":\"TVI-2024-0" + std::to_string(100 + i) + "\",\"tier\":\"p1\",\"title\":\""
-                + title(rng, 5) + "\",\"repo_name\":\"org/repo\",\"detected_at\":\"" + isoHour(i * 3)
-                + "\",\"url\":\"https://tarvik.example/tvi/" + std::to_string(i) + "\"}";
+        json += "{\"tvi_id\":\"TVI-2024-0" + std::to_string(100 + i) + "\",\"tier\":\"p1\",\"title\":\"" +
+                title(rng, 5) + "\",\"repo_name\":\"org/repo\",\"detected_at\":\"" + isoHour(i * 3) +
+                "\",\"url\":\"https://tarvik.example/tvi/" + std::to_string(i) + "\"}";
     }
     json += "],\"tvi_events\":[]}";
     return QByteArray::fromStdString(json);
@@ -86,41 +88,45 @@ QByteArray homePage(size_t targetBytes)
 {
     std::mt19937 rng(3);
     std::string board = "{\"as_of\":\"" + isoHour(0, true) + "\",\"day\":\"2024-05-14\",\"items\":[";
-    std::string markup = "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>vexlo</title>"
-                         "<link rel=\"stylesheet\" href=\"/static/site.css\"></head><body><main><ol class=\"board\">";
+    std::string markup =
+        "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>vexlo</title>"
+        "<link rel=\"stylesheet\" href=\"/static/site.css\"></head><body><main><ol class=\"board\">";
     for (int i = 0; board.size() + markup.size() < targetBytes; ++i) {
         const std::string id = "CVE-2024-" + std::to_string(20000 + i);
         board += i ? "," : "";
-        board += "{\"cve_id\":\"" + id + "\",\"title\":\"" + title(rng, 7) + "\",\"heat\":" + std::to_string(rng() % 400)
-                 + ",\"reports_today\":" + std::to_string(rng() % 20) + ",\"sources_today\":"
-                 + std::to_string(rng() % 9) + ",\"social_posts_today\":" + std::to_string(rng() % 90)
-                 + ",\"link_count_today\":" + std::to_string(rng() % 12) + ",\"hot_topic\":"
-                 + (rng() % 4 ? "false" : "true") + ",\"severity\":\"" + severities[rng() % 5]
-                 + "\",\"cvss\":9.1,\"threat_score\":" + std::to_string(rng() % 100) + ",\"epss\":0."
-                 + std::to_string(rng() % 9000 + 1000) + ",\"in_kev\":false,\"code_count\":2,\"domains\":[\""
-                 + domains[rng() % 6] + "\",\"" + domains[rng() % 6] + "\"],\"last_seen\":\"" + isoHour(1)
-                 + "\",\"reports\":[";
+        board += "{\"cve_id\":\"" + id + "\",\"title\":\"" + title(rng, 7) +
+                 "\",\"heat\":" + std::to_string(rng() % 400) +
+                 ",\"reports_today\":" + std::to_string(rng() % 20) +
+                 ",\"sources_today\":" + std::to_string(rng() % 9) +
+                 ",\"social_posts_today\":" + std::to_string(rng() % 90) +
+                 ",\"link_count_today\":" + std::to_string(rng() % 12) +
+                 ",\"hot_topic\":" + (rng() % 4 ? "false" : "true") + ",\"severity\":\"" +
+                 severities[rng() % 5] + "\",\"cvss\":9.1,\"threat_score\":" + std::to_string(rng() % 100) +
+                 ",\"epss\":0." + std::to_string(rng() % 9000 + 1000) +
+                 ",\"in_kev\":false,\"code_count\":2,\"domains\":[\"" + domains[rng() % 6] + "\",\"" +
+                 domains[rng() % 6] + "\"],\"last_seen\":\"" + isoHour(1) + "\",\"reports\":[";
         for (int r = 0; r < 3; ++r) {
             const char* domain = domains[rng() % 6];
             board += r ? "," : "";
             if (r == 2) {
-                board += "{\"source\":\"reddit\",\"source_id\":\"1c" + std::to_string(i) + "\",\"title\":\""
-                         + title(rng, 8) + "\",\"url\":\"https://reddit.example/r/netsec/comments/1c"
-                         + std::to_string(i) + "\",\"published_at\":\"2024-05-14 07:12:00\"}";
+                board += "{\"source\":\"reddit\",\"source_id\":\"1c" + std::to_string(i) + "\",\"title\":\"" +
+                         title(rng, 8) + "\",\"url\":\"https://reddit.example/r/netsec/comments/1c" +
+                         std::to_string(i) + "\",\"published_at\":\"2024-05-14 07:12:00\"}";
             } else {
-                board += "{\"id\":\"rep-" + std::to_string(i) + "-" + std::to_string(r) + "\",\"kind\":\"link\",\"title\":\""
-                         + title(rng, 8) + "\",\"url\":\"https://www." + domain + "/news/" + id + "-"
-                         + std::to_string(r) + "\",\"published_at\":\"" + isoHour(r + 2) + "\"}";
+                board += "{\"id\":\"rep-" + std::to_string(i) + "-" + std::to_string(r) +
+                         "\",\"kind\":\"link\",\"title\":\"" + title(rng, 8) + "\",\"url\":\"https://www." +
+                         domain + "/news/" + id + "-" + std::to_string(r) + "\",\"published_at\":\"" +
+                         isoHour(r + 2) + "\"}";
             }
         }
         board += "]}";
-        markup += "<li class=\"entry\"><a href=\"/cve/" + id + "\">" + id + "</a> <span class=\"title\">"
-                  + title(rng, 7) + "</span> <span class=\"heat\">hot</span></li>\n";
+        markup += "<li class=\"entry\"><a href=\"/cve/" + id + "\">" + id + "</a> <span class=\"title\">" +
+                  title(rng, 7) + "</span> <span class=\"heat\">hot</span></li>\n";
     }
     board += "]}";
     markup += "</ol></main><footer><p>&copy; 2024 vexlo</p></footer>"
-              "<script type=\"application/json\" id=\"hot-payload\">\n"
-              + board + "\n</script><script src=\"/static/app.js\"></script></body></html>\n";
+              "<script type=\"application/json\" id=\"hot-payload\">\n" +
+              board + "\n</script><script src=\"/static/app.js\"></script></body></html>\n";
     return QByteArray::fromStdString(markup);
 }
 
@@ -136,8 +142,7 @@ double threadSeconds()
 
 // The machine is shared, so the raw parse is timed beside the decode, round for round, and the
 // ratio is the median of the per-round ratios.
-template <typename Decode>
-double ratioToRawParse(const QByteArray& json, Decode&& decode)
+template <typename Decode> double ratioToRawParse(const QByteArray& json, Decode&& decode)
 {
     simdjson::dom::parser parser;
     const simdjson::padded_string padded(json.constData(), size_t(json.size()));
@@ -262,8 +267,18 @@ void BM_HomeCutAndDecodeFromText(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_PulseRawParse)->Arg(100)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PulseDecode)->Arg(100)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
-BENCHMARK(BM_PulseDecodeCold)->Arg(100)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_PulseDecode)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_PulseDecodeCold)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK(BM_HomeRawParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HomeCutAndDecode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HomeCutAndDecodeCold)->Unit(benchmark::kMicrosecond);

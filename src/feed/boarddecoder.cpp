@@ -34,7 +34,18 @@ std::optional<QString> nonEmpty(std::optional<QString> text)
     return text;
 }
 
-enum ReportKey { rID, rKind, rSource, rSourceID, rTitle, rURL, rDomain, rLabel, rPublished };
+enum ReportKey
+{
+    rID,
+    rKind,
+    rSource,
+    rSourceID,
+    rTitle,
+    rURL,
+    rDomain,
+    rLabel,
+    rPublished
+};
 constexpr std::array<std::string_view, 9> reportKeys{"id",  "kind",   "source", "source_id",   "title",
                                                      "url", "domain", "label",  "published_at"};
 
@@ -79,15 +90,45 @@ std::optional<Report> decodeReport(const Read::Object& o)
     return report;
 }
 
-enum ItemKey {
-    iID, iTitle, iHeat, iReports, iSources, iPosts, iMentions, iLinks, iHotTopic, iSeverity, iCVSS, iThreat, iEPSS,
-    iKEV, iCode, iDomains, iLastSeen, iReportList
+enum ItemKey
+{
+    iID,
+    iTitle,
+    iHeat,
+    iReports,
+    iSources,
+    iPosts,
+    iMentions,
+    iLinks,
+    iHotTopic,
+    iSeverity,
+    iCVSS,
+    iThreat,
+    iEPSS,
+    iKEV,
+    iCode,
+    iDomains,
+    iLastSeen,
+    iReportList
 };
-constexpr std::array<std::string_view, 18> itemKeys{
-    "cve_id",   "title",         "heat",        "reports_today", "sources_today",
-    "social_posts_today", "social_mentions_today", "link_count_today", "hot_topic", "severity",
-    "cvss",     "threat_score",  "epss",        "in_kev",        "code_count",
-    "domains",  "last_seen",     "reports"};
+constexpr std::array<std::string_view, 18> itemKeys{"cve_id",
+                                                    "title",
+                                                    "heat",
+                                                    "reports_today",
+                                                    "sources_today",
+                                                    "social_posts_today",
+                                                    "social_mentions_today",
+                                                    "link_count_today",
+                                                    "hot_topic",
+                                                    "severity",
+                                                    "cvss",
+                                                    "threat_score",
+                                                    "epss",
+                                                    "in_kev",
+                                                    "code_count",
+                                                    "domains",
+                                                    "last_seen",
+                                                    "reports"};
 
 std::optional<HotItem> decodeHotItem(const Read::Object& o)
 {
@@ -119,7 +160,12 @@ std::optional<HotItem> decodeHotItem(const Read::Object& o)
     return item;
 }
 
-enum BoardKey { bAsOf, bDay, bItems };
+enum BoardKey
+{
+    bAsOf,
+    bDay,
+    bItems
+};
 constexpr std::array<std::string_view, 3> boardKeys{"as_of", "day", "items"};
 
 } // namespace
@@ -173,7 +219,8 @@ int decodeAt(const unsigned char* p, char32_t& c)
         c = char32_t(p[0] & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | (p[2] & 0x3F);
         return 3;
     }
-    c = char32_t(p[0] & 0x07) << 18 | char32_t(p[1] & 0x3F) << 12 | char32_t(p[2] & 0x3F) << 6 | (p[3] & 0x3F);
+    c = char32_t(p[0] & 0x07) << 18 | char32_t(p[1] & 0x3F) << 12 | char32_t(p[2] & 0x3F) << 6 |
+        (p[3] & 0x3F);
     return 4;
 }
 

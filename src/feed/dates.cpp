@@ -2,11 +2,10 @@
 
 #include "textutil.h"
 
-#include <QList>
-#include <QVarLengthArray>
-
 #include <chrono>
 #include <cmath>
+#include <QList>
+#include <QVarLengthArray>
 
 using namespace std::chrono;
 
@@ -55,8 +54,8 @@ std::optional<Time> readInternetDateTime(const char16_t* p, qsizetype size)
     if (size != 20 && size != 25)
         return std::nullopt;
     const std::optional<sys_days> day = readDay(p);
-    if (!day || p[10] != u'T' || !allDigits(p + 11, 2) || p[13] != u':' || !allDigits(p + 14, 2)
-        || p[16] != u':' || !allDigits(p + 17, 2))
+    if (!day || p[10] != u'T' || !allDigits(p + 11, 2) || p[13] != u':' || !allDigits(p + 14, 2) ||
+        p[16] != u':' || !allDigits(p + 17, 2))
         return std::nullopt;
     const int hour = digits(p + 11, 2), minute = digits(p + 14, 2), second = digits(p + 17, 2);
     if (hour > 23 || minute > 59 || second > 59)
@@ -122,9 +121,8 @@ std::optional<Time> parse(QStringView text)
     }
 
     if (s.isEmpty() || s.back() != u'Z') {
-        const bool hasSign = s.size() > 19 && std::any_of(s.begin() + 19, s.end(), [](char16_t c) {
-                                 return c == u'+' || c == u'-';
-                             });
+        const bool hasSign = s.size() > 19 && std::any_of(s.begin() + 19, s.end(),
+                                                          [](char16_t c) { return c == u'+' || c == u'-'; });
         if (!hasSign)
             s.append(u'Z');
     }
@@ -230,8 +228,8 @@ int digits8(const char* p, int count)
 // this reading; anything else (including every failure) is left to them.
 std::optional<Time> readCommonShape(std::string_view s)
 {
-    if (s.size() < 19 || s[4] != '-' || s[7] != '-' || (s[10] != 'T' && s[10] != ' ') || s[13] != ':'
-        || s[16] != ':')
+    if (s.size() < 19 || s[4] != '-' || s[7] != '-' || (s[10] != 'T' && s[10] != ' ') || s[13] != ':' ||
+        s[16] != ':')
         return std::nullopt;
     const int y = digits8(s.data(), 4), mo = digits8(s.data() + 5, 2), d = digits8(s.data() + 8, 2);
     const int h = digits8(s.data() + 11, 2), mi = digits8(s.data() + 14, 2), se = digits8(s.data() + 17, 2);

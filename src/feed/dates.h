@@ -2,10 +2,9 @@
 
 #include "time.h"
 
+#include <optional>
 #include <QString>
 #include <QStringView>
-
-#include <optional>
 
 namespace ISODate {
 // Reads the timestamp shapes the service writes (with or without T, fraction, zone; bare dates).

@@ -2,8 +2,8 @@
 
 // Pieces both document decoders share; not part of the feed's API.
 
-#include "records.h"
 #include "reading.h"
+#include "records.h"
 
 #include <array>
 #include <new>
@@ -67,8 +67,7 @@ void clearLinkCache();
 
 // The values of an object's known keys, found in one pass over its fields instead of one
 // search per key. The first occurrence of a key counts, as with a search.
-template <size_t N>
-class Fields
+template <size_t N> class Fields
 {
 public:
     Fields(const Read::Object& object, const std::array<std::string_view, N>& keys)
@@ -99,8 +98,7 @@ private:
     std::array<bool, N> m_found{};
 };
 
-template <typename T, typename Decode>
-QList<T> lossyObjects(const Field::element* value, Decode&& decode)
+template <typename T, typename Decode> QList<T> lossyObjects(const Field::element* value, Decode&& decode)
 {
     QList<T> result;
     simdjson::dom::array array;

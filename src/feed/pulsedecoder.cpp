@@ -44,7 +44,11 @@ Severity severity(const Field::element* value)
 
 namespace {
 
-enum PointKey { pT, pTotal };
+enum PointKey
+{
+    pT,
+    pTotal
+};
 constexpr std::array<std::string_view, 2> pointKeys{"t", "total"};
 
 std::optional<PulsePoint> decodePoint(const Read::Object& o)
@@ -56,9 +60,24 @@ std::optional<PulsePoint> decodePoint(const Read::Object& o)
     return PulsePoint{*t, Field::wholeNumber(f[pTotal], 0)};
 }
 
-enum ItemKey { iID, iTitle, iSeverity, iCVSS, iKEV, iSignals, iRecent, iBaseline, iTrend, iNew, iHourly, iURL };
-constexpr std::array<std::string_view, 12> itemKeys{"cve_id", "title",  "severity", "cvss",   "in_kev", "signals_24h",
-                                                    "recent", "baseline", "trend",  "is_new", "hourly", "url"};
+enum ItemKey
+{
+    iID,
+    iTitle,
+    iSeverity,
+    iCVSS,
+    iKEV,
+    iSignals,
+    iRecent,
+    iBaseline,
+    iTrend,
+    iNew,
+    iHourly,
+    iURL
+};
+constexpr std::array<std::string_view, 12> itemKeys{"cve_id", "title",       "severity", "cvss",
+                                                    "in_kev", "signals_24h", "recent",   "baseline",
+                                                    "trend",  "is_new",      "hourly",   "url"};
 
 std::optional<PulseItem> decodeItem(const Read::Object& o)
 {
@@ -82,7 +101,16 @@ std::optional<PulseItem> decodeItem(const Read::Object& o)
     return item;
 }
 
-enum TVIKey { tID, tTier, tTitle, tDescription, tRepo, tDetected, tURL };
+enum TVIKey
+{
+    tID,
+    tTier,
+    tTitle,
+    tDescription,
+    tRepo,
+    tDetected,
+    tURL
+};
 constexpr std::array<std::string_view, 7> tviKeys{"tvi_id",    "tier",        "title", "description",
                                                   "repo_name", "detected_at", "url"};
 
@@ -105,9 +133,18 @@ std::optional<TVIRecord> decodeTVI(const Read::Object& o)
     return record;
 }
 
-enum PulseKey { dAsOf, dRecentHours, dSeries, dItems, dFromYesterday, dTVI, dTVIEvents };
-constexpr std::array<std::string_view, 7> pulseKeys{"as_of", "recent_hours", "series",    "items",
-                                                    "from_yesterday", "tvi", "tvi_events"};
+enum PulseKey
+{
+    dAsOf,
+    dRecentHours,
+    dSeries,
+    dItems,
+    dFromYesterday,
+    dTVI,
+    dTVIEvents
+};
+constexpr std::array<std::string_view, 7> pulseKeys{"as_of",          "recent_hours", "series",    "items",
+                                                    "from_yesterday", "tvi",          "tvi_events"};
 
 } // namespace
 

@@ -354,7 +354,8 @@ Link parseLink(std::string_view text)
     if (!parsed.isValid() || parsed.isRelative())
         return {};
     const QString scheme = parsed.scheme();
-    if (scheme.compare(u"http", Qt::CaseInsensitive) != 0 && scheme.compare(u"https", Qt::CaseInsensitive) != 0)
+    if (scheme.compare(u"http", Qt::CaseInsensitive) != 0 &&
+        scheme.compare(u"https", Qt::CaseInsensitive) != 0)
         return {};
     Link link;
     QString host = parsed.host(QUrl::FullyDecoded);
@@ -470,9 +471,9 @@ QByteArray withRepresentableNumbers(QByteArrayView bytes)
         if (whole) {
             int64_t asSigned = 0;
             uint64_t asUnsigned = 0;
-            const bool fits = std::from_chars(token.data(), token.data() + token.size(), asSigned).ec == std::errc{}
-                              || std::from_chars(token.data(), token.data() + token.size(), asUnsigned).ec
-                                         == std::errc{};
+            const bool fits =
+                std::from_chars(token.data(), token.data() + token.size(), asSigned).ec == std::errc{} ||
+                std::from_chars(token.data(), token.data() + token.size(), asUnsigned).ec == std::errc{};
             if (fits) {
                 out.append(token.data(), qsizetype(token.size()));
             } else if (numberFromText(token)) {

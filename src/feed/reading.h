@@ -5,12 +5,11 @@
 
 #include "time.h"
 
+#include <optional>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-
-#include <optional>
 #include <simdjson.h>
 #include <string_view>
 

@@ -68,7 +68,8 @@ qint64 Pulse::totalLast24h() const
     qint64 sum = 0;
     for (qsizetype i = first; i < series.size(); ++i) {
         if (__builtin_add_overflow(sum, series[i].total, &sum))
-            sum = series[i].total > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+            sum =
+                series[i].total > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
     }
     return sum;
 }
@@ -90,8 +91,7 @@ struct Hasher
     void add(Severity v) { add(qHash(int(v))); }
     void add(Momentum v) { add(qHash(int(v))); }
     void add(Report::Kind v) { add(qHash(int(v))); }
-    template <typename T>
-    void add(const std::optional<T>& v)
+    template <typename T> void add(const std::optional<T>& v)
     {
         if (v) {
             add(size_t(1));
@@ -100,15 +100,13 @@ struct Hasher
             add(size_t(0));
         }
     }
-    template <typename T>
-    void add(const QList<T>& list)
+    template <typename T> void add(const QList<T>& list)
     {
         add(qHash(list.size()));
         for (const T& element : list)
             addElement(element);
     }
-    template <typename T>
-    void addElement(const T& element)
+    template <typename T> void addElement(const T& element)
     {
         if constexpr (std::is_same_v<T, Report>)
             add(qHash(element));

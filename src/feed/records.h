@@ -2,6 +2,8 @@
 
 #include "time.h"
 
+#include <array>
+#include <optional>
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -9,13 +11,17 @@
 #include <QStringView>
 #include <QUrl>
 
-#include <array>
-#include <optional>
-
 // Declared from the lowest to the highest so that the built-in comparison operators give the
 // product's ordering (unknown < low < medium < high < critical); `allSeverities` keeps the
 // enumeration order of the raw values.
-enum class Severity { unknown = 0, low = 1, medium = 2, high = 3, critical = 4 };
+enum class Severity
+{
+    unknown = 0,
+    low = 1,
+    medium = 2,
+    high = 3,
+    critical = 4
+};
 
 inline constexpr std::array<Severity, 5> allSeverities{Severity::critical, Severity::high, Severity::medium,
                                                        Severity::low, Severity::unknown};
@@ -27,10 +33,17 @@ QString label(Severity severity);
 std::optional<Severity> fromRawValue(QStringView raw);
 } // namespace SeverityText
 
-enum class Momentum : int { coolingFast = -2, cooling = -1, steady = 0, rising = 1, surging = 2 };
+enum class Momentum : int
+{
+    coolingFast = -2,
+    cooling = -1,
+    steady = 0,
+    rising = 1,
+    surging = 2
+};
 
-inline constexpr std::array<Momentum, 5> allMomenta{Momentum::coolingFast, Momentum::cooling, Momentum::steady,
-                                                    Momentum::rising, Momentum::surging};
+inline constexpr std::array<Momentum, 5> allMomenta{Momentum::coolingFast, Momentum::cooling,
+                                                    Momentum::steady, Momentum::rising, Momentum::surging};
 
 namespace MomentumValue {
 std::optional<Momentum> fromRawValue(qint64 raw);
@@ -102,7 +115,11 @@ struct Pulse
 
 struct Report
 {
-    enum class Kind { link, post };
+    enum class Kind
+    {
+        link,
+        post
+    };
 
     QString id;
     Kind kind = Kind::link;

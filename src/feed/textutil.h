@@ -4,10 +4,9 @@
 
 #include "time.h"
 
+#include <optional>
 #include <QString>
 #include <QStringView>
-
-#include <optional>
 #include <string_view>
 
 namespace Text {

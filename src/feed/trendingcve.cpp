@@ -1,22 +1,24 @@
 #include "trendingcve.h"
 
+#include <cmath>
+#include <limits>
 #include <QSet>
 #include <QTextBoundaryFinder>
 
-#include <cmath>
-#include <limits>
-
 namespace {
 
-bool isLatin1(QStringView text)
+// Below the combining marks, and apart from controls (CR LF is one character), every code unit
+// is a character of its own.
+bool isOneUnitPerCharacter(QStringView text)
 {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x300; });
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x300; });
 }
 
 // What a reader counts as characters: grapheme clusters, so a flag or an accented letter is one.
 qsizetype characterCount(QStringView text)
 {
-    if (isLatin1(text))
+    if (isOneUnitPerCharacter(text))
         return text.size();
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.data(), text.size());
     qsizetype count = 0;
@@ -67,7 +69,8 @@ const HotBoard* TrendingCVE::matchingBoard(const HotBoard* board, const Pulse* p
 {
     if (!board || !pulse || !board->asOf)
         return board;
-    const Duration apart = *board->asOf > pulse->asOf ? *board->asOf - pulse->asOf : pulse->asOf - *board->asOf;
+    const Duration apart =
+        *board->asOf > pulse->asOf ? *board->asOf - pulse->asOf : pulse->asOf - *board->asOf;
     return apart <= std::chrono::seconds{7200} ? board : nullptr;
 }
 

@@ -2,11 +2,10 @@
 
 #include "records.h"
 
-#include <QList>
-#include <QString>
-
 #include <array>
 #include <optional>
+#include <QList>
+#include <QString>
 
 // One entry of the ranked list: a CVE with its pulse item, its board item, or both.
 struct TrendingCVE
@@ -41,7 +40,13 @@ struct TrendingCVE
 
 size_t qHash(const TrendingCVE& value, size_t seed = 0) noexcept;
 
-enum class ListFilter { all, rising, exploited, saved };
+enum class ListFilter
+{
+    all,
+    rising,
+    exploited,
+    saved
+};
 
 inline constexpr std::array<ListFilter, 4> allListFilters{ListFilter::all, ListFilter::rising,
                                                           ListFilter::exploited, ListFilter::saved};

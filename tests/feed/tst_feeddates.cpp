@@ -28,7 +28,8 @@ private slots:
             << u"2024-05-01T10:20:30.123456+02:00"_s << OptionalTime(at(2024, 5, 1, 8, 20, 30, 123456000));
         QTest::newRow("nanoseconds kept") << u"2024-05-01T10:20:30.000000007Z"_s << OptionalTime(base + 7ns);
         QTest::newRow("lone dot") << u"2024-05-01T10:20:30.Z"_s << OptionalTime(base);
-        QTest::newRow("negative offset") << u"2024-05-01T10:20:30-05:00"_s << OptionalTime(at(2024, 5, 1, 15, 20, 30));
+        QTest::newRow("negative offset")
+            << u"2024-05-01T10:20:30-05:00"_s << OptionalTime(at(2024, 5, 1, 15, 20, 30));
         QTest::newRow("offset across midnight")
             << u"2024-05-01T23:30:00-01:00"_s << OptionalTime(at(2024, 5, 2, 0, 30, 0));
         QTest::newRow("bare date") << u"2024-05-01"_s << OptionalTime(at(2024, 5, 1));
@@ -43,9 +44,10 @@ private slots:
         QTest::newRow("offset without colon") << u"2024-05-01T10:20:30+0200"_s << OptionalTime();
         QTest::newRow("minutes only") << u"2024-05-01T10:20Z"_s << OptionalTime();
         QTest::newRow("word") << u"yesterday"_s << OptionalTime();
-        QTest::newRow("blank and offset") << u"2024-05-01 10:20:30.5+01:30"_s << OptionalTime(at(2024, 5, 1, 8, 50, 30, 500000000));
-        QTest::newRow("ten fraction digits round") << u"2024-05-01T10:20:30.1234567895Z"_s
-                                                   << OptionalTime(at(2024, 5, 1, 10, 20, 30, 123456790));
+        QTest::newRow("blank and offset")
+            << u"2024-05-01 10:20:30.5+01:30"_s << OptionalTime(at(2024, 5, 1, 8, 50, 30, 500000000));
+        QTest::newRow("ten fraction digits round")
+            << u"2024-05-01T10:20:30.1234567895Z"_s << OptionalTime(at(2024, 5, 1, 10, 20, 30, 123456790));
         QTest::newRow("text after zone") << u"2024-05-01T10:20:30Zjunk"_s << OptionalTime();
         QTest::newRow("dot after the zone") << u"2024-05-01T10:20:30Z.5"_s << OptionalTime(base + 500ms);
         QTest::newRow("no-break space trimmed") << u"\u00A02024-05-01T10:20:30Z"_s << OptionalTime(base);
@@ -70,7 +72,8 @@ private slots:
         QTest::addColumn<Time>("time");
         QTest::addColumn<QString>("key");
         QTest::newRow("midnight") << at(2024, 6, 2) << u"2024-06-02"_s;
-        QTest::newRow("last nanosecond of the day") << at(2024, 6, 1, 23, 59, 59, 999999999) << u"2024-06-01"_s;
+        QTest::newRow("last nanosecond of the day")
+            << at(2024, 6, 1, 23, 59, 59, 999999999) << u"2024-06-01"_s;
         QTest::newRow("before the epoch") << at(1969, 12, 31, 12) << u"1969-12-31"_s;
         QTest::newRow("leap day") << at(2024, 2, 29, 8) << u"2024-02-29"_s;
     }
@@ -85,7 +88,8 @@ private slots:
 
     void dayKeyRejects()
     {
-        for (const QString& text : {u"2024-6-02"_s, u"2024-02-30"_s, u"2024/06/02"_s, u" 2024-06-02"_s, QString()})
+        for (const QString& text :
+             {u"2024-6-02"_s, u"2024-02-30"_s, u"2024/06/02"_s, u" 2024-06-02"_s, QString()})
             QVERIFY2(!DayKey::parse(text), qPrintable(text));
     }
 

@@ -87,7 +87,8 @@ private slots:
 void TestFeedDecoding::readingRules()
 {
     simdjson::dom::parser parser;
-    const std::optional<Read::Object> o = Read::topLevelObject(parser, "\xEF\xBB\xBF" R"({
+    const std::optional<Read::Object> o = Read::topLevelObject(parser, "\xEF\xBB\xBF"
+                                                                       R"({
         "name":"vexlo", "none":null, "yes":true, "count":12, "half":"2.5", "wide":123456789012345678901234,
         "counts":[1,2], "words":["a","b"], "link":"https://vexlo.example/apps", "when":"2024-05-14",
         "list":[{"v":1},{"v":"x"},{"v":3}]
@@ -146,10 +147,12 @@ void TestFeedDecoding::pulseDefaults()
     QVERIFY(pulse);
     QCOMPARE(pulse->asOf, decodingTime);
     QCOMPARE(pulse->recentHours, 6);
-    QVERIFY(pulse->items.isEmpty() && pulse->series.isEmpty() && pulse->tvi.isEmpty() && pulse->tviEvents.isEmpty());
+    QVERIFY(pulse->items.isEmpty() && pulse->series.isEmpty() && pulse->tvi.isEmpty() &&
+            pulse->tviEvents.isEmpty());
     QVERIFY(!pulse->fromYesterday);
 
-    const std::optional<Pulse> unreadable = Pulse::decode(R"({"as_of":"soon","recent_hours":"8"})", decodingTime);
+    const std::optional<Pulse> unreadable =
+        Pulse::decode(R"({"as_of":"soon","recent_hours":"8"})", decodingTime);
     QCOMPARE(unreadable->asOf, decodingTime);
     QCOMPARE(unreadable->recentHours, 6);
 
@@ -169,11 +172,11 @@ void TestFeedDecoding::pulseLists()
                    {"t":"2024-05-14T09:00:00Z","total":9}],
         "tvi": {"tvi_id":"TVI-1"},
         "tvi_events": [{"tvi_id":"TVI-2"}, {"title":"x"}]
-    })", decodingTime);
+    })",
+                                                     decodingTime);
     QVERIFY(pulse);
     QCOMPARE(pulse->items, (QList<PulseItem>{pulseItem(u"CVE-2024-1"_s), pulseItem(u"CVE-2024-3"_s)}));
-    QCOMPARE(pulse->series,
-             (QList<PulsePoint>{{at(2024, 5, 14, 8), 0}, {at(2024, 5, 14, 9), 9}}));
+    QCOMPARE(pulse->series, (QList<PulsePoint>{{at(2024, 5, 14, 8), 0}, {at(2024, 5, 14, 9), 9}}));
     QVERIFY(pulse->tvi.isEmpty());
     QCOMPARE(pulse->tviEvents.size(), 1);
 
@@ -197,18 +200,17 @@ void TestFeedDecoding::pulseItems_data()
     QTest::newRow("title untrimmed") << QByteArray(R"({"cve_id":"CVE-2024-1","title":"  a "})")
                                      << with([](PulseItem& i) { i.title = u"  a "_s; });
     QTest::newRow("title not a string") << QByteArray(R"({"cve_id":"CVE-2024-1","title":5})") << pulseItem();
-    QTest::newRow("severity padded")
-        << QByteArray(R"({"cve_id":"CVE-2024-1","severity":" Critical\t"})")
-        << with([](PulseItem& i) { i.severity = Severity::critical; });
+    QTest::newRow("severity padded") << QByteArray(R"({"cve_id":"CVE-2024-1","severity":" Critical\t"})")
+                                     << with([](PulseItem& i) { i.severity = Severity::critical; });
     QTest::newRow("severity no-break space")
         << QByteArray("{\"cve_id\":\"CVE-2024-1\",\"severity\":\"\xC2\xA0HIGH\"}")
         << with([](PulseItem& i) { i.severity = Severity::high; });
-    QTest::newRow("severity line break") << QByteArray(R"({"cve_id":"CVE-2024-1","severity":"critical\n"})")
-                                         << pulseItem();
-    QTest::newRow("severity other word") << QByteArray(R"({"cve_id":"CVE-2024-1","severity":"severe"})")
-                                         << pulseItem();
-    QTest::newRow("severity label word") << QByteArray(R"({"cve_id":"CVE-2024-1","severity":"unscored"})")
-                                         << pulseItem();
+    QTest::newRow("severity line break")
+        << QByteArray(R"({"cve_id":"CVE-2024-1","severity":"critical\n"})") << pulseItem();
+    QTest::newRow("severity other word")
+        << QByteArray(R"({"cve_id":"CVE-2024-1","severity":"severe"})") << pulseItem();
+    QTest::newRow("severity label word")
+        << QByteArray(R"({"cve_id":"CVE-2024-1","severity":"unscored"})") << pulseItem();
     QTest::newRow("cvss number") << QByteArray(R"({"cvss":9.8,"cve_id":"CVE-2024-1"})")
                                  << with([](PulseItem& i) { i.cvss = 9.8; });
     QTest::newRow("cvss string") << QByteArray(R"({"cvss":"9.8","cve_id":"CVE-2024-1"})")
@@ -217,26 +219,33 @@ void TestFeedDecoding::pulseItems_data()
                                           << with([](PulseItem& i) { i.cvss = 7.5; });
     QTest::newRow("cvss integer") << QByteArray(R"({"cvss":7,"cve_id":"CVE-2024-1"})")
                                   << with([](PulseItem& i) { i.cvss = 7.0; });
-    QTest::newRow("cvss leading blank") << QByteArray(R"({"cvss":" 9.8","cve_id":"CVE-2024-1"})") << pulseItem();
-    QTest::newRow("cvss trailing text") << QByteArray(R"({"cvss":"9.8!","cve_id":"CVE-2024-1"})") << pulseItem();
+    QTest::newRow("cvss leading blank")
+        << QByteArray(R"({"cvss":" 9.8","cve_id":"CVE-2024-1"})") << pulseItem();
+    QTest::newRow("cvss trailing text")
+        << QByteArray(R"({"cvss":"9.8!","cve_id":"CVE-2024-1"})") << pulseItem();
     QTest::newRow("cvss word") << QByteArray(R"({"cvss":"high","cve_id":"CVE-2024-1"})") << pulseItem();
     QTest::newRow("cvss empty string") << QByteArray(R"({"cvss":"","cve_id":"CVE-2024-1"})") << pulseItem();
     QTest::newRow("cvss infinity") << QByteArray(R"({"cvss":"inf","cve_id":"CVE-2024-1"})") << pulseItem();
     QTest::newRow("cvss NaN") << QByteArray(R"({"cvss":"NaN","cve_id":"CVE-2024-1"})") << pulseItem();
-    QTest::newRow("cvss string overflow") << QByteArray(R"({"cvss":"1e999","cve_id":"CVE-2024-1"})")
-                                          << pulseItem();
-    QTest::newRow("cvss string underflow reads 0") << QByteArray(R"({"cvss":"-1e-999","cve_id":"CVE-2024-1"})")
-                                                   << with([](PulseItem& i) { i.cvss = -0.0; });
+    QTest::newRow("cvss string overflow")
+        << QByteArray(R"({"cvss":"1e999","cve_id":"CVE-2024-1"})") << pulseItem();
+    QTest::newRow("cvss string underflow reads 0")
+        << QByteArray(R"({"cvss":"-1e-999","cve_id":"CVE-2024-1"})")
+        << with([](PulseItem& i) { i.cvss = -0.0; });
     QTest::newRow("cvss string overflow, negative exponent")
-        << QByteArray(R"({"cvss":"1)" + QByteArray(400, '0') + R"(e-5","cve_id":"CVE-2024-1"})") << pulseItem();
-    QTest::newRow("cvss literal overflow") << QByteArray(R"({"cvss":1e999,"cve_id":"CVE-2024-1"})")
-                                           << pulseItem();
+        << QByteArray(R"({"cvss":"1)" + QByteArray(400, '0') + R"(e-5","cve_id":"CVE-2024-1"})")
+        << pulseItem();
+    QTest::newRow("cvss literal overflow")
+        << QByteArray(R"({"cvss":1e999,"cve_id":"CVE-2024-1"})") << pulseItem();
     QTest::newRow("cvss flag") << QByteArray(R"({"cvss":true,"cve_id":"CVE-2024-1"})") << pulseItem();
-    QTest::newRow("counts") << QByteArray(R"({"cve_id":"CVE-2024-1","signals_24h":12,"recent":-3,"baseline":0})")
+    QTest::newRow("counts") << QByteArray(
+                                   R"({"cve_id":"CVE-2024-1","signals_24h":12,"recent":-3,"baseline":0})")
                             << with([](PulseItem& i) { i.signals24h = 12, i.recent = -3; });
-    QTest::newRow("count as string") << QByteArray(R"({"cve_id":"CVE-2024-1","signals_24h":"12"})") << pulseItem();
+    QTest::newRow("count as string") << QByteArray(R"({"cve_id":"CVE-2024-1","signals_24h":"12"})")
+                                     << pulseItem();
     QTest::newRow("count null") << QByteArray(R"({"cve_id":"CVE-2024-1","signals_24h":null})") << pulseItem();
-    QTest::newRow("count fractional") << QByteArray(R"({"cve_id":"CVE-2024-1","signals_24h":12.5})") << pulseItem();
+    QTest::newRow("count fractional")
+        << QByteArray(R"({"cve_id":"CVE-2024-1","signals_24h":12.5})") << pulseItem();
     QTest::newRow("count beyond signed 64 bits")
         << QByteArray(R"({"cve_id":"CVE-2024-1","signals_24h":9223372036854775808})") << pulseItem();
     QTest::newRow("count beyond 64 bits")
@@ -251,17 +260,22 @@ void TestFeedDecoding::pulseItems_data()
     QTest::newRow("trend string") << QByteArray(R"({"cve_id":"CVE-2024-1","trend":"rising"})") << pulseItem();
     QTest::newRow("flags") << QByteArray(R"({"cve_id":"CVE-2024-1","in_kev":true,"is_new":true})")
                            << with([](PulseItem& i) { i.inKEV = true, i.isNew = true; });
-    QTest::newRow("flags as numbers") << QByteArray(R"({"cve_id":"CVE-2024-1","in_kev":1,"is_new":"true"})")
-                                      << pulseItem();
+    QTest::newRow("flags as numbers")
+        << QByteArray(R"({"cve_id":"CVE-2024-1","in_kev":1,"is_new":"true"})") << pulseItem();
     QTest::newRow("hourly") << QByteArray(R"({"cve_id":"CVE-2024-1","hourly":[0,3,1]})")
-                            << with([](PulseItem& i) { i.hourly = {0, 3, 1}; });
-    QTest::newRow("hourly with null") << QByteArray(R"({"cve_id":"CVE-2024-1","hourly":[1,null,2]})") << pulseItem();
-    QTest::newRow("hourly with fraction") << QByteArray(R"({"cve_id":"CVE-2024-1","hourly":[1,2.5]})") << pulseItem();
+                            << with([](PulseItem& i) {
+                                   i.hourly = {0, 3, 1};
+                               });
+    QTest::newRow("hourly with null")
+        << QByteArray(R"({"cve_id":"CVE-2024-1","hourly":[1,null,2]})") << pulseItem();
+    QTest::newRow("hourly with fraction")
+        << QByteArray(R"({"cve_id":"CVE-2024-1","hourly":[1,2.5]})") << pulseItem();
     QTest::newRow("hourly not a list") << QByteArray(R"({"cve_id":"CVE-2024-1","hourly":3})") << pulseItem();
     QTest::newRow("url https") << QByteArray(R"({"cve_id":"CVE-2024-1","url":"https://vexlo.example/cve/1"})")
                                << with([](PulseItem& i) { i.url = QUrl(u"https://vexlo.example/cve/1"_s); });
-    QTest::newRow("url capital scheme") << QByteArray(R"({"cve_id":"CVE-2024-1","url":"HTTPS://vexlo.example/"})")
-                                        << with([](PulseItem& i) { i.url = QUrl(u"https://vexlo.example/"_s); });
+    QTest::newRow("url capital scheme")
+        << QByteArray(R"({"cve_id":"CVE-2024-1","url":"HTTPS://vexlo.example/"})")
+        << with([](PulseItem& i) { i.url = QUrl(u"https://vexlo.example/"_s); });
     for (const char* bad : {"ftp://vexlo.example/f", "javascript:alert(1)", "", "vexlo.example/cve", "/cve/1",
                             "https://exa mple.com/", "mailto:a@b.example"}) {
         QTest::newRow(qPrintable(u"url rejected: "_s + QLatin1String(bad)))
@@ -294,11 +308,12 @@ void TestFeedDecoding::tviRecords()
         {"tvi_id":"TVI-1","tier":"p1","repo_name":"","detected_at":"2024-05-14 06:00:00","url":"http://t.example/1"},
         {"tvi_id":"TVI-2","title":"Named","description":"d","repo_name":"org/repo","detected_at":"later"},
         {"tier":"P2"}
-    ]})", decodingTime);
+    ]})",
+                                                     decodingTime);
     QVERIFY(pulse);
     QCOMPARE(pulse->tvi.size(), 2);
-    QCOMPARE(pulse->tvi[0], (TVIRecord{u"TVI-1"_s, u"P1"_s, u"TVI-1"_s, QString(), std::nullopt, at(2024, 5, 14, 6),
-                                       QUrl(u"http://t.example/1"_s)}));
+    QCOMPARE(pulse->tvi[0], (TVIRecord{u"TVI-1"_s, u"P1"_s, u"TVI-1"_s, QString(), std::nullopt,
+                                       at(2024, 5, 14, 6), QUrl(u"http://t.example/1"_s)}));
     QCOMPARE(pulse->tvi[1], (TVIRecord{u"TVI-2"_s, QString(), u"Named"_s, u"d"_s, u"org/repo"_s, std::nullopt,
                                        std::nullopt}));
 }
@@ -358,18 +373,23 @@ void TestFeedDecoding::hotItems_data()
     QTest::newRow("heat -2.5") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":-2.5})") << heat(-3);
     QTest::newRow("heat string -2.5") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":"-2.5"})") << heat(-3);
     QTest::newRow("heat word") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":"hot"})") << heat(0);
-    QTest::newRow("heat beyond 64 bits as double") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":1e300})") << heat(0);
-    QTest::newRow("heat 2^63") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":9223372036854775808})") << heat(0);
-    QTest::newRow("heat wide integer") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":-123456789012345678901234})")
-                                       << heat(0);
+    QTest::newRow("heat beyond 64 bits as double")
+        << QByteArray(R"({"cve_id":"CVE-2024-1","heat":1e300})") << heat(0);
+    QTest::newRow("heat 2^63") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":9223372036854775808})")
+                               << heat(0);
+    QTest::newRow("heat wide integer")
+        << QByteArray(R"({"cve_id":"CVE-2024-1","heat":-123456789012345678901234})") << heat(0);
     QTest::newRow("heat largest") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":9223372036854775807})")
                                   << heat(std::numeric_limits<qint64>::max());
-    QTest::newRow("heat infinity string") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":"infinity"})") << heat(0);
+    QTest::newRow("heat infinity string")
+        << QByteArray(R"({"cve_id":"CVE-2024-1","heat":"infinity"})") << heat(0);
     QTest::newRow("counts lenient")
         << QByteArray(R"({"cve_id":"CVE-2024-1","reports_today":"4","sources_today":2.4,"link_count_today":7,
                           "threat_score":"88","code_count":3})")
-        << with([](HotItem& i) { i.referencesToday = 4, i.sourcesToday = 2, i.linksToday = 7, i.threatScore = 88,
-                                 i.codeCount = 3; });
+        << with([](HotItem& i) {
+               i.referencesToday = 4, i.sourcesToday = 2, i.linksToday = 7, i.threatScore = 88,
+               i.codeCount = 3;
+           });
     QTest::newRow("posts win over mentions")
         << QByteArray(R"({"cve_id":"CVE-2024-1","social_posts_today":4,"social_mentions_today":9})")
         << with([](HotItem& i) { i.postsToday = 4; });
@@ -390,14 +410,18 @@ void TestFeedDecoding::hotItems_data()
     QTest::newRow("risk facts")
         << QByteArray(R"({"cve_id":"CVE-2024-1","severity":"HIGH","cvss":"8.1","in_kev":true,"hot_topic":true,
                           "title":"t","last_seen":"2024-05-14T09:10:00+01:00"})")
-        << with([](HotItem& i) { i.severity = Severity::high, i.cvss = 8.1, i.inKEV = true, i.hotTopic = true,
-                                 i.title = u"t"_s, i.lastSeen = at(2024, 5, 14, 8, 10); });
+        << with([](HotItem& i) {
+               i.severity = Severity::high, i.cvss = 8.1, i.inKEV = true, i.hotTopic = true, i.title = u"t"_s,
+               i.lastSeen = at(2024, 5, 14, 8, 10);
+           });
     QTest::newRow("domains") << QByteArray(R"({"cve_id":"CVE-2024-1","domains":["a.example","b.example"]})")
-                             << with([](HotItem& i) { i.domains = {u"a.example"_s, u"b.example"_s}; });
-    QTest::newRow("domains with a number") << QByteArray(R"({"cve_id":"CVE-2024-1","domains":["a.example",3]})")
-                                           << hotItem();
-    QTest::newRow("reports not a list") << QByteArray(R"({"cve_id":"CVE-2024-1","reports":{"id":"x"}})")
-                                        << hotItem();
+                             << with([](HotItem& i) {
+                                    i.domains = {u"a.example"_s, u"b.example"_s};
+                                });
+    QTest::newRow("domains with a number")
+        << QByteArray(R"({"cve_id":"CVE-2024-1","domains":["a.example",3]})") << hotItem();
+    QTest::newRow("reports not a list")
+        << QByteArray(R"({"cve_id":"CVE-2024-1","reports":{"id":"x"}})") << hotItem();
 }
 
 void TestFeedDecoding::hotItems()
@@ -419,8 +443,8 @@ void TestFeedDecoding::reports_data()
     };
     QTest::newRow("id wins") << QByteArray(R"({"id":"x7","source":"reddit","source_id":"99"})") << true
                              << report(u"x7"_s, Report::Kind::post);
-    QTest::newRow("empty id is an id") << QByteArray(R"({"id":"","source_id":"99"})") << true
-                                       << report(QString(), Report::Kind::link);
+    QTest::newRow("empty id is an id")
+        << QByteArray(R"({"id":"","source_id":"99"})") << true << report(QString(), Report::Kind::link);
     QTest::newRow("source and id") << QByteArray(R"({"source":"bluesky","source_id":"3k"})") << true
                                    << report(u"bluesky/3k"_s, Report::Kind::post);
     QTest::newRow("source id alone") << QByteArray(R"({"source_id":"3k"})") << true
@@ -436,23 +460,25 @@ void TestFeedDecoding::reports_data()
         r.url = QUrl(u"https://www.news.example/a"_s);
         r.domain = u"www.news.example"_s;
         QTest::newRow("explicit domain kept")
-            << QByteArray(R"({"id":"r","url":"https://www.news.example/a","domain":"www.news.example"})") << true
-            << r;
+            << QByteArray(R"({"id":"r","url":"https://www.news.example/a","domain":"www.news.example"})")
+            << true << r;
         r.domain = u"news.example"_s;
         QTest::newRow("empty domain derived")
             << QByteArray(R"({"id":"r","url":"https://www.news.example/a","domain":""})") << true << r;
     }
     QTest::newRow("no identity") << QByteArray(R"({"source":"reddit","title":"t"})") << false << Report{};
-    QTest::newRow("bad url is no identity") << QByteArray(R"({"url":"ftp://x.example/"})") << false << Report{};
+    QTest::newRow("bad url is no identity")
+        << QByteArray(R"({"url":"ftp://x.example/"})") << false << Report{};
     QTest::newRow("not an object") << QByteArray("\"x7\"") << false << Report{};
-    QTest::newRow("kind LINK beats source") << QByteArray(R"({"id":"a","kind":"LINK","source":"reddit"})") << true
-                                            << report(u"a"_s, Report::Kind::link);
-    QTest::newRow("unknown kind falls to source") << QByteArray(R"({"id":"a","kind":"video","source":"Reddit"})")
-                                                  << true << report(u"a"_s, Report::Kind::post);
+    QTest::newRow("kind LINK beats source") << QByteArray(R"({"id":"a","kind":"LINK","source":"reddit"})")
+                                            << true << report(u"a"_s, Report::Kind::link);
+    QTest::newRow("unknown kind falls to source")
+        << QByteArray(R"({"id":"a","kind":"video","source":"Reddit"})") << true
+        << report(u"a"_s, Report::Kind::post);
     QTest::newRow("kind post") << QByteArray(R"({"id":"a","kind":"post"})") << true
                                << report(u"a"_s, Report::Kind::post);
-    QTest::newRow("kind not a string") << QByteArray(R"({"id":"a","kind":1,"source":"hn"})") << true
-                                       << report(u"a"_s, Report::Kind::post);
+    QTest::newRow("kind not a string")
+        << QByteArray(R"({"id":"a","kind":1,"source":"hn"})") << true << report(u"a"_s, Report::Kind::post);
     QTest::newRow("other source") << QByteArray(R"({"id":"a","source":"news"})") << true
                                   << report(u"a"_s, Report::Kind::link);
     {
@@ -460,7 +486,8 @@ void TestFeedDecoding::reports_data()
         r.label = u"exploit"_s;
         r.publishedAt = at(2024, 5, 14, 7, 0, 0, 5000);
         QTest::newRow("empty title, label and time")
-            << QByteArray(R"({"id":"a","title":"","label":"exploit","published_at":"2024-05-14 07:00:00.000005"})")
+            << QByteArray(
+                   R"({"id":"a","title":"","label":"exploit","published_at":"2024-05-14 07:00:00.000005"})")
             << true << r;
     }
 }
@@ -470,8 +497,8 @@ void TestFeedDecoding::reports()
     QFETCH(QByteArray, json);
     QFETCH(bool, kept);
     QFETCH(Report, expected);
-    const std::optional<HotItem> item =
-        decodeHotItem(R"({"cve_id":"CVE-2024-1","reports":[{"id":"before"},)" + json + R"(,{"id":"after"}]})");
+    const std::optional<HotItem> item = decodeHotItem(
+        R"({"cve_id":"CVE-2024-1","reports":[{"id":"before"},)" + json + R"(,{"id":"after"}]})");
     QVERIFY(item);
     QCOMPARE(item->reports.size(), kept ? 3 : 2);
     QCOMPARE(item->reports.first().id, u"before"_s);
@@ -494,8 +521,8 @@ void TestFeedDecoding::payload_data()
         << QByteArray("{\"a\":1}");
     QTest::newRow("entities stay") << u"<div id=\"hot-payload\">{\"t\":\"&amp;\"}</script>"_s
                                    << QByteArray("{\"t\":\"&amp;\"}");
-    QTest::newRow("non-ASCII kept as UTF-8") << u"<script id=\"hot-payload\">{\"t\":\"é\"}</script>"_s
-                                             << QByteArray("{\"t\":\"\xC3\xA9\"}");
+    QTest::newRow("non-ASCII kept as UTF-8")
+        << u"<script id=\"hot-payload\">{\"t\":\"é\"}</script>"_s << QByteArray("{\"t\":\"\xC3\xA9\"}");
     QTest::newRow("no closing tag") << u"<script id=\"hot-payload\">{}"_s << QByteArray();
     QTest::newRow("upper-case closing tag") << u"<script id=\"hot-payload\">{}</SCRIPT>"_s << QByteArray();
     QTest::newRow("blank element") << u"<script id=\"hot-payload\">\n  \t\n</script>"_s << QByteArray();
@@ -520,7 +547,8 @@ void TestFeedDecoding::payload()
 
 void TestFeedDecoding::payloadFromInvalidPage()
 {
-    QCOMPARE(HotBoard::payloadFromPage("<script id=\"hot-payload\">{\"t\":\"\xC3\x28\"}</script>"), std::nullopt);
+    QCOMPARE(HotBoard::payloadFromPage("<script id=\"hot-payload\">{\"t\":\"\xC3\x28\"}</script>"),
+             std::nullopt);
 }
 
 void TestFeedDecoding::homeFixture()

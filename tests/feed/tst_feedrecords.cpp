@@ -1,9 +1,8 @@
 #include "feed/records.h"
 #include "testtime.h"
 
-#include <QTest>
-
 #include <algorithm>
+#include <QTest>
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
@@ -28,8 +27,8 @@ private slots:
         std::vector<Severity> sorted{Severity::low, Severity::unknown, Severity::critical, Severity::medium,
                                      Severity::high};
         std::sort(sorted.begin(), sorted.end());
-        QCOMPARE(sorted, (std::vector<Severity>{Severity::unknown, Severity::low, Severity::medium, Severity::high,
-                                                Severity::critical}));
+        QCOMPARE(sorted, (std::vector<Severity>{Severity::unknown, Severity::low, Severity::medium,
+                                                Severity::high, Severity::critical}));
     }
 
     void momentum()
@@ -112,8 +111,18 @@ private slots:
         Pulse pulse;
         pulse.asOf = at(2024, 5, 1, 12);
         pulse.series = {PulsePoint{at(2024, 5, 1, 11), 4}, PulsePoint{at(2024, 5, 1, 12), 7}};
-        pulse.items = {PulseItem{u"CVE-2024-1"_s, u"t"_s, Severity::high, 7.0, false, 3, 1, 2, Momentum::rising,
-                                 false, {1, 2}, {}}};
+        pulse.items = {PulseItem{u"CVE-2024-1"_s,
+                                 u"t"_s,
+                                 Severity::high,
+                                 7.0,
+                                 false,
+                                 3,
+                                 1,
+                                 2,
+                                 Momentum::rising,
+                                 false,
+                                 {1, 2},
+                                 {}}};
         pulse.tvi = {TVIRecord{u"TVI-1"_s, u"P1"_s, u"x"_s, {}, {}, at(2024, 4, 30, 8, 0, 0, 500), {}},
                      TVIRecord{u"TVI-2"_s, {}, u"y"_s, {}, {}, {}, {}}};
         pulse.tviEvents = {TVIRecord{u"TVI-3"_s, {}, u"z"_s, {}, {}, at(2024, 5, 1, 9), {}}};

@@ -44,8 +44,8 @@ private slots:
         Pulse pulse;
         pulse.items = {pulseItem(u"A"_s, u"first A"_s), pulseItem(u"B"_s), pulseItem(u"A"_s, u"second A"_s)};
         HotBoard board;
-        board.items = {hotItem(u"C"_s, u"first C"_s), hotItem(u"A"_s, u"board A"_s), hotItem(u"C"_s, u"second C"_s),
-                       hotItem(u"A"_s, u"board A again"_s), hotItem(u"D"_s)};
+        board.items = {hotItem(u"C"_s, u"first C"_s), hotItem(u"A"_s, u"board A"_s),
+                       hotItem(u"C"_s, u"second C"_s), hotItem(u"A"_s, u"board A again"_s), hotItem(u"D"_s)};
 
         const QList<TrendingCVE> list = TrendingCVE::merge(&pulse, &board);
         QCOMPARE(list.size(), 4);
@@ -89,7 +89,8 @@ private slots:
         QCOMPARE(TrendingCVE::matchingBoard(&board, &pulse), kept ? &board : nullptr);
         QCOMPARE(TrendingCVE::matchingBoard(&board, nullptr), &board);
         QCOMPARE(TrendingCVE::matchingBoard(nullptr, &pulse), nullptr);
-        const QList<TrendingCVE> list = TrendingCVE::merge(&pulse, TrendingCVE::matchingBoard(&board, &pulse));
+        const QList<TrendingCVE> list =
+            TrendingCVE::merge(&pulse, TrendingCVE::matchingBoard(&board, &pulse));
         QCOMPARE(list.size(), kept ? 2 : 1);
     }
 
@@ -98,7 +99,8 @@ private slots:
         QTest::addColumn<QString>("boardTitle"); // null = no board item
         QTest::addColumn<QString>("pulseTitle"); // null = no pulse item
         QTest::addColumn<QString>("expected");
-        QTest::newRow("longer board") << u"Ivanti Connect Secure XXE!"_s << u"Ivanti 1"_s << u"Ivanti Connect Secure XXE!"_s;
+        QTest::newRow("longer board")
+            << u"Ivanti Connect Secure XXE!"_s << u"Ivanti 1"_s << u"Ivanti Connect Secure XXE!"_s;
         QTest::newRow("longer pulse") << u"short"_s << u"much longer"_s << u"much longer"_s;
         QTest::newRow("tie goes to the board") << u"board"_s << u"pulse"_s << u"board"_s;
         QTest::newRow("trimmed before measuring") << u"  board  "_s << u"pulse!"_s << u"pulse!"_s;
@@ -108,6 +110,7 @@ private slots:
         // Four letters with combining accents are four characters, not eight code units.
         QTest::newRow("characters, not code units")
             << u"e\u0301e\u0301e\u0301e\u0301"_s << u"abcde"_s << u"abcde"_s;
+        QTest::newRow("CR LF is one character") << u"a\r\nb"_s << u"abcd"_s << u"abcd"_s;
     }
 
     void title()
@@ -116,8 +119,9 @@ private slots:
         QFETCH(QString, pulseTitle);
         QFETCH(QString, expected);
         const QString id = u"CVE-2024-1"_s;
-        const TrendingCVE e = entry(pulseTitle.isNull() ? std::nullopt : std::optional(pulseItem(id, pulseTitle)),
-                                    boardTitle.isNull() ? std::nullopt : std::optional(hotItem(id, boardTitle)));
+        const TrendingCVE e =
+            entry(pulseTitle.isNull() ? std::nullopt : std::optional(pulseItem(id, pulseTitle)),
+                  boardTitle.isNull() ? std::nullopt : std::optional(hotItem(id, boardTitle)));
         QCOMPARE(e.title(), expected);
     }
 
@@ -154,7 +158,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("heating");
         QTest::newRow("new and cooling fast") << true << -2 << true << u"new"_s << u"\u25CF new"_s << true;
-        QTest::newRow("cooling fast") << true << -2 << false << u"cooling fast"_s << u"\u25BC\u25BC cooling fast"_s << false;
+        QTest::newRow("cooling fast")
+            << true << -2 << false << u"cooling fast"_s << u"\u25BC\u25BC cooling fast"_s << false;
         QTest::newRow("cooling") << true << -1 << false << u"cooling"_s << u"\u25BC cooling"_s << false;
         QTest::newRow("steady") << true << 0 << false << u"steady"_s << u"\u25A0 steady"_s << false;
         QTest::newRow("rising") << true << 1 << false << u"rising"_s << u"\u25B2 rising"_s << true;
@@ -247,7 +252,8 @@ private slots:
         HotItem boardOnly = hotItem(u"CVE-2023-9999"_s, u"Mail server bug"_s);
         boardOnly.domains = {u"TheRegister.example"_s};
 
-        const QList<TrendingCVE> entries{entry(kevPulse, kevBoard), entry(pulseItem(u"CVE-2024-0001"_s), std::nullopt),
+        const QList<TrendingCVE> entries{entry(kevPulse, kevBoard),
+                                         entry(pulseItem(u"CVE-2024-0001"_s), std::nullopt),
                                          entry(std::nullopt, boardOnly)};
         for (qsizetype i = 0; i < entries.size(); ++i)
             QVERIFY2(entries[i].matches(query) == expected[i], qPrintable(entries[i].cveID));
