@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QList>
+#include <QQuickPaintedItem>
+#include <QVariantList>
+
+#include <optional>
+
+#include "screenmodel.h"
+
+// Vertical axis values: about `count` round steps from zero that cover `maximum`.
+namespace ChartAxis {
+QList<qint64> ticks(qint64 maximum, int count = 3);
+} // namespace ChartAxis
+
+// One CVE's hourly counts as a tiny filled line.
+class SparklineItem : public QQuickPaintedItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList values READ values WRITE setValues NOTIFY changed)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
+public:
+    explicit SparklineItem(QQuickItem* parent = nullptr);
+    QVariantList values() const { return m_values; }
+    void setValues(const QVariantList& values);
+    QColor color() const { return m_color; }
+    void setColor(const QColor& color);
+    void paint(QPainter* painter) override;
+Q_SIGNALS:
+    void changed();
+
+private:
+    QVariantList m_values;
+    QColor m_color;
+};
+
+// One CVE's hourly counts as bars, the newest `recentHours` in the accent.
+class HourlyBarsItem : public QQuickPaintedItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList hourly READ hourly WRITE setHourly NOTIFY changed)
+    Q_PROPERTY(QDateTime asOf READ asOf WRITE setAsOf NOTIFY changed)
+    Q_PROPERTY(int recentHours READ recentHours WRITE setRecentHours NOTIFY changed)
+    Q_PROPERTY(ScreenModel* app READ app WRITE setApp NOTIFY changed)
+public:
+    explicit HourlyBarsItem(QQuickItem* parent = nullptr);
+    QVariantList hourly() const { return m_hourly; }
+    void setHourly(const QVariantList& hourly);
+    QDateTime asOf() const { return m_asOf; }
+    void setAsOf(const QDateTime& asOf);
+    int recentHours() const { return m_recentHours; }
+    void setRecentHours(int hours);
+    ScreenModel* app() const { return m_app; }
+    void setApp(ScreenModel* app);
+    void paint(QPainter* painter) override;
+Q_SIGNALS:
+    void changed();
+
+private:
+    QVariantList m_hourly;
+    QDateTime m_asOf;
+    int m_recentHours = 0;
+    ScreenModel* m_app = nullptr;
+};
+
+// The 48-hour chart of hourly totals with the publisher's records as diamonds; hovering scrubs.
+class PulseChartItem : public QQuickPaintedItem
+{
+    Q_OBJECT
+    Q_PROPERTY(ScreenModel* app READ app WRITE setApp NOTIFY changed)
+    Q_PROPERTY(bool scrubbing READ scrubbing NOTIFY changed)
+    Q_PROPERTY(QString readOut READ readOut NOTIFY changed)
+public:
+    explicit PulseChartItem(QQuickItem* parent = nullptr);
+    ScreenModel* app() const { return m_app; }
+    void setApp(ScreenModel* app);
+    bool scrubbing() const { return m_selection.has_value(); }
+    QString readOut() const;
+    // Scrubs to the time under x (item coordinates); a negative x ends the scrub.
+    Q_INVOKABLE void scrubTo(double x);
+    void paint(QPainter* painter) override;
+Q_SIGNALS:
+    void changed();
+
+protected:
+    void hoverMoveEvent(QHoverEvent* event) override;
+    void hoverLeaveEvent(QHoverEvent* event) override;
+
+private:
+    QRectF plotRect() const;
+    ScreenModel* m_app = nullptr;
+    std::optional<qint64> m_selection; // ms since the epoch
+};
+
+// The logo: the notched block in `ink` and the small cyan square, kept square and centred.
+class BrandMarkItem : public QQuickPaintedItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor ink READ ink WRITE setInk NOTIFY changed)
+    Q_PROPERTY(QColor accent READ accent WRITE setAccent NOTIFY changed)
+public:
+    explicit BrandMarkItem(QQuickItem* parent = nullptr);
+    QColor ink() const { return m_ink; }
+    void setInk(const QColor& ink);
+    QColor accent() const { return m_accent; }
+    void setAccent(const QColor& accent);
+    void paint(QPainter* painter) override;
+Q_SIGNALS:
+    void changed();
+
+private:
+    QColor m_ink;
+    QColor m_accent;
+};

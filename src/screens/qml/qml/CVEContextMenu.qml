@@ -1,0 +1,17 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// CVEMenu: save, open on Tarvik, copy the identifier, share.
+Menu {
+    property string cveID
+    property bool saved
+    readonly property var titles: App.cveMenuTitles(saved)
+    MenuItem { text: titles[0]; onTriggered: App.toggleSaved(cveID) }
+    MenuItem { text: titles[1]; onTriggered: App.openOnTarvik(cveID) }
+    MenuItem { text: titles[2]; onTriggered: App.copyID(cveID) }
+    Menu {
+        title: titles[3]
+        MenuItem { text: "Copy Share Text"; onTriggered: App.copyShareText(cveID) }
+        MenuItem { text: "Copy Link"; onTriggered: App.copyLink(cveID) }
+    }
+}

@@ -1,0 +1,128 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vexlo.Charts
+
+// CVERow with its leading swipe (save or unsave) and the CVE menu on a right click.
+SwipeDelegate {
+    id: row
+    required property string cveID
+    required property string rankText
+    required property color rankColor
+    required property string title
+    required property bool saved
+    required property bool hotTopic
+    required property string severityText
+    required property color severityColor
+    required property string severityAccessible
+    required property bool inKEV
+    required property bool hasMomentum
+    required property var momentumText
+    required property var momentumColor
+    required property var momentumAccessible
+    required property var hourly
+    required property bool showsSparkline
+    required property color sparklineColor
+    required property string signalsText
+    required property string accessibleName
+    required property string accessibleValue
+    required property string swipeTitle
+    readonly property bool selected: App.selectedID === cveID
+
+    width: ListView.view ? ListView.view.width : 0
+    padding: 0
+    Accessible.role: Accessible.ListItem
+    Accessible.name: accessibleName
+    Accessible.description: accessibleValue
+    Accessible.selected: selected
+    onClicked: App.selectedID = cveID
+
+    background: Rectangle {
+        color: row.selected ? Qt.rgba(Brand.link.r, Brand.link.g, Brand.link.b, Brand.dark ? 0.22 : 0.12)
+                            : (row.hovered ? Qt.rgba(Brand.ink.r, Brand.ink.g, Brand.ink.b, 0.04) : Brand.paper)
+        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16 } height: 1; color: Brand.line }
+    }
+
+    swipe.left: Rectangle {
+        width: 96
+        height: row.height
+        color: Brand.cyan
+        Text {
+            anchors.centerIn: parent
+            text: row.swipeTitle
+            font: Brand.ui(13, 2)
+            color: Brand.paper
+        }
+        TapHandler { onTapped: { App.toggleSaved(row.cveID); row.swipe.close() } }
+    }
+    swipe.onCompleted: { App.toggleSaved(row.cveID); swipe.close() }
+
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: menu.popup()
+    }
+    CVEContextMenu { id: menu; cveID: row.cveID; saved: row.saved }
+
+    contentItem: RowLayout {
+        spacing: 12
+        Item { implicitWidth: 4 }
+        Text {
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: 8
+            Layout.minimumWidth: 22
+            text: row.rankText
+            font: Brand.mono(13, 1)
+            color: row.rankColor
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            Layout.bottomMargin: 6
+            spacing: 5
+            RowLayout {
+                spacing: 6
+                Text { text: row.cveID; font: Brand.mono(15, 2); color: Brand.ink }
+                Glyph { visible: row.saved; symbol: "bookmark.fill"; font: Brand.ui(10); color: Brand.cyan; Accessible.name: "Saved" }
+                Text { visible: row.hotTopic; text: "hot topic"; font: Brand.mono(10, 2); color: Brand.alert }
+            }
+            Text {
+                Layout.fillWidth: true
+                text: row.title
+                font: Brand.ui(13)
+                color: Brand.soft
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+            RowLayout {
+                spacing: 8
+                SeverityTag { text: row.severityText; tint: row.severityColor; accessibleName: row.severityAccessible }
+                KEVTag { visible: row.inKEV }
+                MomentumTag {
+                    visible: row.hasMomentum
+                    text: row.momentumText || ""
+                    color: row.momentumColor || Brand.quiet
+                    accessibleName: row.momentumAccessible || ""
+                }
+            }
+        }
+        ColumnLayout {
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: 8
+            Layout.rightMargin: 16
+            Layout.leftMargin: 4
+            spacing: 4
+            SparklineChart {
+                visible: row.showsSparkline
+                Layout.alignment: Qt.AlignRight
+                implicitWidth: 58
+                implicitHeight: 22
+                values: row.hourly
+                color: row.sparklineColor
+                Accessible.ignored: true
+            }
+            Text { Layout.alignment: Qt.AlignRight; text: row.signalsText; font: Brand.mono(12, 2); color: Brand.ink }
+            Text { Layout.alignment: Qt.AlignRight; text: "signals"; font: Brand.mono(9); color: Brand.quiet }
+        }
+    }
+}

@@ -1,0 +1,274 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vexlo.Charts
+
+// CVEDetailView: everything known about one identifier today, or the off-list card.
+Rectangle {
+    id: page
+    property string cveID
+    readonly property var d: App.revision >= 0 ? App.detail(cveID) : ({})
+    color: Brand.canvas
+    objectName: "detailPage"
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        // Toolbar: save and share.
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: 8
+            Layout.leftMargin: 16
+            Text { text: page.cveID; font: Brand.mono(13, 2); color: Brand.ink; Layout.fillWidth: true; elide: Text.ElideRight }
+            ToolButton {
+                objectName: "toolbarSave"
+                text: (page.d.saved ? "\u2605 " : "\u2606 ") + page.d.toolbarSaveTitle
+                font: Brand.ui(13)
+                Accessible.name: page.d.toolbarSaveTitle
+                onClicked: App.toggleSaved(page.cveID)
+                contentItem: Text { text: parent.text; font: parent.font; color: Brand.link; verticalAlignment: Text.AlignVCenter }
+            }
+            ToolButton {
+                text: "\u21EA " + page.d.shareTitle
+                font: Brand.ui(13)
+                Accessible.name: page.d.shareTitle
+                onClicked: shareMenu.popup()
+                contentItem: Text { text: parent.text; font: parent.font; color: Brand.link; verticalAlignment: Text.AlignVCenter }
+                Menu {
+                    id: shareMenu
+                    MenuItem { text: "Copy Share Text"; onTriggered: App.copyShareText(page.cveID) }
+                    MenuItem { text: "Copy Link"; onTriggered: App.copyLink(page.cveID) }
+                }
+            }
+        }
+        Rectangle { Layout.fillWidth: true; height: 1; color: Brand.line }
+
+        Flickable {
+            id: flick
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentHeight: content.implicitHeight + 32
+            clip: true
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+            Column {
+                id: content
+                width: Math.min(760, flick.width - 32)
+                x: (flick.width - width) / 2
+                y: 16
+                spacing: 16
+
+                // Header.
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 10
+                    RowLayout {
+                        spacing: 8
+                        Text { visible: page.d.exists; text: page.d.rankText || ""; font: Brand.mono(12, 2); color: Brand.cyan }
+                        Text { visible: !!page.d.hotTopic; text: page.d.hotTopicText || ""; font: Brand.mono(12, 2); color: Brand.alert }
+                        Item { Layout.fillWidth: true }
+                        Text { visible: !!page.d.lastSeen; text: page.d.lastSeen || ""; font: Brand.mono(11); color: Brand.quiet }
+                    }
+                    TextEdit {
+                        objectName: "detailIdentifier"
+                        Layout.fillWidth: true
+                        text: page.cveID
+                        readOnly: true
+                        selectByMouse: true
+                        font: Brand.mono(28, 2)
+                        color: Brand.ink
+                        selectionColor: Brand.link
+                    }
+                    Text {
+                        visible: !!page.d.showsTitle
+                        Layout.fillWidth: true
+                        text: page.d.title || ""
+                        font: Brand.ui(19, 1)
+                        color: Brand.ink
+                        wrapMode: Text.Wrap
+                    }
+                    RowLayout {
+                        visible: page.d.exists
+                        spacing: 10
+                        SeverityTag { compact: false; text: page.d.severityText || ""; tint: page.d.severityColor || Brand.quiet; accessibleName: page.d.severityAccessible || "" }
+                        KEVTag { visible: !!page.d.inKEV }
+                        MomentumTag { visible: !!page.d.hasMomentum; text: page.d.momentumText || ""; color: page.d.momentumColor || Brand.quiet; accessibleName: page.d.momentumAccessible || "" }
+                    }
+                }
+
+                // Actions.
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 10
+                    InkButton {
+                        Layout.fillWidth: true
+                        text: page.d.openTitle
+                        symbol: "arrow.up.right"
+                        onClicked: App.openOnTarvik(page.cveID)
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 10
+                        OutlineButton {
+                            objectName: "actionSave"
+                            Layout.fillWidth: true
+                            text: page.d.saveTitle
+                            symbol: page.d.saveSymbol
+                            onClicked: App.toggleSaved(page.cveID)
+                        }
+                        OutlineButton {
+                            objectName: "copyID"
+                            Layout.fillWidth: true
+                            text: page.d.copyTitle
+                            symbol: "doc.on.doc"
+                            onClicked: App.copyID(page.cveID)
+                        }
+                    }
+                }
+
+                // Momentum.
+                CardFrame {
+                    visible: !!page.d.showsMomentum
+                    width: parent.width
+                    implicitHeight: momentum.implicitHeight + 32
+                    ColumnLayout {
+                        id: momentum
+                        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+                        spacing: 12
+                        SectionHeading { Layout.fillWidth: true; text: "momentum"; trailing: "last 24 hours" }
+                        RowLayout {
+                            spacing: 18
+                            Repeater {
+                                model: page.d.figures || []
+                                Column {
+                                    required property var modelData
+                                    spacing: 1
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: modelData.value + " " + modelData.caption
+                                    Text { text: modelData.value; font: Brand.mono(22, 2); color: Brand.ink }
+                                    Text { text: modelData.caption; font: Brand.ui(11); color: Brand.quiet; wrapMode: Text.Wrap; width: Math.min(implicitWidth, 140) }
+                                }
+                            }
+                        }
+                        HourlyBarsChart {
+                            Layout.fillWidth: true
+                            implicitHeight: 120
+                            app: App
+                            hourly: page.d.hourly || []
+                            asOf: page.d.asOf || new Date(0)
+                            recentHours: page.d.recentHours || 0
+                            Accessible.role: Accessible.Chart
+                            Accessible.name: "Signals per hour, last 24 hours"
+                            Accessible.description: (page.d.hourly || []).join(", ")
+                        }
+                        Text {
+                            objectName: "momentumSentence"
+                            Layout.fillWidth: true
+                            text: page.d.sentence || ""
+                            font: Brand.ui(12)
+                            color: Brand.soft
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                }
+
+                // Facts.
+                CardFrame {
+                    visible: !!page.d.showsFacts
+                    width: parent.width
+                    implicitHeight: facts.implicitHeight + 32
+                    ColumnLayout {
+                        id: facts
+                        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+                        spacing: 12
+                        SectionHeading { Layout.fillWidth: true; text: "today's attention" }
+                        FactGrid { Layout.fillWidth: true; facts: page.d.attention || [] }
+                        SectionHeading { Layout.fillWidth: true; Layout.topMargin: 4; text: "risk" }
+                        FactGrid { Layout.fillWidth: true; facts: page.d.risk || [] }
+                    }
+                }
+
+                // Coverage.
+                CardFrame {
+                    objectName: "coverageCard"
+                    visible: !!page.d.showsCoverage
+                    width: parent.width
+                    implicitHeight: coverage.implicitHeight + 32
+                    ColumnLayout {
+                        id: coverage
+                        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+                        spacing: 4
+                        SectionHeading { Layout.fillWidth: true; Layout.bottomMargin: 6; text: "coverage"; trailing: page.d.coverageTrailing || "" }
+                        Repeater {
+                            model: page.d.reports || []
+                            ReportRowView { Layout.fillWidth: true }
+                        }
+                        Text {
+                            visible: !!page.d.more
+                            Layout.topMargin: 8
+                            Layout.bottomMargin: 8
+                            text: page.d.more || ""
+                            font: Brand.mono(12)
+                            color: Brand.quiet
+                        }
+                    }
+                }
+
+                // Publishers.
+                CardFrame {
+                    visible: !!page.d.showsPublishers
+                    width: parent.width
+                    implicitHeight: publishers.implicitHeight + 32
+                    ColumnLayout {
+                        id: publishers
+                        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+                        spacing: 12
+                        SectionHeading { Layout.fillWidth: true; text: "publishers" }
+                        Flow {
+                            Layout.fillWidth: true
+                            spacing: 8
+                            Repeater {
+                                model: page.d.domains || []
+                                PublisherChip {}
+                            }
+                        }
+                    }
+                }
+
+                // Off the list.
+                CardFrame {
+                    objectName: "offListCard"
+                    visible: !!page.d.showsOffList
+                    width: parent.width
+                    implicitHeight: offList.implicitHeight + 32
+                    ColumnLayout {
+                        id: offList
+                        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+                        spacing: 8
+                        Row {
+                            spacing: 6
+                            Glyph { symbol: page.d.offListSymbol || ""; font: Brand.ui(15, 2); color: Brand.ink }
+                            Text { text: page.d.offListTitle || ""; font: Brand.ui(15, 2); color: Brand.ink }
+                        }
+                        Text {
+                            objectName: "offListText"
+                            Layout.fillWidth: true
+                            text: page.d.offListText || ""
+                            font: Brand.ui(13)
+                            color: Brand.soft
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                }
+
+                Text {
+                    width: parent.width
+                    topPadding: 4
+                    text: page.d.footer || ""
+                    font: Brand.ui(12)
+                    color: Brand.quiet
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+}

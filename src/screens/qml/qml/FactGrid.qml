@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Layouts
+
+// Fact tiles in adaptive columns of at least 100 points.
+GridLayout {
+    id: grid
+    property var facts: []
+    columns: Math.max(1, Math.floor((width + 8) / 108))
+    columnSpacing: 8
+    rowSpacing: 8
+    Repeater {
+        model: grid.facts
+        Rectangle {
+            required property var modelData
+            Layout.fillWidth: true
+            Layout.minimumWidth: 100
+            implicitHeight: col.implicitHeight + 24
+            radius: 10
+            color: modelData.alert ? Qt.rgba(Brand.alert.r, Brand.alert.g, Brand.alert.b, 0.08) : Brand.canvas
+            Accessible.role: Accessible.StaticText
+            Accessible.name: modelData.label + " " + modelData.value
+            Column {
+                id: col
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
+                spacing: 4
+                Text { text: modelData.label.toLowerCase(); font: Brand.mono(11); color: Brand.quiet }
+                Text {
+                    width: parent.width
+                    text: modelData.value
+                    font: Brand.mono(17, 2)
+                    color: modelData.alert ? Brand.alert : Brand.ink
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.round(17 * 0.7)
+                    elide: Text.ElideRight
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// InkButtonStyle: the primary button.
+Button {
+    id: control
+    property string symbol
+    implicitHeight: 50
+    font: Brand.ui(15, 2)
+    Accessible.name: text
+    scale: down ? 0.985 : 1
+    opacity: down ? 0.8 : 1
+    Behavior on scale { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
+    Behavior on opacity { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
+    contentItem: Row {
+        spacing: 8
+        Text { text: control.text; font: control.font; color: Brand.paper; anchors.verticalCenter: parent.verticalCenter }
+        Glyph { symbol: control.symbol; font: control.font; color: Brand.paper; anchors.verticalCenter: parent.verticalCenter }
+    }
+    background: Rectangle {
+        radius: 13
+        color: Brand.ink
+        border.width: control.visualFocus ? 2 : 0
+        border.color: Brand.link
+    }
+    // Centre the content row.
+    leftPadding: Math.max(12, (width - contentItem.implicitWidth) / 2)
+}

@@ -1,0 +1,9 @@
+import QtQuick
+
+// MomentumLabel: glyph and word, or "● new".
+Text {
+    property string accessibleName
+    font: Brand.mono(11, 1)
+    Accessible.role: Accessible.StaticText
+    Accessible.name: accessibleName
+}

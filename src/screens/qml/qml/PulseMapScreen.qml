@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// PulseMapScreen: the head of the list as a treemap, with its legend.
+Rectangle {
+    id: screen
+    property bool inSheet: false
+    readonly property var m: App.mapTexts
+    color: Brand.paper
+    objectName: "pulseMapScreen"
+    onWidthChanged: App.mapModel.screenWidth = width
+    Component.onCompleted: App.mapModel.screenWidth = width
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 12
+        RowLayout {
+            Layout.fillWidth: true
+            Text { text: screen.m.title; font: Brand.ui(15, 2); color: Brand.ink; Layout.fillWidth: true }
+            Button {
+                visible: screen.inSheet
+                text: screen.m.done
+                onClicked: App.mapPresented = false
+            }
+        }
+        SectionHeading { Layout.fillWidth: true; text: screen.m.heading; trailing: App.statusLine }
+        Text {
+            Layout.fillWidth: true
+            text: screen.m.explanation
+            font: Brand.ui(12)
+            color: Brand.soft
+            wrapMode: Text.Wrap
+        }
+        Item {
+            id: mapArea
+            objectName: "mapArea"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            // The model lays out for whichever map is on screen; the sheet and the column never
+            // show at the same time.
+            onWidthChanged: App.mapModel.mapWidth = width
+            onHeightChanged: App.mapModel.mapHeight = height
+            Component.onCompleted: { App.mapModel.mapWidth = width; App.mapModel.mapHeight = height }
+            visible: !App.mapModel.empty
+            Repeater {
+                model: App.mapModel
+                PulseTileView {}
+            }
+        }
+        EmptyStateView {
+            visible: App.mapModel.empty
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            kind: "content"
+            title: screen.m.emptyTitle
+            symbol: screen.m.emptySymbol
+            description: screen.m.emptyDescription
+        }
+        Row {
+            spacing: 10
+            Accessible.role: Accessible.StaticText
+            Accessible.name: screen.m.legendAccessible
+            Repeater {
+                model: screen.m.legend
+                Row {
+                    required property var modelData
+                    spacing: 4
+                    Rectangle {
+                        width: 10; height: 10; radius: 2
+                        color: Brand.trend(modelData.momentum)
+                        border.color: Brand.line
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Text { text: modelData.word; font: Brand.mono(10); color: Brand.quiet; Accessible.ignored: true }
+                }
+            }
+        }
+    }
+}

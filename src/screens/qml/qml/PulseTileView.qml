@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Layouts
+
+// PulseTile: one CVE on the map; its frame springs to the new layout when the list changes.
+Rectangle {
+    id: tile
+    required property string cveID
+    required property real tileX
+    required property real tileY
+    required property real tileWidth
+    required property real tileHeight
+    required property color fill
+    required property color textColor
+    required property bool showsIdentifier
+    required property bool showsKEVDot
+    required property bool showsKEVBorder
+    required property bool showsTitle
+    required property bool showsMomentumLine
+    required property real identifierSize
+    required property real titleSize
+    required property int titleLines
+    required property real padding
+    required property string title
+    required property string momentumLine
+    required property string accessibleName
+    required property string accessibleValue
+    objectName: "tile_" + cveID
+    x: tileX; y: tileY; width: tileWidth; height: tileHeight
+    Behavior on x { SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
+    Behavior on y { SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
+    Behavior on width { SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
+    Behavior on height { SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
+    radius: 4
+    color: fill
+    border.width: showsKEVBorder ? 1.5 : 0
+    border.color: Brand.alert
+    Accessible.role: Accessible.Button
+    Accessible.name: accessibleName
+    Accessible.description: accessibleValue
+    Accessible.onPressAction: App.select(cveID)
+    TapHandler { onTapped: App.select(tile.cveID) }
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+    ColumnLayout {
+        visible: tile.showsIdentifier
+        anchors.fill: parent
+        anchors.margins: tile.padding
+        spacing: 3
+        RowLayout {
+            spacing: 4
+            Layout.fillWidth: true
+            Text {
+                Layout.fillWidth: !tile.showsKEVDot
+                Layout.maximumWidth: tile.width - 2 * tile.padding - (tile.showsKEVDot ? 10 : 0)
+                text: tile.cveID
+                font: Brand.mono(tile.identifierSize, 2)
+                color: tile.textColor
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.max(1, Math.round(tile.identifierSize * 0.6))
+                elide: Text.ElideRight
+            }
+            Rectangle { visible: tile.showsKEVDot; width: 6; height: 6; radius: 3; color: Brand.alert }
+        }
+        Text {
+            visible: tile.showsTitle
+            Layout.fillWidth: true
+            text: tile.title
+            font: Brand.ui(tile.titleSize, 1)
+            color: tile.textColor
+            opacity: 0.9
+            wrapMode: Text.Wrap
+            maximumLineCount: Math.max(1, tile.titleLines)
+            elide: Text.ElideRight
+        }
+        Item { Layout.fillHeight: true }
+        Text {
+            visible: tile.showsMomentumLine
+            Layout.fillWidth: true
+            text: tile.momentumLine
+            font: Brand.mono(10, 1)
+            color: tile.textColor
+            opacity: 0.85
+            elide: Text.ElideRight
+        }
+    }
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// SavedOffListRow with its trailing "Unsave" swipe.
+SwipeDelegate {
+    id: row
+    required property string modelData
+    property string unsaveTitle
+    property string quietText
+    readonly property bool selected: App.selectedID === modelData
+    padding: 0
+    onClicked: App.selectedID = modelData
+    Accessible.role: Accessible.ListItem
+    Accessible.name: modelData + ", " + quietText
+    background: Rectangle {
+        color: row.selected ? Qt.rgba(Brand.link.r, Brand.link.g, Brand.link.b, Brand.dark ? 0.22 : 0.12) : Brand.paper
+        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16 } height: 1; color: Brand.line }
+    }
+    swipe.right: Rectangle {
+        width: 96; height: row.height
+        anchors.right: parent.right
+        color: Brand.alert
+        Text { anchors.centerIn: parent; text: row.unsaveTitle; font: Brand.ui(13, 2); color: Brand.paper }
+        TapHandler { onTapped: App.toggleSaved(row.modelData) }
+    }
+    swipe.onCompleted: App.toggleSaved(modelData)
+    TapHandler { acceptedButtons: Qt.RightButton; onTapped: menu.popup() }
+    CVEContextMenu { id: menu; cveID: row.modelData; saved: true }
+    contentItem: RowLayout {
+        spacing: 8
+        Item { implicitWidth: 8 }
+        Glyph { symbol: "bookmark.fill"; font: Brand.ui(11); color: Brand.cyan }
+        Text { Layout.topMargin: 6; Layout.bottomMargin: 6; text: row.modelData; font: Brand.mono(15, 2); color: Brand.ink }
+        Item { Layout.fillWidth: true }
+        Text { Layout.rightMargin: 16; text: row.quietText; font: Brand.mono(11); color: Brand.quiet }
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// TVIRow: one of the publisher's records without a CVE; opens it in the browser.
+ItemDelegate {
+    id: row
+    required property var modelData
+    required property int index
+    padding: 0
+    onClicked: App.openRecord(index)
+    Accessible.role: Accessible.Button
+    Accessible.name: modelData.tviID + " " + modelData.tier + ", " + modelData.title
+    Accessible.description: modelData.hint
+    background: Rectangle { color: row.hovered ? Qt.rgba(Brand.ink.r, Brand.ink.g, Brand.ink.b, 0.04) : "transparent" }
+    contentItem: ColumnLayout {
+        spacing: 4
+        RowLayout {
+            Layout.topMargin: 8
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            spacing: 8
+            Text { text: row.modelData.tviID; font: Brand.mono(11); color: Brand.quiet }
+            Text { text: row.modelData.tier; font: Brand.mono(11, 2); color: row.modelData.tierColor }
+            Item { Layout.fillWidth: true }
+            Text { visible: row.modelData.age.length > 0; text: row.modelData.age; font: Brand.mono(11); color: Brand.quiet }
+        }
+        Text {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            text: row.modelData.title
+            font: Brand.ui(13, 1)
+            color: Brand.ink
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+        Text {
+            visible: row.modelData.repoName.length > 0
+            Layout.leftMargin: 16
+            Layout.bottomMargin: 8
+            text: row.modelData.repoName
+            font: Brand.mono(11)
+            color: Brand.quiet
+            elide: Text.ElideRight
+        }
+        Item { implicitHeight: 4; visible: row.modelData.repoName.length === 0 }
+    }
+}

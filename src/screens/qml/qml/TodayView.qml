@@ -1,0 +1,167 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// TodayView: the ranked list with its filter, search, pulse card and the sections after it.
+Rectangle {
+    id: today
+    readonly property var t: App.today
+    color: Brand.paper
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // Title bar: the wordmark and the two buttons, plus a refresh a mouse can reach.
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: 10
+            Layout.leftMargin: 16
+            spacing: 6
+            WordmarkView { size: 17 }
+            Item { Layout.fillWidth: true }
+            ToolButton {
+                objectName: "refreshButton"
+                text: "\u21BB"; font: Brand.ui(16)
+                Accessible.name: "Refresh"
+                ToolTip.visible: hovered; ToolTip.text: "Refresh"
+                onClicked: App.refresh()
+                contentItem: Text { text: parent.text; font: parent.font; color: Brand.link; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
+            }
+            ToolButton {
+                objectName: "mapButton"
+                text: "\u25A6"; font: Brand.ui(16)
+                Accessible.name: "Pulse Map"
+                ToolTip.visible: hovered; ToolTip.text: "Pulse Map"
+                onClicked: App.showMap()
+                contentItem: Text { text: parent.text; font: parent.font; color: Brand.link; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
+            }
+            ToolButton {
+                objectName: "settingsButton"
+                text: "\u2699"; font: Brand.ui(16)
+                Accessible.name: "Settings"
+                ToolTip.visible: hovered; ToolTip.text: "Settings"
+                onClicked: App.showSettings()
+                contentItem: Text { text: parent.text; font: parent.font; color: Brand.link; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
+            }
+        }
+
+        TextField {
+            id: search
+            objectName: "searchField"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.bottomMargin: 8
+            placeholderText: today.t.searchPrompt
+            placeholderTextColor: Brand.quiet
+            text: App.searchText
+            onTextEdited: App.searchText = text
+            color: Brand.ink
+            font: Brand.ui(13)
+            Accessible.name: today.t.searchPrompt
+            Keys.onEscapePressed: { text = ""; App.searchText = "" }
+            background: Rectangle {
+                radius: 8
+                color: Brand.canvas
+                border.color: search.activeFocus ? Brand.link : Brand.line
+            }
+        }
+
+        ListView {
+            id: list
+            objectName: "cveList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: App.cveList
+            boundsBehavior: Flickable.DragOverBounds
+            ScrollBar.vertical: ScrollBar {}
+            reuseItems: true
+            // Pull to refresh.
+            onDragEnded: if (contentY < originY - 70) App.refresh()
+
+            header: Column {
+                width: list.width
+                spacing: 10
+                Item { width: 1; height: 2 }
+                PulseCardView { x: 16; width: parent.width - 32 }
+                Item { width: 1; height: 2 }
+                FilterBar {
+                    objectName: "filterBar"
+                    x: 16; width: parent.width - 32
+                    titles: today.t.filters
+                    current: App.filter
+                    accessibleName: today.t.filterTitle
+                    onChosen: (index) => App.filter = index
+                }
+                SectionHeading {
+                    objectName: "mainHeading"
+                    x: 16; width: parent.width - 32
+                    text: today.t.sectionTitle
+                    trailing: today.t.countText
+                }
+            }
+
+            delegate: CVERowDelegate {}
+
+            footer: Column {
+                width: list.width
+                spacing: 0
+                EmptyStateView {
+                    objectName: "emptyState"
+                    visible: today.t.showsEmptyState
+                    width: parent.width
+                    kind: today.t.emptyKind
+                    title: today.t.emptyTitle
+                    symbol: today.t.emptySymbol
+                    description: today.t.emptyDescription
+                }
+                Column {
+                    objectName: "savedOffList"
+                    visible: today.t.showsSavedOffList
+                    width: parent.width
+                    SectionHeading { x: 16; width: parent.width - 32; height: 36; text: today.t.savedOffListTitle }
+                    Repeater {
+                        model: today.t.showsSavedOffList ? today.t.savedOffList : []
+                        SavedOffListRowView { width: parent.width; unsaveTitle: today.t.unsaveTitle; quietText: today.t.quietToday }
+                    }
+                }
+                Column {
+                    objectName: "noCVEYet"
+                    visible: today.t.showsNoCVEYet
+                    width: parent.width
+                    topPadding: 10
+                    SectionHeading { x: 16; width: parent.width - 32; height: 30; text: today.t.noCVEYetTitle; trailing: today.t.noCVEYetTrailing }
+                    Repeater {
+                        model: today.t.records
+                        TVIRowView { width: parent.width }
+                    }
+                }
+                Column {
+                    width: parent.width
+                    padding: 16
+                    topPadding: 12
+                    bottomPadding: 12
+                    spacing: 6
+                    Text {
+                        width: parent.width - 32
+                        text: today.t.footerText
+                        font: Brand.ui(12)
+                        color: Brand.quiet
+                        wrapMode: Text.Wrap
+                    }
+                    Text {
+                        text: today.t.footerLink
+                        font: Brand.ui(12, 2)
+                        color: Brand.link
+                        Accessible.role: Accessible.Link
+                        Accessible.name: text
+                        TapHandler { onTapped: App.openTarvikHome() }
+                        HoverHandler { cursorShape: Qt.PointingHandCursor }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// The update checker's alert: title, message and its buttons (the cancel one last).
+Popup {
+    id: alert
+    objectName: "updateAlert"
+    property var updates: null
+    modal: true
+    focus: true
+    anchors.centerIn: Overlay.overlay
+    width: 380
+    padding: 20
+    closePolicy: Popup.CloseOnEscape
+    visible: updates !== null && updates.presented
+    onClosed: if (updates && updates.presented) updates.dismiss()
+    background: Rectangle { radius: 14; color: Brand.card; border.color: Brand.line }
+    contentItem: ColumnLayout {
+        spacing: 12
+        Text {
+            objectName: "updateTitle"
+            Layout.fillWidth: true
+            text: alert.updates ? alert.updates.alertTitle : ""
+            font: Brand.ui(15, 3)
+            color: Brand.ink
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Text {
+            Layout.fillWidth: true
+            text: alert.updates ? alert.updates.alertMessage : ""
+            font: Brand.ui(13)
+            color: Brand.soft
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+            Repeater {
+                model: alert.updates ? alert.updates.alertButtons : []
+                OutlineButton {
+                    required property int index
+                    required property string modelData
+                    Layout.fillWidth: true
+                    text: modelData
+                    onClicked: alert.updates.choose(index)
+                }
+            }
+        }
+    }
+}

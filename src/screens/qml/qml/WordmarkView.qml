@@ -1,0 +1,24 @@
+import QtQuick
+import Vexlo.Charts
+
+// Wordmark: the logo and the name.
+Row {
+    property real size: 17
+    spacing: 0.4 * size
+    Accessible.role: Accessible.StaticText
+    Accessible.name: "vexlo"
+    BrandMarkShape {
+        width: 1.15 * parent.size
+        height: width
+        ink: Brand.ink
+        accent: Brand.cyan
+        anchors.verticalCenter: parent.verticalCenter
+    }
+    Text {
+        text: "vexlo"
+        font: Brand.ui(parent.size, 3)
+        color: Brand.ink
+        anchors.verticalCenter: parent.verticalCenter
+        Accessible.ignored: true
+    }
+}

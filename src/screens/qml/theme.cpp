@@ -1,0 +1,159 @@
+#include "theme.h"
+
+#include "screens/brand.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QPalette>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString portalService = u"org.freedesktop.portal.Desktop"_s;
+const QString portalPath = u"/org/freedesktop/portal/desktop"_s;
+const QString portalInterface = u"org.freedesktop.portal.Settings"_s;
+const QString appearanceGroup = u"org.freedesktop.appearance"_s;
+const QString colorSchemeKey = u"color-scheme"_s;
+
+// 1 prefers dark, 2 prefers light, 0 (and anything else) has no preference.
+std::optional<bool> schemeFrom(QVariant value)
+{
+    // Read() wraps the value in one more variant than SettingChanged does.
+    while (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
+        value = value.value<QDBusVariant>().variant();
+    bool ok = false;
+    const uint scheme = value.toUInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    if (scheme == 1)
+        return true;
+    if (scheme == 2)
+        return false;
+    return std::nullopt;
+}
+
+QFont::Weight uiWeight(int weight)
+{
+    switch (weight) {
+    case 1:
+        return QFont::Medium;
+    case 2:
+        return QFont::DemiBold;
+    case 3:
+        return QFont::Bold;
+    default:
+        return QFont::Normal;
+    }
+}
+
+} // namespace
+
+Theme::Theme(bool watchPortal, QObject* parent)
+    : QObject(parent)
+{
+    const int body = QFontInfo(QGuiApplication::font()).pixelSize();
+    m_textScale = body > 13 ? body / 13.0 : 1.0;
+    if (watchPortal) {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (bus.isConnected()) {
+            bus.connect(portalService, portalPath, portalInterface, u"SettingChanged"_s, this,
+                        SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
+            readPortal();
+        }
+    }
+    update();
+}
+
+void Theme::readPortal()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, portalInterface, u"Read"_s);
+    call << appearanceGroup << colorSchemeKey;
+    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 2000), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        const QDBusPendingReply<QVariant> reply = *w;
+        if (!reply.isError())
+            setSystemDark(schemeFrom(reply.value()));
+        w->deleteLater();
+    });
+}
+
+void Theme::portalSettingChanged(const QString& group, const QString& key, const QDBusVariant& value)
+{
+    if (group == appearanceGroup && key == colorSchemeKey)
+        setSystemDark(schemeFrom(value.variant()));
+}
+
+void Theme::setAppearance(Appearance appearance)
+{
+    m_appearance = appearance;
+    update();
+}
+
+void Theme::setSystemDark(std::optional<bool> dark)
+{
+    m_systemDark = dark;
+    update();
+}
+
+void Theme::update()
+{
+    bool dark = false;
+    switch (m_appearance) {
+    case Appearance::light:
+        dark = false;
+        break;
+    case Appearance::dark:
+        dark = true;
+        break;
+    case Appearance::system:
+        dark = m_systemDark.value_or(QGuiApplication::palette().color(QPalette::Window).lightness() < 128);
+        break;
+    }
+    if (dark == m_dark)
+        return;
+    m_dark = dark;
+    Q_EMIT changed();
+}
+
+QColor Theme::paper() const { return resolve(Brand::paper); }
+QColor Theme::canvas() const { return resolve(Brand::canvas); }
+QColor Theme::card() const { return resolve(Brand::card); }
+QColor Theme::ink() const { return resolve(Brand::ink); }
+QColor Theme::soft() const { return resolve(Brand::soft); }
+QColor Theme::quiet() const { return resolve(Brand::quiet); }
+QColor Theme::line() const { return resolve(Brand::line); }
+QColor Theme::rule() const { return resolve(Brand::rule); }
+QColor Theme::grid() const { return resolve(Brand::grid); }
+QColor Theme::alert() const { return resolve(Brand::alert); }
+QColor Theme::amber() const { return resolve(Brand::amber); }
+QColor Theme::link() const { return resolve(Brand::link); }
+QColor Theme::cyan() const { return resolve(Brand::cyan); }
+
+QColor Theme::trend(int momentum) const
+{
+    const auto m = MomentumValue::fromRawValue(momentum).value_or(Momentum::steady);
+    return resolve(Brand::trend(m));
+}
+
+QFont Theme::mono(double size, int weight) const
+{
+    const auto w = weight == 2 ? Font::MonoWeight::semibold
+                               : (weight == 1 ? Font::MonoWeight::medium : Font::MonoWeight::regular);
+    QFont font = Font::mono(0, w);
+    font.setPixelSize(qMax(1, qRound(size * m_textScale)));
+    return font;
+}
+
+QFont Theme::ui(double size, int weight) const
+{
+    QFont font = QGuiApplication::font();
+    font.setWeight(uiWeight(weight));
+    font.setPixelSize(qMax(1, qRound(size * m_textScale)));
+    return font;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "service/preferences.h"
+#include "visuals/adaptivecolor.h"
+
+#include <QColor>
+#include <QFont>
+#include <QDBusVariant>
+#include <QObject>
+
+#include <optional>
+
+// The palette and type as the QML sees them, resolved for the current appearance. "system"
+// follows the desktop's colour scheme: the portal's org.freedesktop.appearance color-scheme
+// when a portal answers (live), the application palette's lightness otherwise.
+class Theme : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool dark READ dark NOTIFY changed)
+    Q_PROPERTY(QColor paper READ paper NOTIFY changed)
+    Q_PROPERTY(QColor canvas READ canvas NOTIFY changed)
+    Q_PROPERTY(QColor card READ card NOTIFY changed)
+    Q_PROPERTY(QColor ink READ ink NOTIFY changed)
+    Q_PROPERTY(QColor soft READ soft NOTIFY changed)
+    Q_PROPERTY(QColor quiet READ quiet NOTIFY changed)
+    Q_PROPERTY(QColor line READ line NOTIFY changed)
+    Q_PROPERTY(QColor rule READ rule NOTIFY changed)
+    Q_PROPERTY(QColor grid READ grid NOTIFY changed)
+    Q_PROPERTY(QColor alert READ alert NOTIFY changed)
+    Q_PROPERTY(QColor amber READ amber NOTIFY changed)
+    Q_PROPERTY(QColor link READ link NOTIFY changed)
+    Q_PROPERTY(QColor cyan READ cyan NOTIFY changed)
+    Q_PROPERTY(double textScale READ textScale CONSTANT)
+
+public:
+    // `watchPortal` false keeps the desktop out (tests): "system" then reads the palette only.
+    explicit Theme(bool watchPortal = true, QObject* parent = nullptr);
+
+    void setAppearance(Appearance appearance);
+    Appearance appearance() const { return m_appearance; }
+    // What the desktop says, absent when it expresses no preference.
+    void setSystemDark(std::optional<bool> dark);
+
+    bool dark() const { return m_dark; }
+    QColor resolve(const AdaptiveColor& colour) const { return colour.resolved(m_dark); }
+
+    QColor paper() const;
+    QColor canvas() const;
+    QColor card() const;
+    QColor ink() const;
+    QColor soft() const;
+    QColor quiet() const;
+    QColor line() const;
+    QColor rule() const;
+    QColor grid() const;
+    QColor alert() const;
+    QColor amber() const;
+    QColor link() const;
+    QColor cyan() const;
+
+    Q_INVOKABLE QColor trend(int momentum) const;
+    // The monospaced face at `size` points (0 regular, 1 medium, 2 semibold), scaled with the
+    // desktop's text size.
+    Q_INVOKABLE QFont mono(double size, int weight = 0) const;
+    // The desktop's own face at a size, for prose.
+    Q_INVOKABLE QFont ui(double size, int weight = 0) const;
+    // Sizes are written for a 13-pixel body text; a larger desktop font scales every style.
+    double textScale() const { return m_textScale; }
+
+Q_SIGNALS:
+    void changed();
+
+private Q_SLOTS:
+    void portalSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+
+private:
+    void update();
+    void readPortal();
+
+    Appearance m_appearance = Appearance::system;
+    std::optional<bool> m_systemDark;
+    bool m_dark = false;
+    double m_textScale = 1;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class AppModel;
+class Clock;
+class MacUpdates;
+class QApplication;
+class QQmlApplicationEngine;
+class QQuickWindow;
+class ScreenModel;
+class Theme;
+class UrlOpener;
+
+// Shows the window for `model` until it closes; `updates` makes its quiet check when the window
+// first shows and drives the update alert. Returns the application's exit code.
+int runWindow(QApplication& app, AppModel& model, MacUpdates& updates);
+
+// The window with its engine and bridges, for runWindow and for tests that drive it.
+class WindowHost : public QObject
+{
+    Q_OBJECT
+public:
+    struct Options
+    {
+        // Follow the desktop portal's colour scheme; tests keep the desktop out.
+        bool watchPortal = true;
+    };
+
+    // None of the references is owned; all must outlive the host. `updates` may be null.
+    WindowHost(AppModel& model, MacUpdates* updates, UrlOpener& opener, Clock& clock, Options options);
+    WindowHost(AppModel& model, MacUpdates* updates, UrlOpener& opener, Clock& clock);
+    ~WindowHost() override;
+
+    // Loads qrc:/Vexlo/Main.qml; false when the window could not be built.
+    bool load();
+
+    QQuickWindow* window() const { return m_window; }
+    QQmlApplicationEngine& engine() { return *m_engine; }
+    ScreenModel& screen() { return *m_screen; }
+    Theme& theme() { return *m_theme; }
+
+private:
+    void forwardScenePhase();
+
+    AppModel& m_model;
+    MacUpdates* m_updates;
+    std::unique_ptr<Theme> m_theme;
+    std::unique_ptr<ScreenModel> m_screen;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow* m_window = nullptr;
+    int m_phase = -1;
+    bool m_shown = false;
+};

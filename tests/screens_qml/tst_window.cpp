@@ -1,0 +1,435 @@
+#include "modelfixture.h"
+
+#include "integrations/macupdates.h"
+#include "screens/links.h"
+#include "screens/qml/charts.h"
+#include "screens/qml/screenmodel.h"
+#include "screens/qml/theme.h"
+#include "screens/qml/urlopener.h"
+#include "screens/qml/window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+namespace {
+
+struct RecordingOpener final : UrlOpener
+{
+    QList<QUrl> opened;
+    void open(const QUrl& url) override { opened.append(url); }
+};
+
+// Answers every request on loopback with one fixed manifest.
+class ManifestServer : public QTcpServer
+{
+public:
+    QByteArray body = R"({"version":"9.9","build":"999"})";
+    ManifestServer()
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    socket->readAll();
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
+                                  + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QUrl url() const { return QUrl(u"http://127.0.0.1:%1"_s.arg(serverPort())); }
+};
+
+// One window over one model, all in a temporary home and virtual time.
+struct Rig
+{
+    ModelRig model;
+    RecordingOpener opener;
+    ManifestServer manifest;
+    QNetworkAccessManager updatesNetwork;
+    std::unique_ptr<MacUpdates> updates;
+    std::unique_ptr<WindowHost> host;
+
+    explicit Rig(QStringList arguments = {}, bool checksUpdates = false)
+        : model(std::move(arguments))
+        , withUpdates(checksUpdates)
+    {
+    }
+
+    // Only the rig that shows the update alert gets a checker: a check still waiting for its
+    // manifest when a short test ends would outlive the checker's network.
+    bool withUpdates = false;
+
+    bool start(AppModel* existing = nullptr)
+    {
+        AppModel& app = existing ? *existing : model.make();
+        if (withUpdates)
+            updates = std::make_unique<MacUpdates>(manifest.url(), updatesNetwork, *model.preferences,
+                                               [this] { return model.clock.now(); },
+                                               [this](const QUrl& url) { opener.open(url); },
+                                               MacUpdates::Settings{u"1.0"_s, u"1"_s, std::chrono::milliseconds(2000)});
+        host = std::make_unique<WindowHost>(app, updates.get(), opener, model.clock, WindowHost::Options{false});
+        if (!host->load())
+            return false;
+        host->window()->resize(1180, 780);
+        host->window()->show();
+        return QTest::qWaitForWindowExposed(host->window());
+    }
+
+    AppModel& app() { return *model.model; }
+    ScreenModel& screen() { return host->screen(); }
+
+    template<typename T = QQuickItem>
+    T* find(const QString& name) const
+    {
+        return host->window()->findChild<T*>(name);
+    }
+
+    // Lets bindings, loaders and layouts settle.
+    void settle() { QTest::qWait(30); }
+
+    void trigger(const QString& action)
+    {
+        QObject* object = find<QObject>(action);
+        QVERIFY2(object, qPrintable(action));
+        QMetaObject::invokeMethod(object, "trigger");
+    }
+
+    QString text(const QString& name) const
+    {
+        QObject* object = find<QObject>(name);
+        return object ? object->property("text").toString() : u"<missing>"_s;
+    }
+
+    // Items of a name that are actually on screen (a list keeps recycled delegates around).
+    QQuickItem* shown(const QString& name) const { return shownUnder(host->window()->contentItem(), name); }
+
+    // Walks the visual tree: delegates of a Repeater are not QObject children of the window.
+    static QQuickItem* shownUnder(QQuickItem* item, const QString& name)
+    {
+        if (!item || !item->isVisible())
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = shownUnder(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+};
+
+void loadFixture(AppModel& model, const QList<Fixture::Item>& items, Time asOf)
+{
+    model.loadDemo(Pulse::decode(Fixture::pulseJSON(asOf, items), asOf), std::nullopt);
+}
+
+} // namespace
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // Logos and every other outbound address stay on a closed loopback port.
+        Links::configure(QUrl(u"http://127.0.0.1:9"_s));
+    }
+
+    void emptyStatePerFilter_data()
+    {
+        QTest::addColumn<bool>("withList");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("description");
+
+        QTest::newRow("saved, nothing saved") << true << 3 << QString() << u"Nothing saved yet"_s
+                                              << u"Swipe right on a CVE, or tap the bookmark on its page. Saved CVEs "
+                                                 u"stay here, and you can get an alert when one heats up."_s;
+        QTest::newRow("exploited, none") << true << 2 << QString() << u"None on today's list"_s
+                                         << u"No CVE on CISA's known-exploited list is trending right now."_s;
+        QTest::newRow("rising, none") << true << 1 << QString() << u"Nothing here right now"_s << u"Try another filter."_s;
+        QTest::newRow("search without match") << true << 0 << u"zzqx"_s << u"No Results for \u201Czzqx\u201D"_s
+                                              << u"Check the spelling or try a new search."_s;
+        QTest::newRow("offline, no list") << false << 0 << QString() << u"No pulse yet"_s
+                                          << u"You're offline. Showing the last pulse this device saw."_s;
+    }
+
+    void emptyStatePerFilter()
+    {
+        QFETCH(bool, withList);
+        QFETCH(int, filter);
+        QFETCH(QString, search);
+        QFETCH(QString, title);
+        QFETCH(QString, description);
+
+        Rig rig;
+        rig.model.goOffline();
+        QVERIFY(rig.start());
+        if (withList)
+            loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now()); // steady, not exploited
+        rig.screen().setFilter(filter);
+        rig.screen().setSearchText(search);
+        rig.settle();
+
+        QQuickItem* empty = rig.shown(u"emptyState"_s);
+        QVERIFY(empty);
+        QCOMPARE(rig.text(u"emptyTitle"_s), title);
+        QCOMPARE(rig.text(u"emptyDescription"_s), description);
+    }
+
+    void savedOffListHasNoEmptyState()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now());
+        rig.app().setSaved({u"CVE-1999-0001"_s});
+        rig.screen().setFilter(3);
+        rig.settle();
+        QVERIFY(!rig.shown(u"emptyState"_s));
+        QVERIFY(rig.shown(u"savedOffList"_s));
+    }
+
+    void offListSavedDetailPage()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now());
+        rig.app().setSaved({u"CVE-1999-0001"_s});
+        rig.screen().select(u"CVE-1999-0001"_s);
+        rig.settle();
+
+        QVERIFY(rig.shown(u"detailPage"_s));
+        QVERIFY(rig.shown(u"offListCard"_s));
+        QVERIFY(!rig.shown(u"coverageCard"_s));
+        QCOMPARE(rig.text(u"offListText"_s),
+                 u"Nobody is writing about CVE-1999-0001 right now. It stays in Saved, and if alerts are on you'll "
+                 u"hear when it heats up."_s);
+        QCOMPARE(rig.text(u"actionSave"_s), u"Saved"_s);
+        QVERIFY(rig.text(u"toolbarSave"_s).endsWith(u"Remove from Saved"_s));
+
+        // Unsaving from the page turns both buttons and the sentence around.
+        rig.screen().toggleSaved(u"CVE-1999-0001"_s);
+        rig.settle();
+        QCOMPARE(rig.text(u"actionSave"_s), u"Save"_s);
+        QVERIFY(rig.text(u"offListText"_s).endsWith(u" right now. Its full record is on Tarvik."_s));
+    }
+
+    void mapCommandShowsMapInDetailColumn()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        loadFixture(rig.app(), Fixture::items(5), rig.model.clock.now());
+        rig.screen().select(u"CVE-2025-1002"_s);
+        rig.settle();
+        QVERIFY(rig.shown(u"detailPage"_s));
+
+        rig.trigger(u"mapAction"_s);
+        rig.settle();
+        QCOMPARE(rig.app().selectedID(), std::nullopt);
+        QCOMPARE(rig.app().mapPresented(), false);
+        QVERIFY(!rig.shown(u"detailPage"_s));
+        QQuickItem* map = rig.shown(u"pulseMapScreen"_s);
+        QVERIFY(map);
+        QVERIFY(rig.find(u"detailColumn"_s)->isAncestorOf(map));
+        QVERIFY(!rig.shown(u"compactMapSheet"_s));
+    }
+
+    void tileSelectsItsCVE()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        loadFixture(rig.app(), Fixture::items(5), rig.model.clock.now());
+        rig.settle();
+        QTest::qWait(400); // the tiles spring into place
+        QQuickItem* tile = rig.shown(u"tile_CVE-2025-1003"_s);
+        QVERIFY(tile);
+        QVERIFY(!rig.shown(u"tile_CVE-2025-9999"_s));
+        QVERIFY(tile->width() > 10);
+        const QPointF centre = tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2));
+        QTest::mouseClick(rig.host->window(), Qt::LeftButton, {}, centre.toPoint());
+        QCOMPARE(rig.app().selectedID(), std::optional<QString>(u"CVE-2025-1003"_s));
+        rig.settle();
+        QVERIFY(rig.shown(u"detailPage"_s));
+    }
+
+    void menuFollowsSelection()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now());
+        rig.settle();
+        QObject* save = rig.find<QObject>(u"saveAction"_s);
+        QVERIFY(save);
+        QCOMPARE(save->property("enabled").toBool(), false);
+
+        rig.screen().select(u"CVE-2025-1001"_s);
+        QCOMPARE(save->property("text").toString(), u"Save"_s);
+        QCOMPARE(save->property("enabled").toBool(), true);
+        rig.app().toggleSaved(u"CVE-2025-1001"_s); // saved from anywhere
+        QCOMPARE(save->property("text").toString(), u"Remove from Saved"_s);
+        rig.trigger(u"saveAction"_s);
+        QCOMPARE(rig.app().saved(), QStringList());
+        QCOMPARE(save->property("text").toString(), u"Save"_s);
+
+        rig.trigger(u"copyAction"_s);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"CVE-2025-1001"_s);
+        QCOMPARE(rig.app().toastText(), std::optional<QString>(u"Copied CVE-2025-1001"_s));
+    }
+
+    void menuStepsThroughTheVisibleList()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now());
+        rig.screen().menuMove(-1);
+        QCOMPARE(rig.screen().selectedID(), u"CVE-2025-1003"_s);
+        rig.screen().menuMove(1);
+        QCOMPARE(rig.screen().selectedID(), u"CVE-2025-1003"_s);
+        rig.screen().menuFilter(3); // saved, empty: the selection goes and stepping finds nothing
+        QCOMPARE(rig.screen().selectedID(), QString());
+        rig.screen().menuMove(1);
+        QCOMPARE(rig.screen().selectedID(), QString());
+    }
+
+    void toastReplacesThePreviousOne()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.app().toast(u"first"_s);
+        rig.settle();
+        QCOMPARE(rig.text(u"toastLabel"_s), u"first"_s);
+        rig.model.clock.advanceSeconds(1.5);
+        rig.app().toast(u"second"_s);
+        rig.settle();
+        QCOMPARE(rig.text(u"toastLabel"_s), u"second"_s);
+        rig.model.clock.advanceSeconds(1.5); // the first toast's time is up, the second's is not
+        QCOMPARE(rig.app().toastText(), std::optional<QString>(u"second"_s));
+        rig.model.clock.advanceSeconds(1.0);
+        QCOMPARE(rig.app().toastText(), std::nullopt);
+    }
+
+    void webRowClosesSettingsBeforeOpening()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.app().setSettingsPresented(true);
+        rig.settle();
+        QVERIFY(rig.shown(u"settingsSheet"_s) || rig.find<QObject>(u"settingsSheet"_s)->property("visible").toBool());
+        const QUrl page(u"http://127.0.0.1:9/privacy"_s);
+        rig.screen().openWebRow(page);
+        QCOMPARE(rig.app().settingsPresented(), false);
+        QVERIFY(rig.opener.opened.isEmpty());
+        rig.model.clock.advanceSeconds(0.45);
+        QCOMPARE(rig.opener.opened, QList<QUrl>{page});
+    }
+
+    void webPagesGoToTheBrowser()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        const QUrl page(u"http://127.0.0.1:9/a"_s);
+        rig.app().setWebPage(WebPage{page});
+        QCOMPARE(rig.opener.opened, QList<QUrl>{page});
+        QCOMPARE(rig.app().webPage(), std::nullopt);
+    }
+
+    void appearanceFollowsTheModel()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        Theme& theme = rig.host->theme();
+        rig.app().setAppearance(Appearance::dark);
+        QVERIFY(theme.dark());
+        QCOMPARE(theme.paper(), QColor(0x0B0D11));
+        rig.app().setAppearance(Appearance::light);
+        QVERIFY(!theme.dark());
+        // "system" takes what the desktop says, live.
+        rig.app().setAppearance(Appearance::system);
+        theme.setSystemDark(true);
+        QVERIFY(theme.dark());
+        theme.setSystemDark(false);
+        QVERIFY(!theme.dark());
+    }
+
+    void chartAxisTicks_data()
+    {
+        QTest::addColumn<qint64>("maximum");
+        QTest::addColumn<QList<qint64>>("ticks");
+        QTest::newRow("empty") << qint64(0) << QList<qint64>{0};
+        QTest::newRow("small") << qint64(2) << QList<qint64>{0, 1, 2};
+        QTest::newRow("round") << qint64(300) << QList<qint64>{0, 100, 200, 300};
+        QTest::newRow("uneven") << qint64(1234) << QList<qint64>{0, 500, 1000, 1500};
+    }
+
+    void chartAxisTicks()
+    {
+        QFETCH(qint64, maximum);
+        QFETCH(QList<qint64>, ticks);
+        QCOMPARE(ChartAxis::ticks(maximum), ticks);
+    }
+
+    // Renders every screen in both appearances with the demo content, for people to look at.
+    void renderEveryScreen()
+    {
+        const QString folder = qEnvironmentVariable("VEXLO_SCREENSHOTS", QDir::currentPath() + u"/screens"_s);
+        QDir().mkpath(folder);
+        Rig rig({u"--demo"_s}, true);
+        QVERIFY(rig.start());
+        AppModel& app = rig.app();
+        const QString featured = app.saved().value(0);
+        QVERIFY(!featured.isEmpty());
+        // The quiet check at first show offers the manifest's newer build once.
+        QTRY_VERIFY(rig.updates->isPresented());
+        QCOMPARE(rig.updates->outcomeID(), u"available-999"_s);
+        rig.updates->dismiss();
+
+        auto grab = [&](const QString& name) {
+            QTest::qWait(500);
+            const QImage image = rig.host->window()->grabWindow();
+            QVERIFY(!image.isNull());
+            QVERIFY(image.save(folder + u'/' + name + u".png"_s));
+        };
+
+        for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+            const QString suffix = appearance == Appearance::dark ? u"-dark"_s : u"-light"_s;
+            app.setAppearance(appearance);
+            app.setSelectedID(std::nullopt);
+            grab(u"today-map"_s + suffix);
+            app.setSelectedID(featured);
+            grab(u"detail"_s + suffix);
+            app.setSelectedID(std::nullopt);
+            app.setFilter(ListFilter::saved);
+            app.setSelectedID(u"CVE-1999-0001"_s);
+            grab(u"saved-offlist"_s + suffix);
+            app.setFilter(ListFilter::all);
+            app.setSelectedID(std::nullopt);
+            app.setSettingsPresented(true);
+            grab(u"settings"_s + suffix);
+            app.setSettingsPresented(false);
+            rig.updates->startCheckNow();
+            QTRY_VERIFY(rig.updates->isPresented());
+            grab(u"update-alert"_s + suffix);
+            rig.updates->dismiss();
+        }
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TestWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_window.moc"
