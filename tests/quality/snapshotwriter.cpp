@@ -2,8 +2,8 @@
 //
 //   vexlo_snapshot_writer loop FOLDER A B     alternates the files A and B as pulse.json and as
 //                                             board.json until killed
-//   vexlo_snapshot_writer once FOLDER A LIMIT writes A once with files limited to LIMIT bytes, as
-//                                             on a disk that fills up mid-write
+//   vexlo_snapshot_writer once FOLDER A LIMIT writes A once with files limited to LIMIT bytes
+//                                             ("none": no limit), as on a disk that fills up
 //
 // Exit status: 0 done, 2 bad arguments or unreadable input.
 
@@ -37,15 +37,17 @@ int main(int argc, char** argv)
         return 2;
 
     if (mode == "once") {
-        bool ok = false;
-        const rlim_t limit = QByteArray(argv[4]).toULongLong(&ok);
-        if (!ok)
-            return 2;
-        // A write past the limit then fails with EFBIG instead of killing the process.
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit fileSize{limit, limit};
-        if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
-            return 2;
+        if (QByteArray(argv[4]) != "none") {
+            bool ok = false;
+            const rlim_t limit = QByteArray(argv[4]).toULongLong(&ok);
+            if (!ok)
+                return 2;
+            // A write past the limit then fails with EFBIG instead of killing the process.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit fileSize{limit, limit};
+            if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
+                return 2;
+        }
         store.writePulse(*first);
         store.writeBoard(*first);
         return 0;

@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +64,7 @@ private Q_SLOTS:
     void killedWriterLeavesOldOrNew();
     void fullDiskKeepsOldFiles_data();
     void fullDiskKeepsOldFiles();
+    void fullFileSystemKeepsOldFiles();
 };
 
 void TestCrash::killedWriterLeavesOldOrNew()
@@ -169,6 +172,35 @@ void TestCrash::fullDiskKeepsOldFiles()
     QCOMPARE(contents(store.boardFile()), oldDocument);
     // The failed write cleans up after itself; nothing waits for the next start.
     QCOMPARE(entries(store.folder), (QStringList{u"board.json"_s, u"pulse.json"_s}));
+}
+
+void TestCrash::fullFileSystemKeepsOldFiles()
+{
+    // A real file system that runs out of space: a small tmpfs in a mount namespace of its own,
+    // which needs root. The checks run inside, since the mount ends with the namespace.
+    if (geteuid() != 0 || QStandardPaths::findExecutable(u"unshare"_s).isEmpty())
+        QSKIP("needs root and unshare for a private tmpfs");
+    QTemporaryDir inputs;
+    const QString oldPath = writeTemp(inputs, u"old.json"_s, document('a', 100));
+    const QString newPath = writeTemp(inputs, u"new.json"_s, document('b', 4000));
+    QVERIFY(!oldPath.isEmpty() && !newPath.isEmpty());
+    QTemporaryDir mountPoint;
+
+    const QString script = uR"sh(mount -t tmpfs -o size=64k vexlo-full "$1" || exit 77
+writer=$2 old=$3 new=$4 folder=$1/Snapshot
+"$writer" once "$folder" "$old" none || exit 10
+"$writer" once "$folder" "$new" none || exit 11
+cmp -s "$old" "$folder/pulse.json" || exit 12
+cmp -s "$old" "$folder/board.json" || exit 13
+[ "$(ls -A "$folder" | wc -l)" -eq 2 ] || exit 14)sh"_s;
+    QProcess shell;
+    shell.start(u"unshare"_s, {u"-m"_s, u"--propagation"_s, u"private"_s, u"sh"_s, u"-c"_s, script, u"sh"_s,
+                               mountPoint.path(), QStringLiteral(VEXLO_SNAPSHOT_WRITER), oldPath, newPath});
+    QVERIFY(shell.waitForFinished(20'000));
+    if (shell.exitCode() == 77)
+        QSKIP("no tmpfs could be mounted here");
+    QVERIFY2(shell.exitCode() == 0, qPrintable(u"step %1 failed: "_s.arg(shell.exitCode()) +
+                                               QString::fromLocal8Bit(shell.readAllStandardError())));
 }
 
 QTEST_GUILESS_MAIN(TestCrash)
