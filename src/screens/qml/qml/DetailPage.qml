@@ -21,6 +21,7 @@ Rectangle {
             Layout.leftMargin: 16
             Text { text: page.cveID; font: Brand.mono(13, 2); color: Brand.ink; Layout.fillWidth: true; elide: Text.ElideRight }
             ToolButton {
+                background: Rectangle { radius: 6; color: parent.hovered || parent.visualFocus ? Brand.canvas : "transparent"; border.color: parent.visualFocus ? Brand.link : "transparent" }
                 objectName: "toolbarSave"
                 text: (page.d.saved ? "\u2605 " : "\u2606 ") + page.d.toolbarSaveTitle
                 font: Brand.ui(13)
@@ -29,6 +30,7 @@ Rectangle {
                 contentItem: Text { text: parent.text; font: parent.font; color: Brand.link; verticalAlignment: Text.AlignVCenter }
             }
             ToolButton {
+                background: Rectangle { radius: 6; color: parent.hovered || parent.visualFocus ? Brand.canvas : "transparent"; border.color: parent.visualFocus ? Brand.link : "transparent" }
                 text: "\u21EA " + page.d.shareTitle
                 font: Brand.ui(13)
                 Accessible.name: page.d.shareTitle

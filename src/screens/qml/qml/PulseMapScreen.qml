@@ -69,7 +69,7 @@ Rectangle {
                     spacing: 4
                     Rectangle {
                         width: 10; height: 10; radius: 2
-                        color: Brand.trend(modelData.momentum)
+                        color: Brand.dark, Brand.trend(modelData.momentum) // re-read on an appearance change
                         border.color: Brand.line
                         anchors.verticalCenter: parent.verticalCenter
                     }

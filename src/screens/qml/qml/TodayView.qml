@@ -21,6 +21,7 @@ Rectangle {
             WordmarkView { size: 17 }
             Item { Layout.fillWidth: true }
             ToolButton {
+                background: Rectangle { radius: 6; color: parent.hovered || parent.visualFocus ? Brand.canvas : "transparent"; border.color: parent.visualFocus ? Brand.link : "transparent" }
                 objectName: "refreshButton"
                 text: "\u21BB"; font: Brand.ui(16)
                 Accessible.name: "Refresh"
@@ -29,6 +30,7 @@ Rectangle {
                 contentItem: Text { text: parent.text; font: parent.font; color: Brand.link; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
             }
             ToolButton {
+                background: Rectangle { radius: 6; color: parent.hovered || parent.visualFocus ? Brand.canvas : "transparent"; border.color: parent.visualFocus ? Brand.link : "transparent" }
                 objectName: "mapButton"
                 text: "\u25A6"; font: Brand.ui(16)
                 Accessible.name: "Pulse Map"
@@ -37,6 +39,7 @@ Rectangle {
                 contentItem: Text { text: parent.text; font: parent.font; color: Brand.link; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
             }
             ToolButton {
+                background: Rectangle { radius: 6; color: parent.hovered || parent.visualFocus ? Brand.canvas : "transparent"; border.color: parent.visualFocus ? Brand.link : "transparent" }
                 objectName: "settingsButton"
                 text: "\u2699"; font: Brand.ui(16)
                 Accessible.name: "Settings"
