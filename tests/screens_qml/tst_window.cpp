@@ -334,6 +334,19 @@ private Q_SLOTS:
         QCOMPARE(rig.opener.opened, QList<QUrl>{page});
     }
 
+    void scenePhasesReachTheModel()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.host->window()->requestActivate();
+        QTRY_VERIFY(rig.app().timerRunning()); // active: the minute timer runs
+        rig.host->window()->hide();
+        QTRY_VERIFY(!rig.app().timerRunning()); // background: it stops
+        rig.host->window()->show();
+        rig.host->window()->requestActivate();
+        QTRY_VERIFY(rig.app().timerRunning());
+    }
+
     void webPagesGoToTheBrowser()
     {
         Rig rig;
