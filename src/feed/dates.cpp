@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <QList>
 #include <QVarLengthArray>
 
@@ -40,6 +41,8 @@ std::optional<sys_days> readDay(const char16_t* p)
         return std::nullopt;
     // A Time counts nanoseconds in 64 bits, which holds the years 1678 to 2261 and no others.
     if (digits(p, 4) < 1678 || digits(p, 4) > 2261)
+        return std::nullopt;
+    if (!Dates::holdsYear(digits(p, 4)))
         return std::nullopt;
     const year_month_day day{year{digits(p, 4)}, month{unsigned(digits(p + 5, 2))},
                              std::chrono::day{unsigned(digits(p + 8, 2))}};
@@ -184,10 +187,12 @@ namespace Format {
 
 QString age(Time date, Time now)
 {
-    const double elapsed = std::round(duration_cast<Seconds>(now - date).count());
+    // Two Times can lie further apart than a Time difference holds; seconds as doubles cannot.
+    const double elapsed = std::round(duration_cast<Seconds>(now.time_since_epoch()).count() -
+                                      duration_cast<Seconds>(date.time_since_epoch()).count());
     if (elapsed < 60)
         return QStringLiteral("now");
-    const qint64 s = qint64(elapsed);
+    const qint64 s = elapsed < 9.2e18 ? qint64(elapsed) : std::numeric_limits<qint64>::max();
     if (s <= 3599)
         return QString::number(s / 60) + u'm';
     if (s <= 86399)
@@ -233,7 +238,8 @@ std::optional<Time> readCommonShape(std::string_view s)
         return std::nullopt;
     const int y = digits8(s.data(), 4), mo = digits8(s.data() + 5, 2), d = digits8(s.data() + 8, 2);
     const int h = digits8(s.data() + 11, 2), mi = digits8(s.data() + 14, 2), se = digits8(s.data() + 17, 2);
-    if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || se < 0 || h > 23 || mi > 59 || se > 59)
+    if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || se < 0 || h > 23 || mi > 59 || se > 59 ||
+        !Dates::holdsYear(y))
         return std::nullopt;
     if (y < 1678 || y > 2261) // beyond what a Time holds; the general rules refuse these too
         return std::nullopt;

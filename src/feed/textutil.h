@@ -43,6 +43,15 @@ inline QString fromUtf8(std::string_view bytes)
 
 } // namespace Text
 
+namespace Dates {
+// A Time counts nanoseconds in 64 bits, from late 1677 to early 2262; only the whole years in
+// between are read, so no reading ever overflows (an offset moves at most a day).
+inline bool holdsYear(int year)
+{
+    return year >= 1678 && year <= 2261;
+}
+} // namespace Dates
+
 namespace ISODate {
 // The same rules as parse(), read straight from the UTF-8 of a JSON string.
 std::optional<Time> parseUtf8(std::string_view text);

@@ -69,9 +69,12 @@ const HotBoard* TrendingCVE::matchingBoard(const HotBoard* board, const Pulse* p
 {
     if (!board || !pulse || !board->asOf)
         return board;
-    const Duration apart =
-        *board->asOf > pulse->asOf ? *board->asOf - pulse->asOf : pulse->asOf - *board->asOf;
-    return apart <= std::chrono::seconds{7200} ? board : nullptr;
+    // Two times centuries apart overflow a Time difference, so the distance is taken wider.
+    __extension__ typedef __int128 Wide;
+    const Wide apart =
+        Wide(board->asOf->time_since_epoch().count()) - Wide(pulse->asOf.time_since_epoch().count());
+    constexpr Wide limit = std::chrono::duration_cast<Duration>(std::chrono::seconds{7200}).count();
+    return apart <= limit && apart >= -limit ? board : nullptr;
 }
 
 QString TrendingCVE::title() const

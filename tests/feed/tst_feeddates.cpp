@@ -51,6 +51,15 @@ private slots:
         QTest::newRow("text after zone") << u"2024-05-01T10:20:30Zjunk"_s << OptionalTime();
         QTest::newRow("dot after the zone") << u"2024-05-01T10:20:30Z.5"_s << OptionalTime(base + 500ms);
         QTest::newRow("no-break space trimmed") << u"\u00A02024-05-01T10:20:30Z"_s << OptionalTime(base);
+        // A Time holds nanoseconds in 64 bits: only the years 1678 to 2261 are read.
+        QTest::newRow("year 9999") << u"9999-12-31T23:59:59Z"_s << OptionalTime();
+        QTest::newRow("year 2262") << u"2262-01-01 00:00:00"_s << OptionalTime();
+        QTest::newRow("year 1677") << u"1677-12-31T00:00:00Z"_s << OptionalTime();
+        QTest::newRow("year 0, bare") << u"0000-01-01"_s << OptionalTime();
+        QTest::newRow("last year held")
+            << u"2261-12-31T23:59:59.999Z"_s << OptionalTime(at(2261, 12, 31, 23, 59, 59, 999000000));
+        QTest::newRow("first year held, offset into 1677")
+            << u"1678-01-01T00:00:00+02:00"_s << OptionalTime(at(1677, 12, 31, 22));
         QTest::newRow("non-ASCII digits") << u"٢٠٢٤-05-01T10:20:30Z"_s << OptionalTime();
     }
 
@@ -149,6 +158,13 @@ private slots:
         const Time date = now - toDuration(Seconds(elapsed));
         QCOMPARE(Format::age(date, now), age);
         QCOMPARE(Format::updated(date, now), updated);
+    }
+
+    void ageAcrossCenturies()
+    {
+        // Further apart than a Time difference holds.
+        QCOMPARE(Format::age(at(1678, 1, 1), at(2261, 12, 31)), u"213300d"_s);
+        QCOMPARE(Format::age(at(2261, 12, 31), at(1678, 1, 1)), u"now"_s);
     }
 };
 

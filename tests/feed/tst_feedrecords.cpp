@@ -138,6 +138,15 @@ private slots:
 
         QCOMPARE(pulse.rebased(pulse.asOf), pulse);
         QCOMPARE(pulse.rebased(at(2024, 4, 1, 12)).series[0].t, at(2024, 4, 1, 11)); // backwards too
+
+        // Shifted past what a Time holds, a time stays at the end of the range instead of wrapping.
+        Pulse old = pulse;
+        old.asOf = at(1700, 1, 1);
+        const Pulse late = old.rebased(at(2261, 1, 1));
+        QCOMPARE(late.series[0].t, Time::max());
+        HotBoard late2261;
+        late2261.asOf = at(2261, 1, 1);
+        QCOMPARE(late2261.rebased(at(1678, 1, 1), at(2261, 1, 1)).asOf, OptionalTime(Time::max()));
     }
 
     void rebaseBoard()

@@ -74,6 +74,9 @@ private slots:
         QTest::newRow("two hours earlier") << OptionalTime(pulseAsOf - 2h) << true;
         QTest::newRow("two hours and a second later") << OptionalTime(pulseAsOf + 2h + 1s) << false;
         QTest::newRow("two hours and a microsecond earlier") << OptionalTime(pulseAsOf - 2h - 1us) << false;
+        // A plain Time difference would wrap around to something small.
+        QTest::newRow("centuries earlier") << OptionalTime(at(1678, 1, 1)) << false;
+        QTest::newRow("centuries later") << OptionalTime(at(2261, 12, 31)) << false;
     }
 
     void matchingBoard()
