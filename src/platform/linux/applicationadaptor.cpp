@@ -15,9 +15,11 @@ constexpr qsizetype maximumLinkLength = 2048;
 } // namespace
 
 ApplicationAdaptor::ApplicationAdaptor(QObject* parent, AppModel& model, QDBusConnection connection,
-                                       QString path, std::function<void()> present)
+                                       QString path, std::function<void()> present,
+                                       std::function<bool(const QString&)> runBackgroundTask)
     : QDBusAbstractAdaptor(parent), m_model(model), m_connection(std::move(connection)),
-      m_path(std::move(path)), m_present(std::move(present)), m_published(activity(model.selectedID()))
+      m_path(std::move(path)), m_present(std::move(present)),
+      m_runBackgroundTask(std::move(runBackgroundTask)), m_published(activity(model.selectedID()))
 {
     connect(&model, &AppModel::selectedIDChanged, this, &ApplicationAdaptor::publishActivity);
 }
@@ -81,4 +83,9 @@ void ApplicationAdaptor::ContinueActivity(const QString& type, const QVariantMap
     else
         return;
     m_present();
+}
+
+bool ApplicationAdaptor::RunBackgroundTask(const QString& identifier)
+{
+    return m_runBackgroundTask && m_runBackgroundTask(identifier);
 }

@@ -22,7 +22,8 @@ public:
     // `present` brings the window to the front. The adaptor publishes changes of the activity on
     // `connection` at `path`.
     ApplicationAdaptor(QObject* parent, AppModel& model, QDBusConnection connection, QString path,
-                       std::function<void()> present);
+                       std::function<void()> present,
+                       std::function<bool(const QString&)> runBackgroundTask = {});
 
     QVariantMap currentActivity() const;
     // The activity of the detail page for `selectedID`.
@@ -35,6 +36,9 @@ public Q_SLOTS:
     bool Open(const QString& url);
     // Continues a CVE page or a search result; any other activity is ignored.
     void ContinueActivity(const QString& type, const QVariantMap& userInfo);
+    // Runs the background task now, as the scheduler does when its request falls due (for
+    // scripts and tests that cannot wait half an hour); false for an unknown task.
+    bool RunBackgroundTask(const QString& identifier);
 
 private:
     void publishActivity();
@@ -43,5 +47,6 @@ private:
     QDBusConnection m_connection;
     QString m_path;
     std::function<void()> m_present;
+    std::function<bool(const QString&)> m_runBackgroundTask;
     QVariantMap m_published;
 };

@@ -162,7 +162,8 @@ void LinuxDesktop::attach(AppModel& model)
         return;
     m_applicationObject = std::make_unique<QObject>();
     new ApplicationAdaptor(m_applicationObject.get(), model, m_connection, DBusNames::applicationPath(),
-                           present);
+                           present,
+                           [this](const QString& identifier) { return m_scheduler->runNow(identifier); });
     auto* automation =
         new AutomationAdaptor(m_applicationObject.get(), model, m_clock, m_connection, present);
     connect(m_widgets.get(), &SignalWidgetCenter::listChanged, automation, &AutomationAdaptor::ListChanged);

@@ -37,6 +37,16 @@ void TimedBackgroundScheduler::check()
         m_runner(identifier);
 }
 
+bool TimedBackgroundScheduler::runNow(const QString& identifier)
+{
+    if (identifier != BackgroundTask::refreshIdentifier() || !m_runner)
+        return false;
+    if (m_pending && m_pending->identifier == identifier)
+        m_pending.reset();
+    m_runner(identifier);
+    return true;
+}
+
 bool TimedBackgroundScheduler::watchSleep()
 {
     QDBusConnection bus = QDBusConnection::systemBus();

@@ -34,6 +34,9 @@ public:
 
     // Runs the pending request if it is due.
     void check();
+    // Runs the task with this identifier now, as if its request had fallen due; false for a task
+    // the application does not have.
+    bool runNow(const QString& identifier);
 
     // Listens for wake-ups on the system bus; false where there is no logind.
     bool watchSleep();

@@ -1,0 +1,312 @@
+// The program as a desktop runs it: one instance on a private session bus, alerts through a
+// notification server, links through the desktop's URL handler, system search, automation.
+
+#include "desktopharness.h"
+#include "simprocess.h"
+
+#include <QDateTime>
+#include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString appService = u"io.vexlo.Vexlo"_s;
+const QString appPath = u"/io/vexlo/Vexlo"_s;
+
+QJsonObject item(const QString& id, const QString& title, int signals24h, int trend, bool kev)
+{
+    QJsonArray hourly;
+    for (int i = 0; i < 48; ++i)
+        hourly.append(i % 7);
+    return QJsonObject{{u"cve_id"_s, id},
+                       {u"title"_s, title},
+                       {u"severity"_s, u"critical"_s},
+                       {u"in_kev"_s, kev},
+                       {u"signals_24h"_s, signals24h},
+                       {u"recent"_s, 40},
+                       {u"baseline"_s, 100},
+                       {u"trend"_s, trend},
+                       {u"is_new"_s, false},
+                       {u"hourly"_s, hourly},
+                       {u"cvss"_s, 9.8}};
+}
+
+// Two CVEs: a steady #1, and the saved one rising at #2 with markup in its title.
+QByteArray pulseFixture()
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QJsonArray series;
+    for (int h = 47; h >= 0; --h)
+        series.append(QJsonObject{{u"t"_s, now.addSecs(-3600 * h).toString(Qt::ISODate)}, {u"total"_s, 100}});
+    const QJsonObject pulse{
+        {u"as_of"_s, now.toString(Qt::ISODate)},
+        {u"recent_hours"_s, 6},
+        {u"from_yesterday"_s, false},
+        {u"series"_s, series},
+        {u"items"_s,
+         QJsonArray{item(u"CVE-2025-0001"_s, u"Mail gateway takeover"_s, 900, 0, false),
+                    item(u"CVE-2025-1234"_s, u"Parser <b>overflow</b> & crash"_s, 204, 1, false)}},
+        {u"tvi"_s, QJsonArray{}},
+        {u"tvi_events"_s, QJsonArray{}},
+    };
+    return QJsonDocument(pulse).toJson(QJsonDocument::Compact);
+}
+
+// The argument lists of every Notify the mock server received, oldest first.
+QList<QVariantList> notifyCalls(QDBusConnection bus)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(u"org.freedesktop.Notifications"_s,
+                                                       u"/org/freedesktop/Notifications"_s,
+                                                       u"org.freedesktop.DBus.Mock"_s, u"GetMethodCalls"_s);
+    call << u"Notify"_s;
+    const QDBusMessage reply = bus.call(call);
+    QList<QVariantList> calls;
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return calls;
+    const QDBusArgument array = reply.arguments().first().value<QDBusArgument>();
+    array.beginArray();
+    while (!array.atEnd()) {
+        qulonglong timestamp = 0;
+        QVariantList arguments;
+        array.beginStructure();
+        array >> timestamp;
+        array.beginArray();
+        while (!array.atEnd()) {
+            QDBusVariant value;
+            array >> value;
+            QVariant variant = value.variant();
+            if (variant.canConvert<QDBusArgument>() && variant.userType() == qMetaTypeId<QDBusArgument>()) {
+                const QDBusArgument inner = variant.value<QDBusArgument>();
+                if (inner.currentSignature() == u"as"_s)
+                    variant = qdbus_cast<QStringList>(inner);
+                else if (inner.currentSignature() == u"a{sv}"_s)
+                    variant = qdbus_cast<QVariantMap>(inner);
+            }
+            arguments.append(variant);
+        }
+        array.endArray();
+        array.endStructure();
+        calls.append(arguments);
+    }
+    array.endArray();
+    return calls;
+}
+
+} // namespace
+
+class DesktopEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void trendingActionReturnsTheDialogLines();
+    void searchProviderAnswersAndActivationSelects();
+    void savedCVEHeatingUpPostsOneNotificationThatOpensIt();
+    void linksFromTheDesktopReachTheRunningInstance();
+
+private:
+    // The CVE of the activity the window publishes, empty when no page shows.
+    QString activityCVE() const;
+    bool waitForActivity(const QString& id, int timeoutMs = 10'000) const;
+    QString gdbusCall(const QString& path, const QString& method, const QStringList& arguments) const;
+
+    std::unique_ptr<DesktopHarness> m_desktop;
+    std::unique_ptr<SimProcess> m_sim;
+    std::unique_ptr<QProcess> m_app;
+};
+
+void DesktopEndToEnd::initTestCase()
+{
+    m_desktop = std::make_unique<DesktopHarness>();
+    QString why;
+    if (!m_desktop->start(why))
+        QSKIP(qPrintable(u"no desktop session for the end-to-end tests: "_s + why));
+    QVERIFY2(m_desktop->install(why), qPrintable(why));
+
+    m_sim = std::make_unique<SimProcess>();
+    QVERIFY2(m_sim->start(), qPrintable(m_sim->errorString()));
+    QVERIFY(!m_sim->post(u"/_sim/fixture/pulse"_s, pulseFixture()).isNull());
+
+    // A user who saved CVE-2025-1234, wants to hear when it heats up and allowed notifications.
+    QDir().mkpath(m_desktop->configHome());
+    QFile conf(m_desktop->configHome() + u"/vexlo.conf"_s);
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("[General]\nsavedCVEs=CVE-2025-1234\nalertSaved=true\nalertKEV=false\nalertTop=false\n"
+               "notificationConsent=allowed\n");
+    conf.close();
+
+    m_app = std::make_unique<QProcess>();
+    m_app->setProcessEnvironment(m_desktop->environment());
+    m_app->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_app->start(m_desktop->prefix() + u"/bin/vexlo"_s, {u"--service"_s, m_sim->url().toString()});
+    QVERIFY2(m_desktop->waitForName(appService), "the application did not take its bus name");
+}
+
+void DesktopEndToEnd::cleanupTestCase()
+{
+    if (m_app && m_app->state() != QProcess::NotRunning) {
+        m_app->terminate();
+        if (!m_app->waitForFinished(5000))
+            m_app->kill();
+        m_app->waitForFinished(3000);
+    }
+    m_app.reset();
+    m_sim.reset();
+    m_desktop.reset();
+}
+
+QString DesktopEndToEnd::activityCVE() const
+{
+    QDBusMessage get =
+        QDBusMessage::createMethodCall(appService, appPath, u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
+    get << u"io.vexlo.Vexlo.Application"_s << u"CurrentActivity"_s;
+    const QDBusMessage reply = m_desktop->bus().call(get);
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return {};
+    const QVariantMap activity = qdbus_cast<QVariantMap>(
+        reply.arguments().first().value<QDBusVariant>().variant().value<QDBusArgument>());
+    if (activity.value(u"type"_s).toString() != u"io.vexlo.ios.cve"_s)
+        return {};
+    return qdbus_cast<QVariantMap>(activity.value(u"userInfo"_s).value<QDBusArgument>())
+        .value(u"cve"_s)
+        .toString();
+}
+
+bool DesktopEndToEnd::waitForActivity(const QString& id, int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        if (activityCVE() == id)
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+QString DesktopEndToEnd::gdbusCall(const QString& path, const QString& method,
+                                   const QStringList& arguments) const
+{
+    int code = -1;
+    const QString output = m_desktop->run(u"gdbus"_s,
+                                          QStringList{u"call"_s, u"--session"_s, u"--dest"_s, appService,
+                                                      u"--object-path"_s, path, u"--method"_s, method} +
+                                              arguments,
+                                          &code);
+    return code == 0 ? output.trimmed() : u"failed: "_s + output;
+}
+
+void DesktopEndToEnd::trendingActionReturnsTheDialogLines()
+{
+    const QString output = gdbusCall(appPath, u"io.vexlo.Vexlo.Automation.TrendingCVEs"_s, {u"2"_s});
+    QVERIFY2(output.contains(u"'1. CVE-2025-0001: Mail gateway takeover (steady, critical)\\n"
+                             u"2. CVE-2025-1234: Parser <b>overflow</b> & crash (rising, critical)'"_s),
+             qPrintable(output));
+    QVERIFY2(output.contains(
+                 u"('CVE-2025-1234', 'Parser <b>overflow</b> & crash', '#2 today · rising · critical')"_s),
+             qPrintable(output));
+
+    const QString invalid = gdbusCall(appPath, u"io.vexlo.Vexlo.Automation.TrendingCVEs"_s, {u"21"_s});
+    QVERIFY2(invalid.contains(u"org.freedesktop.DBus.Error.InvalidArgs"_s), qPrintable(invalid));
+}
+
+void DesktopEndToEnd::searchProviderAnswersAndActivationSelects()
+{
+    const QString path = u"/io/vexlo/Vexlo/SearchProvider"_s;
+    // The index is rewritten a few seconds after the first refresh.
+    QString results;
+    QDeadlineTimer deadline(20'000);
+    while (!deadline.hasExpired()) {
+        results = gdbusCall(path, u"org.gnome.Shell.SearchProvider2.GetInitialResultSet"_s, {u"['cve']"_s});
+        if (results.contains(u"CVE-"_s))
+            break;
+        QTest::qWait(200);
+    }
+    // The fixture's two CVEs lead; the simulator's live board adds the rest of the list.
+    QVERIFY2(results.startsWith(u"(['CVE-2025-0001', 'CVE-2025-1234', "_s), qPrintable(results));
+    QCOMPARE(
+        gdbusCall(path, u"org.gnome.Shell.SearchProvider2.GetInitialResultSet"_s, {u"['PARSER', 'crash']"_s}),
+        u"(['CVE-2025-1234'],)"_s);
+    const QString metas =
+        gdbusCall(path, u"org.gnome.Shell.SearchProvider2.GetResultMetas"_s, {u"['CVE-2025-0001']"_s});
+    QVERIFY2(
+        metas.contains(
+            u"'Mail gateway takeover — #1 on vexlo today · 900 signals · steady · critical · CVSS 9.8'"_s),
+        qPrintable(metas));
+
+    gdbusCall(path, u"org.gnome.Shell.SearchProvider2.ActivateResult"_s,
+              {u"CVE-2025-0001"_s, u"['cve']"_s, u"0"_s});
+    QVERIFY(waitForActivity(u"CVE-2025-0001"_s));
+
+    const QString runner = gdbusCall(u"/io/vexlo/Vexlo/Runner"_s, u"org.kde.krunner1.Match"_s, {u"parser"_s});
+    QVERIFY2(runner.startsWith(u"([('CVE-2025-1234', 'CVE-2025-1234', 'io.vexlo.Vexlo',"_s),
+             qPrintable(runner));
+}
+
+void DesktopEndToEnd::savedCVEHeatingUpPostsOneNotificationThatOpensIt()
+{
+    QDBusMessage run = QDBusMessage::createMethodCall(appService, appPath, u"io.vexlo.Vexlo.Application"_s,
+                                                      u"RunBackgroundTask"_s);
+    run << u"io.vexlo.ios.refresh"_s;
+    QCOMPARE(m_desktop->bus().call(run).arguments().value(0).toBool(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(notifyCalls(m_desktop->bus()).size(), 1, 10'000);
+
+    const QVariantList notify = notifyCalls(m_desktop->bus()).first();
+    QCOMPARE(notify.value(0).toString(), u"vexlo"_s);
+    QCOMPARE(notify.value(3).toString(), u"CVE-2025-1234 is rising"_s);
+    // The mock server reads markup, so the title's tags arrive as text.
+    QCOMPARE(notify.value(4).toString(),
+             u"204 signals today · critical, CVSS 9.8 · Parser &lt;b&gt;overflow&lt;/b&gt; &amp; crash"_s);
+    QVERIFY(notify.value(5).toStringList().contains(u"default"_s));
+    const QVariantMap hints = notify.value(6).toMap();
+    QCOMPARE(hints.value(u"x-vexlo-thread"_s).toString(), u"vexlo"_s);
+    QCOMPARE(hints.value(u"sound-name"_s).toString(), u"message-new-instant"_s);
+
+    // The same rising CVE on a second run the same day: no second notification.
+    QCOMPARE(m_desktop->bus().call(run).arguments().value(0).toBool(), true);
+    QTest::qWait(1500);
+    QCOMPARE(notifyCalls(m_desktop->bus()).size(), 1);
+
+    // The mock numbers its notifications from 1; invoking the default action opens the CVE.
+    QDBusMessage invoke = QDBusMessage::createMethodCall(u"org.freedesktop.Notifications"_s,
+                                                         u"/org/freedesktop/Notifications"_s,
+                                                         u"org.freedesktop.DBus.Mock"_s, u"EmitSignal"_s);
+    invoke << u"org.freedesktop.Notifications"_s << u"ActionInvoked"_s << u"us"_s
+           << QVariantList{QVariant::fromValue(QDBusVariant(uint(1))),
+                           QVariant::fromValue(QDBusVariant(u"default"_s))};
+    QCOMPARE(m_desktop->bus().call(invoke).type(), QDBusMessage::ReplyMessage);
+    QVERIFY(waitForActivity(u"CVE-2025-1234"_s));
+}
+
+void DesktopEndToEnd::linksFromTheDesktopReachTheRunningInstance()
+{
+    int code = -1;
+    const QString gio = m_desktop->run(u"gio"_s, {u"open"_s, u"vexlo://cve/cve-2025-0001"_s}, &code);
+    QVERIFY2(code == 0, qPrintable(gio));
+    QVERIFY(waitForActivity(u"CVE-2025-0001"_s));
+
+    // The scheme handler of the installed desktop entry, as a browser or a terminal would use it.
+    const QString xdg = m_desktop->run(u"xdg-open"_s, {u"vexlo://cve/CVE-2025-1234"_s}, &code);
+    QVERIFY2(code == 0, qPrintable(xdg));
+    QVERIFY(waitForActivity(u"CVE-2025-1234"_s));
+
+    // Still the one instance that was started first.
+    QCOMPARE(m_app->state(), QProcess::Running);
+}
+
+QTEST_GUILESS_MAIN(DesktopEndToEnd)
+#include "tst_desktop_e2e.moc"
