@@ -28,8 +28,11 @@ std::optional<DeepLink> cveLink(QStringView text)
 
 bool endsWithHost(const QString& host, const QString& role)
 {
-    // An unset host role matches nothing, not everything.
-    return !role.isEmpty() && host.endsWith(role);
+    // An unset host role matches nothing, not everything; a match must end on a label boundary
+    // so that a look-alike such as "evilvexlo.io" is not taken for the service.
+    if (role.isEmpty())
+        return false;
+    return host == role || (host.endsWith(role) && host.at(host.size() - role.size() - 1) == u'.');
 }
 
 } // namespace

@@ -246,6 +246,7 @@ private Q_SLOTS:
         QTest::newRow("service slash") << u"https://VEXLO.test/"_s << std::optional(DeepLink::today());
         QTest::newRow("bare publisher") << u"https://publisher.test/"_s << nothing;
         QTest::newRow("service bad id") << u"https://vexlo.test/cve/nope"_s << nothing;
+        QTest::newRow("look-alike host") << u"https://evilvexlo.test/cve/CVE-2025-1234"_s << nothing;
         QTest::newRow("other host") << u"https://example.org/cve/CVE-2025-1234"_s << nothing;
         QTest::newRow("other scheme") << u"ftp://vexlo.test/cve/CVE-2025-1234"_s << nothing;
         QTest::newRow("no scheme") << u"cve/CVE-2025-1234"_s << nothing;
