@@ -95,8 +95,8 @@ int main(int argc, char* argv[])
     store.removeStaleTemporaryFiles();
 
     // The desktop's side of each port; a window launch while another instance runs ends here.
-    const std::unique_ptr<Desktop> desktop =
-        Desktop::create(clock, Desktop::Options{.window = window, .preferencesFile = Preferences::defaultFilePath()});
+    std::unique_ptr<Desktop> desktop = Desktop::create(
+        clock, Desktop::Options{.window = window, .preferencesFile = Preferences::defaultFilePath()});
     if (const std::optional<int> handedOver = desktop->handOver(invocation))
         return *handedOver;
     NotificationCenter& notifications = desktop->notifications();
@@ -107,8 +107,8 @@ int main(int argc, char* argv[])
     AppModel model(AppModel::Collaborators{client, store, preferences, clock, notifications, searchIndex,
                                            scheduler, widgets});
     AppModel::setShared(&model);
-    AppDelegate delegate(model);
-    delegate.didFinishLaunching(notifications);
+    auto delegate = std::make_unique<AppDelegate>(model);
+    delegate->didFinishLaunching(notifications);
     desktop->attach(model);
 
 #if VEXLO_WINDOW
@@ -129,6 +129,11 @@ int main(int argc, char* argv[])
             status = runWindow(static_cast<QApplication&>(*application), model, updates);
 #endif
     }
+    // The desktop's bus objects and tray refer to the model, so they go first; the delegate
+    // detaches from the desktop's notification centre before that. The model's destructor no
+    // longer reaches its ports.
     AppModel::setShared(nullptr);
+    delegate.reset();
+    desktop.reset();
     return status;
 }
