@@ -13,6 +13,7 @@
 #include "screens/settings.h"
 #include "screens/todaylist.h"
 #include "visuals/counttext.h"
+#include "visuals/hourlybars.h"
 #include "visuals/pulsechart.h"
 #include "visuals/pulsemap.h"
 
@@ -732,6 +733,16 @@ QVariantMap ScreenModel::mapTexts() const
             {u"done"_s, PulseMapText::done()},
             {u"legend"_s, legend},
             {u"legendAccessible"_s, PulseMap::legendAccessibilityLabel()}};
+}
+
+QVariantMap ScreenModel::labels() const
+{
+    return {{u"kev"_s, KEVBadge::text()},
+            {u"kevAccessible"_s, KEVBadge::accessibilityLabel()},
+            {u"hotTopic"_s, CVERow::hotTopicText()},
+            {u"signals"_s, CVERow::signalsCaption()},
+            {u"wordmark"_s, Wordmark::text()},
+            {u"hourlyAccessible"_s, HourlyBars::accessibilityLabel()}};
 }
 
 QVariantMap ScreenModel::detail(const QString& id) const

@@ -173,6 +173,7 @@ class ScreenModel : public QObject
     Q_PROPERTY(QVariantMap settings READ settings CONSTANT)
     Q_PROPERTY(QVariantMap menu READ menu NOTIFY menuChanged)
     Q_PROPERTY(QVariantMap mapTexts READ mapTexts CONSTANT)
+    Q_PROPERTY(QVariantMap labels READ labels CONSTANT)
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
     Q_PROPERTY(CVEListModel* cveList READ cveList CONSTANT)
     Q_PROPERTY(PulseMapModel* mapModel READ mapModel CONSTANT)
@@ -221,6 +222,8 @@ public:
     QVariantMap settings() const;
     QVariantMap menu() const;
     QVariantMap mapTexts() const;
+    // Fixed texts of the shared components.
+    QVariantMap labels() const;
     // Bumps whenever a detail page may have to show something else.
     int revision() const { return m_revision; }
 

@@ -83,7 +83,7 @@ SwipeDelegate {
                 spacing: 6
                 Text { text: row.cveID; font: Brand.mono(15, 2); color: Brand.ink }
                 Glyph { visible: row.saved; symbol: "bookmark.fill"; font: Brand.ui(10); color: Brand.cyan; Accessible.name: "Saved" }
-                Text { visible: row.hotTopic; text: "hot topic"; font: Brand.mono(10, 2); color: Brand.alert }
+                Text { visible: row.hotTopic; text: App.labels.hotTopic; font: Brand.mono(10, 2); color: Brand.alert }
             }
             Text {
                 Layout.fillWidth: true
@@ -122,7 +122,7 @@ SwipeDelegate {
                 Accessible.ignored: true
             }
             Text { Layout.alignment: Qt.AlignRight; text: row.signalsText; font: Brand.mono(12, 2); color: Brand.ink }
-            Text { Layout.alignment: Qt.AlignRight; text: "signals"; font: Brand.mono(9); color: Brand.quiet }
+            Text { Layout.alignment: Qt.AlignRight; text: App.labels.signals; font: Brand.mono(9); color: Brand.quiet }
         }
     }
 }

@@ -159,7 +159,7 @@ Rectangle {
                             asOf: page.d.asOf || new Date(0)
                             recentHours: page.d.recentHours || 0
                             Accessible.role: Accessible.Chart
-                            Accessible.name: "Signals per hour, last 24 hours"
+                            Accessible.name: App.labels.hourlyAccessible
                             Accessible.description: (page.d.hourly || []).join(", ")
                         }
                         Text {

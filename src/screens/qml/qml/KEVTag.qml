@@ -7,11 +7,11 @@ Rectangle {
     radius: 4
     color: Brand.alert
     Accessible.role: Accessible.StaticText
-    Accessible.name: "Known exploited, on CISA's KEV list"
+    Accessible.name: App.labels.kevAccessible
     Text {
         id: kev
         anchors.centerIn: parent
-        text: "KEV"
+        text: App.labels.kev
         font: Brand.mono(10, 2)
         color: Brand.paper
         Accessible.ignored: true

@@ -13,7 +13,7 @@ ApplicationWindow {
     minimumWidth: 880
     minimumHeight: 620
     visible: false
-    title: "vexlo"
+    title: App.labels.wordmark
     color: Brand.paper
     palette.highlight: Brand.link
     palette.window: Brand.paper
@@ -52,7 +52,7 @@ ApplicationWindow {
             background: Rectangle { color: barItem.highlighted ? Brand.canvas : "transparent" }
         }
         Menu {
-            title: "vexlo"
+            title: App.labels.wordmark
             MenuItem { action: updatesAction }
             MenuSeparator {}
             MenuItem { action: settingsAction }

@@ -6,7 +6,7 @@ Row {
     property real size: 17
     spacing: 0.4 * size
     Accessible.role: Accessible.StaticText
-    Accessible.name: "vexlo"
+    Accessible.name: App.labels.wordmark
     BrandMarkShape {
         width: 1.15 * parent.size
         height: width
@@ -15,7 +15,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
     }
     Text {
-        text: "vexlo"
+        text: App.labels.wordmark
         font: Brand.ui(parent.size, 3)
         color: Brand.ink
         anchors.verticalCenter: parent.verticalCenter
