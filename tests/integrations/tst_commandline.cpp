@@ -40,6 +40,8 @@ public:
         environment.insert(u"XDG_DATA_HOME"_s, m_home.filePath(u"data"_s));
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         environment.remove(u"VEXLO_SERVICE_URL"_s);
+        // No session bus: a command-line run must work without one and never reach the user's.
+        environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"disabled:"_s);
         process.setProcessEnvironment(environment);
         process.start(QString::fromUtf8(VEXLO_EXECUTABLE), arguments);
         if (!process.waitForFinished(60'000)) {
