@@ -187,6 +187,8 @@ QString CommandLine::usage()
            "  map                    open the window on the pulse map\n"
            "\n"
            "search and suggest print one CVE a line: the identifier, a tab and its status.\n"
+           "trending, search and suggest first fetch the list when the one kept is more than two\n"
+           "minutes old, and use the kept one when the service cannot be reached.\n"
            "\n"
            "Options:\n"
            "  --service URL          the service's address: https, or plain http on a loopback host\n"
