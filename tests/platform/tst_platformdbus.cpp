@@ -1,0 +1,440 @@
+// The platform's D-Bus side on a bus of the test's own: the notification centre against a fake
+// notification server, the application, automation and search interfaces against a model, and
+// the checked-in introspection of every interface.
+
+#include "modelfixture.h"
+#include "platform/linux/applicationadaptor.h"
+#include "platform/linux/automationadaptor.h"
+#include "platform/linux/dbusnotificationcenter.h"
+#include "platform/linux/dbustypes.h"
+#include "platform/linux/disksearchindex.h"
+#include "platform/linux/searchadaptors.h"
+#include "privatebus.h"
+
+#include <QCoroTask>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+// A notification server that records what it was asked to show.
+class FakeNotificationServer : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    struct Shown
+    {
+        QString summary;
+        QString body;
+        QStringList actions;
+        QVariantMap hints;
+    };
+    QStringList capabilities{u"body"_s, u"body-markup"_s, u"actions"_s};
+    QList<Shown> shown;
+    uint nextId = 7;
+
+public Q_SLOTS:
+    QStringList GetCapabilities() { return capabilities; }
+    uint Notify(const QString&, uint, const QString&, const QString& summary, const QString& body,
+                const QStringList& actions, const QVariantMap& hints, int)
+    {
+        shown.append({summary, body, actions, hints});
+        return nextId++;
+    }
+};
+
+// Records taps.
+class RecordingDelegate final : public NotificationCenter::Delegate
+{
+public:
+    QList<NotificationCenter::Response> taps;
+    int presentations = 0;
+    QCoro::Task<NotificationCenter::PresentationOptions> willPresent(NotificationCenter::Request) override
+    {
+        ++presentations;
+        co_return NotificationCenter::PresentationOptions{.banner = true, .list = true, .sound = true};
+    }
+    QCoro::Task<> didReceive(NotificationCenter::Response response) override
+    {
+        taps.append(response);
+        co_return;
+    }
+};
+
+class PlatformDBus : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void withoutAServerPermissionReadsDenied();
+    void consentIsAskedOnceAndReversible();
+    void notifyEscapesMarkupOnlyForServersThatReadIt();
+    void defaultActionOpensTheAlertUntilTheServerClosesIt();
+
+    void automationValidatesItsArguments_data();
+    void automationValidatesItsArguments();
+    void automationActionsReachTheModel();
+    void applicationOpensLinksAndPublishesTheActivity();
+    void searchProviderAnswersFromTheIndex();
+
+    void introspectionMatchesTheCheckedInXml_data();
+    void introspectionMatchesTheCheckedInXml();
+
+private:
+    QDBusMessage callApp(const QString& path, const QString& interface, const QString& method,
+                         const QVariantList& arguments);
+    void emitFromServer(const QString& name, const QVariantList& arguments);
+
+    std::unique_ptr<PrivateBus> m_bus;
+    QDBusConnection m_server{QString()};
+    QDBusConnection m_client{QString()};
+    QDBusConnection m_app{QString()};
+    FakeNotificationServer m_fake;
+    QTemporaryDir m_dir;
+
+    std::unique_ptr<ModelRig> m_rig;
+    std::unique_ptr<DiskSearchIndex> m_index;
+    QObject m_applicationObject;
+    QObject m_searchObject;
+    QObject m_runnerObject;
+    int m_presented = 0;
+    QStringList m_activated;
+};
+
+void PlatformDBus::initTestCase()
+{
+    DBusTypes::registerAll();
+    m_bus = std::make_unique<PrivateBus>();
+    if (!m_bus->isRunning())
+        QSKIP("dbus-daemon is not installed (scripts/setup installs it)");
+    m_server = m_bus->connect(u"server"_s);
+    m_client = m_bus->connect(u"client"_s);
+    m_app = m_bus->connect(u"app"_s);
+    QVERIFY(m_server.isConnected() && m_client.isConnected() && m_app.isConnected());
+
+    m_rig = std::make_unique<ModelRig>();
+    AppModel& model = m_rig->make();
+    m_rig->servePulse(m_rig->clock.now(), Fixture::items(3));
+    QCoro::waitFor(model.refresh(true));
+    QCOMPARE(model.cves().size(), 3);
+
+    new ApplicationAdaptor(&m_applicationObject, model, m_app, u"/io/vexlo/Vexlo"_s,
+                           [this] { ++m_presented; });
+    new AutomationAdaptor(&m_applicationObject, model, m_rig->clock, m_app, [this] { ++m_presented; });
+    QVERIFY(m_app.registerObject(u"/io/vexlo/Vexlo"_s, &m_applicationObject));
+
+    m_index = std::make_unique<DiskSearchIndex>(m_dir.path() + u"/index.json"_s,
+                                                [this] { return m_rig->clock.now(); });
+    const SearchActions actions{[this](const QString& id) { m_activated.append(id); }, [](const QString&) {}};
+    new GnomeSearchProviderAdaptor(&m_searchObject, *m_index, actions);
+    new KRunnerAdaptor(&m_runnerObject, *m_index, actions);
+    QVERIFY(m_app.registerObject(u"/io/vexlo/Vexlo/SearchProvider"_s, &m_searchObject));
+    QVERIFY(m_app.registerObject(u"/io/vexlo/Vexlo/Runner"_s, &m_runnerObject));
+}
+
+void PlatformDBus::cleanupTestCase()
+{
+    m_rig.reset();
+    m_bus.reset();
+}
+
+QDBusMessage PlatformDBus::callApp(const QString& path, const QString& interface, const QString& method,
+                                   const QVariantList& arguments)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(m_app.baseService(), path, interface, method);
+    message.setArguments(arguments);
+    // The adaptors answer on this thread, so the caller must keep the event loop going.
+    return m_client.call(message, QDBus::BlockWithGui, 5000);
+}
+
+void PlatformDBus::emitFromServer(const QString& name, const QVariantList& arguments)
+{
+    QDBusMessage signal = QDBusMessage::createSignal(u"/org/freedesktop/Notifications"_s,
+                                                     u"org.freedesktop.Notifications"_s, name);
+    signal.setArguments(arguments);
+    QVERIFY(m_server.send(signal));
+}
+
+void PlatformDBus::withoutAServerPermissionReadsDenied()
+{
+    DBusNotificationCenter center(m_client, m_dir.path() + u"/consent-none.conf"_s);
+    center.setConsent(DBusNotificationCenter::Consent::allowed);
+    QCOMPARE(QCoro::waitFor(center.authorizationStatus()), NotificationCenter::AuthorizationStatus::denied);
+    QVERIFY(!QCoro::waitFor(center.add({u"id"_s, {u"t"_s, u"b"_s, true, u"vexlo"_s, {}}})));
+
+    // From here on the fake server answers.
+    QVERIFY(m_server.registerService(u"org.freedesktop.Notifications"_s));
+    QVERIFY(m_server.registerObject(u"/org/freedesktop/Notifications"_s, &m_fake,
+                                    QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+    QCOMPARE(QCoro::waitFor(center.authorizationStatus()),
+             NotificationCenter::AuthorizationStatus::authorized);
+}
+
+void PlatformDBus::consentIsAskedOnceAndReversible()
+{
+    const QString file = m_dir.path() + u"/consent.conf"_s;
+    DBusNotificationCenter center(m_client, file);
+    QCOMPARE(QCoro::waitFor(center.authorizationStatus()),
+             NotificationCenter::AuthorizationStatus::notDetermined);
+
+    int asked = 0;
+    std::optional<bool> answer; // the user closes the question first
+    center.setConsentPrompt([&]() -> QCoro::Task<std::optional<bool>> {
+        ++asked;
+        co_return answer;
+    });
+    QCoro::waitFor(center.requestAuthorization({}));
+    QCOMPARE(QCoro::waitFor(center.authorizationStatus()),
+             NotificationCenter::AuthorizationStatus::notDetermined);
+    answer = false;
+    QCoro::waitFor(center.requestAuthorization({}));
+    QCOMPARE(QCoro::waitFor(center.authorizationStatus()), NotificationCenter::AuthorizationStatus::denied);
+    answer = true;
+    QCoro::waitFor(center.requestAuthorization({}));
+    QCOMPARE(asked, 2); // an answer, once given, is not asked for again
+    // Kept in the preferences file, so a later process reads the same answer.
+    QCOMPARE(DBusNotificationCenter(m_client, file).consent(), DBusNotificationCenter::Consent::denied);
+
+    center.setConsent(DBusNotificationCenter::Consent::allowed);
+    QCOMPARE(QCoro::waitFor(center.authorizationStatus()),
+             NotificationCenter::AuthorizationStatus::authorized);
+}
+
+void PlatformDBus::notifyEscapesMarkupOnlyForServersThatReadIt()
+{
+    DBusNotificationCenter center(m_client, m_dir.path() + u"/notify.conf"_s);
+    const NotificationCenter::Request request{u"2025-03-04|saved|CVE-2025-1234"_s,
+                                              {u"CVE-2025-1234 is rising"_s,
+                                               u"12 signals today · <b>bold</b> & co"_s,
+                                               true,
+                                               u"vexlo"_s,
+                                               {{u"cve"_s, u"CVE-2025-1234"_s}}}};
+    QVERIFY(!QCoro::waitFor(center.add(request))); // no consent yet
+    QVERIFY(m_fake.shown.isEmpty());
+
+    center.setConsent(DBusNotificationCenter::Consent::allowed);
+    m_fake.shown.clear();
+    QVERIFY(QCoro::waitFor(center.add(request)));
+    m_fake.capabilities = {u"body"_s, u"actions"_s};
+    QVERIFY(QCoro::waitFor(center.add(request)));
+    m_fake.capabilities = {u"body"_s, u"body-markup"_s, u"actions"_s};
+
+    QCOMPARE(m_fake.shown.size(), 2);
+    QCOMPARE(m_fake.shown[0].summary, u"CVE-2025-1234 is rising"_s);
+    QCOMPARE(m_fake.shown[0].body, u"12 signals today · &lt;b&gt;bold&lt;/b&gt; &amp; co"_s);
+    QCOMPARE(m_fake.shown[1].body, u"12 signals today · <b>bold</b> & co"_s);
+    QCOMPARE(m_fake.shown[0].actions.first(), u"default"_s);
+    QCOMPARE(m_fake.shown[0].hints.value(u"category"_s).toString(), u"x-vexlo.vexlo"_s);
+    QCOMPARE(m_fake.shown[0].hints.value(u"sound-name"_s).toString(), u"message-new-instant"_s);
+    QCOMPARE(center.deliveredCount(), 2);
+}
+
+void PlatformDBus::defaultActionOpensTheAlertUntilTheServerClosesIt()
+{
+    DBusNotificationCenter center(m_client, m_dir.path() + u"/tap.conf"_s);
+    center.setConsent(DBusNotificationCenter::Consent::allowed);
+    RecordingDelegate delegate;
+    center.setDelegate(&delegate);
+    bool inFront = true;
+    center.setInFront([&inFront] { return inFront; });
+    int responded = 0;
+    connect(&center, &DBusNotificationCenter::responded, this, [&responded] { ++responded; });
+
+    const uint id = m_fake.nextId;
+    QVERIFY(QCoro::waitFor(
+        center.add({u"a"_s, {u"t"_s, u"b"_s, true, u"vexlo"_s, {{u"cve"_s, u"cve-2025-1"_s}}}})));
+    QCOMPARE(delegate.presentations, 1);
+    inFront = false;
+    QVERIFY(QCoro::waitFor(center.add({u"b"_s, {u"t"_s, u"b"_s, true, u"vexlo"_s, {}}})));
+    QCOMPARE(delegate.presentations, 1);
+
+    emitFromServer(u"ActionInvoked"_s, {id, u"other-action"_s});
+    emitFromServer(u"ActionInvoked"_s, {uint(9999), u"default"_s});
+    emitFromServer(u"ActionInvoked"_s, {id, u"default"_s});
+    QTRY_COMPARE(delegate.taps.size(), 1);
+    QCOMPARE(delegate.taps[0].requestIdentifier, u"a"_s);
+    QCOMPARE(delegate.taps[0].userInfo.value(u"cve"_s).toString(), u"cve-2025-1"_s);
+    QCOMPARE(responded, 1);
+
+    emitFromServer(u"NotificationClosed"_s, {id, uint(2)});
+    QTRY_COMPARE(center.deliveredCount(), 1);
+    emitFromServer(u"ActionInvoked"_s, {id, u"default"_s});
+    QTest::qWait(100);
+    QCOMPARE(delegate.taps.size(), 1);
+    center.setDelegate(nullptr);
+}
+
+void PlatformDBus::automationValidatesItsArguments_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::newRow("count 0") << u"TrendingCVEs"_s << QVariantList{0};
+    QTest::newRow("count 21") << u"TrendingCVEs"_s << QVariantList{21};
+    QTest::newRow("save no identifier") << u"SaveCVE"_s << QVariantList{u"../../etc/passwd"_s};
+    QTest::newRow("open no identifier") << u"OpenCVE"_s << QVariantList{u"; rm -rf ~"_s};
+    QTest::newRow("overlong text") << u"CVEsMatching"_s << QVariantList{QString(300, u'a')};
+    QTest::newRow("too many identifiers")
+        << u"CVEsForIdentifiers"_s << QVariantList{QStringList(101, u"CVE-2025-1001"_s)};
+}
+
+void PlatformDBus::automationValidatesItsArguments()
+{
+    QFETCH(QString, method);
+    QFETCH(QVariantList, arguments);
+    const QStringList savedBefore = m_rig->model->saved();
+    const QDBusMessage reply =
+        callApp(u"/io/vexlo/Vexlo"_s, u"io.vexlo.Vexlo.Automation"_s, method, arguments);
+    QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
+    QCOMPARE(reply.errorName(), u"org.freedesktop.DBus.Error.InvalidArgs"_s);
+    QCOMPARE(m_rig->model->saved(), savedBefore);
+}
+
+void PlatformDBus::automationActionsReachTheModel()
+{
+    const QString automation = u"io.vexlo.Vexlo.Automation"_s;
+    const QDBusMessage trending = callApp(u"/io/vexlo/Vexlo"_s, automation, u"TrendingCVEs"_s, {2});
+    QCOMPARE(trending.type(), QDBusMessage::ReplyMessage);
+    const auto entities = qdbus_cast<DBusEntityList>(trending.arguments().value(0));
+    QCOMPARE(entities.size(), 2);
+    QCOMPARE(entities[0].id, u"CVE-2025-1001"_s);
+    QCOMPARE(entities[0].subtitle, u"#1 today · steady · high"_s);
+    QCOMPARE(
+        trending.arguments().value(1).toString(),
+        u"1. CVE-2025-1001: Flaw in CVE-2025-1001 (steady, high)\n2. CVE-2025-1002: Flaw in CVE-2025-1002 (steady, high)"_s);
+
+    const QDBusMessage saved = callApp(u"/io/vexlo/Vexlo"_s, automation, u"SaveCVE"_s, {u"cve-2025-1003"_s});
+    QCOMPARE(saved.arguments().value(0).toString(), u"Saved CVE-2025-1003."_s);
+    QVERIFY(m_rig->model->saved().contains(u"CVE-2025-1003"_s));
+
+    const QDBusMessage matching =
+        callApp(u"/io/vexlo/Vexlo"_s, automation, u"CVEsMatching"_s, {u"cve-2025-9999"_s});
+    const auto offList = qdbus_cast<DBusEntityList>(matching.arguments().value(0));
+    QCOMPARE(offList.size(), 1);
+    QCOMPARE(offList[0].subtitle, u"look up on Tarvik"_s);
+
+    const int presented = m_presented;
+    callApp(u"/io/vexlo/Vexlo"_s, automation, u"OpenPulseMap"_s, {});
+    QCOMPARE(m_presented, presented + 1);
+    QVERIFY(!m_rig->model->selectedID());
+}
+
+void PlatformDBus::applicationOpensLinksAndPublishesTheActivity()
+{
+    const QString application = u"io.vexlo.Vexlo.Application"_s;
+    QCOMPARE(callApp(u"/io/vexlo/Vexlo"_s, application, u"Open"_s,
+                     {u"https://elsewhere.example/cve/CVE-2025-1001"_s})
+                 .arguments()
+                 .value(0)
+                 .toBool(),
+             false);
+    QVERIFY(!m_rig->model->selectedID());
+    QCOMPARE(callApp(u"/io/vexlo/Vexlo"_s, application, u"Open"_s, {u"vexlo://cve/cve-2025-1002"_s})
+                 .arguments()
+                 .value(0)
+                 .toBool(),
+             true);
+    QCOMPARE(m_rig->model->selectedID().value_or(QString()), u"CVE-2025-1002"_s);
+
+    const QDBusMessage property = callApp(u"/io/vexlo/Vexlo"_s, u"org.freedesktop.DBus.Properties"_s,
+                                          u"Get"_s, {application, u"CurrentActivity"_s});
+    const QVariantMap activity = qdbus_cast<QVariantMap>(
+        property.arguments().value(0).value<QDBusVariant>().variant().value<QDBusArgument>());
+    QCOMPARE(activity.value(u"type"_s).toString(), u"io.vexlo.ios.cve"_s);
+    QCOMPARE(activity.value(u"title"_s).toString(), u"CVE-2025-1002"_s);
+
+    callApp(u"/io/vexlo/Vexlo"_s, application, u"ContinueActivity"_s,
+            {u"io.vexlo.ios.cve"_s, QVariant::fromValue(QVariantMap{{u"cve"_s, u"cve-2025-1003"_s}})});
+    QCOMPARE(m_rig->model->selectedID().value_or(QString()), u"CVE-2025-1003"_s);
+    callApp(u"/io/vexlo/Vexlo"_s, application, u"ContinueActivity"_s,
+            {u"some.other.activity"_s, QVariant::fromValue(QVariantMap{{u"cve"_s, u"CVE-2025-1001"_s}})});
+    QCOMPARE(m_rig->model->selectedID().value_or(QString()), u"CVE-2025-1003"_s);
+}
+
+void PlatformDBus::searchProviderAnswersFromTheIndex()
+{
+    const Time now = m_rig->clock.now();
+    QCoro::waitFor(m_index->addItems({SearchableItem{u"CVE-2025-1001"_s,
+                                                     SearchDomain::trending(),
+                                                     u"CVE-2025-1001"_s,
+                                                     u"Mail gateway\n#1 on vexlo today"_s,
+                                                     {u"CVE-2025-1001"_s, u"CVE"_s},
+                                                     now + 1h},
+                                      SearchableItem{u"CVE-2025-1002"_s,
+                                                     SearchDomain::trending(),
+                                                     u"CVE-2025-1002"_s,
+                                                     u"Old gateway"_s,
+                                                     {u"CVE-2025-1002"_s},
+                                                     now - 1s}}));
+    const QString gnome = u"org.gnome.Shell.SearchProvider2"_s;
+    const QString path = u"/io/vexlo/Vexlo/SearchProvider"_s;
+    QCOMPARE(callApp(path, gnome, u"GetInitialResultSet"_s, {QStringList{u"gateway"_s}})
+                 .arguments()
+                 .value(0)
+                 .toStringList(),
+             QStringList{u"CVE-2025-1001"_s});
+    const auto metas = qdbus_cast<VariantMapList>(
+        callApp(path, gnome, u"GetResultMetas"_s, {QStringList{u"CVE-2025-1001"_s, u"CVE-2025-1002"_s}})
+            .arguments()
+            .value(0));
+    QCOMPARE(metas.size(), 1); // the expired item is never shown
+    QCOMPARE(metas[0].value(u"description"_s).toString(), u"Mail gateway — #1 on vexlo today"_s);
+
+    callApp(path, gnome, u"ActivateResult"_s, {u"CVE-2025-1002"_s, QStringList{}, uint(0)});
+    callApp(path, gnome, u"ActivateResult"_s, {u"CVE-2025-1001"_s, QStringList{}, uint(0)});
+    QCOMPARE(m_activated, QStringList{u"CVE-2025-1001"_s});
+
+    const auto matches = qdbus_cast<RunnerMatchList>(
+        callApp(u"/io/vexlo/Vexlo/Runner"_s, u"org.kde.krunner1"_s, u"Match"_s, {u"cve-2025-1001"_s})
+            .arguments()
+            .value(0));
+    QCOMPARE(matches.size(), 1);
+    QCOMPARE(matches[0].categoryRelevance, 100);
+    QCOMPARE(matches[0].properties.value(u"subtext"_s).toString(), u"Mail gateway"_s);
+}
+
+void PlatformDBus::introspectionMatchesTheCheckedInXml_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("interface");
+    QTest::newRow("application") << u"/io/vexlo/Vexlo"_s << u"io.vexlo.Vexlo.Application"_s;
+    QTest::newRow("automation") << u"/io/vexlo/Vexlo"_s << u"io.vexlo.Vexlo.Automation"_s;
+    QTest::newRow("gnome") << u"/io/vexlo/Vexlo/SearchProvider"_s << u"org.gnome.Shell.SearchProvider2"_s;
+    QTest::newRow("krunner") << u"/io/vexlo/Vexlo/Runner"_s << u"org.kde.krunner1"_s;
+}
+
+void PlatformDBus::introspectionMatchesTheCheckedInXml()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, interface);
+    const auto block = [&interface](const QString& xml) {
+        const qsizetype start = xml.indexOf(u"<interface name=\""_s + interface + u'"');
+        const qsizetype end = xml.indexOf(u"</interface>"_s, start);
+        if (start < 0 || end < 0)
+            return QString();
+        QString text = xml.mid(start, end - start);
+        return text.replace(QRegularExpression(u"\\s+"_s), u" "_s);
+    };
+    const QString live = callApp(path, u"org.freedesktop.DBus.Introspectable"_s, u"Introspect"_s, {})
+                             .arguments()
+                             .value(0)
+                             .toString();
+    QFile file(QStringLiteral(VEXLO_DBUS_XML) + u'/' + interface + u".xml"_s);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString checkedIn = QString::fromUtf8(file.readAll());
+    QVERIFY(!block(checkedIn).isEmpty());
+    QCOMPARE(block(live), block(checkedIn));
+}
+
+QTEST_GUILESS_MAIN(PlatformDBus)
+#include "tst_platformdbus.moc"

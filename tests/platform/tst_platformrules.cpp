@@ -1,0 +1,314 @@
+// The platform layer's own rules, without a bus: launch arguments, hand-over links, the on-disk
+// search index, the background scheduler in virtual time, the published activity, notification
+// hints and the tray's keep-running rule.
+
+#include "integrations/commandline.h"
+#include "manualclock.h"
+#include "modelfixture.h"
+#include "platform/desktop.h"
+#include "platform/linux/applicationadaptor.h"
+#include "platform/linux/dbusnotificationcenter.h"
+#include "platform/linux/disksearchindex.h"
+#include "platform/linux/singleinstance.h"
+#include "platform/linux/timedscheduler.h"
+#include "platform/linux/tray.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+SearchableItem trendingItem(const QString& id, const QString& description, std::optional<Time> expires)
+{
+    return SearchableItem{id,
+                          SearchDomain::trending(),
+                          id,
+                          description,
+                          QStringList{id, u"CVE"_s, u"vulnerability"_s, u"critical"_s, u"example.com"_s},
+                          expires};
+}
+
+QStringList ids(const QList<SearchableItem>& items)
+{
+    QStringList result;
+    for (const SearchableItem& item : items)
+        result.append(item.identifier);
+    return result;
+}
+
+} // namespace
+
+class PlatformRules : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void launchArguments_data();
+    void launchArguments();
+    void forwardedLink_data();
+    void forwardedLink();
+
+    void searchMatching_data();
+    void searchMatching();
+    void searchIndexKeepsItsItemsOnDiskAndHidesExpiredOnes();
+    void searchIndexRewriteReplacesByDomainAndIdentifier();
+    void unreadableIndexFileCountsAsEmpty();
+
+    void schedulerRunsNoEarlierThanRequestedAndOnce();
+    void schedulerRunsOnWakeARunThatFellDueDuringSleep();
+    void schedulerRunNowOnlyKnowsTheRefreshTask();
+
+    void activityOfTheDetailPage();
+    void notificationBodyAndHints();
+    void trayKeepsTheApplicationRunningWhileAnAlertIsOn();
+};
+
+void PlatformRules::launchArguments_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("scheme link") << u"vexlo vexlo://cve/CVE-2025-1234"_s
+                                 << u"vexlo open vexlo://cve/CVE-2025-1234"_s;
+    QTest::newRow("web link") << u"vexlo https://vexlo.io/cve/CVE-2025-1"_s
+                              << u"vexlo open https://vexlo.io/cve/CVE-2025-1"_s;
+    QTest::newRow("option value is no link") << u"vexlo --service http://127.0.0.1:9 vexlo://map"_s
+                                             << u"vexlo --service http://127.0.0.1:9 open vexlo://map"_s;
+    QTest::newRow("other scheme ignored") << u"vexlo mailto:someone@example.com"_s << u"vexlo"_s;
+    QTest::newRow("subcommand untouched") << u"vexlo open CVE-2025-1234"_s << u"vexlo open CVE-2025-1234"_s;
+    QTest::newRow("trending untouched") << u"vexlo trending --count 3"_s << u"vexlo trending --count 3"_s;
+    QTest::newRow("bare program") << u"vexlo"_s << u"vexlo"_s;
+    QTest::newRow("after --") << u"vexlo -- vexlo://map"_s << u"vexlo -- vexlo://map"_s;
+}
+
+void PlatformRules::launchArguments()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, expected);
+    QCOMPARE(Desktop::launchArguments(given.split(u' ')).join(u' '), expected);
+}
+
+void PlatformRules::forwardedLink_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<QString>("expected"); // empty: nothing, the window only comes up
+    QTest::newRow("identifier") << u"vexlo open cve-2025-1234"_s << u"vexlo://cve/cve-2025-1234"_s;
+    QTest::newRow("link as given") << u"vexlo open vexlo://saved"_s << u"vexlo://saved"_s;
+    QTest::newRow("slash stays in one segment") << u"vexlo open a/b"_s << u"vexlo://cve/a%2Fb"_s;
+    QTest::newRow("map") << u"vexlo map"_s << u"vexlo://map"_s;
+    QTest::newRow("bare program") << u"vexlo"_s << QString();
+}
+
+void PlatformRules::forwardedLink()
+{
+    QFETCH(QString, arguments);
+    QFETCH(QString, expected);
+    const CommandLine::Parsed parsed = CommandLine::parse(arguments.split(u' '));
+    QVERIFY(parsed.invocation);
+    QCOMPARE(SingleInstance::forwardedLink(*parsed.invocation).value_or(QString()), expected);
+}
+
+void PlatformRules::searchMatching_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("identifier, any case") << u"cve-2025-1234"_s << true;
+    QTest::newRow("word of the description") << u"GATEWAY"_s << true;
+    QTest::newRow("publisher keyword") << u"example.com"_s << true;
+    QTest::newRow("every term must match") << u"gateway rce"_s << true;
+    QTest::newRow("one term missing") << u"gateway printer"_s << false;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("blanks") << u"   "_s << false;
+}
+
+void PlatformRules::searchMatching()
+{
+    QFETCH(QString, query);
+    QFETCH(bool, matches);
+    const SearchableItem item =
+        trendingItem(u"CVE-2025-1234"_s, u"Mail gateway RCE\n#1 on vexlo today · critical"_s, std::nullopt);
+    QCOMPARE(DiskSearchIndex::matches(item, DiskSearchIndex::terms(query)), matches);
+}
+
+void PlatformRules::searchIndexKeepsItsItemsOnDiskAndHidesExpiredOnes()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + u"/nested/SearchIndex.json"_s;
+    Time now = ManualClock::defaultStart();
+    const auto clock = [&now] { return now; };
+    {
+        DiskSearchIndex index(path, clock);
+        QVERIFY(QCoro::waitFor(index.addItems({trendingItem(u"CVE-2025-0001"_s, u"gateway"_s, now + 10s),
+                                               SearchableItem{u"CVE-2025-0002"_s,
+                                                              SearchDomain::saved(),
+                                                              u"CVE-2025-0002"_s,
+                                                              u"Saved in vexlo"_s,
+                                                              {u"CVE-2025-0002"_s, u"CVE"_s},
+                                                              std::nullopt}})));
+    }
+    // A new process answers from the file before it has fetched anything.
+    DiskSearchIndex reopened(path, clock);
+    QCOMPARE(ids(reopened.search({u"cve"_s})), (QStringList{u"CVE-2025-0001"_s, u"CVE-2025-0002"_s}));
+    now += 10s;
+    QCOMPARE(ids(reopened.search({u"cve"_s})), QStringList{u"CVE-2025-0002"_s});
+    QVERIFY(!reopened.item(u"CVE-2025-0001"_s));
+    QVERIFY(reopened.item(u"CVE-2025-0002"_s));
+    QCOMPARE(ids(reopened.search({u"CVE-2025-0001"_s, u"CVE-2025-0002"_s}, {u"saved"_s})),
+             QStringList{u"CVE-2025-0002"_s});
+}
+
+void PlatformRules::searchIndexRewriteReplacesByDomainAndIdentifier()
+{
+    QTemporaryDir dir;
+    DiskSearchIndex index(dir.path() + u"/index.json"_s, [] { return ManualClock::defaultStart(); });
+    QCoro::waitFor(index.addItems(
+        {trendingItem(u"CVE-2025-0001"_s, u"old"_s, std::nullopt), SearchableItem{u"CVE-2025-0002"_s,
+                                                                                  SearchDomain::saved(),
+                                                                                  u"CVE-2025-0002"_s,
+                                                                                  u"Saved in vexlo"_s,
+                                                                                  {},
+                                                                                  std::nullopt}}));
+    QCoro::waitFor(index.deleteItems({SearchDomain::trending()}));
+    QCOMPARE(ids(index.search({u"cve"_s})), QStringList{u"CVE-2025-0002"_s});
+    // The same identifier added again replaces the older item instead of showing twice.
+    QCoro::waitFor(index.addItems({trendingItem(u"CVE-2025-0002"_s, u"now trending"_s, std::nullopt)}));
+    QCOMPARE(index.search({u"cve"_s}).size(), 1);
+    QCOMPARE(index.item(u"CVE-2025-0002"_s)->domain, SearchDomain::trending());
+}
+
+void PlatformRules::unreadableIndexFileCountsAsEmpty()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + u"/index.json"_s;
+    for (const QByteArray& bytes :
+         {QByteArray("not json"), QByteArray(R"({"version":2,"items":[]})"),
+          QByteArray(R"({"version":1,"items":[{"identifier":"X","expires":"soon"}]})")}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        DiskSearchIndex index(path, [] { return ManualClock::defaultStart(); });
+        QVERIFY2(index.search({u"x"_s}).isEmpty(), bytes.constData());
+    }
+    DiskSearchIndex index(path, [] { return ManualClock::defaultStart(); });
+    QVERIFY(QCoro::waitFor(index.addItems({trendingItem(u"CVE-2025-0001"_s, u"x"_s, std::nullopt)})));
+    QCOMPARE(DiskSearchIndex(path, [] { return ManualClock::defaultStart(); }).search({u"x"_s}).size(), 1);
+}
+
+void PlatformRules::schedulerRunsNoEarlierThanRequestedAndOnce()
+{
+    ManualClock clock;
+    TimedBackgroundScheduler scheduler(clock);
+    QStringList runs;
+    scheduler.setRunner([&runs](const QString& identifier) { runs.append(identifier); });
+    QVERIFY(!scheduler.submit({QString(), clock.now()}));
+    QVERIFY(scheduler.submit({BackgroundTask::refreshIdentifier(), clock.now() + 1800s}));
+    clock.advance(1799s);
+    QVERIFY(runs.isEmpty());
+    clock.advance(61s);
+    QCOMPARE(runs, QStringList{BackgroundTask::refreshIdentifier()});
+    clock.advance(3h);
+    QCOMPARE(runs.size(), 1);
+    // A new submission replaces the pending one.
+    scheduler.submit({BackgroundTask::refreshIdentifier(), clock.now() + 1800s});
+    scheduler.submit({BackgroundTask::refreshIdentifier(), clock.now() + 3600s});
+    clock.advance(1860s);
+    QCOMPARE(runs.size(), 1);
+    clock.advance(1800s);
+    QCOMPARE(runs.size(), 2);
+}
+
+void PlatformRules::schedulerRunsOnWakeARunThatFellDueDuringSleep()
+{
+    ManualClock clock;
+    TimedBackgroundScheduler scheduler(clock);
+    int runs = 0;
+    scheduler.setRunner([&runs](const QString&) { ++runs; });
+    scheduler.submit({BackgroundTask::refreshIdentifier(), clock.now() + 1800s});
+    // Asleep for two hours: the wall clock moves on, no timer fires meanwhile.
+    clock.setNow(clock.now() + 2h);
+    scheduler.check();
+    QCOMPARE(runs, 1);
+    QVERIFY(!scheduler.pending());
+}
+
+void PlatformRules::schedulerRunNowOnlyKnowsTheRefreshTask()
+{
+    ManualClock clock;
+    TimedBackgroundScheduler scheduler(clock);
+    int runs = 0;
+    QVERIFY(!scheduler.runNow(BackgroundTask::refreshIdentifier())); // nobody to run it yet
+    scheduler.setRunner([&runs](const QString&) { ++runs; });
+    QVERIFY(!scheduler.runNow(u"something.else"_s));
+    scheduler.submit({BackgroundTask::refreshIdentifier(), clock.now() + 1800s});
+    QVERIFY(scheduler.runNow(BackgroundTask::refreshIdentifier()));
+    QCOMPARE(runs, 1);
+    clock.advance(1h);
+    QCOMPARE(runs, 1);
+}
+
+void PlatformRules::activityOfTheDetailPage()
+{
+    QVERIFY(ApplicationAdaptor::activity(std::nullopt).isEmpty());
+    const QVariantMap activity = ApplicationAdaptor::activity(u"CVE-2025-1234"_s);
+    QCOMPARE(activity.value(u"type"_s).toString(), u"io.vexlo.ios.cve"_s);
+    QCOMPARE(activity.value(u"title"_s).toString(), u"CVE-2025-1234"_s);
+    QCOMPARE(activity.value(u"userInfo"_s).toMap(), (QVariantMap{{u"cve"_s, u"CVE-2025-1234"_s}}));
+    QVERIFY(activity.value(u"webpageURL"_s).toString().contains(u"/cve/CVE-2025-1234"_s));
+}
+
+void PlatformRules::notificationBodyAndHints()
+{
+    QCOMPARE(DBusNotificationCenter::markupEscaped(u"<b>x</b> & <a href=\"y\">"_s),
+             u"&lt;b&gt;x&lt;/b&gt; &amp; &lt;a href=&quot;y&quot;&gt;"_s);
+    NotificationCenter::Content content{u"t"_s, u"b"_s, true, u"vexlo"_s, {}};
+    const QVariantMap full =
+        DBusNotificationCenter::hints(content, {.banner = true, .list = true, .sound = true});
+    QCOMPARE(full.value(u"sound-name"_s).toString(), u"message-new-instant"_s);
+    QCOMPARE(full.value(u"x-vexlo-thread"_s).toString(), u"vexlo"_s);
+    QCOMPARE(full.value(u"desktop-entry"_s).toString(), u"io.vexlo.Vexlo"_s);
+    QVERIFY(!full.contains(u"transient"_s));
+    const QVariantMap quiet =
+        DBusNotificationCenter::hints(content, {.banner = true, .list = false, .sound = false});
+    QVERIFY(!quiet.contains(u"sound-name"_s));
+    QCOMPARE(quiet.value(u"suppress-sound"_s).toBool(), true);
+    QCOMPARE(quiet.value(u"transient"_s).toBool(), true);
+}
+
+void PlatformRules::trayKeepsTheApplicationRunningWhileAnAlertIsOn()
+{
+    ModelRig rig;
+    AppModel& model = rig.make();
+    model.setAlerts({.savedHeatingUp = true, .exploitedInTopTen = false, .newNumberOne = false});
+    int presented = 0;
+    int quits = 0;
+    TrayController tray(model, nullptr, {[&] { ++presented; }, [&] { ++quits; }});
+    QVERIFY(tray.keepsRunning());
+    QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+
+    model.setAlerts({.savedHeatingUp = false, .exploitedInTopTen = false, .newNumberOne = false});
+    QVERIFY(!tray.keepsRunning());
+    QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+    model.setAlerts({.savedHeatingUp = false, .exploitedInTopTen = false, .newNumberOne = true});
+    QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+
+    QStringList titles;
+    for (QAction* action : tray.menu()->actions()) {
+        if (action->isSeparator())
+            continue;
+        titles.append(action->text());
+        if (action->text() == u"Open vexlo"_s || action->text() == u"Quit"_s)
+            action->trigger();
+    }
+    QCOMPARE(titles, (QStringList{u"Open vexlo"_s, u"Refresh"_s, u"Quit"_s}));
+    QCOMPARE(presented, 1);
+    QCOMPARE(quits, 1);
+}
+
+QTEST_MAIN(PlatformRules)
+#include "tst_platformrules.moc"
