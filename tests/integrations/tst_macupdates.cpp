@@ -1,6 +1,7 @@
 #include "integrations/macupdates.h"
 #include "service/preferences.h"
 #include "service/vexloclient.h"
+#include "simprocess.h"
 
 #include <memory>
 #include <QCoroTask>
@@ -330,6 +331,20 @@ private Q_SLOTS:
         Checker checker(QUrl(u"http://127.0.0.1:%1"_s.arg(silent.serverPort())), u"41"_s, 50ms);
         QCoro::waitFor(checker.updates->checkNow());
         QCOMPARE(checker.updates->outcomeID(), u"unreachable"_s);
+    }
+
+    // Bytes that keep coming, too slowly, never trip the idle limit: only the overall one ends it.
+    void tricklingManifestTimesOut()
+    {
+        SimProcess sim({u"--fault"_s, u"manifest=trickle:20"_s});
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        Checker checker(sim.url(), u"1"_s, 300ms);
+        QCoro::waitFor(checker.updates->checkNow());
+        QCOMPARE(checker.updates->outcomeID(), u"unreachable"_s);
+
+        sim.control(u"/_sim/fault?manifest=none"_s);
+        QCoro::waitFor(checker.updates->checkNow());
+        QCOMPARE(checker.updates->outcomeID(), u"available-2"_s);
     }
 
     void requestHeaders()
