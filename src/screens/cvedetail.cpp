@@ -220,6 +220,32 @@ Button share()
     return {u"Share"_s, u"square.and.arrow.up"_s};
 }
 
+Button copyShareText()
+{
+    return {u"Copy Share Text"_s, u"doc.on.doc"_s};
+}
+
+Button copyLink()
+{
+    return {u"Copy Link"_s, u"link"_s};
+}
+
+QString sharedText(const std::optional<TrendingCVE>& cve, const QString& id, const std::optional<QUrl>& url)
+{
+    const QString text = shareText(cve, id);
+    return url ? text + u' ' + url->toString() : text;
+}
+
+QString figureAccessibilityLabel(const Figure& figure)
+{
+    return Accessibility::combined({figure.value, figure.caption});
+}
+
+QString factAccessibilityLabel(const Fact& fact)
+{
+    return Accessibility::combined({fact.label.toLower(), fact.value});
+}
+
 } // namespace CVEDetail
 
 namespace ReportRow {
@@ -247,6 +273,14 @@ QStringList meta(const Report& report, Time now)
 QString accessibilityHint(const Report& report)
 {
     return report.url ? u"Opens the article"_s : QString();
+}
+
+QString accessibilityLabel(const Report& report, Time now)
+{
+    QStringList parts{title(report)};
+    for (const QString& part : meta(report, now))
+        parts.append(part.startsWith(u"· "_s) ? part.mid(2) : part);
+    return Accessibility::combined(parts);
 }
 
 } // namespace ReportRow

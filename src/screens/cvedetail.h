@@ -7,6 +7,7 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <QUrl>
 
 // What the detail page of one identifier shows. `cve` is the list's entry for it, if any.
 namespace CVEDetail {
@@ -46,6 +47,8 @@ struct Figure
 };
 // Signals today, in the last r hours, in the b hours before.
 QList<Figure> momentumFigures(const PulseItem& item, const Pulse& pulse, const QLocale& locale);
+// A figure reads as one element: its value, then its caption.
+QString figureAccessibilityLabel(const Figure& figure);
 
 struct Fact
 {
@@ -58,6 +61,8 @@ struct Fact
 QList<Fact> attentionFacts(const HotItem& item, const QLocale& locale);
 QList<Fact> riskFacts(const HotItem& item, const QLocale& locale);
 QString epssText(double epss); // 0.0312 gives "3.12%"
+// A fact tile reads as one element: its label, then its value.
+QString factAccessibilityLabel(const Fact& fact);
 
 struct Coverage
 {
@@ -96,6 +101,13 @@ Button openOnTarvik();          // "CVE record on Tarvik"
 Button copyID();                // "Copy ID"
 Button share();                 // "Share"
 
+// The desktop has no share sheet: "Share" offers to copy the message with the record's address
+// after it, or the address alone.
+Button copyShareText(); // "Copy Share Text"
+Button copyLink();      // "Copy Link"
+// What "Copy Share Text" puts on the clipboard; the message alone without an address.
+QString sharedText(const std::optional<TrendingCVE>& cve, const QString& id, const std::optional<QUrl>& url);
+
 } // namespace CVEDetail
 
 namespace ReportRow {
@@ -104,6 +116,8 @@ QString symbol(const Report& report); // "bubble.left" or "link"
 // The meta row's parts: the kind, then "· label" (or domain), then "· age".
 QStringList meta(const Report& report, Time now);
 QString accessibilityHint(const Report& report); // empty without an address
+// The row reads as one element: the title, then the meta row's parts.
+QString accessibilityLabel(const Report& report, Time now);
 } // namespace ReportRow
 
 namespace PublisherLogo {

@@ -98,6 +98,29 @@ Look look(Momentum momentum, bool isNew)
 
 } // namespace MomentumLabel
 
+namespace Accessibility {
+
+QString combined(const QStringList& parts)
+{
+    QStringList kept;
+    for (const QString& part : parts) {
+        if (!part.isEmpty())
+            kept.append(part);
+    }
+    return kept.join(u", "_s);
+}
+
+} // namespace Accessibility
+
+namespace SectionLabel {
+
+QString accessibilityLabel(const QString& text, const QString& trailing)
+{
+    return Accessibility::combined({text, trailing});
+}
+
+} // namespace SectionLabel
+
 namespace Wordmark {
 QString text()
 {

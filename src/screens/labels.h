@@ -8,6 +8,7 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 namespace ScoreText {
 // One decimal, rounded half away from zero first: 7.25 gives "7.3", 9.849 gives "9.8".
@@ -39,6 +40,17 @@ struct Look
 // "● new" whatever the momentum when new; otherwise the glyph, a blank and the word.
 Look look(Momentum momentum, bool isNew);
 } // namespace MomentumLabel
+
+// An element that combines its children reads their texts in order with a pause (a comma)
+// between them; empty texts are left out.
+namespace Accessibility {
+QString combined(const QStringList& parts);
+} // namespace Accessibility
+
+namespace SectionLabel {
+// One header element: the text, then the trailing text when there is one.
+QString accessibilityLabel(const QString& text, const QString& trailing);
+} // namespace SectionLabel
 
 namespace Wordmark {
 QString text(); // "vexlo", also its accessibility label

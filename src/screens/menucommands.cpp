@@ -26,6 +26,16 @@ QList<Item> applicationMenu()
             item(Command::checkForUpdates, u"Check for Updates…"_s, QKeySequence())};
 }
 
+QString applicationMenuTitle()
+{
+    return u"vexlo"_s;
+}
+
+Item quit()
+{
+    return item(Command::quit, u"Quit"_s, QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
 QString pulseMenuTitle()
 {
     return u"Pulse"_s;

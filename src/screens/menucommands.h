@@ -24,6 +24,7 @@ enum class Command
     toggleSaved,
     openOnTarvik,
     copyID,
+    quit,
 };
 
 struct Item
@@ -38,6 +39,9 @@ struct Item
 };
 
 QList<Item> applicationMenu(); // "Settings…", "Check for Updates…"
+QString applicationMenuTitle(); // "vexlo"
+// The desktop's own last item of the application menu: "Quit", Ctrl+Q.
+Item quit();
 QString pulseMenuTitle();      // "Pulse"
 QList<Item> pulseMenu();
 QString cveMenuTitle(); // "CVE"

@@ -130,4 +130,9 @@ QString aboutFooter()
            u"this device."_s;
 }
 
+QString trailingSymbol(bool external)
+{
+    return external ? u"arrow.up.forward.app"_s : u"chevron.right"_s;
+}
+
 } // namespace Settings

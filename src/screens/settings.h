@@ -47,6 +47,8 @@ struct LinkRow
     bool operator==(const LinkRow&) const = default;
 };
 QList<LinkRow> followRows();
+// The row's small trailing image: leaves the app at once, or opens after the sheet closes.
+QString trailingSymbol(bool external); // "arrow.up.forward.app" / "chevron.right"
 QList<LinkRow> aboutLinkRows();
 // Closing the sheet takes this long before the browser may open.
 inline constexpr int webRowDelayMilliseconds = 450;

@@ -139,6 +139,21 @@ QString footerLink()
     return u"Tarvik Intelligence ↗"_s;
 }
 
+ToolbarButton mapButton()
+{
+    return {u"Pulse Map"_s, u"square.grid.3x3.square"_s};
+}
+
+ToolbarButton settingsButton()
+{
+    return {u"Settings"_s, u"gearshape"_s};
+}
+
+ToolbarButton refreshButton()
+{
+    return {u"Refresh"_s, u"arrow.clockwise"_s};
+}
+
 } // namespace TodayList
 
 namespace CVERow {
@@ -197,6 +212,16 @@ QString signalsCaption()
     return u"signals"_s;
 }
 
+QString savedSymbol()
+{
+    return u"bookmark.fill"_s;
+}
+
+QString savedAccessibilityLabel()
+{
+    return u"Saved"_s;
+}
+
 } // namespace CVERow
 
 namespace TVIRow {
@@ -222,7 +247,27 @@ QString accessibilityHint()
     return u"Opens the record on Tarvik"_s;
 }
 
+QString accessibilityLabel(const TVIRecord& record, Time now)
+{
+    return Accessibility::combined(
+        {record.tviID, record.tier, ageText(record, now).value_or(QString()), record.title, record.repoName.value_or(QString())});
+}
+
 } // namespace TVIRow
+
+namespace SavedOffListRow {
+
+QString symbol()
+{
+    return u"bookmark.fill"_s;
+}
+
+QString accessibilityLabel(const QString& id)
+{
+    return Accessibility::combined({id, TodayList::savedOffListTrailing()});
+}
+
+} // namespace SavedOffListRow
 
 namespace CVEMenu {
 

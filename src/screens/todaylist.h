@@ -25,6 +25,18 @@ enum class PulseMapButton
 };
 PulseMapButton pulseMapButton(bool compactWidth);
 
+struct ToolbarButton
+{
+    QString title; // also the button's accessibility label and tooltip
+    QString symbol;
+
+    bool operator==(const ToolbarButton&) const = default;
+};
+ToolbarButton mapButton();      // "Pulse Map"
+ToolbarButton settingsButton(); // "Settings"
+// A mouse cannot pull the list down: the title bar has a refresh button beside the two.
+ToolbarButton refreshButton(); // "Refresh"
+
 // The main section's label for the filter, and its count of visible entries ("1 CVE",
 // "24 CVEs"); no count when nothing is visible.
 QString sectionTitle(ListFilter filter);
@@ -84,6 +96,8 @@ AdaptiveColor sparklineColour(const TrendingCVE& cve);
 QString hotTopicText(); // "hot topic"
 bool isHotTopic(const TrendingCVE& cve);
 QString signalsCaption(); // "signals"
+QString savedSymbol();                // "bookmark.fill"
+QString savedAccessibilityLabel();    // "Saved"
 
 } // namespace CVERow
 
@@ -93,8 +107,16 @@ AdaptiveColor tierColour(const QString& tier);
 // "5m · no CVE yet", none without a detection time.
 std::optional<QString> ageText(const TVIRecord& record, Time now);
 QString accessibilityHint(); // "Opens the record on Tarvik"
+// The row reads as one element: identifier, tier, age, title and repository.
+QString accessibilityLabel(const TVIRecord& record, Time now);
 
 } // namespace TVIRow
+
+namespace SavedOffListRow {
+QString symbol(); // "bookmark.fill"
+// The identifier, then "quiet today".
+QString accessibilityLabel(const QString& id);
+} // namespace SavedOffListRow
 
 // Context menus, swipe actions and menu entries share this shape; the action says what to do.
 struct MenuAction

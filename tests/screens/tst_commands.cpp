@@ -57,6 +57,8 @@ private slots:
 
     void rows()
     {
+        QCOMPARE(Settings::trailingSymbol(true), u"arrow.up.forward.app"_s);
+        QCOMPARE(Settings::trailingSymbol(false), u"chevron.right"_s);
         QStringList themes;
         for (const QString& raw : {u"system"_s, u"light"_s, u"dark"_s})
             themes.append(Settings::appearanceTitle(raw));
@@ -124,6 +126,9 @@ private slots:
         QCOMPARE(MenuCommands::cveMenu(u"CVE-2025-12345"_s, false)[3].title, u"Save"_s);
         QCOMPARE(saved[5].shortcut, QKeySequence(u"Ctrl+Shift+C"_s));
         QCOMPARE(MenuCommands::applicationMenu().first().title, u"Settings…"_s);
+        QCOMPARE(MenuCommands::applicationMenu().first().shortcut, QKeySequence(u"Ctrl+,"_s));
+        QCOMPARE(MenuCommands::quit().title, u"Quit"_s);
+        QCOMPARE(MenuCommands::quit().shortcut, QKeySequence(u"Ctrl+Q"_s));
     }
 };
 

@@ -236,6 +236,8 @@ private slots:
         QCOMPARE(ReportRow::meta(r, now).at(1), u"· example.com"_s);
         QCOMPARE(ReportRow::symbol(r), u"bubble.left"_s);
         QCOMPARE(ReportRow::accessibilityHint(r), u"Opens the article"_s);
+        // One element: the title and the meta parts without their separating dots.
+        QCOMPARE(ReportRow::accessibilityLabel(r, now), u"Untitled, post, example.com, 2h"_s);
         QCOMPARE(PublisherLogo::initial(u"example.com"_s), u"E"_s);
         QCOMPARE(PublisherLogo::initial(QString()), QString());
     }
@@ -250,6 +252,22 @@ private slots:
         QCOMPARE(CVEDetail::toolbarSave(true).title, u"Remove from Saved"_s);
         QCOMPARE(CVEDetail::actionSave(true), (CVEDetail::Button{u"Saved"_s, u"bookmark.fill"_s}));
         QCOMPARE(CVEDetail::toolbarSave(false), (CVEDetail::Button{u"Save"_s, u"bookmark"_s}));
+    }
+
+    void sharing()
+    {
+        QCOMPARE(CVEDetail::copyShareText().title, u"Copy Share Text"_s);
+        QCOMPARE(CVEDetail::copyLink().title, u"Copy Link"_s);
+        const QUrl url(u"https://example.com/cve/CVE-2025-1234"_s);
+        QCOMPARE(CVEDetail::sharedText(std::nullopt, id, url),
+                 u"CVE-2025-1234 on Tarvik https://example.com/cve/CVE-2025-1234"_s);
+        QCOMPARE(CVEDetail::sharedText(std::nullopt, id, std::nullopt), u"CVE-2025-1234 on Tarvik"_s);
+    }
+
+    void combinedElements()
+    {
+        QCOMPARE(CVEDetail::figureAccessibilityLabel({u"1,234"_s, u"signals today"_s}), u"1,234, signals today"_s);
+        QCOMPARE(CVEDetail::factAccessibilityLabel({u"Known Exploited"_s, u"yes"_s, true}), u"known exploited, yes"_s);
     }
 
     void flow_data()

@@ -1,5 +1,6 @@
 #include "fixtures.h"
 #include "screens/brand.h"
+#include "screens/labels.h"
 #include "screens/todaylist.h"
 
 #include <QTest>
@@ -198,6 +199,26 @@ private slots:
         QCOMPARE(TVIRow::ageText(record, now), std::nullopt);
         record.detectedAt = now - 5min;
         QCOMPARE(TVIRow::ageText(record, now), std::optional<QString>(u"5m · no CVE yet"_s));
+
+        // Read as one element, in the order the row shows its parts; absent parts leave no gap.
+        record.tviID = u"TVI-2025-0007"_s;
+        record.tier = u"P0"_s;
+        record.title = u"Auth bypass in a VPN portal"_s;
+        QCOMPARE(TVIRow::accessibilityLabel(record, now),
+                 u"TVI-2025-0007, P0, 5m · no CVE yet, Auth bypass in a VPN portal"_s);
+        record.detectedAt.reset();
+        record.repoName = u"acme/portal"_s;
+        QCOMPARE(TVIRow::accessibilityLabel(record, now), u"TVI-2025-0007, P0, Auth bypass in a VPN portal, acme/portal"_s);
+        QCOMPARE(SavedOffListRow::accessibilityLabel(u"CVE-1999-0001"_s), u"CVE-1999-0001, quiet today"_s);
+    }
+
+    void toolbar()
+    {
+        QCOMPARE(TodayList::mapButton(), (TodayList::ToolbarButton{u"Pulse Map"_s, u"square.grid.3x3.square"_s}));
+        QCOMPARE(TodayList::settingsButton(), (TodayList::ToolbarButton{u"Settings"_s, u"gearshape"_s}));
+        QCOMPARE(TodayList::refreshButton().title, u"Refresh"_s);
+        QCOMPARE(SectionLabel::accessibilityLabel(u"trending today"_s, u"24 CVEs"_s), u"trending today, 24 CVEs"_s);
+        QCOMPARE(SectionLabel::accessibilityLabel(u"saved"_s, QString()), u"saved"_s);
     }
 
     void menus()
