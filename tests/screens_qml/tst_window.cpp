@@ -8,6 +8,7 @@
 #include "screens/qml/urlopener.h"
 #include "screens/qml/window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -373,6 +374,54 @@ private Q_SLOTS:
         QVERIFY(theme.dark());
         theme.setSystemDark(false);
         QVERIFY(!theme.dark());
+    }
+
+    // What assistive technologies read, through the accessibility interfaces of the loaded QML.
+    void accessibleNamesAndValues()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        QList<Fixture::Item> items = Fixture::items(3);
+        items[0].kev = true;
+        items[1].signals24h = 1;
+        loadFixture(rig.app(), items, rig.model.clock.now());
+        rig.settle();
+        QTest::qWait(400); // the tiles spring into place
+
+        auto read = [&](const QString& name, QAccessible::Text what) {
+            QQuickItem* item = rig.shown(name);
+            if (!item)
+                return u"<%1 not shown>"_s.arg(name);
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
+            return iface ? iface->text(what) : u"<no interface>"_s;
+        };
+
+        QCOMPARE(read(u"row_CVE-2025-1001"_s, QAccessible::Name), u"1. CVE-2025-1001. Flaw in CVE-2025-1001"_s);
+        const QString rowValue = read(u"row_CVE-2025-1001"_s, QAccessible::Description);
+        QVERIFY2(rowValue.startsWith(u"999 signals today, "_s) && rowValue.endsWith(u", high, CVSS 7.5, known exploited"_s),
+                 qPrintable(rowValue));
+        QVERIFY2(read(u"row_CVE-2025-1002"_s, QAccessible::Description).startsWith(u"1 signal today, "_s),
+                 qPrintable(read(u"row_CVE-2025-1002"_s, QAccessible::Description)));
+        QCOMPARE(read(u"mainHeading"_s, QAccessible::Name), u"trending today, 3 CVEs"_s);
+
+        QCOMPARE(read(u"tile_CVE-2025-1001"_s, QAccessible::Name), u"CVE-2025-1001: Flaw in CVE-2025-1001"_s);
+        const QString tileValue = read(u"tile_CVE-2025-1001"_s, QAccessible::Description);
+        QVERIFY2(tileValue.startsWith(u"999 signals today, "_s) && tileValue.endsWith(u", known exploited"_s),
+                 qPrintable(tileValue));
+        QVERIFY(read(u"tile_CVE-2025-1002"_s, QAccessible::Description).startsWith(u"1 signal today, "_s));
+
+        // The fixture's series counts 100 + h for the hour h hours ago.
+        QCOMPARE(read(u"pulseChart"_s, QAccessible::Name), u"Signals per hour over the last 48 hours"_s);
+        QCOMPARE(read(u"pulseChart"_s, QAccessible::Description),
+                 u"Latest hour: 100 signals. Last 24 hours: %1 signals."_s.arg(QLocale().toString(2676)));
+
+        rig.screen().select(u"CVE-2025-1001"_s);
+        rig.settle();
+        QCOMPARE(read(u"hourlyBars"_s, QAccessible::Name), u"Signals per hour, last 24 hours"_s);
+        QCOMPARE(read(u"hourlyBars"_s, QAccessible::Description), u"1, 2, 3"_s);
+        QCOMPARE(read(u"kevBadge"_s, QAccessible::Name), u"Known exploited, on CISA's KEV list"_s);
+        QCOMPARE(read(u"detailSeverity"_s, QAccessible::Name), u"Severity high, CVSS 7.5"_s);
+        QCOMPARE(read(u"toolbarShare"_s, QAccessible::Name), u"Share"_s);
     }
 
     void chartAxisTicks_data()

@@ -53,6 +53,11 @@ QVariantList toVariantList(const QList<qint64>& values)
     return list;
 }
 
+QVariantMap toolbarButton(const TodayList::ToolbarButton& b)
+{
+    return {{u"title"_s, b.title}, {u"symbol"_s, b.symbol}};
+}
+
 QVariantMap item(const MenuCommands::Item& i)
 {
     return {{u"title"_s, i.title},
@@ -634,7 +639,8 @@ QVariantMap ScreenModel::today() const
                                        {u"age"_s, TVIRow::ageText(r, now).value_or(QString())},
                                        {u"title"_s, r.title},
                                        {u"repoName"_s, r.repoName.value_or(QString())},
-                                       {u"hint"_s, TVIRow::accessibilityHint()}});
+                                       {u"hint"_s, TVIRow::accessibilityHint()},
+                                       {u"accessibleName"_s, TVIRow::accessibilityLabel(r, now)}});
         }
     }
     map.insert(u"showsNoCVEYet"_s, showsRecords);
@@ -712,7 +718,9 @@ QVariantMap ScreenModel::settings() const
 QVariantMap ScreenModel::menu() const
 {
     const QString selected = selectedID();
-    return {{u"application"_s, items(MenuCommands::applicationMenu())},
+    return {{u"applicationTitle"_s, MenuCommands::applicationMenuTitle()},
+            {u"application"_s, items(MenuCommands::applicationMenu())},
+            {u"quit"_s, item(MenuCommands::quit())},
             {u"pulseTitle"_s, MenuCommands::pulseMenuTitle()},
             {u"pulse"_s, items(MenuCommands::pulseMenu())},
             {u"cveTitle"_s, MenuCommands::cveMenuTitle()},
@@ -742,7 +750,25 @@ QVariantMap ScreenModel::labels() const
             {u"hotTopic"_s, CVERow::hotTopicText()},
             {u"signals"_s, CVERow::signalsCaption()},
             {u"wordmark"_s, Wordmark::text()},
-            {u"hourlyAccessible"_s, HourlyBars::accessibilityLabel()}};
+            {u"hourlyAccessible"_s, HourlyBars::accessibilityLabel()},
+            {u"savedSymbol"_s, CVERow::savedSymbol()},
+            {u"savedAccessible"_s, CVERow::savedAccessibilityLabel()},
+            {u"savedOffListSymbol"_s, SavedOffListRow::symbol()},
+            {u"refreshButton"_s, toolbarButton(TodayList::refreshButton())},
+            {u"mapButton"_s, toolbarButton(TodayList::mapButton())},
+            {u"settingsButton"_s, toolbarButton(TodayList::settingsButton())},
+            {u"shareTitle"_s, CVEDetail::share().title},
+            {u"shareSymbol"_s, CVEDetail::share().symbol},
+            {u"copyShareText"_s, CVEDetail::copyShareText().title},
+            {u"copyLink"_s, CVEDetail::copyLink().title},
+            {u"momentumHeading"_s, CVEDetail::momentumHeading()},
+            {u"momentumTrailing"_s, CVEDetail::momentumTrailing()},
+            {u"attentionHeading"_s, CVEDetail::attentionHeading()},
+            {u"riskHeading"_s, CVEDetail::riskHeading()},
+            {u"coverageHeading"_s, CVEDetail::coverageHeading()},
+            {u"publishersHeading"_s, CVEDetail::publishersHeading()},
+            {u"externalSymbol"_s, Settings::trailingSymbol(true)},
+            {u"internalSymbol"_s, Settings::trailingSymbol(false)}};
 }
 
 QVariantMap ScreenModel::detail(const QString& id) const
@@ -763,6 +789,8 @@ QVariantMap ScreenModel::detail(const QString& id) const
                     {u"showsPublishers"_s, sections.publishers},
                     {u"showsOffList"_s, sections.offList},
                     {u"openTitle"_s, CVEDetail::openOnTarvik().title},
+                    {u"openSymbol"_s, CVEDetail::openOnTarvik().symbol},
+                    {u"copySymbol"_s, CVEDetail::copyID().symbol},
                     {u"saveTitle"_s, CVEDetail::actionSave(saved).title},
                     {u"saveSymbol"_s, CVEDetail::actionSave(saved).symbol},
                     {u"toolbarSaveTitle"_s, CVEDetail::toolbarSave(saved).title},
@@ -797,9 +825,12 @@ QVariantMap ScreenModel::detail(const QString& id) const
     if (sections.momentum) {
         QVariantList figures;
         for (const auto& f : CVEDetail::momentumFigures(*cve->pulse, *pulse, locale))
-            figures.append(QVariantMap{{u"value"_s, f.value}, {u"caption"_s, f.caption}});
+            figures.append(QVariantMap{{u"value"_s, f.value},
+                                       {u"caption"_s, f.caption},
+                                       {u"accessibleName"_s, CVEDetail::figureAccessibilityLabel(f)}});
         map.insert(u"figures"_s, figures);
         map.insert(u"hourly"_s, toVariantList(cve->pulse->hourly));
+        map.insert(u"hourlyAccessibleValue"_s, HourlyBars::accessibilityValue(cve->pulse->hourly));
         map.insert(u"asOf"_s, toDateTime(pulse->asOf));
         map.insert(u"recentHours"_s, pulse->recentHours);
         map.insert(u"sentence"_s, CVEDetail::momentumSentence(*cve, *pulse));
@@ -808,7 +839,10 @@ QVariantMap ScreenModel::detail(const QString& id) const
         auto facts = [](const QList<CVEDetail::Fact>& list) {
             QVariantList result;
             for (const auto& f : list)
-                result.append(QVariantMap{{u"label"_s, f.label}, {u"value"_s, f.value}, {u"alert"_s, f.alert}});
+                result.append(QVariantMap{{u"label"_s, f.label},
+                                          {u"value"_s, f.value},
+                                          {u"alert"_s, f.alert},
+                                          {u"accessibleName"_s, CVEDetail::factAccessibilityLabel(f)}});
             return result;
         };
         map.insert(u"attention"_s, facts(CVEDetail::attentionFacts(*cve->board, locale)));
@@ -823,6 +857,7 @@ QVariantMap ScreenModel::detail(const QString& id) const
                                        {u"url"_s, r.url.value_or(QUrl())},
                                        {u"hasURL"_s, r.url.has_value()},
                                        {u"hint"_s, ReportRow::accessibilityHint(r)},
+                                       {u"accessibleName"_s, ReportRow::accessibilityLabel(r, now)},
                                        {u"divider"_s, i + 1 < coverage.shown.size() || coverage.dividerAfterLast}});
         }
         map.insert(u"coverageTrailing"_s, coverage.trailing);
@@ -836,6 +871,16 @@ QVariantMap ScreenModel::detail(const QString& id) const
         map.insert(u"domains"_s, domains);
     }
     return map;
+}
+
+QString ScreenModel::sectionAccessible(const QString& text, const QString& trailing) const
+{
+    return SectionLabel::accessibilityLabel(text, trailing);
+}
+
+QString ScreenModel::savedOffListAccessible(const QString& id) const
+{
+    return SavedOffListRow::accessibilityLabel(id);
 }
 
 QStringList ScreenModel::cveMenuTitles(bool saved) const
@@ -868,17 +913,15 @@ void ScreenModel::copyID(const QString& id)
 // The desktop has no share sheet: sharing copies the message with the address after it.
 void ScreenModel::copyShareText(const QString& id)
 {
-    const auto url = Links::tarvik(id);
-    const QString text = CVEDetail::shareText(m_model.cve(id), id);
-    QGuiApplication::clipboard()->setText(url ? text + u' ' + url->toString() : text);
-    m_model.toast(u"Copied "_s + text);
+    QGuiApplication::clipboard()->setText(CVEDetail::sharedText(m_model.cve(id), id, Links::tarvik(id)));
+    m_model.toast(CVEMenu::copiedToast(CVEDetail::shareText(m_model.cve(id), id)));
 }
 
 void ScreenModel::copyLink(const QString& id)
 {
     if (const auto url = Links::tarvik(id)) {
         QGuiApplication::clipboard()->setText(url->toString());
-        m_model.toast(u"Copied "_s + url->toString());
+        m_model.toast(CVEMenu::copiedToast(url->toString()));
     }
 }
 

@@ -230,6 +230,10 @@ public:
     // Everything the detail page of `id` shows.
     Q_INVOKABLE QVariantMap detail(const QString& id) const;
 
+    // What a section label and a saved row off the list read as one element.
+    Q_INVOKABLE QString sectionAccessible(const QString& text, const QString& trailing) const;
+    Q_INVOKABLE QString savedOffListAccessible(const QString& id) const;
+
     // The CVE menu's titles in order: save or remove, open, copy, share.
     Q_INVOKABLE QStringList cveMenuTitles(bool saved) const;
 

@@ -11,7 +11,7 @@ Menu {
     MenuItem { text: titles[2]; onTriggered: App.copyID(cveID) }
     Menu {
         title: titles[3]
-        MenuItem { text: "Copy Share Text"; onTriggered: App.copyShareText(cveID) }
-        MenuItem { text: "Copy Link"; onTriggered: App.copyLink(cveID) }
+        MenuItem { text: App.labels.copyShareText; onTriggered: App.copyShareText(cveID) }
+        MenuItem { text: App.labels.copyLink; onTriggered: App.copyLink(cveID) }
     }
 }

@@ -29,6 +29,7 @@ SwipeDelegate {
     required property string swipeTitle
     readonly property bool selected: App.selectedID === cveID
 
+    objectName: "row_" + cveID
     width: ListView.view ? ListView.view.width : 0
     padding: 0
     Accessible.role: Accessible.ListItem
@@ -82,7 +83,7 @@ SwipeDelegate {
             RowLayout {
                 spacing: 6
                 Text { text: row.cveID; font: Brand.mono(15, 2); color: Brand.ink }
-                Glyph { visible: row.saved; symbol: "bookmark.fill"; font: Brand.ui(10); color: Brand.cyan; Accessible.name: "Saved" }
+                Glyph { visible: row.saved; symbol: App.labels.savedSymbol; font: Brand.ui(10); color: Brand.cyan; Accessible.name: App.labels.savedAccessible }
                 Text { visible: row.hotTopic; text: App.labels.hotTopic; font: Brand.mono(10, 2); color: Brand.alert }
             }
             Text {

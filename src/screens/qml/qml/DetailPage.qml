@@ -23,23 +23,33 @@ Rectangle {
             ToolButton {
                 background: Rectangle { radius: 6; color: parent.hovered || parent.visualFocus ? Brand.canvas : "transparent"; border.color: parent.visualFocus ? Brand.link : "transparent" }
                 objectName: "toolbarSave"
-                text: (page.d.saved ? "\u2605 " : "\u2606 ") + page.d.toolbarSaveTitle
+                text: page.d.toolbarSaveTitle
                 font: Brand.ui(13)
-                Accessible.name: page.d.toolbarSaveTitle
+                Accessible.name: text
                 onClicked: App.toggleSaved(page.cveID)
-                contentItem: Text { text: parent.text; font: parent.font; color: Brand.link; verticalAlignment: Text.AlignVCenter }
+                contentItem: Row {
+                    spacing: 5
+                    Glyph { symbol: page.d.toolbarSaveSymbol; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
+                    Text { text: page.d.toolbarSaveTitle; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
+                }
             }
             ToolButton {
                 background: Rectangle { radius: 6; color: parent.hovered || parent.visualFocus ? Brand.canvas : "transparent"; border.color: parent.visualFocus ? Brand.link : "transparent" }
-                text: "\u21EA " + page.d.shareTitle
+                id: shareButton
+                objectName: "toolbarShare"
+                text: App.labels.shareTitle
                 font: Brand.ui(13)
-                Accessible.name: page.d.shareTitle
-                onClicked: shareMenu.popup()
-                contentItem: Text { text: parent.text; font: parent.font; color: Brand.link; verticalAlignment: Text.AlignVCenter }
+                Accessible.name: text
+                onClicked: shareMenu.popup(shareButton, 0, shareButton.height)
+                contentItem: Row {
+                    spacing: 5
+                    Glyph { symbol: App.labels.shareSymbol; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
+                    Text { text: App.labels.shareTitle; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
+                }
                 Menu {
                     id: shareMenu
-                    MenuItem { text: "Copy Share Text"; onTriggered: App.copyShareText(page.cveID) }
-                    MenuItem { text: "Copy Link"; onTriggered: App.copyLink(page.cveID) }
+                    MenuItem { text: App.labels.copyShareText; onTriggered: App.copyShareText(page.cveID) }
+                    MenuItem { text: App.labels.copyLink; onTriggered: App.copyLink(page.cveID) }
                 }
             }
         }
@@ -91,8 +101,8 @@ Rectangle {
                     RowLayout {
                         visible: page.d.exists
                         spacing: 10
-                        SeverityTag { compact: false; text: page.d.severityText || ""; tint: page.d.severityColor || Brand.quiet; accessibleName: page.d.severityAccessible || "" }
-                        KEVTag { visible: !!page.d.inKEV }
+                        SeverityTag { objectName: "detailSeverity"; compact: false; text: page.d.severityText || ""; tint: page.d.severityColor || Brand.quiet; accessibleName: page.d.severityAccessible || "" }
+                        KEVTag { objectName: "kevBadge"; visible: !!page.d.inKEV }
                         MomentumTag { visible: !!page.d.hasMomentum; text: page.d.momentumText || ""; color: page.d.momentumColor || Brand.quiet; accessibleName: page.d.momentumAccessible || "" }
                     }
                 }
@@ -104,7 +114,7 @@ Rectangle {
                     InkButton {
                         Layout.fillWidth: true
                         text: page.d.openTitle
-                        symbol: "arrow.up.right"
+                        symbol: page.d.openSymbol
                         onClicked: App.openOnTarvik(page.cveID)
                     }
                     RowLayout {
@@ -121,7 +131,7 @@ Rectangle {
                             objectName: "copyID"
                             Layout.fillWidth: true
                             text: page.d.copyTitle
-                            symbol: "doc.on.doc"
+                            symbol: page.d.copySymbol
                             onClicked: App.copyID(page.cveID)
                         }
                     }
@@ -136,7 +146,7 @@ Rectangle {
                         id: momentum
                         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
                         spacing: 12
-                        SectionHeading { Layout.fillWidth: true; text: "momentum"; trailing: "last 24 hours" }
+                        SectionHeading { Layout.fillWidth: true; text: App.labels.momentumHeading; trailing: App.labels.momentumTrailing }
                         RowLayout {
                             spacing: 18
                             Repeater {
@@ -145,13 +155,14 @@ Rectangle {
                                     required property var modelData
                                     spacing: 1
                                     Accessible.role: Accessible.StaticText
-                                    Accessible.name: modelData.value + " " + modelData.caption
+                                    Accessible.name: modelData.accessibleName
                                     Text { text: modelData.value; font: Brand.mono(22, 2); color: Brand.ink }
                                     Text { text: modelData.caption; font: Brand.ui(11); color: Brand.quiet; wrapMode: Text.Wrap; width: Math.min(implicitWidth, 140) }
                                 }
                             }
                         }
                         HourlyBarsChart {
+                            objectName: "hourlyBars"
                             Layout.fillWidth: true
                             implicitHeight: 120
                             app: App
@@ -160,7 +171,7 @@ Rectangle {
                             recentHours: page.d.recentHours || 0
                             Accessible.role: Accessible.Chart
                             Accessible.name: App.labels.hourlyAccessible
-                            Accessible.description: (page.d.hourly || []).join(", ")
+                            Accessible.description: page.d.hourlyAccessibleValue || ""
                         }
                         Text {
                             objectName: "momentumSentence"
@@ -182,9 +193,9 @@ Rectangle {
                         id: facts
                         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
                         spacing: 12
-                        SectionHeading { Layout.fillWidth: true; text: "today's attention" }
+                        SectionHeading { Layout.fillWidth: true; text: App.labels.attentionHeading }
                         FactGrid { Layout.fillWidth: true; facts: page.d.attention || [] }
-                        SectionHeading { Layout.fillWidth: true; Layout.topMargin: 4; text: "risk" }
+                        SectionHeading { Layout.fillWidth: true; Layout.topMargin: 4; text: App.labels.riskHeading }
                         FactGrid { Layout.fillWidth: true; facts: page.d.risk || [] }
                     }
                 }
@@ -199,7 +210,7 @@ Rectangle {
                         id: coverage
                         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
                         spacing: 4
-                        SectionHeading { Layout.fillWidth: true; Layout.bottomMargin: 6; text: "coverage"; trailing: page.d.coverageTrailing || "" }
+                        SectionHeading { Layout.fillWidth: true; Layout.bottomMargin: 6; text: App.labels.coverageHeading; trailing: page.d.coverageTrailing || "" }
                         Repeater {
                             model: page.d.reports || []
                             ReportRowView { Layout.fillWidth: true }
@@ -224,7 +235,7 @@ Rectangle {
                         id: publishers
                         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
                         spacing: 12
-                        SectionHeading { Layout.fillWidth: true; text: "publishers" }
+                        SectionHeading { Layout.fillWidth: true; text: App.labels.publishersHeading }
                         Flow {
                             Layout.fillWidth: true
                             spacing: 8

@@ -18,7 +18,7 @@ GridLayout {
             radius: 10
             color: modelData.alert ? Qt.rgba(Brand.alert.r, Brand.alert.g, Brand.alert.b, 0.08) : Brand.canvas
             Accessible.role: Accessible.StaticText
-            Accessible.name: modelData.label + " " + modelData.value
+            Accessible.name: modelData.accessibleName
             Column {
                 id: col
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }

@@ -42,7 +42,7 @@ ApplicationWindow {
     Action { id: saveAction; objectName: "saveAction"; text: window.menuData.cve[3].title; shortcut: window.menuData.cve[3].shortcut; enabled: window.menuData.cve[3].enabled; onTriggered: App.menuToggleSaved() }
     Action { id: openAction; text: window.menuData.cve[4].title; shortcut: window.menuData.cve[4].shortcut; enabled: window.menuData.cve[4].enabled; onTriggered: App.menuOpenOnTarvik() }
     Action { id: copyAction; objectName: "copyAction"; text: window.menuData.cve[5].title; shortcut: window.menuData.cve[5].shortcut; enabled: window.menuData.cve[5].enabled; onTriggered: App.menuCopyID() }
-    Action { id: quitAction; text: "Quit"; shortcut: StandardKey.Quit; onTriggered: Qt.quit() }
+    Action { id: quitAction; text: window.menuData.quit.title; shortcut: window.menuData.quit.shortcut; onTriggered: Qt.quit() }
 
     menuBar: MenuBar {
         background: Rectangle { color: Brand.card; Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Brand.line } }
@@ -52,7 +52,7 @@ ApplicationWindow {
             background: Rectangle { color: barItem.highlighted ? Brand.canvas : "transparent" }
         }
         Menu {
-            title: App.labels.wordmark
+            title: window.menuData.applicationTitle
             MenuItem { action: updatesAction }
             MenuSeparator {}
             MenuItem { action: settingsAction }

@@ -11,7 +11,7 @@ ItemDelegate {
     hoverEnabled: modelData.hasURL
     onClicked: App.openURL(modelData.url)
     Accessible.role: modelData.hasURL ? Accessible.Button : Accessible.StaticText
-    Accessible.name: modelData.title + ", " + modelData.meta
+    Accessible.name: modelData.accessibleName
     Accessible.description: modelData.hint
     background: Item {
         Rectangle { visible: row.modelData.divider; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: Brand.line }

@@ -12,7 +12,7 @@ SwipeDelegate {
     padding: 0
     onClicked: App.selectedID = modelData
     Accessible.role: Accessible.ListItem
-    Accessible.name: modelData + ", " + quietText
+    Accessible.name: App.savedOffListAccessible(modelData)
     background: Rectangle {
         color: row.selected ? Qt.rgba(Brand.link.r, Brand.link.g, Brand.link.b, Brand.dark ? 0.22 : 0.12) : Brand.paper
         Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16 } height: 1; color: Brand.line }
@@ -30,7 +30,7 @@ SwipeDelegate {
     contentItem: RowLayout {
         spacing: 8
         Item { implicitWidth: 8 }
-        Glyph { symbol: "bookmark.fill"; font: Brand.ui(11); color: Brand.cyan }
+        Glyph { symbol: App.labels.savedOffListSymbol; font: Brand.ui(11); color: Brand.cyan }
         Text { Layout.topMargin: 6; Layout.bottomMargin: 6; text: row.modelData; font: Brand.mono(15, 2); color: Brand.ink }
         Item { Layout.fillWidth: true }
         Text { Layout.rightMargin: 16; text: row.quietText; font: Brand.mono(11); color: Brand.quiet }

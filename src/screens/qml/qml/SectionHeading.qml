@@ -7,7 +7,7 @@ RowLayout {
     property string trailing
     spacing: 8
     Accessible.role: Accessible.Heading
-    Accessible.name: trailing.length > 0 ? text + ", " + trailing : text
+    Accessible.name: App.sectionAccessible(text, trailing)
     Text {
         text: parent.text
         font: Brand.mono(12, 2)

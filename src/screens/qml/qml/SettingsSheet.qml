@@ -69,7 +69,7 @@ Popup {
         contentItem: RowLayout {
             Glyph { symbol: link.row.symbol; font: Brand.ui(13); color: Brand.link; Layout.preferredWidth: 20 }
             Text { text: link.row.title; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
-            Glyph { symbol: link.row.external ? "arrow.up.forward.app" : "chevron.right"; font: Brand.ui(11); color: Brand.quiet }
+            Glyph { symbol: link.row.external ? App.labels.externalSymbol : App.labels.internalSymbol; font: Brand.ui(11); color: Brand.quiet }
         }
     }
 

@@ -10,7 +10,7 @@ ItemDelegate {
     padding: 0
     onClicked: App.openRecord(index)
     Accessible.role: Accessible.Button
-    Accessible.name: modelData.tviID + " " + modelData.tier + ", " + modelData.title
+    Accessible.name: modelData.accessibleName
     Accessible.description: modelData.hint
     background: Rectangle { color: row.hovered ? Qt.rgba(Brand.ink.r, Brand.ink.g, Brand.ink.b, 0.04) : "transparent" }
     contentItem: ColumnLayout {

@@ -8,6 +8,18 @@ Rectangle {
     readonly property var t: App.today
     color: Brand.paper
 
+    // A quiet title-bar button: the symbol, with its title as tooltip and accessibility label.
+    component TitleButton: ToolButton {
+        id: tb
+        property var button
+        text: button.title
+        Accessible.name: text
+        ToolTip.visible: hovered || visualFocus
+        ToolTip.text: text
+        background: Rectangle { radius: 6; color: tb.hovered || tb.visualFocus ? Brand.canvas : "transparent"; border.color: tb.visualFocus ? Brand.link : "transparent" }
+        contentItem: Glyph { symbol: tb.button.symbol; font: Brand.ui(16); color: Brand.link; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -20,33 +32,9 @@ Rectangle {
             spacing: 6
             WordmarkView { size: 17 }
             Item { Layout.fillWidth: true }
-            ToolButton {
-                background: Rectangle { radius: 6; color: parent.hovered || parent.visualFocus ? Brand.canvas : "transparent"; border.color: parent.visualFocus ? Brand.link : "transparent" }
-                objectName: "refreshButton"
-                text: "\u21BB"; font: Brand.ui(16)
-                Accessible.name: "Refresh"
-                ToolTip.visible: hovered; ToolTip.text: "Refresh"
-                onClicked: App.refresh()
-                contentItem: Text { text: parent.text; font: parent.font; color: Brand.link; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
-            }
-            ToolButton {
-                background: Rectangle { radius: 6; color: parent.hovered || parent.visualFocus ? Brand.canvas : "transparent"; border.color: parent.visualFocus ? Brand.link : "transparent" }
-                objectName: "mapButton"
-                text: "\u25A6"; font: Brand.ui(16)
-                Accessible.name: "Pulse Map"
-                ToolTip.visible: hovered; ToolTip.text: "Pulse Map"
-                onClicked: App.showMap()
-                contentItem: Text { text: parent.text; font: parent.font; color: Brand.link; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
-            }
-            ToolButton {
-                background: Rectangle { radius: 6; color: parent.hovered || parent.visualFocus ? Brand.canvas : "transparent"; border.color: parent.visualFocus ? Brand.link : "transparent" }
-                objectName: "settingsButton"
-                text: "\u2699"; font: Brand.ui(16)
-                Accessible.name: "Settings"
-                ToolTip.visible: hovered; ToolTip.text: "Settings"
-                onClicked: App.showSettings()
-                contentItem: Text { text: parent.text; font: parent.font; color: Brand.link; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
-            }
+            TitleButton { objectName: "refreshButton"; button: App.labels.refreshButton; onClicked: App.refresh() }
+            TitleButton { objectName: "mapButton"; button: App.labels.mapButton; onClicked: App.showMap() }
+            TitleButton { objectName: "settingsButton"; button: App.labels.settingsButton; onClicked: App.showSettings() }
         }
 
         TextField {
