@@ -15,6 +15,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -144,6 +145,12 @@ private Q_SLOTS:
     {
         // Logos and every other outbound address stay on a closed loopback port.
         Links::configure(QUrl(u"http://127.0.0.1:9"_s));
+    }
+
+    // Layouts that feed their own size back give up after two passes and leave things misplaced.
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(u"Polish loop|Binding loop"_s));
     }
 
     void emptyStatePerFilter_data()

@@ -12,10 +12,18 @@ Button {
     opacity: down ? 0.8 : 1
     Behavior on scale { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
     Behavior on opacity { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
-    contentItem: Row {
-        spacing: 8
-        Text { text: control.text; font: control.font; color: Brand.paper; anchors.verticalCenter: parent.verticalCenter }
-        Glyph { symbol: control.symbol; font: control.font; color: Brand.paper; anchors.verticalCenter: parent.verticalCenter }
+    // The label is centred inside a content item of fixed implicit size: padding that followed
+    // the width would change the implicit width the layout sizes the button from, and loop.
+    contentItem: Item {
+        implicitWidth: label.implicitWidth
+        implicitHeight: label.implicitHeight
+        Row {
+            id: label
+            anchors.centerIn: parent
+            spacing: 8
+            Text { text: control.text; font: control.font; color: Brand.paper; anchors.verticalCenter: parent.verticalCenter }
+            Glyph { symbol: control.symbol; font: control.font; color: Brand.paper; anchors.verticalCenter: parent.verticalCenter }
+        }
     }
     background: Rectangle {
         radius: 13
@@ -23,6 +31,5 @@ Button {
         border.width: control.visualFocus ? 2 : 0
         border.color: Brand.link
     }
-    // Centre the content row.
-    leftPadding: Math.max(12, (width - contentItem.implicitWidth) / 2)
+    horizontalPadding: 12
 }

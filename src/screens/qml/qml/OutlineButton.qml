@@ -9,12 +9,19 @@ Button {
     font: Brand.ui(14, 2)
     Accessible.name: text
     opacity: down ? 0.7 : 1
-    contentItem: Row {
-        spacing: 6
-        Glyph { symbol: control.symbol; font: control.font; color: Brand.ink; anchors.verticalCenter: parent.verticalCenter }
-        Text { text: control.text; font: control.font; color: Brand.ink; anchors.verticalCenter: parent.verticalCenter }
+    // Centred inside a content item of fixed implicit size, so the layout's width never feeds back.
+    contentItem: Item {
+        implicitWidth: label.implicitWidth
+        implicitHeight: label.implicitHeight
+        Row {
+            id: label
+            anchors.centerIn: parent
+            spacing: 6
+            Glyph { symbol: control.symbol; font: control.font; color: Brand.ink; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: control.text; font: control.font; color: Brand.ink; anchors.verticalCenter: parent.verticalCenter }
+        }
     }
-    leftPadding: Math.max(10, (width - contentItem.implicitWidth) / 2)
+    horizontalPadding: 10
     background: Rectangle {
         radius: 12
         color: Brand.card
