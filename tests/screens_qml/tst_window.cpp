@@ -271,6 +271,31 @@ private Q_SLOTS:
         QVERIFY(rig.shown(u"detailPage"_s));
     }
 
+    void mapTilesSpringOnlyWhenTheListChanges()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        loadFixture(rig.app(), Fixture::items(5), rig.model.clock.now());
+        rig.settle();
+        // A first fill and a new size place the tiles at once.
+        QQuickItem* tile = rig.shown(u"tile_CVE-2025-1003"_s);
+        QVERIFY(tile);
+        QCOMPARE(tile->width(), tile->property("tileWidth").toDouble());
+        rig.host->window()->resize(1000, 700);
+        rig.settle();
+        QCOMPARE(tile->width(), tile->property("tileWidth").toDouble());
+        QCOMPARE(tile->y(), tile->property("tileY").toDouble());
+
+        // A new CVE at the head moves the others with the spring.
+        QList<Fixture::Item> items = Fixture::items(5);
+        items.prepend(Fixture::Item{u"CVE-2025-2000"_s, 5000});
+        loadFixture(rig.app(), items, rig.model.clock.now());
+        rig.settle();
+        QVERIFY(rig.screen().mapModel()->moving());
+        QVERIFY(tile->y() != tile->property("tileY").toDouble() || tile->x() != tile->property("tileX").toDouble());
+        QTRY_COMPARE(tile->y(), tile->property("tileY").toDouble());
+    }
+
     void menuFollowsSelection()
     {
         Rig rig;
@@ -456,6 +481,7 @@ private Q_SLOTS:
         Rig rig({u"--demo"_s}, true);
         QVERIFY(rig.start());
         AppModel& app = rig.app();
+        rig.settle();
         const QString featured = app.saved().value(0);
         QVERIFY(!featured.isEmpty());
         // The quiet check at first show offers the manifest's newer build once.
@@ -470,6 +496,18 @@ private Q_SLOTS:
             QVERIFY(image.save(folder + u'/' + name + u".png"_s));
         };
 
+        // The whole detail page at once: the window grows to the page's height for the picture.
+        auto grabWholePage = [&](const QString& name) {
+            QTest::qWait(300);
+            auto* flick = rig.find<QQuickItem>(u"detailFlick"_s);
+            QVERIFY(flick);
+            const QSize regular = rig.host->window()->size();
+            const int hidden = int(flick->property("contentHeight").toDouble() - flick->height());
+            rig.host->window()->resize(regular.width(), regular.height() + std::max(0, hidden));
+            grab(name);
+            rig.host->window()->resize(regular);
+        };
+
         for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
             const QString suffix = appearance == Appearance::dark ? u"-dark"_s : u"-light"_s;
             app.setAppearance(appearance);
@@ -477,6 +515,7 @@ private Q_SLOTS:
             grab(u"today-map"_s + suffix);
             app.setSelectedID(featured);
             grab(u"detail"_s + suffix);
+            grabWholePage(u"detail-whole"_s + suffix);
             app.setSelectedID(std::nullopt);
             app.setFilter(ListFilter::saved);
             app.setSelectedID(u"CVE-1999-0001"_s);
@@ -490,6 +529,23 @@ private Q_SLOTS:
             QTRY_VERIFY(rig.updates->isPresented());
             grab(u"update-alert"_s + suffix);
             rig.updates->dismiss();
+        }
+    }
+
+    // Demo mode opened on its featured CVE, as a demonstration starts.
+    void renderDemoFeaturedScreen()
+    {
+        const QString folder = qEnvironmentVariable("VEXLO_SCREENSHOTS", QDir::currentPath() + u"/screens"_s);
+        QDir().mkpath(folder);
+        Rig rig({u"--demo"_s, u"--screen"_s, u"detail"_s});
+        QVERIFY(rig.start());
+        QVERIFY(!rig.app().saved().isEmpty());
+        QCOMPARE(rig.screen().selectedID(), rig.app().saved().first());
+        for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+            rig.app().setAppearance(appearance);
+            QTest::qWait(500);
+            QVERIFY(rig.host->window()->grabWindow().save(
+                folder + (appearance == Appearance::dark ? u"/demo-featured-dark.png"_s : u"/demo-featured-light.png"_s)));
         }
     }
 };

@@ -247,8 +247,18 @@ void PulseMapModel::relayout()
         m_size.isEmpty() ? QList<QRectF>(items.size()) : PulseMap::tileFrames(items, m_size);
 
     QHash<QString, qsizetype> wanted;
-    for (qsizetype i = 0; i < items.size(); ++i)
+    QStringList ids;
+    for (qsizetype i = 0; i < items.size(); ++i) {
         wanted.insert(items.at(i).cveID, i);
+        ids.append(items.at(i).cveID);
+    }
+    // Set before the frames change, so the tiles read it when they take their new frames.
+    const bool moving = !m_ids.isEmpty() && ids != m_ids;
+    m_ids = ids;
+    if (moving != m_moving) {
+        m_moving = moving;
+        Q_EMIT movingChanged();
+    }
 
     for (int row = int(m_tiles.size()) - 1; row >= 0; --row) {
         if (!wanted.contains(m_tiles.at(row).cve.cveID)) {

@@ -88,6 +88,9 @@ class PulseMapModel : public QAbstractListModel
     Q_PROPERTY(double mapWidth READ mapWidth WRITE setMapWidth NOTIFY layoutChanged)
     Q_PROPERTY(double mapHeight READ mapHeight WRITE setMapHeight NOTIFY layoutChanged)
     Q_PROPERTY(bool empty READ empty NOTIFY layoutChanged)
+    // Whether the last layout came from a change of the identifiers on the map: only then do the
+    // tiles spring to their new frames. A new size or a first fill places them at once.
+    Q_PROPERTY(bool moving READ moving NOTIFY movingChanged)
 public:
     enum Role {
         CveIDRole = Qt::UserRole + 1,
@@ -123,6 +126,7 @@ public:
     void setMapHeight(double height);
     // No CVE of the list has a pulse item (independent of the map's size).
     bool empty() const;
+    bool moving() const { return m_moving; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -130,6 +134,7 @@ public:
 
 Q_SIGNALS:
     void layoutChanged();
+    void movingChanged();
 
 private:
     struct Tile
@@ -144,6 +149,8 @@ private:
     double m_screenWidth = 0;
     QSizeF m_size;
     QList<Tile> m_tiles;
+    QStringList m_ids;
+    bool m_moving = false;
 };
 
 // The shared model as the QML sees it: plain values in place of optionals, every text from the

@@ -57,6 +57,7 @@ Rectangle {
 
         Flickable {
             id: flick
+            objectName: "detailFlick"
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentHeight: content.implicitHeight + 32

@@ -26,10 +26,10 @@ Rectangle {
     required property string accessibleValue
     objectName: "tile_" + cveID
     x: tileX; y: tileY; width: tileWidth; height: tileHeight
-    Behavior on x { SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
-    Behavior on y { SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
-    Behavior on width { SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
-    Behavior on height { SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
+    Behavior on x { enabled: App.mapModel.moving; SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
+    Behavior on y { enabled: App.mapModel.moving; SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
+    Behavior on width { enabled: App.mapModel.moving; SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
+    Behavior on height { enabled: App.mapModel.moving; SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
     radius: 4
     color: fill
     border.width: showsKEVBorder ? 1.5 : 0
