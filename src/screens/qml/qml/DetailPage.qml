@@ -121,9 +121,11 @@ Rectangle {
                     RowLayout {
                         Layout.fillWidth: true
                         spacing: 10
+                        // Equal halves whatever their labels say.
                         OutlineButton {
                             objectName: "actionSave"
                             Layout.fillWidth: true
+                            Layout.preferredWidth: 1
                             text: page.d.saveTitle
                             symbol: page.d.saveSymbol
                             onClicked: App.toggleSaved(page.cveID)
@@ -131,6 +133,7 @@ Rectangle {
                         OutlineButton {
                             objectName: "copyID"
                             Layout.fillWidth: true
+                            Layout.preferredWidth: 1
                             text: page.d.copyTitle
                             symbol: page.d.copySymbol
                             onClicked: App.copyID(page.cveID)
