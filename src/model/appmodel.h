@@ -13,6 +13,7 @@
 #include "service/vexloclient.h"
 
 #include <functional>
+#include <list>
 #include <memory>
 #include <optional>
 #include <QCoro/QCoroTask>
@@ -203,6 +204,10 @@ public:
     // --- Search index ---------------------------------------------------------------------------
     // Rewrites the index 3 seconds after the last request of a burst (never in demo mode).
     void scheduleSpotlight();
+    // Runs a pending rewrite now instead of at the end of its debounce; returns when it is
+    // written. Nothing pending: returns at once.
+    QCoro::Task<> flushSpotlight();
+    bool spotlightPending() const { return m_spotlightPending.has_value(); }
 
     // --- Demo -----------------------------------------------------------------------------------
     // Sets the documents and the list without touching the search index.
@@ -239,9 +244,12 @@ private:
     struct RefreshPass;
 
     QCoro::Task<> performRefresh(bool force);
-    QCoro::Task<> spotlightRewrite(quint64 generation, QList<TrendingCVE> trending, QStringList saved);
-    QCoro::Task<> hideToastLater(quint64 generation);
-    QCoro::Task<> presentLater(std::function<void(AppModel&)> action);
+    struct SpotlightCapture
+    {
+        QList<TrendingCVE> trending;
+        QStringList saved;
+    };
+    QCoro::Task<> writeSpotlight(SpotlightCapture capture);
     // Runs a task to its end; its continuation never reaches a destroyed model.
     void start(QCoro::Task<> task);
 
@@ -290,9 +298,10 @@ private:
 
     std::unique_ptr<Clock::Timer> m_timer;
     std::shared_ptr<RefreshPass> m_refreshPass;
-    // Replacing a pending toast or search rewrite bumps its generation; the older task then
-    // finds itself outdated when its sleep ends.
-    quint64 m_toastGeneration = 0;
-    quint64 m_spotlightGeneration = 0;
+    // Delayed work is held here, so replacing it or destroying the model cancels it.
+    std::unique_ptr<Clock::Timer> m_toastTimer;
+    std::unique_ptr<Clock::Timer> m_spotlightTimer;
+    std::optional<SpotlightCapture> m_spotlightPending;
+    std::list<std::unique_ptr<Clock::Timer>> m_presentations;
     std::optional<Time> m_boardFetchedAt;
 };

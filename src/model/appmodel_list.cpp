@@ -1,7 +1,5 @@
 #include "model/appmodel.h"
 
-#include <QPointer>
-
 using namespace Qt::StringLiterals;
 
 std::optional<TrendingCVE> AppModel::cve(const QString& id) const
@@ -45,18 +43,9 @@ void AppModel::toggleSaved(const QString& id)
 
 void AppModel::toast(const QString& text)
 {
-    const quint64 generation = ++m_toastGeneration;
     setToastText(text);
-    start(hideToastLater(generation));
-}
-
-QCoro::Task<> AppModel::hideToastLater(quint64 generation)
-{
-    QPointer<AppModel> self(this);
-    co_await m_clock.sleep(toDuration(toastDuration));
-    if (!self || generation != m_toastGeneration)
-        co_return;
-    setToastText(std::nullopt);
+    // Replacing the handle cancels the older toast's timer, so it never hides the newer text.
+    m_toastTimer = m_clock.startOnce(toDuration(toastDuration), [this] { setToastText(std::nullopt); });
 }
 
 void AppModel::presentAfterDismissal(bool dismissing, std::function<void(AppModel&)> action)
@@ -65,13 +54,12 @@ void AppModel::presentAfterDismissal(bool dismissing, std::function<void(AppMode
         action(*this);
         return;
     }
-    start(presentLater(std::move(action)));
-}
-
-QCoro::Task<> AppModel::presentLater(std::function<void(AppModel&)> action)
-{
-    QPointer<AppModel> self(this);
-    co_await m_clock.sleep(toDuration(dismissalDelay));
-    if (self)
-        action(*self);
+    // Several may be pending at once: a link arriving meanwhile does not cancel an earlier one.
+    m_presentations.emplace_back();
+    const auto slot = std::prev(m_presentations.end());
+    *slot = m_clock.startOnce(toDuration(dismissalDelay), [this, slot, action = std::move(action)] {
+        const std::function<void(AppModel&)> run = action;
+        m_presentations.erase(slot);
+        run(*this);
+    });
 }

@@ -7,19 +7,30 @@ void AppModel::scheduleSpotlight()
 {
     if (m_isDemo)
         return;
-    const quint64 generation = ++m_spotlightGeneration;
-    start(spotlightRewrite(generation, m_cves.first(std::min(m_cves.size(), SpotlightItems::maximumTrending)),
-                           m_saved));
+    m_spotlightPending =
+        SpotlightCapture{m_cves.first(std::min(m_cves.size(), SpotlightItems::maximumTrending)), m_saved};
+    m_spotlightTimer = m_clock.startOnce(toDuration(spotlightDebounce), [this] {
+        SpotlightCapture capture = std::move(*m_spotlightPending);
+        m_spotlightPending.reset();
+        m_spotlightTimer.reset();
+        start(writeSpotlight(std::move(capture)));
+    });
 }
 
-QCoro::Task<> AppModel::spotlightRewrite(quint64 generation, QList<TrendingCVE> trending, QStringList saved)
+QCoro::Task<> AppModel::flushSpotlight()
+{
+    if (!m_spotlightPending)
+        co_return;
+    SpotlightCapture capture = std::move(*m_spotlightPending);
+    m_spotlightPending.reset();
+    m_spotlightTimer.reset();
+    co_await writeSpotlight(std::move(capture));
+}
+
+QCoro::Task<> AppModel::writeSpotlight(SpotlightCapture capture)
 {
     QPointer<AppModel> self(this);
-    co_await m_clock.sleep(toDuration(spotlightDebounce));
-    if (!self || generation != m_spotlightGeneration)
-        co_return;
-
-    QList<SearchableItem> items = SpotlightItems::build(trending, saved, m_clock.now());
+    QList<SearchableItem> items = SpotlightItems::build(capture.trending, capture.saved, m_clock.now());
     // (A braced list straight in the co_await trips g++ 12.)
     QStringList domains{SearchDomain::trending(), SearchDomain::saved()};
     co_await m_searchIndex.deleteItems(std::move(domains));

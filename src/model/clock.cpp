@@ -28,6 +28,28 @@ private:
     QTimer m_timer;
 };
 
+class SystemOneShot final : public Clock::Timer
+{
+public:
+    SystemOneShot(Duration duration, std::function<void()> callback) : m_fire(std::move(callback))
+    {
+        m_timer.setSingleShot(true);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(toMilliseconds(duration));
+        // The callback may destroy this handle, so it is moved out before it runs and nothing
+        // of `this` is touched afterwards.
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            const std::function<void()> fire = std::move(m_fire);
+            fire();
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+    std::function<void()> m_fire;
+};
+
 } // namespace
 
 Time SystemClock::now() const
@@ -43,6 +65,11 @@ QCoro::Task<> SystemClock::sleep(Duration duration)
     timer.setInterval(toMilliseconds(duration));
     timer.start();
     co_await timer;
+}
+
+std::unique_ptr<Clock::Timer> SystemClock::startOnce(Duration duration, std::function<void()> fire)
+{
+    return std::make_unique<SystemOneShot>(duration, std::move(fire));
 }
 
 std::unique_ptr<Clock::Timer> SystemClock::startRepeating(Duration interval, Duration tolerance,

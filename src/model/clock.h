@@ -11,7 +11,8 @@
 class Clock
 {
 public:
-    // A running repeating timer; destroying the handle stops it for good.
+    // A running timer; destroying the handle stops it for good. A handle may be destroyed from
+    // inside its own callback, and may outlive the clock that made it.
     class Timer
     {
     public:
@@ -28,9 +29,13 @@ public:
     // Wall-clock time, the one feed times and ages are compared with.
     virtual Time now() const = 0;
 
-    // Completes after `duration` of continuous time. Sleeps cannot be cancelled: owners that
-    // replace a pending sleep check a generation of their own once it completes.
+    // Completes after `duration` of continuous time. A sleep cannot be cancelled, and one still
+    // pending when the event loop or the clock goes is never resumed: its coroutine frame is lost.
+    // Delayed work held by a long-lived owner uses `startOnce` instead.
     virtual QCoro::Task<> sleep(Duration duration) = 0;
+
+    // Calls `fire` once after `duration` of continuous time, unless the handle is destroyed first.
+    virtual std::unique_ptr<Timer> startOnce(Duration duration, std::function<void()> fire) = 0;
 
     // Calls `tick` every `interval` until the handle is destroyed. `tolerance` is how late a tick
     // may come, which lets the system coalesce wake-ups.
@@ -49,6 +54,7 @@ class SystemClock final : public Clock
 public:
     Time now() const override;
     QCoro::Task<> sleep(Duration duration) override;
+    std::unique_ptr<Timer> startOnce(Duration duration, std::function<void()> fire) override;
     std::unique_ptr<Timer> startRepeating(Duration interval, Duration tolerance,
                                           std::function<void()> tick) override;
 };

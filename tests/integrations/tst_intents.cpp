@@ -95,9 +95,6 @@ struct Fixture
                                     notifications, searchIndex, scheduler, widgets});
     }
 
-    // The model's toast and search-index sleeps would otherwise outlive it unresumed.
-    ~Fixture() { clock.advance(std::chrono::minutes(1)); }
-
     void load() { QCoro::waitFor(model->refresh(false)); }
 
     std::variant<TrendingCVEsIntent::Result, IntentError> trending(qint64 count)

@@ -135,12 +135,11 @@ struct ModelRig
     ~ModelRig()
     {
         // The model goes first: it holds references to everything else. Then its pending
-        // sleeps and replies are let go, so their coroutines end (finding the model gone)
-        // instead of leaking.
+        // replies are let go, so their coroutines end (finding the model gone) instead of
+        // leaking.
         model.reset();
         network.hold = false;
         network.releaseAll();
-        clock.advance(std::chrono::hours(1));
     }
 
     SnapshotStore store() const { return SnapshotStore{home.path() + u"/cache/vexlo/Snapshot"_s}; }

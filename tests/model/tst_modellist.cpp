@@ -219,6 +219,54 @@ private Q_SLOTS:
         QVERIFY(model.mapPresented());
     }
 
+    // Delayed work is cancelled with its owner instead of waiting forever on a clock that will
+    // never resume it, whichever of the two goes first.
+    void delayedWorkEndsWithTheModel_data()
+    {
+        QTest::addColumn<bool>("clockFirst");
+        QTest::newRow("model goes first") << false;
+        QTest::newRow("clock goes first") << true;
+    }
+    void delayedWorkEndsWithTheModel()
+    {
+        QFETCH(bool, clockFirst);
+        ModelRig rig;
+        auto clock = std::make_unique<ManualClock>();
+        auto model = std::make_unique<AppModel>(
+            AppModel::Collaborators{*rig.client, rig.store(), *rig.preferences, *clock, rig.notifications,
+                                    rig.searchIndex, rig.scheduler, rig.widgets});
+        model->toggleSaved(u"CVE-2025-0001"_s); // a toast and a search rewrite
+        model->presentAfterDismissal(true, [](AppModel& m) { m.setMapPresented(true); });
+        model->presentAfterDismissal(true, [](AppModel& m) { m.setSettingsPresented(true); });
+        QCOMPARE(clock->pendingSleeps(), 0);
+        QCOMPARE(clock->pendingOneShots(), 4);
+
+        if (clockFirst) {
+            clock.reset();
+            model.reset();
+        } else {
+            model.reset();
+            QCOMPARE(clock->pendingOneShots(), 0);
+            clock->advance(1min);
+        }
+        QVERIFY(rig.searchIndex.calls.isEmpty());
+    }
+
+    void delayedPresentationsAllRun()
+    {
+        ModelRig rig;
+        AppModel& model = rig.make();
+        model.presentAfterDismissal(true, [](AppModel& m) { m.setMapPresented(true); });
+        rig.clock.advanceSeconds(0.3);
+        model.presentAfterDismissal(true, [](AppModel& m) { m.setSettingsPresented(true); });
+        rig.clock.advanceSeconds(0.25);
+        QVERIFY(model.mapPresented());
+        QVERIFY(!model.settingsPresented());
+        rig.clock.advanceSeconds(0.3);
+        QVERIFY(model.settingsPresented());
+        QCOMPARE(rig.clock.pendingOneShots(), 1); // the launch's search rewrite
+    }
+
     void parseLinks_data()
     {
         QTest::addColumn<QString>("url");

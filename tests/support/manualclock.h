@@ -14,7 +14,8 @@
 // time to each one's due time and resumes it there, so a chain of sleeps or a 60-second timer
 // plays out exactly as it would in real time, within microseconds.
 //
-// Sleeps still pending when the clock is destroyed are never resumed.
+// Sleeps still pending when the clock is destroyed are never resumed (their frames are lost);
+// timer handles may outlive the clock.
 class ManualClock final : public Clock
 {
 public:
@@ -29,10 +30,19 @@ public:
 
     QCoro::Task<> sleep(Duration duration) override { co_await SleepAwaiter{this, m_now + duration}; }
 
+    std::unique_ptr<Timer> startOnce(Duration duration, std::function<void()> fire) override
+    {
+        auto state = std::make_shared<TimerState>(TimerState{duration, {}, std::move(fire), true, false});
+        m_oneShots.append(state);
+        schedule(m_now + duration, Event{{}, state});
+        return std::make_unique<Handle>(state);
+    }
+
     std::unique_ptr<Timer> startRepeating(Duration interval, Duration tolerance,
                                           std::function<void()> tick) override
     {
-        auto state = std::make_shared<TimerState>(TimerState{interval, tolerance, std::move(tick), true});
+        auto state =
+            std::make_shared<TimerState>(TimerState{interval, tolerance, std::move(tick), true, true});
         m_timers.append(state);
         schedule(m_now + interval, Event{{}, state});
         return std::make_unique<Handle>(state);
@@ -62,11 +72,20 @@ public:
         return count;
     }
 
-    // Timers whose handles are still alive.
+    // Repeating timers whose handles are still alive.
     int runningTimers() const
     {
         int count = 0;
         for (const auto& timer : m_timers)
+            count += timer->running ? 1 : 0;
+        return count;
+    }
+
+    // One-shot timers that have neither fired nor been cancelled.
+    int pendingOneShots() const
+    {
+        int count = 0;
+        for (const auto& timer : m_oneShots)
             count += timer->running ? 1 : 0;
         return count;
     }
@@ -86,6 +105,7 @@ private:
         Duration tolerance;
         std::function<void()> tick;
         bool running = true;
+        bool repeating = true;
     };
 
     class Handle final : public Timer
@@ -124,8 +144,13 @@ private:
         const std::shared_ptr<TimerState> timer = std::move(event.timer);
         if (!timer->running)
             return;
-        // The next tick is due before this one runs, so a tick that stops the timer wins.
-        schedule(m_now + timer->interval, Event{{}, timer});
+        if (timer->repeating) {
+            // The next tick is due before this one runs, so a tick that stops the timer wins.
+            schedule(m_now + timer->interval, Event{{}, timer});
+        } else {
+            timer->running = false;
+        }
+        // `timer` keeps the callback alive even when it destroys its own handle.
         timer->tick();
     }
 
@@ -133,4 +158,5 @@ private:
     quint64 m_sequence = 0;
     std::map<std::pair<Time, quint64>, Event> m_events;
     QList<std::shared_ptr<TimerState>> m_timers;
+    QList<std::shared_ptr<TimerState>> m_oneShots;
 };
