@@ -320,6 +320,65 @@ private Q_SLOTS:
         QCOMPARE(rig.app().toastText(), std::optional<QString>(u"Copied CVE-2025-1001"_s));
     }
 
+    // The whole app from the keyboard: the menu's shortcuts, the list's keys, Escape on a sheet.
+    void keyboard()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now());
+        rig.host->window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(rig.host->window()));
+        rig.settle();
+        QQuickWindow* window = rig.host->window();
+        auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(window, key, modifiers);
+            rig.settle();
+        };
+
+        // Typing in the search field does not take the menu's shortcuts away.
+        rig.find(u"searchField"_s)->forceActiveFocus();
+        press(Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(rig.screen().selectedID(), u"CVE-2025-1001"_s);
+        press(Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(rig.screen().selectedID(), u"CVE-2025-1002"_s);
+        press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(rig.app().saved(), QStringList{u"CVE-2025-1002"_s});
+        press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"CVE-2025-1002"_s);
+        press(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(rig.opener.opened.size(), 1);
+        QVERIFY(rig.opener.opened.first().toString().contains(u"CVE-2025-1002"_s));
+
+        // The list: arrows move from the selection, Enter opens.
+        press(Qt::Key_Down); // the search field hands the keys to the list
+        QVERIFY(rig.find(u"cveList"_s)->hasActiveFocus());
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QCOMPARE(rig.screen().selectedID(), u"CVE-2025-1003"_s);
+        press(Qt::Key_Up);
+        press(Qt::Key_Up);
+        press(Qt::Key_Enter);
+        QCOMPARE(rig.screen().selectedID(), u"CVE-2025-1001"_s);
+
+        press(Qt::Key_4, Qt::ControlModifier); // saved: the filter changes and the selection goes
+        QCOMPARE(rig.app().filter(), ListFilter::saved);
+        QCOMPARE(rig.screen().selectedID(), QString());
+        press(Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(rig.app().filter(), ListFilter::all);
+
+        press(Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(rig.screen().selectedID(), u"CVE-2025-1003"_s);
+        press(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(rig.screen().selectedID(), QString());
+        QVERIFY(rig.shown(u"pulseMapScreen"_s));
+
+        press(Qt::Key_Comma, Qt::ControlModifier);
+        QVERIFY(rig.app().settingsPresented());
+        QTRY_VERIFY(rig.find<QObject>(u"settingsSheet"_s)->property("opened").toBool());
+        press(Qt::Key_Escape);
+        QVERIFY(!rig.app().settingsPresented());
+    }
+
     void menuStepsThroughTheVisibleList()
     {
         Rig rig;

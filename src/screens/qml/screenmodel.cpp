@@ -103,6 +103,15 @@ void CVEListModel::recolour()
         Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1));
 }
 
+int CVEListModel::indexOf(const QString& id) const
+{
+    for (qsizetype row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).cveID == id)
+            return int(row);
+    }
+    return -1;
+}
+
 int CVEListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());

@@ -61,6 +61,9 @@ public:
 
     CVEListModel(const AppModel& model, const Theme& theme, QObject* parent = nullptr);
 
+    // The row of an identifier, -1 when it is not in the list.
+    Q_INVOKABLE int indexOf(const QString& id) const;
+
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;

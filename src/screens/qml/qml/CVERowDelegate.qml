@@ -28,6 +28,9 @@ SwipeDelegate {
     required property string accessibleValue
     required property string swipeTitle
     readonly property bool selected: App.selectedID === cveID
+    // The keyboard's place in the list, shown only while the list has the focus.
+    readonly property bool keyboardCurrent: ListView.isCurrentItem && !!ListView.view && ListView.view.activeFocus
+    focusPolicy: Qt.NoFocus
 
     objectName: "row_" + cveID
     width: ListView.view ? ListView.view.width : 0
@@ -42,6 +45,7 @@ SwipeDelegate {
         color: row.selected ? Qt.rgba(Brand.link.r, Brand.link.g, Brand.link.b, Brand.dark ? 0.22 : 0.12)
                             : (row.hovered ? Qt.rgba(Brand.ink.r, Brand.ink.g, Brand.ink.b, 0.04) : Brand.paper)
         Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16 } height: 1; color: Brand.line }
+        Rectangle { anchors.fill: parent; anchors.margins: 2; radius: 6; color: "transparent"; border.width: 2; border.color: Brand.link; visible: row.keyboardCurrent }
     }
 
     swipe.left: Rectangle {

@@ -20,6 +20,8 @@ Rectangle {
         contentItem: Glyph { symbol: tb.button.symbol; font: Brand.ui(16); color: Brand.link; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
     }
 
+    Shortcut { sequences: [StandardKey.Find]; onActivated: search.forceActiveFocus() }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -52,6 +54,7 @@ Rectangle {
             font: Brand.ui(13)
             Accessible.name: today.t.searchPrompt
             Keys.onEscapePressed: { text = ""; App.searchText = "" }
+            Keys.onDownPressed: list.forceActiveFocus()
             background: Rectangle {
                 radius: 8
                 color: Brand.canvas
@@ -69,6 +72,33 @@ Rectangle {
             boundsBehavior: Flickable.DragOverBounds
             ScrollBar.vertical: ScrollBar {}
             reuseItems: true
+            // The keyboard: arrows move the current row, Enter or Space opens it; the current row
+            // follows the selection however it was made (menu, map, link).
+            focus: true
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
+            highlightFollowsCurrentItem: true
+            currentIndex: -1
+            function followSelection() {
+                const row = App.cveList.indexOf(App.selectedID)
+                if (row >= 0)
+                    currentIndex = row
+            }
+            Connections {
+                target: App
+                function onSelectedIDChanged() { list.followSelection() }
+            }
+            Connections {
+                target: App.cveList
+                function onModelReset() { list.currentIndex = -1; list.followSelection() }
+            }
+            Keys.onReturnPressed: openCurrent()
+            Keys.onEnterPressed: openCurrent()
+            Keys.onSpacePressed: openCurrent()
+            function openCurrent() {
+                if (currentItem)
+                    App.selectedID = currentItem.cveID
+            }
             // Pull to refresh.
             onDragEnded: if (contentY < originY - 70) App.refresh()
 
