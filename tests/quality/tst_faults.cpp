@@ -14,6 +14,7 @@
 #include <QCoroTask>
 #include <QFile>
 #include <QNetworkAccessManager>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTest>
 
@@ -24,8 +25,9 @@ namespace {
 
 using Failure = VexloClient::Failure;
 
-// Short enough that a stalled or trickling answer ends within a second of real time.
-const VexloClient::Timeouts shortTimeouts{std::chrono::milliseconds(400), std::chrono::milliseconds(1500),
+// Short enough that a stalled or trickling answer ends within seconds, long enough that a slow
+// sanitizer build still gets its good answers in time.
+const VexloClient::Timeouts shortTimeouts{std::chrono::milliseconds(1000), std::chrono::milliseconds(3000),
                                           std::chrono::milliseconds(60'000)};
 
 const QByteArray snapshotPulse =
@@ -182,6 +184,11 @@ void TestFaults::failureKeepsListAndSnapshot()
     // No retry of its own: nothing until the timer's next tick, which then recovers.
     m_sim->control(u"/_sim/fault?pulse=none&home=none"_s);
     m_sim->post(u"/_sim/fixture/home"_s, {});
+    // Pending timers and debounced work end with the test, not with the clock.
+    const auto settle = qScopeGuard([&] {
+        model.stopTimer();
+        clock.advance(toDuration(AppModel::spotlightDebounce * 2));
+    });
     if (fault == u"refused"_s)
         return; // the service never comes up on the closed port
     clock.advance(59s);
@@ -189,7 +196,7 @@ void TestFaults::failureKeepsListAndSnapshot()
     clock.advance(1s);
     QVERIFY(model.refreshing());
     QTRY_VERIFY_WITH_TIMEOUT(!model.refreshing(), 10'000);
-    QCOMPARE(model.problem(), std::nullopt);
+    QVERIFY2(!model.problem(), qPrintable(model.problem().value_or(QString())));
     if (pulseFails)
         QVERIFY(contents(store.pulseFile()) != snapshotPulse);
 }
