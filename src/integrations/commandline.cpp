@@ -235,11 +235,10 @@ int usageError(QTextStream& err, const QString& message)
     return CommandLine::exitUsage;
 }
 
-} // namespace
-
-QCoro::Task<int> CommandLine::run(Invocation invocation, AppModel& model, Time now, QTextStream& out,
-                                  QTextStream& err)
+QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& model, Time now,
+                               QTextStream& out, QTextStream& err)
 {
+    using namespace CommandLine;
     switch (invocation.subcommand) {
     case Subcommand::help:
         out << usage();
@@ -291,6 +290,18 @@ QCoro::Task<int> CommandLine::run(Invocation invocation, AppModel& model, Time n
         break;
     }
     co_return usageError(err, u"this command opens the window"_s);
+}
+
+} // namespace
+
+QCoro::Task<int> CommandLine::run(Invocation invocation, AppModel& model, Time now, QTextStream& out,
+                                  QTextStream& err)
+{
+    const int status = co_await runSubcommand(std::move(invocation), model, now, out, err);
+    // The process ends next, long before the index's debounce would: what this run saved or
+    // fetched reaches the desktop's search now rather than at the next window run.
+    co_await model.flushSpotlight();
+    co_return status;
 }
 
 int CommandLine::prepareWindow(const Invocation& invocation, AppModel& model, QTextStream& err)

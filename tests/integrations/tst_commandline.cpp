@@ -54,6 +54,12 @@ public:
                 QString::fromUtf8(process.readAllStandardError())};
     }
 
+    QByteArray searchIndex() const
+    {
+        QFile file(m_home.filePath(u"cache/vexlo/SearchIndex.json"_s));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     QString snapshotFile(const QString& name) const
     {
         return m_home.filePath(u"cache/vexlo/Snapshot/"_s + name);
@@ -241,6 +247,7 @@ private Q_SLOTS:
             QCOMPARE(save.out, u"Saved "_s + second + u".\n"_s);
         }
         QVERIFY(program.preferences().contains(second.toUtf8()));
+        QVERIFY(program.searchIndex().contains(second.toUtf8()));
 
         const Run suggest = program.run(service + QStringList{u"suggest"_s});
         QCOMPARE(suggest.exitCode, 0);
@@ -248,6 +255,10 @@ private Q_SLOTS:
         QCOMPARE(suggestions.size(), 10); // the saved one, then the nine others of the top 10
         QVERIFY(suggestions.first().startsWith(second + u'\t'));
         QCOMPARE(suggest.out.count(second), 1);
+
+        // Saving an identifier off the list reaches the desktop's search before the run ends.
+        QCOMPARE(program.run(service + QStringList{u"save"_s, u"CVE-1999-0001"_s}).exitCode, 0);
+        QVERIFY(program.searchIndex().contains("CVE-1999-0001"));
     }
 
     void restoredSnapshotWhileTheServiceFails()

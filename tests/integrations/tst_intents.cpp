@@ -1,5 +1,6 @@
 #include "alerts/testing/fakenotificationcenter.h"
 #include "alerts/testing/fakesearchindex.h"
+#include "integrations/commandline.h"
 #include "integrations/cveentity.h"
 #include "integrations/intents.h"
 #include "manualclock.h"
@@ -18,6 +19,7 @@
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -320,6 +322,29 @@ private Q_SLOTS:
         QCOMPARE(save.perform(*fixture.model), u"Saved CVE-2025-10002."_s);
         QCOMPARE(fixture.model->saved(), QStringList{idFor(2)});
         QCOMPARE(fixture.preferences.savedCVEs(), QStringList{idFor(2)});
+    }
+
+    // The command line's process ends right after the action, well inside the index's debounce.
+    void commandLineWritesTheSearchIndexBeforeItEnds()
+    {
+        Fixture fixture(3);
+        fixture.load();
+        QString output;
+        QString messages;
+        QTextStream out(&output);
+        QTextStream err(&messages);
+        CommandLine::Invocation save{CommandLine::Subcommand::save, 5, idFor(2), {}};
+        QCOMPARE(QCoro::waitFor(CommandLine::run(save, *fixture.model, fixture.clock.now(), out, err)),
+                 CommandLine::exitOK);
+        QCOMPARE(fixture.clock.now(), ManualClock::defaultStart());
+        QVERIFY(!fixture.model->spotlightPending());
+        QCOMPARE(fixture.searchIndex.addCalls(), 1);
+        QCOMPARE(fixture.searchIndex.items.size(), 3);
+        QCOMPARE(fixture.clock.pendingOneShots(), 1); // the toast, which the window alone shows
+
+        // With nothing pending the flush returns at once and writes nothing.
+        QCoro::waitFor(fixture.model->flushSpotlight());
+        QCOMPARE(fixture.searchIndex.addCalls(), 1);
     }
 
     void openingActions()
