@@ -360,6 +360,16 @@ private Q_SLOTS:
         press(Qt::Key_Enter);
         QCOMPARE(rig.screen().selectedID(), u"CVE-2025-1001"_s);
 
+        // The menu key opens the CVE menu of the current row.
+        QQuickItem* row = rig.shown(u"row_CVE-2025-1001"_s);
+        QVERIFY(row);
+        QObject* menu = row->findChild<QObject*>(u"cveMenu_CVE-2025-1001"_s);
+        QVERIFY(menu);
+        press(Qt::Key_Menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+
         press(Qt::Key_4, Qt::ControlModifier); // saved: the filter changes and the selection goes
         QCOMPARE(rig.app().filter(), ListFilter::saved);
         QCOMPARE(rig.screen().selectedID(), QString());

@@ -692,6 +692,9 @@ QVariantMap ScreenModel::pulseCard() const
         map.insert(u"totalLabel"_s, PulseCard::totalLabel());
         map.insert(u"recentText"_s, CountText::grouped(PulseChart::recentTotal(*pulse), locale));
         map.insert(u"recentLabel"_s, PulseCard::recentLabel(*pulse));
+        map.insert(u"totalAccessible"_s, Accessibility::combined({map.value(u"totalText"_s).toString(), PulseCard::totalLabel()}));
+        map.insert(u"recentAccessible"_s,
+                   Accessibility::combined({map.value(u"recentText"_s).toString(), PulseCard::recentLabel(*pulse)}));
         map.insert(u"caption"_s, PulseCard::caption(*pulse));
         map.insert(u"accessibleValue"_s, PulseChart::accessibilityValue(*pulse, locale));
     }

@@ -6,6 +6,7 @@ Menu {
     property string cveID
     property bool saved
     readonly property var titles: App.cveMenuTitles(saved)
+    objectName: "cveMenu_" + cveID
     MenuItem { text: titles[0]; onTriggered: App.toggleSaved(cveID) }
     MenuItem { text: titles[1]; onTriggered: App.openOnTarvik(cveID) }
     MenuItem { text: titles[2]; onTriggered: App.copyID(cveID) }

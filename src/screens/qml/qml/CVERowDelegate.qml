@@ -67,6 +67,8 @@ SwipeDelegate {
         onTapped: menu.popup()
     }
     CVEContextMenu { id: menu; cveID: row.cveID; saved: row.saved }
+    // The menu key and Shift+F10 reach what a right click and the swipe do.
+    function openMenu() { menu.popup(row, 50, row.height / 2) }
 
     contentItem: RowLayout {
         spacing: 12

@@ -17,11 +17,12 @@ CardFrame {
             visible: card.c.body === "chart"
             spacing: 16
             Repeater {
-                model: card.c.body === "chart" ? [[card.c.totalText, card.c.totalLabel], [card.c.recentText, card.c.recentLabel]] : []
+                model: card.c.body === "chart" ? [[card.c.totalText, card.c.totalLabel, card.c.totalAccessible],
+                                                  [card.c.recentText, card.c.recentLabel, card.c.recentAccessible]] : []
                 Column {
                     spacing: 1
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: modelData[0] + " " + modelData[1]
+                    Accessible.name: modelData[2]
                     Text { text: modelData[0]; font: Brand.mono(20, 2); color: Brand.ink; Accessible.ignored: true }
                     Text { text: modelData[1]; font: Brand.ui(11); color: Brand.quiet; Accessible.ignored: true }
                 }

@@ -92,6 +92,13 @@ Rectangle {
                 target: App.cveList
                 function onModelReset() { list.currentIndex = -1; list.followSelection() }
             }
+            Keys.onMenuPressed: if (currentItem) currentItem.openMenu()
+            Keys.onPressed: (event) => {
+                if (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier) && currentItem) {
+                    currentItem.openMenu()
+                    event.accepted = true
+                }
+            }
             Keys.onReturnPressed: openCurrent()
             Keys.onEnterPressed: openCurrent()
             Keys.onSpacePressed: openCurrent()
