@@ -318,8 +318,13 @@ int CommandLine::prepareWindow(const Invocation& invocation, AppModel& model, QT
         OpenCVEIntent{entities.first()}.perform(model);
         return exitOK;
     }
+    // The desktop entry hands any web or vexlo address it is given to `open`: one that is not a
+    // link of the application is ignored, and the window starts as it would without it.
     const QUrl url(invocation.text, QUrl::StrictMode);
-    if (url.isValid() && !url.scheme().isEmpty() && model.openURL(url))
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && (scheme == u"vexlo"_s || scheme == u"https"_s || scheme == u"http"_s)) {
+        model.openURL(url);
         return exitOK;
+    }
     return usageError(err, invocation.text + u" is neither a CVE identifier nor a link vexlo opens"_s);
 }

@@ -64,8 +64,9 @@ inline constexpr int exitUsage = 2;
 QCoro::Task<int> run(Invocation invocation, AppModel& model, Time now, QTextStream& out, QTextStream& err);
 
 // Applies the link of `open` or `map` to the model before the window shows (nothing for the bare
-// program). exitUsage, with a message on `err`, when `open` names neither a CVE nor a link of
-// the application.
+// program). A vexlo, https or http address that is not a link of the application changes
+// nothing. exitUsage, with a message on `err`, when `open` names neither a CVE nor such an
+// address.
 int prepareWindow(const Invocation& invocation, AppModel& model, QTextStream& err);
 
 } // namespace CommandLine

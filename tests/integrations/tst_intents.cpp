@@ -347,6 +347,47 @@ private Q_SLOTS:
         QCOMPARE(fixture.searchIndex.addCalls(), 1);
     }
 
+    void preparingTheWindow_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<bool>("map");
+        QTest::newRow("bare program") << QStringList{} << CommandLine::exitOK << QString() << false;
+        QTest::newRow("identifier") << QStringList{u"open"_s, u"cve-2025-10002"_s} << CommandLine::exitOK
+                                    << idFor(2) << false;
+        QTest::newRow("vexlo link") << QStringList{u"open"_s, u"vexlo://cve/CVE-2025-10003"_s}
+                                    << CommandLine::exitOK << idFor(3) << false;
+        QTest::newRow("map") << QStringList{u"map"_s} << CommandLine::exitOK << QString() << true;
+        // As the desktop entry hands them over: ignored, the window starts as usual.
+        QTest::newRow("other host") << QStringList{u"open"_s,
+                                                   u"https://elsewhere.example/cve/CVE-2025-10002"_s}
+                                    << CommandLine::exitOK << QString() << false;
+        QTest::newRow("unknown vexlo link")
+            << QStringList{u"open"_s, u"vexlo://nowhere"_s} << CommandLine::exitOK << QString() << false;
+        QTest::newRow("plain text") << QStringList{u"open"_s, u"heartbleed"_s} << CommandLine::exitUsage
+                                    << QString() << false;
+        QTest::newRow("other scheme") << QStringList{u"open"_s, u"mailto:someone@example.org"_s}
+                                      << CommandLine::exitUsage << QString() << false;
+    }
+    void preparingTheWindow()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, selected);
+        QFETCH(bool, map);
+        Fixture fixture(3);
+        fixture.load();
+        const CommandLine::Parsed parsed = CommandLine::parse(QStringList{u"vexlo"_s} + arguments);
+        QVERIFY(parsed.invocation);
+        QString messages;
+        QTextStream err(&messages);
+        QCOMPARE(CommandLine::prepareWindow(*parsed.invocation, *fixture.model, err), status);
+        QCOMPARE(fixture.model->selectedID().value_or(QString()), selected);
+        QCOMPARE(fixture.model->mapPresented(), map);
+        QCOMPARE(messages.isEmpty(), status == CommandLine::exitOK);
+    }
+
     void openingActions()
     {
         Fixture fixture(3);
