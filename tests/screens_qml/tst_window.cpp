@@ -593,6 +593,12 @@ private Q_SLOTS:
             app.setSelectedID(std::nullopt);
             app.setSettingsPresented(true);
             grab(u"settings"_s + suffix);
+            // The rest of the form: scrolled to its end.
+            if (auto* form = rig.find<QQuickItem>(u"settingsFlick"_s)) {
+                form->setProperty("contentY", std::max(0.0, form->property("contentHeight").toDouble() - form->height()));
+                grab(u"settings-end"_s + suffix);
+                form->setProperty("contentY", 0);
+            }
             app.setSettingsPresented(false);
             rig.updates->startCheckNow();
             QTRY_VERIFY(rig.updates->isPresented());

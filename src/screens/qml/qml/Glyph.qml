@@ -12,7 +12,7 @@ Text {
         "list.number": "\u2261", "waveform.path.ecg": "\u223F", "magnifyingglass": "\u2315",
         "wifi.exclamationmark": "\u26A0", "chevron.right": "\u203A", "envelope": "\u2709",
         "globe": "\u25CE", "exclamationmark.triangle": "\u26A0", "at": "@",
-        "bubble.left.and.bubble.right": "\u275E", "paperplane": "\u27A4", "hand.raised": "\u270B",
+        "bubble.left.and.bubble.right": "\u275E", "paperplane": "\u27A4", "hand.raised": "\u2691",
         "building.columns": "\u2302", "arrow.clockwise": "\u21BB"
     })
     text: glyphs[symbol] !== undefined ? glyphs[symbol] : ""

@@ -92,6 +92,7 @@ Popup {
             }
         }
         Flickable {
+            objectName: "settingsFlick"
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentHeight: form.implicitHeight + 24

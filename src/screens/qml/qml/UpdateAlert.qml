@@ -45,6 +45,7 @@ Popup {
                     required property int index
                     required property string modelData
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1 // equal widths whatever the labels
                     text: modelData
                     onClicked: alert.updates.choose(index)
                 }
