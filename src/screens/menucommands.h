@@ -38,11 +38,11 @@ struct Item
     bool operator==(const Item&) const = default;
 };
 
-QList<Item> applicationMenu(); // "Settings…", "Check for Updates…"
+QList<Item> applicationMenu();  // "Settings…", "Check for Updates…"
 QString applicationMenuTitle(); // "vexlo"
 // The desktop's own last item of the application menu: "Quit", Ctrl+Q.
 Item quit();
-QString pulseMenuTitle();      // "Pulse"
+QString pulseMenuTitle(); // "Pulse"
 QList<Item> pulseMenu();
 QString cveMenuTitle(); // "CVE"
 // The save, open and copy items need a selection; the save title follows the saved state.

@@ -249,8 +249,8 @@ QString accessibilityHint()
 
 QString accessibilityLabel(const TVIRecord& record, Time now)
 {
-    return Accessibility::combined(
-        {record.tviID, record.tier, ageText(record, now).value_or(QString()), record.title, record.repoName.value_or(QString())});
+    return Accessibility::combined({record.tviID, record.tier, ageText(record, now).value_or(QString()),
+                                    record.title, record.repoName.value_or(QString())});
 }
 
 } // namespace TVIRow

@@ -95,9 +95,9 @@ bool showsSparkline(const TrendingCVE& cve);
 AdaptiveColor sparklineColour(const TrendingCVE& cve);
 QString hotTopicText(); // "hot topic"
 bool isHotTopic(const TrendingCVE& cve);
-QString signalsCaption(); // "signals"
-QString savedSymbol();                // "bookmark.fill"
-QString savedAccessibilityLabel();    // "Saved"
+QString signalsCaption();          // "signals"
+QString savedSymbol();             // "bookmark.fill"
+QString savedAccessibilityLabel(); // "Saved"
 
 } // namespace CVERow
 

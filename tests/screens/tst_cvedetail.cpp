@@ -266,8 +266,10 @@ private slots:
 
     void combinedElements()
     {
-        QCOMPARE(CVEDetail::figureAccessibilityLabel({u"1,234"_s, u"signals today"_s}), u"1,234, signals today"_s);
-        QCOMPARE(CVEDetail::factAccessibilityLabel({u"Known Exploited"_s, u"yes"_s, true}), u"known exploited, yes"_s);
+        QCOMPARE(CVEDetail::figureAccessibilityLabel({u"1,234"_s, u"signals today"_s}),
+                 u"1,234, signals today"_s);
+        QCOMPARE(CVEDetail::factAccessibilityLabel({u"Known Exploited"_s, u"yes"_s, true}),
+                 u"known exploited, yes"_s);
     }
 
     void flow_data()

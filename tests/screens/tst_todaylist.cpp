@@ -208,16 +208,19 @@ private slots:
                  u"TVI-2025-0007, P0, 5m · no CVE yet, Auth bypass in a VPN portal"_s);
         record.detectedAt.reset();
         record.repoName = u"acme/portal"_s;
-        QCOMPARE(TVIRow::accessibilityLabel(record, now), u"TVI-2025-0007, P0, Auth bypass in a VPN portal, acme/portal"_s);
+        QCOMPARE(TVIRow::accessibilityLabel(record, now),
+                 u"TVI-2025-0007, P0, Auth bypass in a VPN portal, acme/portal"_s);
         QCOMPARE(SavedOffListRow::accessibilityLabel(u"CVE-1999-0001"_s), u"CVE-1999-0001, quiet today"_s);
     }
 
     void toolbar()
     {
-        QCOMPARE(TodayList::mapButton(), (TodayList::ToolbarButton{u"Pulse Map"_s, u"square.grid.3x3.square"_s}));
+        QCOMPARE(TodayList::mapButton(),
+                 (TodayList::ToolbarButton{u"Pulse Map"_s, u"square.grid.3x3.square"_s}));
         QCOMPARE(TodayList::settingsButton(), (TodayList::ToolbarButton{u"Settings"_s, u"gearshape"_s}));
         QCOMPARE(TodayList::refreshButton().title, u"Refresh"_s);
-        QCOMPARE(SectionLabel::accessibilityLabel(u"trending today"_s, u"24 CVEs"_s), u"trending today, 24 CVEs"_s);
+        QCOMPARE(SectionLabel::accessibilityLabel(u"trending today"_s, u"24 CVEs"_s),
+                 u"trending today, 24 CVEs"_s);
         QCOMPARE(SectionLabel::accessibilityLabel(u"saved"_s, QString()), u"saved"_s);
     }
 

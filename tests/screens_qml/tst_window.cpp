@@ -1,6 +1,5 @@
-#include "modelfixture.h"
-
 #include "integrations/macupdates.h"
+#include "modelfixture.h"
 #include "screens/links.h"
 #include "screens/qml/charts.h"
 #include "screens/qml/screenmodel.h"
@@ -40,8 +39,9 @@ public:
             while (QTcpSocket* socket = nextPendingConnection()) {
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                     socket->readAll();
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
-                                  + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: "
+                                  "close\r\nContent-Length: " +
+                                  QByteArray::number(body.size()) + "\r\n\r\n" + body);
                     socket->disconnectFromHost();
                 });
             }
@@ -61,8 +61,7 @@ struct Rig
     std::unique_ptr<WindowHost> host;
 
     explicit Rig(QStringList arguments = {}, bool checksUpdates = false)
-        : model(std::move(arguments))
-        , withUpdates(checksUpdates)
+        : model(std::move(arguments)), withUpdates(checksUpdates)
     {
     }
 
@@ -74,11 +73,12 @@ struct Rig
     {
         AppModel& app = existing ? *existing : model.make();
         if (withUpdates)
-            updates = std::make_unique<MacUpdates>(manifest.url(), updatesNetwork, *model.preferences,
-                                               [this] { return model.clock.now(); },
-                                               [this](const QUrl& url) { opener.open(url); },
-                                               MacUpdates::Settings{u"1.0"_s, u"1"_s, std::chrono::milliseconds(2000)});
-        host = std::make_unique<WindowHost>(app, updates.get(), opener, model.clock, WindowHost::Options{false});
+            updates = std::make_unique<MacUpdates>(
+                manifest.url(), updatesNetwork, *model.preferences, [this] { return model.clock.now(); },
+                [this](const QUrl& url) { opener.open(url); },
+                MacUpdates::Settings{u"1.0"_s, u"1"_s, std::chrono::milliseconds(2000)});
+        host =
+            std::make_unique<WindowHost>(app, updates.get(), opener, model.clock, WindowHost::Options{false});
         if (!host->load())
             return false;
         host->window()->resize(1180, 780);
@@ -89,8 +89,7 @@ struct Rig
     AppModel& app() { return *model.model; }
     ScreenModel& screen() { return host->screen(); }
 
-    template<typename T = QQuickItem>
-    T* find(const QString& name) const
+    template <typename T = QQuickItem> T* find(const QString& name) const
     {
         return host->window()->findChild<T*>(name);
     }
@@ -148,10 +147,7 @@ private Q_SLOTS:
     }
 
     // Layouts that feed their own size back give up after two passes and leave things misplaced.
-    void init()
-    {
-        QTest::failOnWarning(QRegularExpression(u"Polish loop|Binding loop"_s));
-    }
+    void init() { QTest::failOnWarning(QRegularExpression(u"Polish loop|Binding loop"_s)); }
 
     void emptyStatePerFilter_data()
     {
@@ -161,14 +157,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("description");
 
-        QTest::newRow("saved, nothing saved") << true << 3 << QString() << u"Nothing saved yet"_s
-                                              << u"Swipe right on a CVE, or tap the bookmark on its page. Saved CVEs "
-                                                 u"stay here, and you can get an alert when one heats up."_s;
+        QTest::newRow("saved, nothing saved")
+            << true << 3 << QString() << u"Nothing saved yet"_s
+            << u"Swipe right on a CVE, or tap the bookmark on its page. Saved CVEs "
+               u"stay here, and you can get an alert when one heats up."_s;
         QTest::newRow("exploited, none") << true << 2 << QString() << u"None on today's list"_s
                                          << u"No CVE on CISA's known-exploited list is trending right now."_s;
-        QTest::newRow("rising, none") << true << 1 << QString() << u"Nothing here right now"_s << u"Try another filter."_s;
-        QTest::newRow("search without match") << true << 0 << u"zzqx"_s << u"No Results for \u201Czzqx\u201D"_s
-                                              << u"Check the spelling or try a new search."_s;
+        QTest::newRow("rising, none")
+            << true << 1 << QString() << u"Nothing here right now"_s << u"Try another filter."_s;
+        QTest::newRow("search without match")
+            << true << 0 << u"zzqx"_s << u"No Results for \u201Czzqx\u201D"_s
+            << u"Check the spelling or try a new search."_s;
         QTest::newRow("offline, no list") << false << 0 << QString() << u"No pulse yet"_s
                                           << u"You're offline. Showing the last pulse this device saw."_s;
     }
@@ -220,9 +219,9 @@ private Q_SLOTS:
         QVERIFY(rig.shown(u"detailPage"_s));
         QVERIFY(rig.shown(u"offListCard"_s));
         QVERIFY(!rig.shown(u"coverageCard"_s));
-        QCOMPARE(rig.text(u"offListText"_s),
-                 u"Nobody is writing about CVE-1999-0001 right now. It stays in Saved, and if alerts are on you'll "
-                 u"hear when it heats up."_s);
+        QCOMPARE(rig.text(u"offListText"_s), u"Nobody is writing about CVE-1999-0001 right now. It stays in "
+                                             u"Saved, and if alerts are on you'll "
+                                             u"hear when it heats up."_s);
         QCOMPARE(rig.text(u"actionSave"_s), u"Saved"_s);
         QVERIFY(rig.text(u"toolbarSave"_s).endsWith(u"Remove from Saved"_s));
 
@@ -292,7 +291,8 @@ private Q_SLOTS:
         loadFixture(rig.app(), items, rig.model.clock.now());
         rig.settle();
         QVERIFY(rig.screen().mapModel()->moving());
-        QVERIFY(tile->y() != tile->property("tileY").toDouble() || tile->x() != tile->property("tileX").toDouble());
+        QVERIFY(tile->y() != tile->property("tileY").toDouble() ||
+                tile->x() != tile->property("tileX").toDouble());
         QTRY_COMPARE(tile->y(), tile->property("tileY").toDouble());
     }
 
@@ -427,7 +427,8 @@ private Q_SLOTS:
         QVERIFY(rig.start());
         rig.app().setSettingsPresented(true);
         rig.settle();
-        QVERIFY(rig.shown(u"settingsSheet"_s) || rig.find<QObject>(u"settingsSheet"_s)->property("visible").toBool());
+        QVERIFY(rig.shown(u"settingsSheet"_s) ||
+                rig.find<QObject>(u"settingsSheet"_s)->property("visible").toBool());
         const QUrl page(u"http://127.0.0.1:9/privacy"_s);
         rig.screen().openWebRow(page);
         QCOMPARE(rig.app().settingsPresented(), false);
@@ -497,9 +498,11 @@ private Q_SLOTS:
             return iface ? iface->text(what) : u"<no interface>"_s;
         };
 
-        QCOMPARE(read(u"row_CVE-2025-1001"_s, QAccessible::Name), u"1. CVE-2025-1001. Flaw in CVE-2025-1001"_s);
+        QCOMPARE(read(u"row_CVE-2025-1001"_s, QAccessible::Name),
+                 u"1. CVE-2025-1001. Flaw in CVE-2025-1001"_s);
         const QString rowValue = read(u"row_CVE-2025-1001"_s, QAccessible::Description);
-        QVERIFY2(rowValue.startsWith(u"999 signals today, "_s) && rowValue.endsWith(u", high, CVSS 7.5, known exploited"_s),
+        QVERIFY2(rowValue.startsWith(u"999 signals today, "_s) &&
+                     rowValue.endsWith(u", high, CVSS 7.5, known exploited"_s),
                  qPrintable(rowValue));
         QVERIFY2(read(u"row_CVE-2025-1002"_s, QAccessible::Description).startsWith(u"1 signal today, "_s),
                  qPrintable(read(u"row_CVE-2025-1002"_s, QAccessible::Description)));
@@ -595,7 +598,8 @@ private Q_SLOTS:
             grab(u"settings"_s + suffix);
             // The rest of the form: scrolled to its end.
             if (auto* form = rig.find<QQuickItem>(u"settingsFlick"_s)) {
-                form->setProperty("contentY", std::max(0.0, form->property("contentHeight").toDouble() - form->height()));
+                form->setProperty("contentY",
+                                  std::max(0.0, form->property("contentHeight").toDouble() - form->height()));
                 grab(u"settings-end"_s + suffix);
                 form->setProperty("contentY", 0);
             }
@@ -619,8 +623,9 @@ private Q_SLOTS:
         for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
             rig.app().setAppearance(appearance);
             QTest::qWait(500);
-            QVERIFY(rig.host->window()->grabWindow().save(
-                folder + (appearance == Appearance::dark ? u"/demo-featured-dark.png"_s : u"/demo-featured-light.png"_s)));
+            QVERIFY(rig.host->window()->grabWindow().save(folder + (appearance == Appearance::dark
+                                                                        ? u"/demo-featured-dark.png"_s
+                                                                        : u"/demo-featured-light.png"_s)));
         }
     }
 };

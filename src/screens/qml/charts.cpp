@@ -1,23 +1,21 @@
 #include "charts.h"
 
-#include "screenmodel.h"
-#include "theme.h"
-
 #include "model/appmodel.h"
+#include "screenmodel.h"
 #include "screens/brand.h"
 #include "screens/labels.h"
+#include "theme.h"
 #include "visuals/hourlybars.h"
 #include "visuals/pulsechart.h"
 #include "visuals/sparkline.h"
 
+#include <chrono>
+#include <cmath>
 #include <QHoverEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimeZone>
-
-#include <chrono>
-#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -59,7 +57,8 @@ qint64 drawValueAxis(QPainter* p, const QRectF& plot, qint64 maximum, const Them
         p->setPen(QPen(theme.resolve(Brand::grid), 1));
         p->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         p->setPen(theme.resolve(Brand::quiet));
-        p->drawText(QRectF(0, y - 8, plot.left() - 4, 16), Qt::AlignRight | Qt::AlignVCenter, QLocale().toString(t));
+        p->drawText(QRectF(0, y - 8, plot.left() - 4, 16), Qt::AlignRight | Qt::AlignVCenter,
+                    QLocale().toString(t));
     }
     return top;
 }
@@ -95,8 +94,7 @@ QList<qint64> ticks(qint64 maximum, int count)
 
 // --- Sparkline ------------------------------------------------------------------------------
 
-SparklineItem::SparklineItem(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+SparklineItem::SparklineItem(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
     connect(this, &SparklineItem::changed, this, [this] { update(); });
@@ -133,8 +131,7 @@ void SparklineItem::paint(QPainter* p)
 
 // --- Hourly bars ----------------------------------------------------------------------------
 
-HourlyBarsItem::HourlyBarsItem(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+HourlyBarsItem::HourlyBarsItem(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
     connect(this, &HourlyBarsItem::changed, this, [this] { update(); });
@@ -210,8 +207,7 @@ void HourlyBarsItem::paint(QPainter* p)
 
 // --- Pulse chart ----------------------------------------------------------------------------
 
-PulseChartItem::PulseChartItem(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+PulseChartItem::PulseChartItem(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
     setAcceptHoverEvents(true);
@@ -262,8 +258,8 @@ QString PulseChartItem::readOut() const
     const auto point = PulseChart::selected(*m_app->appModel().pulse(), fromMs(*m_selection));
     if (!point)
         return {};
-    return PulseChart::hourRange(point->t, QLocale(), QTimeZone::systemTimeZone()) + u'\n'
-           + PulseChart::readOutValue(*point, QLocale());
+    return PulseChart::hourRange(point->t, QLocale(), QTimeZone::systemTimeZone()) + u'\n' +
+           PulseChart::readOutValue(*point, QLocale());
 }
 
 void PulseChartItem::hoverMoveEvent(QHoverEvent* event)
@@ -297,7 +293,9 @@ void PulseChartItem::paint(QPainter* p)
     const qint64 last = toMs(series.last().t);
     const double span = double(qMax<qint64>(1, last - first));
     auto xAt = [&](qint64 ms) { return plot.left() + double(ms - first) / span * plot.width(); };
-    auto yAt = [&](qint64 v) { return plot.bottom() - double(qMax<qint64>(0, v)) / double(top) * plot.height(); };
+    auto yAt = [&](qint64 v) {
+        return plot.bottom() - double(qMax<qint64>(0, v)) / double(top) * plot.height();
+    };
 
     // Time marks every twelve hours on the local clock.
     const QLocale locale;
@@ -348,7 +346,8 @@ void PulseChartItem::paint(QPainter* p)
         const double r = 4.7;
         p->setPen(Qt::NoPen);
         p->setBrush(alert);
-        p->drawPolygon(QPolygonF{{c.x(), c.y() - r}, {c.x() + r, c.y()}, {c.x(), c.y() + r}, {c.x() - r, c.y()}});
+        p->drawPolygon(
+            QPolygonF{{c.x(), c.y() - r}, {c.x() + r, c.y()}, {c.x(), c.y() + r}, {c.x() - r, c.y()}});
     }
 
     if (selected) {
@@ -363,7 +362,9 @@ void PulseChartItem::paint(QPainter* p)
         const QString value = PulseChart::readOutValue(*selected, locale);
         const QFont small = theme.mono(10);
         const QFont big = theme.mono(13, 2);
-        const double w = qMax(QFontMetricsF(small).horizontalAdvance(range), QFontMetricsF(big).horizontalAdvance(value)) + 16;
+        const double w =
+            qMax(QFontMetricsF(small).horizontalAdvance(range), QFontMetricsF(big).horizontalAdvance(value)) +
+            16;
         const double h = QFontMetricsF(small).height() + QFontMetricsF(big).height() + 12;
         const double left = qBound(0.0, x - w / 2, qMax(0.0, width() - w));
         const QRectF box(left, 0, w, h);
@@ -375,14 +376,14 @@ void PulseChartItem::paint(QPainter* p)
         p->drawText(box.adjusted(8, 5, -8, 0), Qt::AlignLeft | Qt::AlignTop, range);
         p->setFont(big);
         p->setPen(theme.resolve(Brand::ink));
-        p->drawText(box.adjusted(8, 5 + QFontMetricsF(small).height() + 2, -8, 0), Qt::AlignLeft | Qt::AlignTop, value);
+        p->drawText(box.adjusted(8, 5 + QFontMetricsF(small).height() + 2, -8, 0),
+                    Qt::AlignLeft | Qt::AlignTop, value);
     }
 }
 
 // --- Brand mark -----------------------------------------------------------------------------
 
-BrandMarkItem::BrandMarkItem(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+BrandMarkItem::BrandMarkItem(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
     connect(this, &BrandMarkItem::changed, this, [this] { update(); });

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "screenmodel.h"
+
+#include <optional>
 #include <QColor>
 #include <QDateTime>
 #include <QList>
 #include <QQuickPaintedItem>
 #include <QVariantList>
-
-#include <optional>
-
-#include "screenmodel.h"
 
 // Vertical axis values: about `count` round steps from zero that cover `maximum`.
 namespace ChartAxis {

@@ -1,8 +1,5 @@
 #include "screenmodel.h"
 
-#include "theme.h"
-#include "urlopener.h"
-
 #include "model/appmodel.h"
 #include "model/clock.h"
 #include "screens/brand.h"
@@ -12,21 +9,20 @@
 #include "screens/menucommands.h"
 #include "screens/settings.h"
 #include "screens/todaylist.h"
+#include "theme.h"
+#include "urlopener.h"
+#include "vexloconfig.h"
 #include "visuals/counttext.h"
 #include "visuals/hourlybars.h"
 #include "visuals/pulsechart.h"
 #include "visuals/pulsemap.h"
 
-#include "vexloconfig.h"
-
+#include <chrono>
 #include <QClipboard>
+#include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QLocale>
-
-#include <QCoro/QCoroTask>
-
-#include <chrono>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -79,9 +75,7 @@ QVariantList items(const QList<MenuCommands::Item>& list)
 // --- CVEListModel ---------------------------------------------------------------------------
 
 CVEListModel::CVEListModel(const AppModel& model, const Theme& theme, QObject* parent)
-    : QAbstractListModel(parent)
-    , m_model(model)
-    , m_theme(theme)
+    : QAbstractListModel(parent), m_model(model), m_theme(theme)
 {
     connect(&model, &AppModel::visibleChanged, this, &CVEListModel::reload);
     connect(&model, &AppModel::savedChanged, this, &CVEListModel::reload);
@@ -209,9 +203,7 @@ QHash<int, QByteArray> CVEListModel::roleNames() const
 // --- PulseMapModel --------------------------------------------------------------------------
 
 PulseMapModel::PulseMapModel(const AppModel& model, const Theme& theme, QObject* parent)
-    : QAbstractListModel(parent)
-    , m_model(model)
-    , m_theme(theme)
+    : QAbstractListModel(parent), m_model(model), m_theme(theme)
 {
     connect(&model, &AppModel::cvesChanged, this, &PulseMapModel::relayout);
     connect(&theme, &Theme::changed, this, [this] {
@@ -322,8 +314,8 @@ QVariant PulseMapModel::data(const QModelIndex& index, int role) const
     case FillRole:
         return m_theme.resolve(Brand::trend(PulseMap::colourMomentum(cve)));
     case TextColorRole:
-        return m_theme.resolve(PulseMap::textInk(cve) == PulseMap::TileInk::onSurging ? PulseMap::onSurgingText
-                                                                                      : Brand::ink);
+        return m_theme.resolve(
+            PulseMap::textInk(cve) == PulseMap::TileInk::onSurging ? PulseMap::onSurgingText : Brand::ink);
     case ShowsIdentifierRole:
         return content.showsIdentifier;
     case ShowsKEVDotRole:
@@ -385,13 +377,9 @@ QHash<int, QByteArray> PulseMapModel::roleNames() const
 // --- ScreenModel ----------------------------------------------------------------------------
 
 ScreenModel::ScreenModel(AppModel& model, Theme& theme, UrlOpener& opener, Clock& clock, QObject* parent)
-    : QObject(parent)
-    , m_model(model)
-    , m_theme(theme)
-    , m_opener(opener)
-    , m_clock(clock)
-    , m_list(std::make_unique<CVEListModel>(model, theme))
-    , m_map(std::make_unique<PulseMapModel>(model, theme))
+    : QObject(parent), m_model(model), m_theme(theme), m_opener(opener), m_clock(clock),
+      m_list(std::make_unique<CVEListModel>(model, theme)),
+      m_map(std::make_unique<PulseMapModel>(model, theme))
 {
     m_theme.setAppearance(model.appearance());
     connect(&model, &AppModel::appearanceChanged, this, [this] {
@@ -637,11 +625,13 @@ QVariantMap ScreenModel::today() const
         {u"unsaveTitle"_s, CVEMenu::unsaveSwipe().title},
     };
 
-    const auto state = TodayList::emptyState(m_model.cves().isEmpty(), m_model.isLoading(), m_model.searchText(), filter);
+    const auto state =
+        TodayList::emptyState(m_model.cves().isEmpty(), m_model.isLoading(), m_model.searchText(), filter);
     const auto content = TodayList::emptyContent(state, m_model.searchText(), m_model.problem());
-    map.insert(u"emptyKind"_s, state == TodayList::EmptyState::loading
-                                   ? u"loading"_s
-                                   : (state == TodayList::EmptyState::noSearchResults ? u"search"_s : u"content"_s));
+    map.insert(u"emptyKind"_s,
+               state == TodayList::EmptyState::loading
+                   ? u"loading"_s
+                   : (state == TodayList::EmptyState::noSearchResults ? u"search"_s : u"content"_s));
     map.insert(u"emptyTitle"_s, content.title);
     map.insert(u"emptySymbol"_s, content.symbol);
     map.insert(u"emptyDescription"_s, content.description);
@@ -692,9 +682,10 @@ QVariantMap ScreenModel::pulseCard() const
         map.insert(u"totalLabel"_s, PulseCard::totalLabel());
         map.insert(u"recentText"_s, CountText::grouped(PulseChart::recentTotal(*pulse), locale));
         map.insert(u"recentLabel"_s, PulseCard::recentLabel(*pulse));
-        map.insert(u"totalAccessible"_s, Accessibility::combined({map.value(u"totalText"_s).toString(), PulseCard::totalLabel()}));
-        map.insert(u"recentAccessible"_s,
-                   Accessibility::combined({map.value(u"recentText"_s).toString(), PulseCard::recentLabel(*pulse)}));
+        map.insert(u"totalAccessible"_s,
+                   Accessibility::combined({map.value(u"totalText"_s).toString(), PulseCard::totalLabel()}));
+        map.insert(u"recentAccessible"_s, Accessibility::combined({map.value(u"recentText"_s).toString(),
+                                                                   PulseCard::recentLabel(*pulse)}));
         map.insert(u"caption"_s, PulseCard::caption(*pulse));
         map.insert(u"accessibleValue"_s, PulseChart::accessibilityValue(*pulse, locale));
     }
@@ -730,8 +721,8 @@ QVariantMap ScreenModel::settings() const
             {u"dataLabel"_s, Settings::dataLabel()},
             {u"dataValue"_s, Settings::dataValue()},
             {u"versionLabel"_s, Settings::versionLabel()},
-            {u"versionText"_s, Settings::versionText(QString::fromUtf8(VEXLO_VERSION),
-                                                     QString::fromUtf8(VEXLO_BUILD_NUMBER))},
+            {u"versionText"_s,
+             Settings::versionText(QString::fromUtf8(VEXLO_VERSION), QString::fromUtf8(VEXLO_BUILD_NUMBER))},
             {u"aboutRows"_s, rows(Settings::aboutLinkRows())},
             {u"aboutFooter"_s, Settings::aboutFooter()},
             {u"done"_s, PulseMapText::done()}};
@@ -873,14 +864,15 @@ QVariantMap ScreenModel::detail(const QString& id) const
         QVariantList reports;
         for (qsizetype i = 0; i < coverage.shown.size(); ++i) {
             const Report& r = coverage.shown.at(i);
-            reports.append(QVariantMap{{u"title"_s, ReportRow::title(r)},
-                                       {u"symbol"_s, ReportRow::symbol(r)},
-                                       {u"meta"_s, ReportRow::meta(r, now).join(u' ')},
-                                       {u"url"_s, r.url.value_or(QUrl())},
-                                       {u"hasURL"_s, r.url.has_value()},
-                                       {u"hint"_s, ReportRow::accessibilityHint(r)},
-                                       {u"accessibleName"_s, ReportRow::accessibilityLabel(r, now)},
-                                       {u"divider"_s, i + 1 < coverage.shown.size() || coverage.dividerAfterLast}});
+            reports.append(
+                QVariantMap{{u"title"_s, ReportRow::title(r)},
+                            {u"symbol"_s, ReportRow::symbol(r)},
+                            {u"meta"_s, ReportRow::meta(r, now).join(u' ')},
+                            {u"url"_s, r.url.value_or(QUrl())},
+                            {u"hasURL"_s, r.url.has_value()},
+                            {u"hint"_s, ReportRow::accessibilityHint(r)},
+                            {u"accessibleName"_s, ReportRow::accessibilityLabel(r, now)},
+                            {u"divider"_s, i + 1 < coverage.shown.size() || coverage.dividerAfterLast}});
         }
         map.insert(u"coverageTrailing"_s, coverage.trailing);
         map.insert(u"reports"_s, reports);

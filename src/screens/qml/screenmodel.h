@@ -3,6 +3,7 @@
 #include "feed/trendingcve.h"
 #include "visuals/adaptivecolor.h"
 
+#include <memory>
 #include <QAbstractListModel>
 #include <QHash>
 #include <QList>
@@ -15,8 +16,6 @@
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
-
-#include <memory>
 
 class AppModel;
 class Clock;
@@ -34,7 +33,8 @@ class CVEListModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    enum Role {
+    enum Role
+    {
         CveIDRole = Qt::UserRole + 1,
         RankTextRole,
         RankColorRole,
@@ -95,7 +95,8 @@ class PulseMapModel : public QAbstractListModel
     // tiles spring to their new frames. A new size or a first fill places them at once.
     Q_PROPERTY(bool moving READ moving NOTIFY movingChanged)
 public:
-    enum Role {
+    enum Role
+    {
         CveIDRole = Qt::UserRole + 1,
         XRole,
         YRole,
@@ -168,7 +169,8 @@ class ScreenModel : public QObject
     Q_PROPERTY(bool mapPresented READ mapPresented WRITE setMapPresented NOTIFY mapPresentedChanged)
     Q_PROPERTY(bool compactMap READ compactMap WRITE setCompactMap NOTIFY compactMapChanged)
     Q_PROPERTY(bool compact READ compact WRITE setCompact NOTIFY compactMapChanged)
-    Q_PROPERTY(bool settingsPresented READ settingsPresented WRITE setSettingsPresented NOTIFY settingsPresentedChanged)
+    Q_PROPERTY(bool settingsPresented READ settingsPresented WRITE setSettingsPresented NOTIFY
+                   settingsPresentedChanged)
     Q_PROPERTY(QString toastText READ toastText NOTIFY toastTextChanged)
     Q_PROPERTY(QString statusLine READ statusLine NOTIFY statusLineChanged)
     Q_PROPERTY(QString problem READ problem NOTIFY problemChanged)

@@ -54,8 +54,7 @@ QFont::Weight uiWeight(int weight)
 
 } // namespace
 
-Theme::Theme(bool watchPortal, QObject* parent)
-    : QObject(parent)
+Theme::Theme(bool watchPortal, QObject* parent) : QObject(parent)
 {
     const int body = QFontInfo(QGuiApplication::font()).pixelSize();
     m_textScale = body > 13 ? body / 13.0 : 1.0;
@@ -121,19 +120,58 @@ void Theme::update()
     Q_EMIT changed();
 }
 
-QColor Theme::paper() const { return resolve(Brand::paper); }
-QColor Theme::canvas() const { return resolve(Brand::canvas); }
-QColor Theme::card() const { return resolve(Brand::card); }
-QColor Theme::ink() const { return resolve(Brand::ink); }
-QColor Theme::soft() const { return resolve(Brand::soft); }
-QColor Theme::quiet() const { return resolve(Brand::quiet); }
-QColor Theme::line() const { return resolve(Brand::line); }
-QColor Theme::rule() const { return resolve(Brand::rule); }
-QColor Theme::grid() const { return resolve(Brand::grid); }
-QColor Theme::alert() const { return resolve(Brand::alert); }
-QColor Theme::amber() const { return resolve(Brand::amber); }
-QColor Theme::link() const { return resolve(Brand::link); }
-QColor Theme::cyan() const { return resolve(Brand::cyan); }
+QColor Theme::paper() const
+{
+    return resolve(Brand::paper);
+}
+QColor Theme::canvas() const
+{
+    return resolve(Brand::canvas);
+}
+QColor Theme::card() const
+{
+    return resolve(Brand::card);
+}
+QColor Theme::ink() const
+{
+    return resolve(Brand::ink);
+}
+QColor Theme::soft() const
+{
+    return resolve(Brand::soft);
+}
+QColor Theme::quiet() const
+{
+    return resolve(Brand::quiet);
+}
+QColor Theme::line() const
+{
+    return resolve(Brand::line);
+}
+QColor Theme::rule() const
+{
+    return resolve(Brand::rule);
+}
+QColor Theme::grid() const
+{
+    return resolve(Brand::grid);
+}
+QColor Theme::alert() const
+{
+    return resolve(Brand::alert);
+}
+QColor Theme::amber() const
+{
+    return resolve(Brand::amber);
+}
+QColor Theme::link() const
+{
+    return resolve(Brand::link);
+}
+QColor Theme::cyan() const
+{
+    return resolve(Brand::cyan);
+}
 
 QColor Theme::trend(int momentum) const
 {

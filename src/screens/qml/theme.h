@@ -3,12 +3,11 @@
 #include "service/preferences.h"
 #include "visuals/adaptivecolor.h"
 
-#include <QColor>
-#include <QFont>
-#include <QDBusVariant>
-#include <QObject>
-
 #include <optional>
+#include <QColor>
+#include <QDBusVariant>
+#include <QFont>
+#include <QObject>
 
 // The palette and type as the QML sees them, resolved for the current appearance. "system"
 // follows the desktop's colour scheme: the portal's org.freedesktop.appearance color-scheme

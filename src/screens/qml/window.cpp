@@ -1,13 +1,12 @@
 #include "window.h"
 
 #include "charts.h"
-#include "screenmodel.h"
-#include "theme.h"
-#include "urlopener.h"
-
 #include "integrations/macupdates.h"
 #include "model/appmodel.h"
 #include "model/clock.h"
+#include "screenmodel.h"
+#include "theme.h"
+#include "urlopener.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -46,10 +45,8 @@ void registerTypes()
 } // namespace
 
 WindowHost::WindowHost(AppModel& model, MacUpdates* updates, UrlOpener& opener, Clock& clock, Options options)
-    : m_model(model)
-    , m_updates(updates)
-    , m_theme(std::make_unique<Theme>(options.watchPortal))
-    , m_screen(std::make_unique<ScreenModel>(model, *m_theme, opener, clock))
+    : m_model(model), m_updates(updates), m_theme(std::make_unique<Theme>(options.watchPortal)),
+      m_screen(std::make_unique<ScreenModel>(model, *m_theme, opener, clock))
 {
     registerTypes();
     m_engine = std::make_unique<QQmlApplicationEngine>();

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QObject>
-
 #include <memory>
+#include <QObject>
 
 class AppModel;
 class Clock;
