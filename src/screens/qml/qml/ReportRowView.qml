@@ -15,6 +15,7 @@ ItemDelegate {
     Accessible.description: modelData.hint
     background: Item {
         Rectangle { visible: row.modelData.divider; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: Brand.line }
+        Rectangle { anchors.fill: parent; radius: 6; color: "transparent"; border.width: 2; border.color: Brand.link; visible: row.visualFocus }
     }
     contentItem: RowLayout {
         spacing: 10

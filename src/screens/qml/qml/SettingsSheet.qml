@@ -65,7 +65,7 @@ Popup {
         Accessible.role: Accessible.Link
         Accessible.name: row.title
         onClicked: row.external ? App.openURL(row.url) : App.openWebRow(row.url)
-        background: Rectangle { color: link.hovered ? Qt.rgba(Brand.ink.r, Brand.ink.g, Brand.ink.b, 0.04) : "transparent"; radius: 10 }
+        background: Rectangle { color: link.hovered ? Qt.rgba(Brand.ink.r, Brand.ink.g, Brand.ink.b, 0.04) : "transparent"; radius: 10; border.width: link.visualFocus ? 2 : 0; border.color: Brand.link }
         contentItem: RowLayout {
             Glyph { symbol: link.row.symbol; font: Brand.ui(13); color: Brand.link; Layout.preferredWidth: 20 }
             Text { text: link.row.title; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }

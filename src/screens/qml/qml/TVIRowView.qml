@@ -12,7 +12,7 @@ ItemDelegate {
     Accessible.role: Accessible.Button
     Accessible.name: modelData.accessibleName
     Accessible.description: modelData.hint
-    background: Rectangle { color: row.hovered ? Qt.rgba(Brand.ink.r, Brand.ink.g, Brand.ink.b, 0.04) : "transparent" }
+    background: Rectangle { color: row.hovered ? Qt.rgba(Brand.ink.r, Brand.ink.g, Brand.ink.b, 0.04) : "transparent"; radius: 6; border.width: row.visualFocus ? 2 : 0; border.color: Brand.link }
     contentItem: ColumnLayout {
         spacing: 4
         RowLayout {
