@@ -5,12 +5,16 @@
 #include "service/vexloclient.h"
 #include "vexloconfig.h"
 
+#include <coroutine>
 #include <memory>
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -18,13 +22,27 @@ namespace {
 
 constexpr std::chrono::seconds quietInterval{72'000};
 
-struct DeleteLater
+// Resumes when the reply finishes or is deleted unfinished (its manager went first). Without the
+// second way a fetch whose manager goes would wait for ever.
+struct ReplyEnd
 {
-    void operator()(QObject* object) const
+    const QPointer<QNetworkReply>& reply;
+    QObject* context;
+
+    bool await_ready() const noexcept { return !reply || reply->isFinished(); }
+    void await_suspend(std::coroutine_handle<> waiting)
     {
-        if (object)
-            object->deleteLater();
+        auto resumed = std::make_shared<bool>(false);
+        const auto resume = [waiting, resumed] {
+            if (std::exchange(*resumed, true))
+                return;
+            waiting.resume();
+        };
+        QObject::connect(reply.data(), &QNetworkReply::finished, context, resume);
+        // Queued: the reply is mid-destruction when it says so.
+        QObject::connect(reply.data(), &QObject::destroyed, context, resume, Qt::QueuedConnection);
     }
+    void await_resume() const noexcept {}
 };
 
 bool isAsciiDigit(QChar c)
@@ -106,7 +124,17 @@ MacUpdates::MacUpdates(QUrl site, QNetworkAccessManager& network, Preferences& p
 {
 }
 
-MacUpdates::~MacUpdates() = default;
+MacUpdates::~MacUpdates()
+{
+    // Ends every fetch still waiting while its reply and this object are whole; the checks it
+    // returns to see `m_closing` and stop.
+    m_closing = true;
+    const QList<QPointer<QNetworkReply>> replies = std::exchange(m_replies, {});
+    for (const QPointer<QNetworkReply>& reply : replies) {
+        if (reply)
+            reply->abort();
+    }
+}
 
 MacUpdates::Settings MacUpdates::buildSettings()
 {
@@ -247,7 +275,16 @@ QCoro::Task<std::optional<MacUpdates::Release>> MacUpdates::fetch()
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(int(m_timeout.count()));
 
-    const std::unique_ptr<QNetworkReply, DeleteLater> reply(m_network->get(request));
+    // The manager owns the reply too and deletes it when it goes, so it is only ever reached
+    // through a guard. Nothing of `this` is touched once the fetch has waited: the checker may
+    // be gone by then.
+    const QPointer<QNetworkReply> reply(m_network->get(request));
+    m_replies.removeIf([](const QPointer<QNetworkReply>& held) { return !held || held->isFinished(); });
+    m_replies.append(reply);
+    const auto release = qScopeGuard([&reply] {
+        if (reply)
+            reply->deleteLater();
+    });
     QObject context;
     QByteArray body;
     bool failed = false;
@@ -257,7 +294,8 @@ QCoro::Task<std::optional<MacUpdates::Release>> MacUpdates::fetch()
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, &context, [&] {
         failed = true;
-        reply->abort();
+        if (reply)
+            reply->abort();
     });
     deadline.start(m_timeout);
 
@@ -274,11 +312,10 @@ QCoro::Task<std::optional<MacUpdates::Release>> MacUpdates::fetch()
         }
     });
 
-    if (!reply->isFinished())
-        co_await reply.get();
+    co_await ReplyEnd{reply, &context};
     deadline.stop();
 
-    if (failed || reply->error() != QNetworkReply::NoError ||
+    if (failed || !reply || reply->error() != QNetworkReply::NoError ||
         reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
         co_return std::nullopt;
     body += reply->read(maximumManifestSize + 1 - body.size());
@@ -289,7 +326,10 @@ QCoro::Task<std::optional<MacUpdates::Release>> MacUpdates::fetch()
 
 QCoro::Task<> MacUpdates::checkNow()
 {
+    const QPointer<MacUpdates> self(this);
     const std::optional<Release> release = co_await fetch();
+    if (!self || m_closing)
+        co_return;
     if (!release) {
         setOutcome(Outcome::unreachable());
         co_return;
@@ -307,8 +347,9 @@ QCoro::Task<> MacUpdates::checkInBackground()
         if (elapsed >= Duration::zero() && elapsed < quietInterval)
             co_return;
     }
+    const QPointer<MacUpdates> self(this);
     const std::optional<Release> release = co_await fetch();
-    if (!release)
+    if (!self || m_closing || !release)
         co_return;
     m_preferences->setMacUpdateCheckedAt(m_now());
     if (!isNewer(*release))

@@ -7,20 +7,25 @@
 #include <optional>
 #include <QByteArrayView>
 #include <QCoroTask>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
 class Preferences;
 class QNetworkAccessManager;
+class QNetworkReply;
 
 // Checks the site's manifest for a newer desktop build. Two ways in: a quiet check when the
 // window is shown (at most once per 20 hours, each build offered only once) and an explicit
 // check from the menu that always reports. The result is published as `outcome`; the alert view
 // shows it and clears it through `dismiss()` or `choose()`.
 //
-// Main thread only. Both checks may overlap; whichever finishes last sets the outcome.
+// Main thread only. Both checks may overlap; whichever finishes last sets the outcome. The checker
+// may be destroyed, before or after its network manager, while a check waits: the check then
+// ends without an outcome.
 class MacUpdates : public QObject
 {
     Q_OBJECT
@@ -170,4 +175,7 @@ private:
     std::chrono::milliseconds m_timeout;
     QString m_userAgent;
     std::optional<Outcome> m_outcome;
+    // Replies of fetches in flight, aborted when this object goes.
+    QList<QPointer<QNetworkReply>> m_replies;
+    bool m_closing = false;
 };

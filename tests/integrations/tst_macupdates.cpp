@@ -333,6 +333,47 @@ private Q_SLOTS:
         QCOMPARE(checker.updates->outcomeID(), u"unreachable"_s);
     }
 
+    // The window may close, taking the checker and the network manager with it, while the site
+    // is still silent; the overall deadline must then find nothing left to abort.
+    void destroyedWhileWaiting_data()
+    {
+        QTest::addColumn<bool>("checkerFirst");
+        QTest::newRow("checker, then network") << true;
+        QTest::newRow("network, then checker") << false;
+    }
+    void destroyedWhileWaiting()
+    {
+        QFETCH(bool, checkerFirst);
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        QList<QTcpSocket*> held;
+        connect(&silent, &QTcpServer::newConnection, &silent,
+                [&] { held.append(silent.nextPendingConnection()); });
+        QTemporaryDir dir;
+        Preferences preferences(dir.filePath(u"vexlo.conf"_s));
+        auto network = std::make_unique<QNetworkAccessManager>();
+        auto updates = std::make_unique<MacUpdates>(
+            QUrl(u"http://127.0.0.1:%1"_s.arg(silent.serverPort())), *network, preferences,
+            [] { return start; }, [](const QUrl&) {}, MacUpdates::Settings{u"1.4"_s, u"41"_s, 50ms});
+        QObject context;
+        bool ended = false;
+        QCoro::connect(updates->checkNow(), &context, [&] { ended = true; });
+        QTRY_VERIFY(!held.isEmpty());
+
+        if (checkerFirst) {
+            updates.reset();
+            QVERIFY(ended);
+            network.reset();
+        } else {
+            network.reset();
+            QTRY_VERIFY(ended);
+            QCOMPARE(updates->outcomeID(), u"unreachable"_s);
+            updates.reset();
+        }
+        QTest::qWait(80); // past the deadline, which must find nothing to abort
+        QVERIFY(!preferences.macUpdateCheckedAt());
+    }
+
     // Bytes that keep coming, too slowly, never trip the idle limit: only the overall one ends it.
     void tricklingManifestTimesOut()
     {
