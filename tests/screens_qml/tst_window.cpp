@@ -280,8 +280,9 @@ private Q_SLOTS:
         QQuickItem* tile = rig.shown(u"tile_CVE-2025-1003"_s);
         QVERIFY(tile);
         QCOMPARE(tile->width(), tile->property("tileWidth").toDouble());
+        const double before = tile->property("tileWidth").toDouble();
         rig.host->window()->resize(1000, 700);
-        rig.settle();
+        QTRY_VERIFY(tile->property("tileWidth").toDouble() != before); // the map has its new size
         QCOMPARE(tile->width(), tile->property("tileWidth").toDouble());
         QCOMPARE(tile->y(), tile->property("tileY").toDouble());
 
