@@ -104,8 +104,9 @@ int main(int argc, char* argv[])
     BackgroundScheduler& scheduler = desktop->scheduler();
     WidgetCenter& widgets = desktop->widgets();
 
+    // Only a window run may ask the user anything (the notification permission).
     AppModel model(AppModel::Collaborators{client, store, preferences, clock, notifications, searchIndex,
-                                           scheduler, widgets});
+                                           scheduler, widgets, std::nullopt, window});
     AppModel::setShared(&model);
     auto delegate = std::make_unique<AppDelegate>(model);
     delegate->didFinishLaunching(notifications);

@@ -27,7 +27,8 @@ AppModel::AppModel(Collaborators collaborators, QObject* parent)
       m_preferences(collaborators.preferences), m_clock(collaborators.clock),
       m_notifications(collaborators.notifications), m_searchIndex(collaborators.searchIndex),
       m_scheduler(collaborators.scheduler), m_widgets(collaborators.widgets),
-      m_linkHosts(collaborators.linkHosts.value_or(defaultHosts(collaborators.client)))
+      m_linkHosts(collaborators.linkHosts.value_or(defaultHosts(collaborators.client))),
+      m_interactive(collaborators.interactive)
 {
     m_isDemo = m_preferences.demoMode();
     if (!m_isDemo)
@@ -67,6 +68,12 @@ void AppModel::setShared(AppModel* model)
 void AppModel::start(QCoro::Task<> task)
 {
     QCoro::connect(std::move(task), this, [] {});
+}
+
+void AppModel::startPermissionFlow()
+{
+    if (m_interactive)
+        start(requestNotificationPermission());
 }
 
 // ---- Properties ------------------------------------------------------------------------------
@@ -215,7 +222,7 @@ void AppModel::setAlerts(AlertPreferences alerts)
                             (alerts.exploitedInTopTen && !previous.exploitedInTopTen) ||
                             (alerts.newNumberOne && !previous.newNumberOne);
     if (switchedOn)
-        start(requestNotificationPermission());
+        startPermissionFlow();
 }
 
 void AppModel::setNotificationStatus(NotificationCenter::AuthorizationStatus status)

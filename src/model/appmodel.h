@@ -95,6 +95,9 @@ public:
         WidgetCenter& widgets;
         // Absent: the host of the client's base address and the host of the publisher's site.
         std::optional<DeepLink::Hosts> linkHosts = std::nullopt;
+        // False for a command-line run: nothing then starts the notification-permission flow,
+        // which asks the user in a window.
+        bool interactive = true;
     };
 
     // Timings of the foreground cycle and the presentations.
@@ -252,6 +255,8 @@ private:
     QCoro::Task<> writeSpotlight(SpotlightCapture capture);
     // Runs a task to its end; its continuation never reaches a destroyed model.
     void start(QCoro::Task<> task);
+    // The permission flow as saving or an alert switch starts it: only in an interactive run.
+    void startPermissionFlow();
 
     void setPulse(std::optional<Pulse> pulse);
     void setBoard(std::optional<HotBoard> board);
@@ -272,6 +277,7 @@ private:
     BackgroundScheduler& m_scheduler;
     WidgetCenter& m_widgets;
     DeepLink::Hosts m_linkHosts;
+    bool m_interactive = true;
     bool m_isDemo = false;
 
     std::optional<Pulse> m_pulse;

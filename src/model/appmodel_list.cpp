@@ -37,7 +37,7 @@ void AppModel::toggleSaved(const QString& id)
                                                             : u"Saved "_s + id);
     if (m_alerts.savedHeatingUp &&
         m_notificationStatus == NotificationCenter::AuthorizationStatus::notDetermined)
-        start(requestNotificationPermission());
+        startPermissionFlow();
     scheduleSpotlight();
 }
 

@@ -144,11 +144,11 @@ struct ModelRig
 
     SnapshotStore store() const { return SnapshotStore{home.path() + u"/cache/vexlo/Snapshot"_s}; }
 
-    AppModel& make()
+    AppModel& make(bool interactive = true)
     {
         model = std::make_unique<AppModel>(AppModel::Collaborators{
             *client, store(), *preferences, clock, notifications, searchIndex, scheduler, widgets,
-            DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}});
+            DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}, interactive});
         return *model;
     }
 

@@ -156,26 +156,29 @@ private Q_SLOTS:
         using S = NotificationCenter::AuthorizationStatus;
         QTest::addColumn<bool>("savedAlert");
         QTest::addColumn<S>("status");
+        QTest::addColumn<bool>("interactive");
         QTest::addColumn<QString>("toast");
         QTest::addColumn<bool>("prompts");
         const QString plain = u"Saved CVE-2025-0003"_s;
         const QString promise = u"Saved. You'll hear when it heats up."_s;
-        QTest::newRow("alert on, denied") << true << S::denied << plain << false;
-        QTest::newRow("alert on, authorized") << true << S::authorized << promise << false;
-        QTest::newRow("alert on, provisional") << true << S::provisional << promise << false;
-        QTest::newRow("alert on, not determined") << true << S::notDetermined << plain << true;
-        QTest::newRow("alert off, not determined") << false << S::notDetermined << plain << false;
+        QTest::newRow("alert on, denied") << true << S::denied << true << plain << false;
+        QTest::newRow("alert on, authorized") << true << S::authorized << true << promise << false;
+        QTest::newRow("alert on, provisional") << true << S::provisional << true << promise << false;
+        QTest::newRow("alert on, not determined") << true << S::notDetermined << true << plain << true;
+        QTest::newRow("alert off, not determined") << false << S::notDetermined << true << plain << false;
+        QTest::newRow("command line, not determined") << true << S::notDetermined << false << plain << false;
     }
     void savingToastAndPrompt()
     {
         QFETCH(bool, savedAlert);
         QFETCH(NotificationCenter::AuthorizationStatus, status);
+        QFETCH(bool, interactive);
         QFETCH(QString, toast);
         QFETCH(bool, prompts);
         ListRig rig;
         rig.preferences->setAlerts({savedAlert, false, false});
         rig.notifications.status = status;
-        AppModel& model = rig.make();
+        AppModel& model = rig.make(interactive);
         QVERIFY(*ModelRig::track(model.checkNotificationPermission(), this));
 
         model.toggleSaved(u"CVE-2025-0003"_s);
@@ -183,6 +186,24 @@ private Q_SLOTS:
         QCOMPARE(rig.notifications.authorizationRequests.size(), prompts ? 1 : 0);
         // The flow ends by asking for the background run.
         QCOMPARE(rig.scheduler.requests.size(), prompts ? 1 : 0);
+        QCOMPARE(model.saved(), QStringList{u"CVE-2025-0003"_s});
+    }
+
+    // Switching an alert on asks only in a window, too.
+    void alertSwitchPromptsOnlyInteractively_data()
+    {
+        QTest::addColumn<bool>("interactive");
+        QTest::newRow("window") << true;
+        QTest::newRow("command line") << false;
+    }
+    void alertSwitchPromptsOnlyInteractively()
+    {
+        QFETCH(bool, interactive);
+        ModelRig rig;
+        AppModel& model = rig.make(interactive);
+        model.setAlerts({true, true, false});
+        QCOMPARE(rig.notifications.authorizationRequests.size(), interactive ? 1 : 0);
+        QVERIFY(model.alerts().exploitedInTopTen);
     }
 
     void newerToastOutlivesTheOlderTimer()
