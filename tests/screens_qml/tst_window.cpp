@@ -438,6 +438,25 @@ private Q_SLOTS:
         QCOMPARE(rig.opener.opened, QList<QUrl>{page});
     }
 
+    void webRowStillWaitingWhenTheWindowGoes()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        const QUrl first(u"http://127.0.0.1:9/privacy"_s);
+        const QUrl second(u"http://127.0.0.1:9/legal"_s);
+        const int modelTimers = rig.model.clock.pendingOneShots();
+        rig.screen().openWebRow(first);
+        rig.model.clock.advanceSeconds(0.2);
+        rig.screen().openWebRow(second);
+        rig.host.reset();
+        // Nothing waits on the clock any more, and what the user pressed still opens, in order.
+        QCOMPARE(rig.model.clock.pendingSleeps(), 0);
+        QCOMPARE(rig.model.clock.pendingOneShots(), modelTimers);
+        QCOMPARE(rig.opener.opened, (QList<QUrl>{first, second}));
+        rig.model.clock.advanceSeconds(1);
+        QCOMPARE(rig.opener.opened.size(), 2);
+    }
+
     void scenePhasesReachTheModel()
     {
         Rig rig;

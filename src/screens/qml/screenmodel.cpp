@@ -432,7 +432,15 @@ ScreenModel::ScreenModel(AppModel& model, Theme& theme, UrlOpener& opener, Clock
     });
 }
 
-ScreenModel::~ScreenModel() = default;
+ScreenModel::~ScreenModel()
+{
+    // Taken out first: the opener may not reach back into a half-destroyed window.
+    auto pending = std::move(m_pendingOpens);
+    for (auto& [order, open] : pending) {
+        open.timer.reset();
+        m_opener.open(open.url);
+    }
+}
 
 void ScreenModel::bump()
 {
@@ -995,18 +1003,18 @@ void ScreenModel::pressPermissionButton()
     QCoro::connect(m_model.requestNotificationPermission(), this, [] {});
 }
 
-namespace {
-QCoro::Task<> openLater(Clock& clock, UrlOpener& opener, QUrl url)
-{
-    co_await clock.sleep(toDuration(Seconds(Settings::webRowDelayMilliseconds / 1000.0)));
-    opener.open(url);
-}
-} // namespace
-
 void ScreenModel::openWebRow(const QUrl& url)
 {
     m_model.setSettingsPresented(false);
-    QCoro::connect(openLater(m_clock, m_opener, url), this, [] {});
+    const quint64 order = m_nextOpen++;
+    PendingOpen& pending = m_pendingOpens[order];
+    pending.url = url;
+    pending.timer = m_clock.startOnce(toDuration(Seconds(Settings::webRowDelayMilliseconds / 1000.0)),
+                                      [this, order] {
+                                          auto node = m_pendingOpens.extract(order);
+                                          if (!node.empty())
+                                              m_opener.open(node.mapped().url);
+                                      });
 }
 
 void ScreenModel::menuSettings()

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "feed/trendingcve.h"
+#include "model/clock.h"
 #include "visuals/adaptivecolor.h"
 
+#include <map>
 #include <memory>
 #include <QAbstractListModel>
 #include <QHash>
@@ -18,7 +20,6 @@
 #include <QVariantMap>
 
 class AppModel;
-class Clock;
 #include "theme.h"
 class UrlOpener;
 class ScreenModel;
@@ -267,7 +268,8 @@ public:
     // Settings.
     Q_INVOKABLE void settingsShown();
     Q_INVOKABLE void pressPermissionButton();
-    // A row that leaves the window: closes the sheet first and opens a little later.
+    // A row that leaves the window: closes the sheet first and opens a little later. An address
+    // still waiting when the window goes is opened at once: the user asked for it.
     Q_INVOKABLE void openWebRow(const QUrl& url);
 
     // Menu commands.
@@ -311,4 +313,12 @@ private:
     std::unique_ptr<PulseMapModel> m_map;
     bool m_compact = false;
     int m_revision = 0;
+    struct PendingOpen
+    {
+        QUrl url;
+        std::unique_ptr<Clock::Timer> timer;
+    };
+    // Keyed by press order, so two rows pressed in quick succession open in that order.
+    std::map<quint64, PendingOpen> m_pendingOpens;
+    quint64 m_nextOpen = 0;
 };
