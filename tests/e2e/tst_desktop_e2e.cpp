@@ -304,6 +304,15 @@ void DesktopEndToEnd::linksFromTheDesktopReachTheRunningInstance()
     QVERIFY2(code == 0, qPrintable(xdg));
     QVERIFY(waitForActivity(u"CVE-2025-1234"_s));
 
+    // A second launch with a web address that is no link of the application only brings the
+    // window up; an argument that is neither address nor identifier is still a usage error.
+    const QString vexlo = m_desktop->prefix() + u"/bin/vexlo"_s;
+    const QString foreign = m_desktop->run(vexlo, {u"https://elsewhere.example/cve/CVE-2025-0001"_s}, &code);
+    QVERIFY2(code == 0, qPrintable(foreign));
+    QCOMPARE(activityCVE(), u"CVE-2025-1234"_s);
+    m_desktop->run(vexlo, {u"open"_s, u"not-a-cve"_s}, &code);
+    QCOMPARE(code, 2);
+
     // Still the one instance that was started first.
     QCOMPARE(m_app->state(), QProcess::Running);
 }

@@ -42,20 +42,49 @@ std::optional<QString> SingleInstance::forwardedLink(const CommandLine::Invocati
     }
 }
 
+namespace {
+
+QDBusMessage callApplication(QDBusConnection& connection, const QString& name, const QString& method,
+                             const std::optional<QString>& link)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(name, DBusNames::applicationPath(),
+                                                          DBusNames::applicationInterface(), method);
+    if (link)
+        message << *link;
+    return connection.call(message, QDBus::Block, handOverTimeoutMs);
+}
+
+// A web or vexlo address, as a browser or the desktop entry hands over: one the application does
+// not know is ignored, not a usage error (the first launch starts its window the same way).
+bool isAddress(const QString& text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return text.contains(u':') && url.isValid() &&
+           (scheme == u"vexlo"_s || scheme == u"https"_s || scheme == u"http"_s);
+}
+
+SingleInstance::Outcome unanswered(const QDBusMessage& reply)
+{
+    return {CommandLine::exitFailed, u"vexlo: the running vexlo did not answer: "_s + reply.errorMessage()};
+}
+
+} // namespace
+
 SingleInstance::Outcome SingleInstance::handOver(QDBusConnection connection, const QString& name,
                                                  const CommandLine::Invocation& invocation)
 {
     const std::optional<QString> link = forwardedLink(invocation);
-    QDBusMessage message =
-        QDBusMessage::createMethodCall(name, DBusNames::applicationPath(), DBusNames::applicationInterface(),
-                                       link ? u"Open"_s : u"Activate"_s);
-    if (link)
-        message << *link;
-    const QDBusMessage reply = connection.call(message, QDBus::Block, handOverTimeoutMs);
+    QDBusMessage reply = callApplication(connection, name, link ? u"Open"_s : u"Activate"_s, link);
     if (reply.type() != QDBusMessage::ReplyMessage)
-        return {CommandLine::exitFailed,
-                u"vexlo: the running vexlo did not answer: "_s + reply.errorMessage()};
-    if (link && (reply.arguments().isEmpty() || !reply.arguments().first().toBool()))
-        return {CommandLine::exitUsage, u"vexlo: not a CVE identifier or a vexlo link: "_s + invocation.text};
+        return unanswered(reply);
+    if (link && (reply.arguments().isEmpty() || !reply.arguments().first().toBool())) {
+        if (invocation.subcommand != CommandLine::Subcommand::open || !isAddress(invocation.text))
+            return {CommandLine::exitUsage,
+                    u"vexlo: not a CVE identifier or a vexlo link: "_s + invocation.text};
+        reply = callApplication(connection, name, u"Activate"_s, std::nullopt);
+        if (reply.type() != QDBusMessage::ReplyMessage)
+            return unanswered(reply);
+    }
     return {CommandLine::exitOK, {}};
 }

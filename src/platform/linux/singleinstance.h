@@ -33,7 +33,8 @@ struct Outcome
     QString message;
 };
 
-// Hands `invocation` to the process that owns `name`.
+// Hands `invocation` to the process that owns `name`. A web or vexlo address that is not one of
+// the application's links only brings the running window up.
 Outcome handOver(QDBusConnection connection, const QString& name, const CommandLine::Invocation& invocation);
 
 } // namespace SingleInstance
