@@ -72,13 +72,17 @@ template <size_t N> class Fields
 public:
     Fields(const Read::Object& object, const std::array<std::string_view, N>& keys)
     {
+        // The service writes the keys in one fixed order, so each field is most likely the key
+        // after the one matched last; the search starts there and wraps around.
+        size_t next = 0;
         for (const simdjson::dom::key_value_pair field : object) {
-            for (size_t i = 0; i < N; ++i) {
-                if (field.key.size() == keys[i].size() && field.key == keys[i]) {
+            for (size_t n = 0, i = next; n < N; ++n, i = i + 1 == N ? 0 : i + 1) {
+                if (sameKey(field.key, keys[i])) {
                     if (!m_found[i]) {
                         new (&m_values[i].value) simdjson::dom::element(field.value);
                         m_found[i] = true;
                     }
+                    next = i + 1 == N ? 0 : i + 1;
                     break;
                 }
             }
@@ -88,6 +92,18 @@ public:
     const Field::element* operator[](size_t i) const { return m_found[i] ? &m_values[i].value : nullptr; }
 
 private:
+    // Keys are short: an inline loop beats a call to memcmp for each candidate.
+    static bool sameKey(std::string_view a, std::string_view b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    }
+
     // Left unconstructed until found: zeroing every slot for every object cost more than the search.
     union Slot {
         Slot() {}

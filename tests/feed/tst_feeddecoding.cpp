@@ -282,6 +282,13 @@ void TestFeedDecoding::pulseItems_data()
             << ("{\"cve_id\":\"CVE-2024-1\",\"url\":\"" + QByteArray(bad) + "\"}") << pulseItem();
     }
     QTest::newRow("url not a string") << QByteArray(R"({"cve_id":"CVE-2024-1","url":{}})") << pulseItem();
+    QTest::newRow("keys out of order, first of a repeated key counts")
+        << QByteArray(R"({"url":"https://vexlo.example/1","recent":4,"title":"a","cve_id":"CVE-2024-1",)"
+                      R"("title":"b","recent":5,"cve_id":"CVE-2024-2"})")
+        << with([](PulseItem& i) {
+               i.title = u"a"_s, i.recent = 4;
+               i.url = QUrl(u"https://vexlo.example/1"_s);
+           });
     QTest::newRow("wide integer inside a string is text")
         << QByteArray(R"({"cve_id":"CVE-2024-1","title":"123456789012345678901234","signals_24h":1e999})")
         << with([](PulseItem& i) { i.title = u"123456789012345678901234"_s; });
