@@ -98,6 +98,10 @@ public:
     // May ask the user; completes when the user has answered or the service gave up. Its result
     // is deliberately not returned: callers read `authorizationStatus()` again afterwards.
     virtual QCoro::Task<> requestAuthorization(AuthorizationOptions options) = 0;
+    // Where the user changes an earlier answer: the desktop's settings for the application, or,
+    // where the desktop has none, the application's own question again. Completes when that is
+    // done; callers read `authorizationStatus()` again afterwards.
+    virtual QCoro::Task<> openSettings() = 0;
     // Delivers at once. `false` means the service refused or could not be reached.
     virtual QCoro::Task<bool> add(Request request) = 0;
     // Set once at launch; the centre does not own the delegate. nullptr detaches it.
@@ -128,6 +132,7 @@ public:
         co_return AuthorizationStatus::notDetermined;
     }
     QCoro::Task<> requestAuthorization(AuthorizationOptions) override { co_return; }
+    QCoro::Task<> openSettings() override { co_return; }
     QCoro::Task<bool> add(Request) override { co_return false; }
     void setDelegate(Delegate*) override {}
 };

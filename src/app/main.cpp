@@ -11,6 +11,7 @@
 #include "model/clock.h"
 #include "model/widgetcenter.h"
 #include "platform/desktop.h"
+#include "screens/links.h"
 #include "service/preferences.h"
 #include "service/snapshotstore.h"
 #include "service/vexloclient.h"
@@ -85,6 +86,8 @@ int main(int argc, char* argv[])
                                QString::fromUtf8(VEXLO_DEFAULT_SERVICE_URL));
     if (!service.url)
         return usageError(service.problem);
+    // Logos and the site's pages come from the service actually in use, never the build default.
+    Links::configure(*service.url);
 
     SystemClock clock;
     const auto now = [&clock] { return clock.now(); };
@@ -127,7 +130,7 @@ int main(int argc, char* argv[])
 #if VEXLO_WINDOW
         status = CommandLine::prepareWindow(invocation, model, err);
         if (status == CommandLine::exitOK)
-            status = runWindow(static_cast<QApplication&>(*application), model, updates);
+            status = runWindow(static_cast<QApplication&>(*application), model, updates, &notifications);
 #endif
     }
     // The desktop's bus objects and tray refer to the model, so they go first; the delegate

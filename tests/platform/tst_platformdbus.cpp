@@ -206,9 +206,19 @@ void PlatformDBus::consentIsAskedOnceAndReversible()
     // Kept in the preferences file, so a later process reads the same answer.
     QCOMPARE(DBusNotificationCenter(m_client, file).consent(), DBusNotificationCenter::Consent::denied);
 
-    center.setConsent(DBusNotificationCenter::Consent::allowed);
+    // The settings ask again after a refusal; closing that question keeps the refusal.
+    answer = std::nullopt;
+    QCoro::waitFor(center.openSettings());
+    QCOMPARE(asked, 3);
+    QCOMPARE(QCoro::waitFor(center.authorizationStatus()), NotificationCenter::AuthorizationStatus::denied);
+    answer = true;
+    QCoro::waitFor(center.openSettings());
+    QCOMPARE(asked, 4);
     QCOMPARE(QCoro::waitFor(center.authorizationStatus()),
              NotificationCenter::AuthorizationStatus::authorized);
+
+    center.setConsent(DBusNotificationCenter::Consent::denied);
+    QCOMPARE(QCoro::waitFor(center.authorizationStatus()), NotificationCenter::AuthorizationStatus::denied);
 }
 
 void PlatformDBus::notifyEscapesMarkupOnlyForServersThatReadIt()

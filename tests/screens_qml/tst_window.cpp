@@ -77,8 +77,9 @@ struct Rig
                 manifest.url(), updatesNetwork, *model.preferences, [this] { return model.clock.now(); },
                 [this](const QUrl& url) { opener.open(url); },
                 MacUpdates::Settings{u"1.0"_s, u"1"_s, std::chrono::milliseconds(2000)});
-        host =
-            std::make_unique<WindowHost>(app, updates.get(), opener, model.clock, WindowHost::Options{false});
+        host = std::make_unique<WindowHost>(
+            app, updates.get(), opener, model.clock,
+            WindowHost::Options{.watchPortal = false, .notifications = &model.notifications});
         if (!host->load())
             return false;
         host->window()->resize(1180, 780);
@@ -436,6 +437,29 @@ private Q_SLOTS:
         QVERIFY(rig.opener.opened.isEmpty());
         rig.model.clock.advanceSeconds(0.45);
         QCOMPARE(rig.opener.opened, QList<QUrl>{page});
+    }
+
+    void permissionButtonAsksAgainAfterARefusal()
+    {
+        using S = NotificationCenter::AuthorizationStatus;
+        Rig rig;
+        QVERIFY(rig.start());
+        FakeNotificationCenter& centre = rig.model.notifications;
+        centre.status = S::denied;
+        rig.app().setAlerts(AlertPreferences{.savedHeatingUp = true});
+        rig.app().setSettingsPresented(true);
+        rig.screen().settingsShown();
+        QTRY_COMPARE(rig.app().notificationStatus(), S::denied);
+        rig.settle();
+        QCOMPARE(rig.text(u"permissionButton"_s), u"Allow notifications in Settings"_s);
+
+        // The user changes their mind in the centre's settings; the sheet reads the answer again.
+        centre.answer = S::authorized;
+        QMetaObject::invokeMethod(rig.find<QObject>(u"permissionButton"_s), "clicked");
+        QTRY_COMPARE(rig.app().notificationStatus(), S::authorized);
+        QCOMPARE(centre.settingsOpenings, 1);
+        QVERIFY(centre.authorizationRequests.isEmpty());
+        QCOMPARE(rig.screen().permissionButton(), QString());
     }
 
     void webRowStillWaitingWhenTheWindowGoes()

@@ -40,6 +40,16 @@ public:
         co_return;
     }
 
+    // The user changes their answer in the settings: `answer` (when set) becomes `status`.
+    QCoro::Task<> openSettings() override
+    {
+        ++settingsOpenings;
+        if (answer)
+            status = *answer;
+        co_return;
+    }
+    int settingsOpenings = 0;
+
     QCoro::Task<bool> add(Request request) override
     {
         requests.append(request);

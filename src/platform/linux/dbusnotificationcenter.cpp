@@ -103,7 +103,19 @@ QCoro::Task<NotificationCenter::AuthorizationStatus> DBusNotificationCenter::aut
 QCoro::Task<> DBusNotificationCenter::requestAuthorization(AuthorizationOptions)
 {
     // Asked once: an answer already given stands until the user changes it in settings.
-    if (consent() != Consent::unknown || !m_prompt || m_asking)
+    if (consent() != Consent::unknown)
+        co_return;
+    co_await ask();
+}
+
+QCoro::Task<> DBusNotificationCenter::openSettings()
+{
+    co_await ask();
+}
+
+QCoro::Task<> DBusNotificationCenter::ask()
+{
+    if (!m_prompt || m_asking)
         co_return;
     QPointer<DBusNotificationCenter> self(this);
     const std::optional<QStringList> caps = co_await capabilities();

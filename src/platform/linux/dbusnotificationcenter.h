@@ -50,6 +50,9 @@ public:
 
     QCoro::Task<AuthorizationStatus> authorizationStatus() override;
     QCoro::Task<> requestAuthorization(AuthorizationOptions options) override;
+    // The desktop keeps no per-application notification settings, so the question is asked again
+    // whatever was answered before; closing it unanswered keeps the earlier answer.
+    QCoro::Task<> openSettings() override;
     QCoro::Task<bool> add(Request request) override;
     void setDelegate(Delegate* delegate) override;
 
@@ -74,6 +77,7 @@ private:
     // The server's capabilities; nothing when no server answered.
     QCoro::Task<std::optional<QStringList>> capabilities();
     QCoro::Task<> deliverResponse(Response response);
+    QCoro::Task<> ask();
 
     QDBusConnection m_connection;
     std::unique_ptr<QSettings> m_settings;

@@ -44,7 +44,7 @@ QCoro::Task<std::optional<bool>> askForConsent()
     QPointer<QMessageBox> box =
         new QMessageBox(QMessageBox::Question, u"vexlo"_s, u"Allow vexlo to show notifications?"_s);
     box->setInformativeText(u"Alerts about saved CVEs and the top of the list appear as desktop "
-                            u"notifications. You can change this later from the tray menu."_s);
+                            u"notifications. You can change this later in the settings."_s);
     QPushButton* allow = box->addButton(u"Allow"_s, QMessageBox::AcceptRole);
     box->addButton(u"Don't Allow"_s, QMessageBox::RejectRole);
     box->setAttribute(Qt::WA_DeleteOnClose);

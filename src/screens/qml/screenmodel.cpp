@@ -23,6 +23,7 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QPointer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -594,12 +595,19 @@ void ScreenModel::setAlertTop(bool on)
     m_model.setAlerts(alerts);
 }
 
+namespace {
+Settings::PermissionButton permissionButtonOf(const AppModel& model)
+{
+    const AlertPreferences& a = model.alerts();
+    const bool anyOn = a.savedHeatingUp || a.exploitedInTopTen || a.newNumberOne;
+    const auto status = static_cast<Settings::NotificationStatus>(int(model.notificationStatus()));
+    return Settings::permissionButton(anyOn, status);
+}
+} // namespace
+
 QString ScreenModel::permissionButton() const
 {
-    const AlertPreferences& a = m_model.alerts();
-    const bool anyOn = a.savedHeatingUp || a.exploitedInTopTen || a.newNumberOne;
-    const auto status = static_cast<Settings::NotificationStatus>(int(m_model.notificationStatus()));
-    return Settings::permissionButtonTitle(Settings::permissionButton(anyOn, status));
+    return Settings::permissionButtonTitle(permissionButtonOf(m_model));
 }
 
 QVariantMap ScreenModel::today() const
@@ -996,10 +1004,23 @@ void ScreenModel::settingsShown()
     QCoro::connect(m_model.checkNotificationPermission(), this, [] {});
 }
 
+namespace {
+QCoro::Task<> reconsiderPermission(NotificationCenter* notifications, QPointer<AppModel> model)
+{
+    co_await notifications->openSettings();
+    if (model)
+        co_await model->checkNotificationPermission();
+}
+} // namespace
+
 void ScreenModel::pressPermissionButton()
 {
-    // After a refusal the desktop has no per-application settings page to send the user to;
-    // asking again lets a notification server that remembers the refusal answer for itself.
+    // After a refusal the model's flow would not ask again: the centre's settings are where an
+    // answer is changed.
+    if (permissionButtonOf(m_model) == Settings::PermissionButton::openSystemSettings && m_notifications) {
+        QCoro::connect(reconsiderPermission(m_notifications, &m_model), this, [] {});
+        return;
+    }
     QCoro::connect(m_model.requestNotificationPermission(), this, [] {});
 }
 

@@ -20,6 +20,7 @@
 #include <QVariantMap>
 
 class AppModel;
+class NotificationCenter;
 #include "theme.h"
 class UrlOpener;
 class ScreenModel;
@@ -197,6 +198,9 @@ public:
     ~ScreenModel() override;
 
     AppModel& appModel() { return m_model; }
+    // Where the permission button sends the user after a refusal; without one the button asks
+    // through the model as it does before any answer. Not owned; must outlive the screen.
+    void setNotificationCenter(NotificationCenter* notifications) { m_notifications = notifications; }
     Theme* theme() { return &m_theme; }
     CVEListModel* cveList() { return m_list.get(); }
     PulseMapModel* mapModel() { return m_map.get(); }
@@ -309,6 +313,7 @@ private:
     Theme& m_theme;
     UrlOpener& m_opener;
     Clock& m_clock;
+    NotificationCenter* m_notifications = nullptr;
     std::unique_ptr<CVEListModel> m_list;
     std::unique_ptr<PulseMapModel> m_map;
     bool m_compact = false;

@@ -48,6 +48,7 @@ WindowHost::WindowHost(AppModel& model, MacUpdates* updates, UrlOpener& opener, 
     : m_model(model), m_updates(updates), m_theme(std::make_unique<Theme>(options.watchPortal)),
       m_screen(std::make_unique<ScreenModel>(model, *m_theme, opener, clock))
 {
+    m_screen->setNotificationCenter(options.notifications);
     registerTypes();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->rootContext()->setContextProperty(u"App"_s, m_screen.get());
@@ -100,11 +101,11 @@ void WindowHost::forwardScenePhase()
     m_model.scenePhaseChanged(phase);
 }
 
-int runWindow(QApplication& app, AppModel& model, MacUpdates& updates)
+int runWindow(QApplication& app, AppModel& model, MacUpdates& updates, NotificationCenter* notifications)
 {
     DesktopUrlOpener opener;
     SystemClock clock;
-    WindowHost host(model, &updates, opener, clock);
+    WindowHost host(model, &updates, opener, clock, WindowHost::Options{.notifications = notifications});
     if (!host.load())
         return 1;
     host.window()->show();

@@ -6,6 +6,7 @@
 class AppModel;
 class Clock;
 class MacUpdates;
+class NotificationCenter;
 class QApplication;
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -15,7 +16,8 @@ class UrlOpener;
 
 // Shows the window for `model` until it closes; `updates` makes its quiet check when the window
 // first shows and drives the update alert. Returns the application's exit code.
-int runWindow(QApplication& app, AppModel& model, MacUpdates& updates);
+int runWindow(QApplication& app, AppModel& model, MacUpdates& updates,
+              NotificationCenter* notifications = nullptr);
 
 // The window with its engine and bridges, for runWindow and for tests that drive it.
 class WindowHost : public QObject
@@ -26,6 +28,8 @@ public:
     {
         // Follow the desktop portal's colour scheme; tests keep the desktop out.
         bool watchPortal = true;
+        // Where settings change the notification permission; none leaves the model's flow only.
+        NotificationCenter* notifications = nullptr;
     };
 
     // None of the references is owned; all must outlive the host. `updates` may be null.
