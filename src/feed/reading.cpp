@@ -348,7 +348,7 @@ namespace Decoding {
 
 namespace {
 
-Link parseLink(std::string_view text)
+Link parseFullLink(std::string_view text)
 {
     QUrl parsed(Text::fromUtf8(text), QUrl::StrictMode);
     if (!parsed.isValid() || parsed.isRelative())
@@ -368,6 +368,44 @@ Link parseLink(std::string_view text)
     return link;
 }
 
+// The form nearly every link takes: "http" or "https" in lower case, "://", a host of lower-case
+// letters, digits, dots and hyphens, then nothing or a path of characters no component parser
+// encodes, decodes or rejects (no percent sign, query, fragment, port or user). `origin` is the
+// part up to the path.
+struct PlainLink
+{
+    std::string_view origin;
+    std::string_view path;
+};
+
+std::optional<PlainLink> plainLink(std::string_view text)
+{
+    size_t i = 0;
+    if (text.starts_with("https://"))
+        i = 8;
+    else if (text.starts_with("http://"))
+        i = 7;
+    else
+        return std::nullopt;
+    const size_t hostBegin = i;
+    for (; i < text.size() && text[i] != '/'; ++i) {
+        const char c = text[i];
+        if (!((c >= 'a' && c <= 'z') || isDigit(c) || c == '.' || c == '-'))
+            return std::nullopt;
+    }
+    if (i == hostBegin)
+        return std::nullopt;
+    const size_t pathBegin = i;
+    static constexpr std::string_view pathMarks = "-._~!$&'()*+,;=:@/";
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isDigit(c) ||
+              pathMarks.find(c) != std::string_view::npos))
+            return std::nullopt;
+    }
+    return PlainLink{text.substr(0, pathBegin), text.substr(pathBegin)};
+}
+
 struct BytesHash
 {
     using is_transparent = void;
@@ -376,6 +414,8 @@ struct BytesHash
         return qHash(QByteArrayView(s.data(), qsizetype(s.size())));
     }
 };
+
+Link parseLink(std::string_view text);
 
 // Parsing a link costs about a microsecond, more than everything else an item needs, and the
 // service sends nearly the same links every minute. Two generations bound the memory: when the
@@ -405,6 +445,43 @@ struct LinkCache
 
 thread_local LinkCache linkCache;
 
+// Parsing the scheme and host is most of a link's cost and links share a few of them: a plain
+// link is its origin, parsed in full once, with the path set on a copy, which goes through the
+// same path rules as a whole parse and gives the same URL.
+struct OriginCache
+{
+    static constexpr size_t limit = 512;
+    std::unordered_map<std::string, Link, BytesHash, std::equal_to<>> origins;
+
+    const Link& get(std::string_view origin)
+    {
+        if (const auto hit = origins.find(origin); hit != origins.end())
+            return hit->second;
+        if (origins.size() >= limit)
+            origins.clear();
+        return origins.emplace(std::string(origin), parseFullLink(origin)).first->second;
+    }
+};
+
+thread_local OriginCache originCache;
+
+Link parseLink(std::string_view text)
+{
+    const std::optional<PlainLink> plain = plainLink(text);
+    if (!plain)
+        return parseFullLink(text);
+    const Link& origin = originCache.get(plain->origin);
+    if (!origin.url)
+        return parseFullLink(text);
+    Link link = origin;
+    if (!plain->path.empty()) {
+        link.url->setPath(QString::fromLatin1(plain->path.data(), qsizetype(plain->path.size())), QUrl::StrictMode);
+        if (!link.url->isValid())
+            return parseFullLink(text);
+    }
+    return link;
+}
+
 } // namespace
 
 const Link& link(std::string_view text)
@@ -416,6 +493,7 @@ void clearLinkCache()
 {
     linkCache.current.clear();
     linkCache.previous.clear();
+    originCache.origins.clear();
 }
 
 } // namespace Decoding

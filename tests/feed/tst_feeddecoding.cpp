@@ -77,6 +77,8 @@ private slots:
     void hotItems();
     void reports_data();
     void reports();
+    void linksAsParsedInFull_data();
+    void linksAsParsedInFull();
     void payload_data();
     void payload();
     void payloadFromInvalidPage();
@@ -512,6 +514,51 @@ void TestFeedDecoding::reports()
     QCOMPARE(item->reports.last().id, u"after"_s);
     if (kept)
         QCOMPARE(item->reports[1], expected);
+}
+
+void TestFeedDecoding::linksAsParsedInFull_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char* text :
+         {"https://vexlo.example/cve/CVE-2024-1", "http://a.example", "https://a.example/",
+          "https://www.news.example/a/../b//c", "https://a.example/~u/(x);p=1,2!$&'*+=:@", "https://a.example/A-Z_",
+          "https://a.example//x", "https://a.example/:x", "https://a..b/x", "https://-a.example/x",
+          "https://a-.example/x", "https://a.example./x", "https://./x", "https://1.2.3.4/x", "https://999.1.1.1/x",
+          "https://0x7f.1/x", "https://127.1/x", "https://xn--bcher-kva.example/p", "https://xn--a.example/p",
+          "https://www./x", "https://www.a.example", "http://a.example/%41", "https://A.example/x",
+          "https://a.example:8080/x", "https://u@a.example/x", "https://a.example/x?q=1#f", "https://a.example/a b",
+          "HTTP://a.example/x", "https:///x", "https:x"}) {
+        QTest::newRow(text) << QString::fromLatin1(text);
+    }
+}
+
+// A link read from the document equals the one a full parse of its text gives, whichever way the
+// decoder builds it, also when another link of the same origin came first.
+void TestFeedDecoding::linksAsParsedInFull()
+{
+    QFETCH(QString, text);
+    const QUrl full(text, QUrl::StrictMode);
+    const bool accepted = full.isValid() && !full.isRelative() &&
+                          (full.scheme() == u"http"_s || full.scheme() == u"https"_s);
+    std::optional<QString> domain;
+    if (accepted && !full.host().isEmpty())
+        domain = full.host().startsWith(u"www."_s) ? full.host().mid(4) : full.host();
+
+    const qsizetype path = text.indexOf(u'/', 8);
+    const QString sibling = (path < 0 ? text : text.left(path)) + u"/sibling"_s;
+    const QByteArray json = "{\"items\":[{\"cve_id\":\"CVE-2024-1\",\"reports\":[{\"id\":\"s\",\"url\":\"" +
+                            sibling.toUtf8() + "\"},{\"url\":\"" + text.toUtf8() + "\"}]}]}";
+    const std::optional<HotBoard> board = HotBoard::decode(json);
+    QVERIFY(board && board->items.size() == 1);
+    const QList<Report>& reports = board->items.first().reports;
+    if (!accepted) {
+        QCOMPARE(reports.size(), 1);
+        return;
+    }
+    QCOMPARE(reports.size(), 2);
+    QCOMPARE(reports[1].url, std::optional(full));
+    QCOMPARE(reports[1].id, full.toString(QUrl::FullyEncoded));
+    QCOMPARE(reports[1].domain, domain);
 }
 
 void TestFeedDecoding::payload_data()
