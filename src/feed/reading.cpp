@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -606,7 +607,9 @@ constexpr size_t keptDocumentSize = 1 << 20;
 struct Buffers
 {
     simdjson::dom::parser parser;
-    std::vector<char> input;
+    // Not a vector: growing one zero-fills the whole document before it is copied over.
+    std::unique_ptr<char[]> input;
+    size_t inputSize = 0;
 };
 
 thread_local Buffers buffers;
@@ -622,20 +625,24 @@ Workspace::~Workspace()
 {
     if (buffers.parser.capacity() > keptDocumentSize)
         buffers.parser = simdjson::dom::parser();
-    if (buffers.input.size() > keptDocumentSize + simdjson::SIMDJSON_PADDING)
-        std::vector<char>().swap(buffers.input);
+    if (buffers.inputSize > keptDocumentSize + simdjson::SIMDJSON_PADDING) {
+        buffers.input.reset();
+        buffers.inputSize = 0;
+    }
 }
 
 const char* padded(QByteArrayView bytes)
 {
-    std::vector<char>& buffer = buffers.input;
     const size_t needed = size_t(bytes.size()) + simdjson::SIMDJSON_PADDING;
-    if (buffer.size() < needed)
-        buffer.resize(needed);
+    if (buffers.inputSize < needed) {
+        buffers.input.reset(new char[needed]);
+        buffers.inputSize = needed;
+    }
+    char* const buffer = buffers.input.get();
     if (!bytes.isEmpty())
-        std::memcpy(buffer.data(), bytes.data(), size_t(bytes.size()));
-    std::memset(buffer.data() + bytes.size(), 0, simdjson::SIMDJSON_PADDING);
-    return buffer.data();
+        std::memcpy(buffer, bytes.data(), size_t(bytes.size()));
+    std::memset(buffer + bytes.size(), 0, simdjson::SIMDJSON_PADDING);
+    return buffer;
 }
 
 } // namespace Decoding
