@@ -53,6 +53,8 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
 
+    // The bus starts the application for a search or a call: no window until one is asked for.
+    const bool busService = Desktop::takeServiceOption(arguments);
     const CommandLine::Parsed parsed = CommandLine::parse(Desktop::launchArguments(arguments));
     if (!parsed.invocation)
         return usageError(parsed.error);
@@ -99,7 +101,8 @@ int main(int argc, char* argv[])
 
     // The desktop's side of each port; a window launch while another instance runs ends here.
     std::unique_ptr<Desktop> desktop = Desktop::create(
-        clock, Desktop::Options{.window = window, .preferencesFile = Preferences::defaultFilePath()});
+        clock, Desktop::Options{
+                   .window = window, .service = busService, .preferencesFile = Preferences::defaultFilePath()});
     if (const std::optional<int> handedOver = desktop->handOver(invocation))
         return *handedOver;
     NotificationCenter& notifications = desktop->notifications();
@@ -129,8 +132,16 @@ int main(int argc, char* argv[])
     } else {
 #if VEXLO_WINDOW
         status = CommandLine::prepareWindow(invocation, model, err);
-        if (status == CommandLine::exitOK)
-            status = runWindow(static_cast<QApplication&>(*application), model, updates, &notifications);
+        if (status == CommandLine::exitOK) {
+            WindowSession session(model, &updates, opener, clock,
+                                  WindowSession::Options{.notifications = &notifications, .service = busService});
+            desktop->setPresenter([&session] { session.present(); });
+            if (busService || session.present())
+                status = application->exec();
+            else
+                status = CommandLine::exitFailed;
+            desktop->setPresenter({});
+        }
 #endif
     }
     // The desktop's bus objects and tray refer to the model, so they go first; the delegate

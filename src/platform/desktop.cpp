@@ -52,6 +52,11 @@ bool looksLikeURL(const QString& argument)
 
 } // namespace
 
+bool Desktop::takeServiceOption(QStringList& arguments)
+{
+    return arguments.removeAll(u"--gapplication-service"_s) > 0;
+}
+
 QStringList Desktop::launchArguments(const QStringList& arguments)
 {
     QStringList result = arguments;

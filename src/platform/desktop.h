@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <QString>
@@ -26,6 +27,9 @@ public:
         // A window process owns the bus name, the tray and the background runs; a command-line
         // process only uses the ports.
         bool window = false;
+        // Started by the bus (for a search, an automation call or an activation) rather than by
+        // the user: owns the name and serves it, and shows the window only when asked.
+        bool service = false;
         // The ini file of the user's choices (the notification consent lives there too).
         QString preferencesFile;
     };
@@ -49,6 +53,15 @@ public:
     // Once the model exists: serves it on the bus, runs background refreshes on it and keeps the
     // application in the tray while an alert switch is on. The model must outlive the desktop.
     virtual void attach(AppModel& model) = 0;
+
+    // How the desktop brings the window up when the user asks from outside (a second launch, a
+    // search result, a notification tap, the tray): builds it first in service mode. Empty: the
+    // window that exists is raised.
+    virtual void setPresenter(std::function<void()> present) = 0;
+
+    // The option of the D-Bus service file's Exec line; takes it out of `arguments` and tells
+    // whether it was there.
+    static bool takeServiceOption(QStringList& arguments);
 
     // The arguments a desktop launcher passes (`vexlo URL`, from the desktop entry's `%u`) in the
     // form the command line reads: a link of the application becomes `open URL`; a URL of any

@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -118,8 +119,11 @@ private Q_SLOTS:
     void searchProviderAnswersAndActivationSelects();
     void savedCVEHeatingUpPostsOneNotificationThatOpensIt();
     void linksFromTheDesktopReachTheRunningInstance();
+    void busStartedServiceOpensTheWindowOnlyWhenAsked();
 
 private:
+    // Whether the X display has a mapped window titled "vexlo"; nothing without xwininfo.
+    std::optional<bool> windowMapped() const;
     // The CVE of the activity the window publishes, empty when no page shows.
     QString activityCVE() const;
     bool waitForActivity(const QString& id, int timeoutMs = 10'000) const;
@@ -314,6 +318,62 @@ void DesktopEndToEnd::linksFromTheDesktopReachTheRunningInstance()
     QCOMPARE(code, 2);
 
     // Still the one instance that was started first.
+    QCOMPARE(m_app->state(), QProcess::Running);
+}
+
+std::optional<bool> DesktopEndToEnd::windowMapped() const
+{
+    if (QStandardPaths::findExecutable(u"xwininfo"_s).isEmpty())
+        return std::nullopt;
+    const QString tree = m_desktop->run(u"xwininfo"_s, {u"-root"_s, u"-tree"_s});
+    for (const QString& line : tree.split(u'\n')) {
+        if (!line.contains(u"\"vexlo\""_s))
+            continue;
+        const QString id = line.trimmed().section(u' ', 0, 0);
+        if (m_desktop->run(u"xwininfo"_s, {u"-id"_s, id}).contains(u"Map State: IsViewable"_s))
+            return true;
+    }
+    return false;
+}
+
+void DesktopEndToEnd::busStartedServiceOpensTheWindowOnlyWhenAsked()
+{
+    m_app->terminate();
+    QVERIFY(m_app->waitForFinished(10'000));
+
+    // The command the bus runs, from the installed service file, at the installed program.
+    QFile serviceFile(m_desktop->prefix() + u"/share/dbus-1/services/io.vexlo.Vexlo.service"_s);
+    QVERIFY(serviceFile.open(QIODevice::ReadOnly));
+    QStringList exec;
+    for (const QString& line : QString::fromUtf8(serviceFile.readAll()).split(u'\n')) {
+        if (line.startsWith(u"Exec="_s))
+            exec = line.mid(5).split(u' ', Qt::SkipEmptyParts);
+    }
+    QCOMPARE(exec.mid(1), QStringList{u"--gapplication-service"_s});
+    QProcessEnvironment environment = m_desktop->environment();
+    environment.insert(u"VEXLO_SERVICE_URL"_s, m_sim->url().toString());
+    m_app = std::make_unique<QProcess>();
+    m_app->setProcessEnvironment(environment);
+    m_app->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_app->start(m_desktop->prefix() + u"/bin/vexlo"_s, exec.mid(1));
+    QVERIFY2(m_desktop->waitForName(appService), "the service did not take its bus name");
+
+    // A search is answered from the index on disk, and no window comes up for it.
+    const QString path = u"/io/vexlo/Vexlo/SearchProvider"_s;
+    const QString results =
+        gdbusCall(path, u"org.gnome.Shell.SearchProvider2.GetInitialResultSet"_s, {u"['PARSER']"_s});
+    QCOMPARE(results, u"(['CVE-2025-1234'],)"_s);
+    QTest::qWait(500);
+    if (const std::optional<bool> mapped = windowMapped())
+        QVERIFY(!*mapped);
+    QCOMPARE(activityCVE(), QString());
+
+    // Activating a result opens the window on it.
+    gdbusCall(path, u"org.gnome.Shell.SearchProvider2.ActivateResult"_s,
+              {u"CVE-2025-1234"_s, u"['parser']"_s, u"0"_s});
+    QVERIFY(waitForActivity(u"CVE-2025-1234"_s));
+    if (windowMapped())
+        QTRY_VERIFY_WITH_TIMEOUT(*windowMapped(), 10'000);
     QCOMPARE(m_app->state(), QProcess::Running);
 }
 

@@ -462,6 +462,49 @@ private Q_SLOTS:
         QCOMPARE(rig.screen().permissionButton(), QString());
     }
 
+    void serviceShowsTheWindowOnlyWhenAskedAndQuitsWhenIdle()
+    {
+        ModelRig rig;
+        AppModel& model = rig.make();
+        RecordingOpener opener;
+        int quits = 0;
+        WindowSession session(model, nullptr, opener, rig.clock,
+                              WindowSession::Options{.service = true,
+                                                     .idleTimeout = std::chrono::seconds(60),
+                                                     .watchPortal = false,
+                                                     .quit = [&quits] { ++quits; }});
+        // An alert switch keeps it running for background runs even with no window.
+        model.setAlerts(AlertPreferences{.savedHeatingUp = true});
+        rig.clock.advanceSeconds(61);
+        QCOMPARE(quits, 0);
+        QVERIFY(!session.host());
+
+        QVERIFY(session.present());
+        QVERIFY(QTest::qWaitForWindowExposed(session.host()->window()));
+        model.setAlerts(AlertPreferences{.savedHeatingUp = false});
+        rig.clock.advanceSeconds(60);
+        QCOMPARE(quits, 0); // a window is open
+
+        session.host()->window()->hide();
+        rig.clock.advanceSeconds(60);
+        QCOMPARE(quits, 1);
+    }
+
+    void launchWindowNeverQuitsOnItsOwn()
+    {
+        ModelRig rig;
+        AppModel& model = rig.make();
+        model.setAlerts(AlertPreferences{.savedHeatingUp = false});
+        RecordingOpener opener;
+        int quits = 0;
+        WindowSession session(model, nullptr, opener, rig.clock,
+                              WindowSession::Options{.watchPortal = false, .quit = [&quits] { ++quits; }});
+        QVERIFY(session.present());
+        session.host()->window()->hide();
+        rig.clock.advanceSeconds(3600);
+        QCOMPARE(quits, 0);
+    }
+
     void webRowStillWaitingWhenTheWindowGoes()
     {
         Rig rig;

@@ -115,8 +115,15 @@ std::optional<int> LinuxDesktop::handOver(const CommandLine::Invocation& invocat
         m_ownsName = true;
         return std::nullopt;
     case SingleInstance::Claim::noBus:
+        if (m_options.service) {
+            QTextStream(stderr) << "vexlo: no session bus to serve\n";
+            return CommandLine::exitFailed;
+        }
         return std::nullopt;
     case SingleInstance::Claim::taken:
+        // The bus started a service while the user's instance was coming up: that one answers.
+        if (m_options.service)
+            return CommandLine::exitOK;
         break;
     }
     const SingleInstance::Outcome outcome =
@@ -137,11 +144,24 @@ void LinuxDesktop::presentWindow()
     }
 }
 
+void LinuxDesktop::setPresenter(std::function<void()> present)
+{
+    m_present = std::move(present);
+}
+
+void LinuxDesktop::present() const
+{
+    if (m_present)
+        m_present();
+    else
+        presentWindow();
+}
+
 void LinuxDesktop::attach(AppModel& model)
 {
     if (!m_options.window)
         return;
-    const auto present = [] { presentWindow(); };
+    const auto present = [this] { this->present(); };
 
     m_scheduler->setRunner([this, &model](const QString& identifier) {
         if (identifier == BackgroundTask::refreshIdentifier())
@@ -170,15 +190,15 @@ void LinuxDesktop::attach(AppModel& model)
     m_connection.registerObject(DBusNames::applicationPath(), m_applicationObject.get());
 
     const SearchActions actions{
-        [&model](const QString& identifier) {
+        [this, &model](const QString& identifier) {
             model.continueSpotlight(
                 UserActivity{ActivityType::searchResult(), {{ActivityType::searchResultKey(), identifier}}});
-            presentWindow();
+            this->present();
         },
-        [&model](const QString& text) {
+        [this, &model](const QString& text) {
             model.open(DeepLink::today());
             model.setSearchText(text);
-            presentWindow();
+            this->present();
         },
     };
     m_searchObject = std::make_unique<QObject>();

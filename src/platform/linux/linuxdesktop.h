@@ -32,11 +32,14 @@ public:
     WidgetCenter& widgets() override;
     std::optional<int> handOver(const CommandLine::Invocation& invocation) override;
     void attach(AppModel& model) override;
+    void setPresenter(std::function<void()> present) override;
 
     // Brings the window to the front (shows it again after it was closed to the tray).
     static void presentWindow();
 
 private:
+    void present() const;
+
     Clock& m_clock;
     Options m_options;
     QDBusConnection m_connection;
@@ -48,5 +51,6 @@ private:
     std::unique_ptr<QObject> m_searchObject;
     std::unique_ptr<QObject> m_runnerObject;
     std::unique_ptr<TrayController> m_tray;
+    std::function<void()> m_present;
     bool m_ownsName = false;
 };

@@ -17,6 +17,7 @@ public:
     WidgetCenter& widgets() override { return m_widgets; }
     std::optional<int> handOver(const CommandLine::Invocation&) override { return std::nullopt; }
     void attach(AppModel&) override {}
+    void setPresenter(std::function<void()>) override {}
 
 private:
     NullNotificationCenter m_notifications;

@@ -105,9 +105,52 @@ int runWindow(QApplication& app, AppModel& model, MacUpdates& updates, Notificat
 {
     DesktopUrlOpener opener;
     SystemClock clock;
-    WindowHost host(model, &updates, opener, clock, WindowHost::Options{.notifications = notifications});
-    if (!host.load())
+    WindowSession session(model, &updates, opener, clock, WindowSession::Options{.notifications = notifications});
+    if (!session.present())
         return 1;
-    host.window()->show();
     return app.exec();
+}
+
+WindowSession::WindowSession(AppModel& model, MacUpdates* updates, UrlOpener& opener, Clock& clock,
+                             Options options)
+    : m_model(model), m_updates(updates), m_opener(opener), m_clock(clock), m_options(std::move(options))
+{
+    if (m_options.service)
+        m_idleTimer = m_clock.startRepeating(m_options.idleTimeout, m_options.idleTimeout / 10,
+                                             [this] { checkIdle(); });
+}
+
+WindowSession::~WindowSession() = default;
+
+bool WindowSession::present()
+{
+    if (!m_host) {
+        auto host = std::make_unique<WindowHost>(
+            m_model, m_updates, m_opener, m_clock,
+            WindowHost::Options{.watchPortal = m_options.watchPortal, .notifications = m_options.notifications});
+        if (!host->load())
+            return false;
+        m_host = std::move(host);
+    }
+    QQuickWindow* window = m_host->window();
+    window->show();
+    window->raise();
+    window->requestActivate();
+    return true;
+}
+
+bool WindowSession::isOpen() const
+{
+    return m_host && m_host->window()->isVisible();
+}
+
+void WindowSession::checkIdle()
+{
+    const AlertPreferences& alerts = m_model.alerts();
+    if (isOpen() || alerts.savedHeatingUp || alerts.exploitedInTopTen || alerts.newNumberOne)
+        return;
+    if (m_options.quit)
+        m_options.quit();
+    else
+        QCoreApplication::quit();
 }

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "model/clock.h"
+
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <QObject>
 
 class AppModel;
-class Clock;
 class MacUpdates;
 class NotificationCenter;
 class QApplication;
 class QQmlApplicationEngine;
 class QQuickWindow;
+
 class ScreenModel;
 class Theme;
 class UrlOpener;
@@ -56,4 +60,45 @@ private:
     QQuickWindow* m_window = nullptr;
     int m_phase = -1;
     bool m_shown = false;
+};
+
+// The process's one window. A launch shows it at once; a process the bus started for a search or
+// a call (service mode) builds it only when something asks to see it, and quits once it has sat a
+// while with no window open and no alert switch on (alerts keep it running for background runs).
+class WindowSession : public QObject
+{
+    Q_OBJECT
+public:
+    struct Options
+    {
+        NotificationCenter* notifications = nullptr;
+        bool service = false;
+        // How long a service sits idle before it quits.
+        Duration idleTimeout = std::chrono::seconds(60);
+        bool watchPortal = true;
+        // Ends the process; QCoreApplication::quit when empty.
+        std::function<void()> quit = {};
+    };
+
+    // None of the references is owned; all must outlive the session. `updates` may be null.
+    WindowSession(AppModel& model, MacUpdates* updates, UrlOpener& opener, Clock& clock, Options options);
+    ~WindowSession() override;
+
+    // Builds the window the first time, then shows, raises and activates it; false when the
+    // window could not be built.
+    bool present();
+    // The window exists and is on screen.
+    bool isOpen() const;
+    WindowHost* host() const { return m_host.get(); }
+
+private:
+    void checkIdle();
+
+    AppModel& m_model;
+    MacUpdates* m_updates;
+    UrlOpener& m_opener;
+    Clock& m_clock;
+    Options m_options;
+    std::unique_ptr<WindowHost> m_host;
+    std::unique_ptr<Clock::Timer> m_idleTimer;
 };
