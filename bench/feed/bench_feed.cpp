@@ -264,6 +264,79 @@ void BM_HomeCutAndDecodeFromText(benchmark::State& state)
     state.counters["ratio"] = ratioToRawParse(HotBoard::payloadFromPage(page()).value_or(QByteArray()), once);
 }
 
+// The floor under any decoder that fills these records: the same records built from strings
+// already at hand (each text copied into a new string, as a decoder must) and freed again.
+QString copied(const QString& text)
+{
+    return QString(text.constData(), text.size());
+}
+
+std::optional<QString> copied(const std::optional<QString>& text)
+{
+    return text ? std::optional(copied(*text)) : std::nullopt;
+}
+
+HotBoard rebuilt(const HotBoard& board)
+{
+    HotBoard result;
+    result.items.reserve(board.items.size());
+    for (const HotItem& item : board.items) {
+        HotItem copy = item;
+        copy.cveID = copied(item.cveID);
+        copy.title = copied(item.title);
+        copy.domains = QStringList();
+        for (const QString& domain : item.domains)
+            copy.domains.append(copied(domain));
+        copy.reports = QList<Report>();
+        copy.reports.reserve(item.reports.size());
+        for (const Report& report : item.reports) {
+            Report r = report;
+            r.id = copied(report.id);
+            r.title = copied(report.title);
+            r.label = copied(report.label);
+            copy.reports.append(std::move(r));
+        }
+        result.items.append(std::move(copy));
+    }
+    return result;
+}
+
+Pulse rebuilt(const Pulse& pulse)
+{
+    Pulse result = pulse;
+    result.items = QList<PulseItem>();
+    result.items.reserve(pulse.items.size());
+    for (const PulseItem& item : pulse.items) {
+        PulseItem copy = item;
+        copy.cveID = copied(item.cveID);
+        copy.title = copied(item.title);
+        copy.hourly = QList<qint64>(item.hourly.constBegin(), item.hourly.constEnd());
+        result.items.append(std::move(copy));
+    }
+    return result;
+}
+
+void BM_PulseRecordsOnly(benchmark::State& state)
+{
+    const QByteArray bytes = pulseDocument(int(state.range(0)));
+    const Pulse pulse = Pulse::decode(bytes, decodingTime).value_or(Pulse());
+    const auto once = [&] { benchmark::DoNotOptimize(rebuilt(pulse)); };
+    for (auto _ : state)
+        once();
+    state.counters["ratio"] = ratioToRawParse(bytes, once);
+}
+
+void BM_HomeRecordsOnly(benchmark::State& state)
+{
+    const QByteArray payload = HotBoard::payloadFromPage(page()).value_or(QByteArray());
+    const HotBoard board = HotBoard::decode(payload).value_or(HotBoard());
+    const auto once = [&] { benchmark::DoNotOptimize(rebuilt(board)); };
+    for (auto _ : state)
+        once();
+    state.counters["ratio"] = ratioToRawParse(payload, once);
+    state.counters["items"] = double(board.items.size());
+}
+
 } // namespace
 
 BENCHMARK(BM_PulseRawParse)->Arg(100)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
@@ -279,9 +352,12 @@ BENCHMARK(BM_PulseDecodeCold)
     ->Arg(5000)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
+BENCHMARK(BM_PulseRecordsOnly)->Arg(100)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HomeRawParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HomeCutAndDecode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HomeCutAndDecodeCold)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HomeCutAndDecodeFromText)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(BM_HomeRecordsOnly)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

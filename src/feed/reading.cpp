@@ -476,7 +476,8 @@ Link parseLink(std::string_view text)
         return parseFullLink(text);
     Link link = origin;
     if (!plain->path.empty()) {
-        link.url->setPath(QString::fromLatin1(plain->path.data(), qsizetype(plain->path.size())), QUrl::StrictMode);
+        link.url->setPath(QString::fromLatin1(plain->path.data(), qsizetype(plain->path.size())),
+                          QUrl::StrictMode);
         if (!link.url->isValid())
             return parseFullLink(text);
     }

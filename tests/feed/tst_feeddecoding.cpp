@@ -519,15 +519,36 @@ void TestFeedDecoding::reports()
 void TestFeedDecoding::linksAsParsedInFull_data()
 {
     QTest::addColumn<QString>("text");
-    for (const char* text :
-         {"https://vexlo.example/cve/CVE-2024-1", "http://a.example", "https://a.example/",
-          "https://www.news.example/a/../b//c", "https://a.example/~u/(x);p=1,2!$&'*+=:@", "https://a.example/A-Z_",
-          "https://a.example//x", "https://a.example/:x", "https://a..b/x", "https://-a.example/x",
-          "https://a-.example/x", "https://a.example./x", "https://./x", "https://1.2.3.4/x", "https://999.1.1.1/x",
-          "https://0x7f.1/x", "https://127.1/x", "https://xn--bcher-kva.example/p", "https://xn--a.example/p",
-          "https://www./x", "https://www.a.example", "http://a.example/%41", "https://A.example/x",
-          "https://a.example:8080/x", "https://u@a.example/x", "https://a.example/x?q=1#f", "https://a.example/a b",
-          "HTTP://a.example/x", "https:///x", "https:x"}) {
+    for (const char* text : {"https://vexlo.example/cve/CVE-2024-1",
+                             "http://a.example",
+                             "https://a.example/",
+                             "https://www.news.example/a/../b//c",
+                             "https://a.example/~u/(x);p=1,2!$&'*+=:@",
+                             "https://a.example/A-Z_",
+                             "https://a.example//x",
+                             "https://a.example/:x",
+                             "https://a..b/x",
+                             "https://-a.example/x",
+                             "https://a-.example/x",
+                             "https://a.example./x",
+                             "https://./x",
+                             "https://1.2.3.4/x",
+                             "https://999.1.1.1/x",
+                             "https://0x7f.1/x",
+                             "https://127.1/x",
+                             "https://xn--bcher-kva.example/p",
+                             "https://xn--a.example/p",
+                             "https://www./x",
+                             "https://www.a.example",
+                             "http://a.example/%41",
+                             "https://A.example/x",
+                             "https://a.example:8080/x",
+                             "https://u@a.example/x",
+                             "https://a.example/x?q=1#f",
+                             "https://a.example/a b",
+                             "HTTP://a.example/x",
+                             "https:///x",
+                             "https:x"}) {
         QTest::newRow(text) << QString::fromLatin1(text);
     }
 }
@@ -538,8 +559,8 @@ void TestFeedDecoding::linksAsParsedInFull()
 {
     QFETCH(QString, text);
     const QUrl full(text, QUrl::StrictMode);
-    const bool accepted = full.isValid() && !full.isRelative() &&
-                          (full.scheme() == u"http"_s || full.scheme() == u"https"_s);
+    const bool accepted =
+        full.isValid() && !full.isRelative() && (full.scheme() == u"http"_s || full.scheme() == u"https"_s);
     std::optional<QString> domain;
     if (accepted && !full.host().isEmpty())
         domain = full.host().startsWith(u"www."_s) ? full.host().mid(4) : full.host();
