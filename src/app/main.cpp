@@ -100,9 +100,10 @@ int main(int argc, char* argv[])
     store.removeStaleTemporaryFiles();
 
     // The desktop's side of each port; a window launch while another instance runs ends here.
-    std::unique_ptr<Desktop> desktop = Desktop::create(
-        clock, Desktop::Options{
-                   .window = window, .service = busService, .preferencesFile = Preferences::defaultFilePath()});
+    std::unique_ptr<Desktop> desktop =
+        Desktop::create(clock, Desktop::Options{.window = window,
+                                                .service = busService,
+                                                .preferencesFile = Preferences::defaultFilePath()});
     if (const std::optional<int> handedOver = desktop->handOver(invocation))
         return *handedOver;
     NotificationCenter& notifications = desktop->notifications();
@@ -133,14 +134,18 @@ int main(int argc, char* argv[])
 #if VEXLO_WINDOW
         status = CommandLine::prepareWindow(invocation, model, err);
         if (status == CommandLine::exitOK) {
-            WindowSession session(model, &updates, opener, clock,
-                                  WindowSession::Options{.notifications = &notifications, .service = busService});
+            WindowSession session(
+                model, &updates, opener, clock,
+                WindowSession::Options{.notifications = &notifications, .service = busService});
             desktop->setPresenter([&session] { session.present(); });
+            QObject::connect(&session, &WindowSession::windowShownChanged, &session,
+                             [&desktop](bool shown) { desktop->setWindowShown(shown); });
             if (busService || session.present())
                 status = application->exec();
             else
                 status = CommandLine::exitFailed;
             desktop->setPresenter({});
+            desktop->setWindowShown(false);
         }
 #endif
     }

@@ -58,6 +58,8 @@ public:
     // search result, a notification tap, the tray): builds it first in service mode. Empty: the
     // window that exists is raised.
     virtual void setPresenter(std::function<void()> present) = 0;
+    // Whether the window is on screen; the current activity is published only while it is.
+    virtual void setWindowShown(bool shown) = 0;
 
     // The option of the D-Bus service file's Exec line; takes it out of `arguments` and tells
     // whether it was there.

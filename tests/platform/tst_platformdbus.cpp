@@ -106,6 +106,7 @@ private:
     std::unique_ptr<ModelRig> m_rig;
     std::unique_ptr<DiskSearchIndex> m_index;
     QObject m_applicationObject;
+    ApplicationAdaptor* m_application = nullptr;
     QObject m_searchObject;
     QObject m_runnerObject;
     int m_presented = 0;
@@ -129,8 +130,8 @@ void PlatformDBus::initTestCase()
     QCoro::waitFor(model.refresh(true));
     QCOMPARE(model.cves().size(), 3);
 
-    new ApplicationAdaptor(&m_applicationObject, model, m_app, u"/io/vexlo/Vexlo"_s,
-                           [this] { ++m_presented; });
+    m_application = new ApplicationAdaptor(&m_applicationObject, model, m_app, u"/io/vexlo/Vexlo"_s,
+                                           [this] { ++m_presented; });
     new AutomationAdaptor(&m_applicationObject, model, m_rig->clock, m_app, [this] { ++m_presented; });
     QVERIFY(m_app.registerObject(u"/io/vexlo/Vexlo"_s, &m_applicationObject));
 
@@ -356,12 +357,25 @@ void PlatformDBus::applicationOpensLinksAndPublishesTheActivity()
              true);
     QCOMPARE(m_rig->model->selectedID().value_or(QString()), u"CVE-2025-1002"_s);
 
-    const QDBusMessage property = callApp(u"/io/vexlo/Vexlo"_s, u"org.freedesktop.DBus.Properties"_s,
-                                          u"Get"_s, {application, u"CurrentActivity"_s});
-    const QVariantMap activity = qdbus_cast<QVariantMap>(
-        property.arguments().value(0).value<QDBusVariant>().variant().value<QDBusArgument>());
+    const auto currentActivity = [&] {
+        const QDBusMessage property = callApp(u"/io/vexlo/Vexlo"_s, u"org.freedesktop.DBus.Properties"_s,
+                                              u"Get"_s, {application, u"CurrentActivity"_s});
+        return qdbus_cast<QVariantMap>(
+            property.arguments().value(0).value<QDBusVariant>().variant().value<QDBusArgument>());
+    };
+    // The page is published only while the window is on screen.
+    QVERIFY(currentActivity().isEmpty());
+    m_application->setWindowShown(true);
+    const QVariantMap activity = currentActivity();
     QCOMPARE(activity.value(u"type"_s).toString(), u"io.vexlo.ios.cve"_s);
     QCOMPARE(activity.value(u"title"_s).toString(), u"CVE-2025-1002"_s);
+    m_rig->model->setSelectedID(std::nullopt);
+    QVERIFY(currentActivity().isEmpty());
+    m_rig->model->setSelectedID(u"CVE-2025-1002"_s);
+    m_application->setWindowShown(false);
+    QVERIFY(currentActivity().isEmpty());
+    m_application->setWindowShown(true);
+    QCOMPARE(currentActivity().value(u"title"_s).toString(), u"CVE-2025-1002"_s);
 
     callApp(u"/io/vexlo/Vexlo"_s, application, u"ContinueActivity"_s,
             {u"io.vexlo.ios.cve"_s, QVariant::fromValue(QVariantMap{{u"cve"_s, u"cve-2025-1003"_s}})});

@@ -15,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -479,13 +480,18 @@ private Q_SLOTS:
         QCOMPARE(quits, 0);
         QVERIFY(!session.host());
 
+        QSignalSpy shown(&session, &WindowSession::windowShownChanged);
         QVERIFY(session.present());
         QVERIFY(QTest::qWaitForWindowExposed(session.host()->window()));
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(session.windowShown());
         model.setAlerts(AlertPreferences{.savedHeatingUp = false});
         rig.clock.advanceSeconds(60);
         QCOMPARE(quits, 0); // a window is open
 
         session.host()->window()->hide();
+        QTRY_VERIFY(!session.windowShown());
+        QCOMPARE(shown.size(), 2);
         rig.clock.advanceSeconds(60);
         QCOMPARE(quits, 1);
     }

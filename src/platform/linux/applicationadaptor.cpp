@@ -19,7 +19,7 @@ ApplicationAdaptor::ApplicationAdaptor(QObject* parent, AppModel& model, QDBusCo
                                        std::function<bool(const QString&)> runBackgroundTask)
     : QDBusAbstractAdaptor(parent), m_model(model), m_connection(std::move(connection)),
       m_path(std::move(path)), m_present(std::move(present)),
-      m_runBackgroundTask(std::move(runBackgroundTask)), m_published(activity(model.selectedID()))
+      m_runBackgroundTask(std::move(runBackgroundTask))
 {
     connect(&model, &AppModel::selectedIDChanged, this, &ApplicationAdaptor::publishActivity);
 }
@@ -43,9 +43,17 @@ QVariantMap ApplicationAdaptor::currentActivity() const
     return m_published;
 }
 
+void ApplicationAdaptor::setWindowShown(bool shown)
+{
+    if (shown == m_windowShown)
+        return;
+    m_windowShown = shown;
+    publishActivity();
+}
+
 void ApplicationAdaptor::publishActivity()
 {
-    QVariantMap next = activity(m_model.selectedID());
+    QVariantMap next = m_windowShown ? activity(m_model.selectedID()) : QVariantMap();
     if (next == m_published)
         return;
     m_published = std::move(next);

@@ -15,7 +15,8 @@ class ApplicationAdaptor final : public QDBusAbstractAdaptor
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "io.vexlo.Vexlo.Application")
-    // {type, title, webpageURL, userInfo {cve}} while a CVE's page shows; empty otherwise.
+    // {type, title, webpageURL, userInfo {cve}} while a CVE's page is on screen (the window shown
+    // and a CVE selected); empty otherwise.
     Q_PROPERTY(QVariantMap CurrentActivity READ currentActivity)
 
 public:
@@ -26,6 +27,8 @@ public:
                        std::function<bool(const QString&)> runBackgroundTask = {});
 
     QVariantMap currentActivity() const;
+    // Whether the window is on screen (not hidden, closed to the tray or minimised).
+    void setWindowShown(bool shown);
     // The activity of the detail page for `selectedID`.
     static QVariantMap activity(const std::optional<QString>& selectedID);
 
@@ -49,4 +52,5 @@ private:
     std::function<void()> m_present;
     std::function<bool(const QString&)> m_runBackgroundTask;
     QVariantMap m_published;
+    bool m_windowShown = false;
 };

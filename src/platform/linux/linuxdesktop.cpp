@@ -149,6 +149,13 @@ void LinuxDesktop::setPresenter(std::function<void()> present)
     m_present = std::move(present);
 }
 
+void LinuxDesktop::setWindowShown(bool shown)
+{
+    m_windowShown = shown;
+    if (m_application)
+        m_application->setWindowShown(shown);
+}
+
 void LinuxDesktop::present() const
 {
     if (m_present)
@@ -181,9 +188,10 @@ void LinuxDesktop::attach(AppModel& model)
     if (!m_ownsName)
         return;
     m_applicationObject = std::make_unique<QObject>();
-    new ApplicationAdaptor(m_applicationObject.get(), model, m_connection, DBusNames::applicationPath(),
-                           present,
-                           [this](const QString& identifier) { return m_scheduler->runNow(identifier); });
+    m_application = new ApplicationAdaptor(
+        m_applicationObject.get(), model, m_connection, DBusNames::applicationPath(), present,
+        [this](const QString& identifier) { return m_scheduler->runNow(identifier); });
+    m_application->setWindowShown(m_windowShown);
     auto* automation =
         new AutomationAdaptor(m_applicationObject.get(), model, m_clock, m_connection, present);
     connect(m_widgets.get(), &SignalWidgetCenter::listChanged, automation, &AutomationAdaptor::ListChanged);

@@ -33,6 +33,7 @@ public:
     std::optional<int> handOver(const CommandLine::Invocation& invocation) override;
     void attach(AppModel& model) override;
     void setPresenter(std::function<void()> present) override;
+    void setWindowShown(bool shown) override;
 
     // Brings the window to the front (shows it again after it was closed to the tray).
     static void presentWindow();
@@ -48,9 +49,11 @@ private:
     std::unique_ptr<TimedBackgroundScheduler> m_scheduler;
     std::unique_ptr<SignalWidgetCenter> m_widgets;
     std::unique_ptr<QObject> m_applicationObject;
+    ApplicationAdaptor* m_application = nullptr;
     std::unique_ptr<QObject> m_searchObject;
     std::unique_ptr<QObject> m_runnerObject;
     std::unique_ptr<TrayController> m_tray;
     std::function<void()> m_present;
     bool m_ownsName = false;
+    bool m_windowShown = false;
 };

@@ -18,6 +18,7 @@ public:
     std::optional<int> handOver(const CommandLine::Invocation&) override { return std::nullopt; }
     void attach(AppModel&) override {}
     void setPresenter(std::function<void()>) override {}
+    void setWindowShown(bool) override {}
 
 private:
     NullNotificationCenter m_notifications;

@@ -1030,12 +1030,12 @@ void ScreenModel::openWebRow(const QUrl& url)
     const quint64 order = m_nextOpen++;
     PendingOpen& pending = m_pendingOpens[order];
     pending.url = url;
-    pending.timer = m_clock.startOnce(toDuration(Seconds(Settings::webRowDelayMilliseconds / 1000.0)),
-                                      [this, order] {
-                                          auto node = m_pendingOpens.extract(order);
-                                          if (!node.empty())
-                                              m_opener.open(node.mapped().url);
-                                      });
+    pending.timer =
+        m_clock.startOnce(toDuration(Seconds(Settings::webRowDelayMilliseconds / 1000.0)), [this, order] {
+            auto node = m_pendingOpens.extract(order);
+            if (!node.empty())
+                m_opener.open(node.mapped().url);
+        });
 }
 
 void ScreenModel::menuSettings()

@@ -105,7 +105,8 @@ int runWindow(QApplication& app, AppModel& model, MacUpdates& updates, Notificat
 {
     DesktopUrlOpener opener;
     SystemClock clock;
-    WindowSession session(model, &updates, opener, clock, WindowSession::Options{.notifications = notifications});
+    WindowSession session(model, &updates, opener, clock,
+                          WindowSession::Options{.notifications = notifications});
     if (!session.present())
         return 1;
     return app.exec();
@@ -120,17 +121,25 @@ WindowSession::WindowSession(AppModel& model, MacUpdates* updates, UrlOpener& op
                                              [this] { checkIdle(); });
 }
 
-WindowSession::~WindowSession() = default;
+WindowSession::~WindowSession()
+{
+    // The window reports its last changes while it is taken down; nobody listens by then.
+    if (m_host && m_host->window())
+        m_host->window()->disconnect(this);
+}
 
 bool WindowSession::present()
 {
     if (!m_host) {
-        auto host = std::make_unique<WindowHost>(
-            m_model, m_updates, m_opener, m_clock,
-            WindowHost::Options{.watchPortal = m_options.watchPortal, .notifications = m_options.notifications});
+        auto host =
+            std::make_unique<WindowHost>(m_model, m_updates, m_opener, m_clock,
+                                         WindowHost::Options{.watchPortal = m_options.watchPortal,
+                                                             .notifications = m_options.notifications});
         if (!host->load())
             return false;
         m_host = std::move(host);
+        connect(m_host->window(), &QWindow::visibilityChanged, this, &WindowSession::updateShown);
+        connect(m_host->window(), &QWindow::visibleChanged, this, &WindowSession::updateShown);
     }
     QQuickWindow* window = m_host->window();
     window->show();
@@ -142,6 +151,16 @@ bool WindowSession::present()
 bool WindowSession::isOpen() const
 {
     return m_host && m_host->window()->isVisible();
+}
+
+void WindowSession::updateShown()
+{
+    const QWindow::Visibility visibility = m_host->window()->visibility();
+    const bool shown = visibility != QWindow::Hidden && visibility != QWindow::Minimized;
+    if (shown == m_windowShown)
+        return;
+    m_windowShown = shown;
+    Q_EMIT windowShownChanged(shown);
 }
 
 void WindowSession::checkIdle()

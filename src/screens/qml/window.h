@@ -89,10 +89,16 @@ public:
     bool present();
     // The window exists and is on screen.
     bool isOpen() const;
+    // On screen and not minimised: what the desktop may show as the current activity.
+    bool windowShown() const { return m_windowShown; }
     WindowHost* host() const { return m_host.get(); }
+
+Q_SIGNALS:
+    void windowShownChanged(bool shown);
 
 private:
     void checkIdle();
+    void updateShown();
 
     AppModel& m_model;
     MacUpdates* m_updates;
@@ -101,4 +107,5 @@ private:
     Options m_options;
     std::unique_ptr<WindowHost> m_host;
     std::unique_ptr<Clock::Timer> m_idleTimer;
+    bool m_windowShown = false;
 };
