@@ -140,11 +140,13 @@ int main(int argc, char* argv[])
             desktop->setPresenter([&session] { session.present(); });
             QObject::connect(&session, &WindowSession::windowShownChanged, &session,
                              [&desktop](bool shown) { desktop->setWindowShown(shown); });
+            desktop->setCallObserver([&session] { session.noteActivity(); });
             if (busService || session.present())
                 status = application->exec();
             else
                 status = CommandLine::exitFailed;
             desktop->setPresenter({});
+            desktop->setCallObserver({});
             desktop->setWindowShown(false);
         }
 #endif

@@ -60,6 +60,9 @@ public:
     virtual void setPresenter(std::function<void()> present) = 0;
     // Whether the window is on screen; the current activity is published only while it is.
     virtual void setWindowShown(bool shown) = 0;
+    // Told of every call the application's bus objects receive (a bus-started service stays up
+    // while it is being used).
+    virtual void setCallObserver(std::function<void()> observer) = 0;
 
     // The option of the D-Bus service file's Exec line; takes it out of `arguments` and tells
     // whether it was there.

@@ -2,12 +2,14 @@
 // notification server, the application, automation and search interfaces against a model, and
 // the checked-in introspection of every interface.
 
+#include "integrations/commandline.h"
 #include "modelfixture.h"
 #include "platform/linux/applicationadaptor.h"
 #include "platform/linux/automationadaptor.h"
 #include "platform/linux/dbusnotificationcenter.h"
 #include "platform/linux/dbustypes.h"
 #include "platform/linux/disksearchindex.h"
+#include "platform/linux/linuxdesktop.h"
 #include "platform/linux/searchadaptors.h"
 #include "privatebus.h"
 
@@ -87,6 +89,7 @@ private Q_SLOTS:
     void automationActionsReachTheModel();
     void applicationOpensLinksAndPublishesTheActivity();
     void searchProviderAnswersFromTheIndex();
+    void desktopPresentsThroughItsPresenterAndReportsEveryCall();
 
     void introspectionMatchesTheCheckedInXml_data();
     void introspectionMatchesTheCheckedInXml();
@@ -425,6 +428,38 @@ void PlatformDBus::searchProviderAnswersFromTheIndex()
     QCOMPARE(matches.size(), 1);
     QCOMPARE(matches[0].categoryRelevance, 100);
     QCOMPARE(matches[0].properties.value(u"subtext"_s).toString(), u"Mail gateway"_s);
+}
+
+void PlatformDBus::desktopPresentsThroughItsPresenterAndReportsEveryCall()
+{
+    ManualClock clock;
+    LinuxDesktop desktop(clock,
+                         Desktop::Options{.window = true, .preferencesFile = m_dir.path() + u"/d.conf"_s},
+                         m_bus->connect(u"desktop"_s));
+    const CommandLine::Parsed bare = CommandLine::parse({u"vexlo"_s});
+    QVERIFY(bare.invocation);
+    QCOMPARE(desktop.handOver(*bare.invocation), std::nullopt); // the first instance owns the name
+    desktop.attach(*m_rig->model);
+    int presented = 0;
+    int calls = 0;
+    desktop.setPresenter([&presented] { ++presented; });
+    desktop.setCallObserver([&calls] { ++calls; });
+
+    const auto call = [this](const QString& path, const QString& interface, const QString& method,
+                             const QVariantList& arguments) {
+        QDBusMessage message = QDBusMessage::createMethodCall(u"io.vexlo.Vexlo"_s, path, interface, method);
+        message.setArguments(arguments);
+        return m_client.call(message, QDBus::BlockWithGui, 5000).type();
+    };
+    QCOMPARE(call(u"/io/vexlo/Vexlo"_s, u"io.vexlo.Vexlo.Application"_s, u"Activate"_s, {}),
+             QDBusMessage::ReplyMessage);
+    QCOMPARE(presented, 1);
+    QCOMPARE(call(u"/io/vexlo/Vexlo/SearchProvider"_s, u"org.gnome.Shell.SearchProvider2"_s,
+                  u"GetInitialResultSet"_s, {QStringList{u"cve"_s}}),
+             QDBusMessage::ReplyMessage);
+    QCOMPARE(call(u"/io/vexlo/Vexlo/Runner"_s, u"org.kde.krunner1"_s, u"Match"_s, {u"cve"_s}),
+             QDBusMessage::ReplyMessage);
+    QCOMPARE(calls, 3);
 }
 
 void PlatformDBus::introspectionMatchesTheCheckedInXml_data()

@@ -474,8 +474,9 @@ private Q_SLOTS:
                                                      .idleTimeout = std::chrono::seconds(60),
                                                      .watchPortal = false,
                                                      .quit = [&quits] { ++quits; }});
-        // An alert switch keeps it running for background runs even with no window.
-        model.setAlerts(AlertPreferences{.savedHeatingUp = true});
+        // An alert switch keeps it running for background runs, which it asks for at once.
+        QCOMPARE(model.alerts().savedHeatingUp, true);
+        QCOMPARE(rig.scheduler.requests.size(), 1);
         rig.clock.advanceSeconds(61);
         QCOMPARE(quits, 0);
         QVERIFY(!session.host());
@@ -492,7 +493,12 @@ private Q_SLOTS:
         session.host()->window()->hide();
         QTRY_VERIFY(!session.windowShown());
         QCOMPARE(shown.size(), 2);
-        rig.clock.advanceSeconds(60);
+        // Calls from the bus keep it up: it quits a full timeout after the last one.
+        rig.clock.advanceSeconds(50);
+        session.noteActivity();
+        rig.clock.advanceSeconds(50);
+        QCOMPARE(quits, 0);
+        rig.clock.advanceSeconds(11);
         QCOMPARE(quits, 1);
     }
 

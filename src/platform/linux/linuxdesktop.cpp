@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCoroSignal>
 #include <QCoroTask>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -156,6 +157,19 @@ void LinuxDesktop::setWindowShown(bool shown)
         m_application->setWindowShown(shown);
 }
 
+void LinuxDesktop::setCallObserver(std::function<void()> observer)
+{
+    m_callObserver = std::move(observer);
+}
+
+bool LinuxDesktop::eventFilter(QObject* watched, QEvent* event)
+{
+    // The bus delivers each method call to its object as a meta-call event.
+    if (event->type() == QEvent::MetaCall && m_callObserver)
+        m_callObserver();
+    return QObject::eventFilter(watched, event);
+}
+
 void LinuxDesktop::present() const
 {
     if (m_present)
@@ -215,4 +229,6 @@ void LinuxDesktop::attach(AppModel& model)
     m_runnerObject = std::make_unique<QObject>();
     new KRunnerAdaptor(m_runnerObject.get(), *m_searchIndex, actions);
     m_connection.registerObject(DBusNames::runnerPath(), m_runnerObject.get());
+    for (QObject* object : {m_applicationObject.get(), m_searchObject.get(), m_runnerObject.get()})
+        object->installEventFilter(this);
 }

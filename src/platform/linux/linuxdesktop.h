@@ -34,6 +34,10 @@ public:
     void attach(AppModel& model) override;
     void setPresenter(std::function<void()> present) override;
     void setWindowShown(bool shown) override;
+    void setCallObserver(std::function<void()> observer) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Brings the window to the front (shows it again after it was closed to the tray).
     static void presentWindow();
@@ -54,6 +58,7 @@ private:
     std::unique_ptr<QObject> m_runnerObject;
     std::unique_ptr<TrayController> m_tray;
     std::function<void()> m_present;
+    std::function<void()> m_callObserver;
     bool m_ownsName = false;
     bool m_windowShown = false;
 };

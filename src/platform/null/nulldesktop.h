@@ -19,6 +19,7 @@ public:
     void attach(AppModel&) override {}
     void setPresenter(std::function<void()>) override {}
     void setWindowShown(bool) override {}
+    void setCallObserver(std::function<void()>) override {}
 
 private:
     NullNotificationCenter m_notifications;

@@ -116,9 +116,23 @@ WindowSession::WindowSession(AppModel& model, MacUpdates* updates, UrlOpener& op
                              Options options)
     : m_model(model), m_updates(updates), m_opener(opener), m_clock(clock), m_options(std::move(options))
 {
+    if (!m_options.service)
+        return;
+    // No window yet: as far as the model knows the application is in the background, which
+    // also asks for the background runs alerts need.
+    m_model.scenePhaseChanged(AppModel::ScenePhase::background);
+    restartIdleTimer();
+}
+
+void WindowSession::restartIdleTimer()
+{
+    m_idleTimer = m_clock.startOnce(m_options.idleTimeout, [this] { checkIdle(); });
+}
+
+void WindowSession::noteActivity()
+{
     if (m_options.service)
-        m_idleTimer = m_clock.startRepeating(m_options.idleTimeout, m_options.idleTimeout / 10,
-                                             [this] { checkIdle(); });
+        restartIdleTimer();
 }
 
 WindowSession::~WindowSession()
@@ -166,8 +180,10 @@ void WindowSession::updateShown()
 void WindowSession::checkIdle()
 {
     const AlertPreferences& alerts = m_model.alerts();
-    if (isOpen() || alerts.savedHeatingUp || alerts.exploitedInTopTen || alerts.newNumberOne)
+    if (isOpen() || alerts.savedHeatingUp || alerts.exploitedInTopTen || alerts.newNumberOne) {
+        restartIdleTimer();
         return;
+    }
     if (m_options.quit)
         m_options.quit();
     else

@@ -63,8 +63,9 @@ private:
 };
 
 // The process's one window. A launch shows it at once; a process the bus started for a search or
-// a call (service mode) builds it only when something asks to see it, and quits once it has sat a
-// while with no window open and no alert switch on (alerts keep it running for background runs).
+// a call (service mode) builds it only when something asks to see it, counts as in the background
+// until then, and quits once it has had no call for a while with no window open and no alert
+// switch on (alerts keep it running for background runs).
 class WindowSession : public QObject
 {
     Q_OBJECT
@@ -87,6 +88,8 @@ public:
     // Builds the window the first time, then shows, raises and activates it; false when the
     // window could not be built.
     bool present();
+    // A call from the bus: a service quits only once it has sat idle for the whole timeout.
+    void noteActivity();
     // The window exists and is on screen.
     bool isOpen() const;
     // On screen and not minimised: what the desktop may show as the current activity.
@@ -98,6 +101,7 @@ Q_SIGNALS:
 
 private:
     void checkIdle();
+    void restartIdleTimer();
     void updateShown();
 
     AppModel& m_model;
