@@ -13,7 +13,6 @@ class NotificationCenter;
 class QApplication;
 class QQmlApplicationEngine;
 class QQuickWindow;
-
 class ScreenModel;
 class Theme;
 class UrlOpener;
