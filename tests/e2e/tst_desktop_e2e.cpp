@@ -349,6 +349,7 @@ void DesktopEndToEnd::busStartedServiceOpensTheWindowOnlyWhenAsked()
         if (line.startsWith(u"Exec="_s))
             exec = line.mid(5).split(u' ', Qt::SkipEmptyParts);
     }
+    QCOMPARE(exec.value(0), m_desktop->prefix() + u"/bin/vexlo"_s);
     QCOMPARE(exec.mid(1), QStringList{u"--gapplication-service"_s});
     QProcessEnvironment environment = m_desktop->environment();
     environment.insert(u"VEXLO_SERVICE_URL"_s, m_sim->url().toString());
