@@ -28,20 +28,26 @@ constexpr std::array<Name, 6> subcommandNames{{
     {u"map", CommandLine::Subcommand::map},
 }};
 
-// Options of the toolkit that QApplication reads and removes itself.
-constexpr std::array<QStringView, 13> toolkitValueOptions{u"-platform",
-                                                          u"-platformpluginpath",
-                                                          u"-platformtheme",
-                                                          u"-plugin",
-                                                          u"-qwindowgeometry",
-                                                          u"-qwindowicon",
-                                                          u"-qwindowtitle",
-                                                          u"-display",
-                                                          u"-geometry",
-                                                          u"-style",
-                                                          u"-stylesheet",
-                                                          u"-session",
-                                                          u"-title"};
+// Options that take the next argument as their value: the launch switches, then the options of
+// the toolkit that QApplication reads and removes itself.
+constexpr std::array<QStringView, 18> valueOptions{u"--service",
+                                                   u"--screen",
+                                                   u"--count",
+                                                   u"-VexloDemo",
+                                                   u"-VexloScreen",
+                                                   u"-platform",
+                                                   u"-platformpluginpath",
+                                                   u"-platformtheme",
+                                                   u"-plugin",
+                                                   u"-qwindowgeometry",
+                                                   u"-qwindowicon",
+                                                   u"-qwindowtitle",
+                                                   u"-display",
+                                                   u"-geometry",
+                                                   u"-style",
+                                                   u"-stylesheet",
+                                                   u"-session",
+                                                   u"-title"};
 constexpr std::array<QStringView, 3> toolkitFlags{u"-reverse", u"-nograb", u"-dograb"};
 
 template <std::size_t N> bool among(const std::array<QStringView, N>& names, QStringView text)
@@ -73,6 +79,11 @@ bool isOption(QStringView argument, QStringView name)
 }
 
 } // namespace
+
+bool CommandLine::takesValue(QStringView option)
+{
+    return among(valueOptions, option);
+}
 
 CommandLine::Parsed CommandLine::parse(const QStringList& arguments)
 {
@@ -124,8 +135,8 @@ CommandLine::Parsed CommandLine::parse(const QStringList& arguments)
             countGiven = true;
             continue;
         }
-        if (argument == u"-VexloDemo"_s || argument == u"-VexloScreen"_s ||
-            among(toolkitValueOptions, argument)) {
+        // --service, --screen and --count were read above, with their `=VALUE` forms.
+        if (takesValue(argument)) {
             if (i + 1 >= arguments.size())
                 return {std::nullopt, argument + u" needs a value"_s};
             ++i;

@@ -48,6 +48,10 @@ struct Parsed
 // (-platform NAME, -style NAME, ...) are accepted anywhere and otherwise left to their readers.
 Parsed parse(const QStringList& arguments);
 
+// Whether `option` (without `=VALUE`) takes the next argument as its value, so that argument is
+// no positional: the launch switches and the toolkit's options above.
+bool takesValue(QStringView option);
+
 // The full help text, and the hint that follows every error line.
 QString usage();
 QString hint();

@@ -1,9 +1,9 @@
 #include "platform/desktop.h"
 
+#include "integrations/commandline.h"
 #include "platform/linux/linuxdesktop.h"
 #include "platform/null/nulldesktop.h"
 
-#include <array>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -20,25 +20,6 @@ std::unique_ptr<Desktop> Desktop::create(Clock& clock, Options options)
 }
 
 namespace {
-
-// Options that take the next argument as their value, so that value is no positional.
-constexpr std::array<QStringView, 17> valueOptions{u"--service",
-                                                   u"--screen",
-                                                   u"--count",
-                                                   u"-VexloDemo",
-                                                   u"-VexloScreen",
-                                                   u"-platform",
-                                                   u"-platformpluginpath",
-                                                   u"-platformtheme",
-                                                   u"-plugin",
-                                                   u"-qwindowgeometry",
-                                                   u"-qwindowicon",
-                                                   u"-qwindowtitle",
-                                                   u"-display",
-                                                   u"-geometry",
-                                                   u"-style",
-                                                   u"-stylesheet",
-                                                   u"-session"};
 
 bool looksLikeURL(const QString& argument)
 {
@@ -65,8 +46,7 @@ QStringList Desktop::launchArguments(const QStringList& arguments)
         if (argument == u"--"_s)
             break;
         if (argument.startsWith(u'-')) {
-            if (!argument.contains(u'=') &&
-                std::find(valueOptions.begin(), valueOptions.end(), argument) != valueOptions.end())
+            if (!argument.contains(u'=') && CommandLine::takesValue(argument))
                 ++i;
             continue;
         }

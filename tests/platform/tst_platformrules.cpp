@@ -83,6 +83,8 @@ void PlatformRules::launchArguments_data()
     QTest::newRow("subcommand untouched") << u"vexlo open CVE-2025-1234"_s << u"vexlo open CVE-2025-1234"_s;
     QTest::newRow("trending untouched") << u"vexlo trending --count 3"_s << u"vexlo trending --count 3"_s;
     QTest::newRow("bare program") << u"vexlo"_s << u"vexlo"_s;
+    QTest::newRow("toolkit option value is no command")
+        << u"vexlo -title Vexlo vexlo://map"_s << u"vexlo -title Vexlo open vexlo://map"_s;
     QTest::newRow("after --") << u"vexlo -- vexlo://map"_s << u"vexlo -- vexlo://map"_s;
 }
 
