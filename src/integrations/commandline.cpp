@@ -3,6 +3,7 @@
 #include "cveentity.h"
 #include "intents.h"
 #include "model/appmodel.h"
+#include "model/deeplink.h"
 
 #include <algorithm>
 #include <array>
@@ -331,10 +332,8 @@ int CommandLine::prepareWindow(const Invocation& invocation, AppModel& model, QT
     }
     // The desktop entry hands any web or vexlo address it is given to `open`: one that is not a
     // link of the application is ignored, and the window starts as it would without it.
-    const QUrl url(invocation.text, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (url.isValid() && (scheme == u"vexlo"_s || scheme == u"https"_s || scheme == u"http"_s)) {
-        model.openURL(url);
+    if (DeepLink::isAddress(invocation.text)) {
+        model.openURL(QUrl(invocation.text, QUrl::StrictMode));
         return exitOK;
     }
     return usageError(err, invocation.text + u" is neither a CVE identifier nor a link vexlo opens"_s);

@@ -37,6 +37,13 @@ bool endsWithHost(const QString& host, const QString& role)
 
 } // namespace
 
+bool DeepLink::isAddress(const QString& text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == u"vexlo"_s || scheme == u"https"_s || scheme == u"http"_s);
+}
+
 std::optional<DeepLink> DeepLink::parse(const QUrl& url, const Hosts& hosts)
 {
     const QString scheme = url.scheme().toLower();

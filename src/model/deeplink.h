@@ -43,6 +43,10 @@ struct DeepLink
 
     // "vexlo:" links, and http(s) links on the two hosts; anything else gives no link.
     static std::optional<DeepLink> parse(const QUrl& url, const Hosts& hosts);
+
+    // A vexlo, https or http address, as a browser or the desktop entry hands over; whether it
+    // leads anywhere in the application is parse()'s question.
+    static bool isAddress(const QString& text);
 };
 
 // A continued user activity: Handoff from a CVE page, or a tapped search result.

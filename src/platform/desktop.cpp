@@ -1,6 +1,7 @@
 #include "platform/desktop.h"
 
 #include "integrations/commandline.h"
+#include "model/deeplink.h"
 #include "platform/linux/linuxdesktop.h"
 #include "platform/null/nulldesktop.h"
 
@@ -53,8 +54,7 @@ QStringList Desktop::launchArguments(const QStringList& arguments)
         // The first positional is the command, or the launcher's URL.
         if (!looksLikeURL(argument))
             break;
-        const QString scheme = QUrl(argument).scheme().toLower();
-        if (scheme == u"vexlo"_s || scheme == u"https"_s || scheme == u"http"_s)
+        if (DeepLink::isAddress(argument))
             result.insert(i, u"open"_s);
         else
             result.removeAt(i);

@@ -1,6 +1,7 @@
 #include "platform/linux/singleinstance.h"
 
 #include "integrations/commandline.h"
+#include "model/deeplink.h"
 #include "platform/linux/dbustypes.h"
 
 #include <QDBusConnectionInterface>
@@ -54,16 +55,6 @@ QDBusMessage callApplication(QDBusConnection& connection, const QString& name, c
     return connection.call(message, QDBus::Block, handOverTimeoutMs);
 }
 
-// A web or vexlo address, as a browser or the desktop entry hands over: one the application does
-// not know is ignored, not a usage error (the first launch starts its window the same way).
-bool isAddress(const QString& text)
-{
-    const QUrl url(text, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return text.contains(u':') && url.isValid() &&
-           (scheme == u"vexlo"_s || scheme == u"https"_s || scheme == u"http"_s);
-}
-
 SingleInstance::Outcome unanswered(const QDBusMessage& reply)
 {
     return {CommandLine::exitFailed, u"vexlo: the running vexlo did not answer: "_s + reply.errorMessage()};
@@ -79,7 +70,7 @@ SingleInstance::Outcome SingleInstance::handOver(QDBusConnection connection, con
     if (reply.type() != QDBusMessage::ReplyMessage)
         return unanswered(reply);
     if (link && (reply.arguments().isEmpty() || !reply.arguments().first().toBool())) {
-        if (invocation.subcommand != CommandLine::Subcommand::open || !isAddress(invocation.text))
+        if (invocation.subcommand != CommandLine::Subcommand::open || !DeepLink::isAddress(invocation.text))
             return {CommandLine::exitUsage,
                     u"vexlo: not a CVE identifier or a vexlo link: "_s + invocation.text};
         reply = callApplication(connection, name, u"Activate"_s, std::nullopt);
