@@ -41,8 +41,7 @@ namespace {
 int usageError(const QString& message)
 {
     QTextStream err(stderr);
-    err << "vexlo: " << message << '\n' << CommandLine::hint() << '\n';
-    return CommandLine::exitUsage;
+    return CommandLine::usageError(err, message);
 }
 
 } // namespace

@@ -224,6 +224,13 @@ bool CommandLine::showsWindow(Subcommand subcommand)
            subcommand == Subcommand::map;
 }
 
+int CommandLine::usageError(QTextStream& err, const QString& message)
+{
+    err << "vexlo: " << message << '\n' << hint() << '\n';
+    err.flush();
+    return exitUsage;
+}
+
 namespace {
 
 QCoro::Task<> refreshIfStale(AppModel& model, Time now)
@@ -238,13 +245,6 @@ void printEntities(QTextStream& out, const QList<CVEEntity>& entities)
     for (const CVEEntity& entity : entities)
         out << entity.id << '\t' << entity.subtitle << '\n';
     out.flush();
-}
-
-int usageError(QTextStream& err, const QString& message)
-{
-    err << "vexlo: " << message << '\n' << CommandLine::hint() << '\n';
-    err.flush();
-    return CommandLine::exitUsage;
 }
 
 QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& model, Time now,

@@ -64,6 +64,9 @@ inline constexpr int exitOK = 0;
 inline constexpr int exitFailed = 1;
 inline constexpr int exitUsage = 2;
 
+// Writes "vexlo: MESSAGE" and the hint to `err`; returns exitUsage.
+int usageError(QTextStream& err, const QString& message);
+
 // Runs a windowless subcommand on the model; results go to `out`, messages to `err`.
 QCoro::Task<int> run(Invocation invocation, AppModel& model, Time now, QTextStream& out, QTextStream& err);
 
