@@ -73,97 +73,101 @@ Popup {
         }
     }
 
-    contentItem: ColumnLayout {
-        spacing: 0
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.margins: 12
-            Item { Layout.preferredWidth: done.width }
-            Text { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: sheet.s.title; font: Brand.ui(15, 2); color: Brand.ink }
-            Button {
-                id: done
-                objectName: "settingsDone"
-                text: sheet.s.done
-                flat: true
-                font: Brand.ui(14, 2)
-                onClicked: App.settingsPresented = false
-                contentItem: Text { text: done.text; font: done.font; color: Brand.link }
-                background: Item {}
-            }
-        }
-        Flickable {
-            objectName: "settingsFlick"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            contentHeight: form.implicitHeight + 24
-            clip: true
-            ScrollBar.vertical: ScrollBar {}
-            ColumnLayout {
-                id: form
-                x: 16
-                width: parent.width - 32
-                spacing: 6
-
-                Header { text: sheet.s.alertsHeader }
-                Group {
-                    SwitchRow { objectName: "alertSaved"; text: sheet.s.savedHeatsUp; checked: App.alertSaved; onToggled: App.alertSaved = checked }
-                    SwitchRow { text: sheet.s.exploitedInTopTen; checked: App.alertKEV; onToggled: App.alertKEV = checked }
-                    SwitchRow { text: sheet.s.newNumberOne; checked: App.alertTop; onToggled: App.alertTop = checked }
-                    Button {
-                        objectName: "permissionButton"
-                        visible: App.permissionButton.length > 0
-                        Layout.leftMargin: 8
-                        text: App.permissionButton
-                        flat: true
-                        onClicked: App.pressPermissionButton()
-                        contentItem: Text { text: parent.text; font: Brand.ui(13); color: Brand.link }
-                        background: Item {}
-                    }
+    // Built when shown: a start pays nothing for a sheet it may never open.
+    contentItem: Loader {
+        active: sheet.visible
+        sourceComponent: ColumnLayout {
+            spacing: 0
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.margins: 12
+                Item { Layout.preferredWidth: done.width }
+                Text { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: sheet.s.title; font: Brand.ui(15, 2); color: Brand.ink }
+                Button {
+                    id: done
+                    objectName: "settingsDone"
+                    text: sheet.s.done
+                    flat: true
+                    font: Brand.ui(14, 2)
+                    onClicked: App.settingsPresented = false
+                    contentItem: Text { text: done.text; font: done.font; color: Brand.link }
+                    background: Item {}
                 }
-                Note { text: sheet.s.alertsFooter }
+            }
+            Flickable {
+                objectName: "settingsFlick"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                contentHeight: form.implicitHeight + 24
+                clip: true
+                ScrollBar.vertical: ScrollBar {}
+                ColumnLayout {
+                    id: form
+                    x: 16
+                    width: parent.width - 32
+                    spacing: 6
 
-                Header { text: sheet.s.appearanceHeader }
-                Group {
-                    RowLayout {
-                        Layout.fillWidth: true
-                        Layout.margins: 10
-                        Text { text: sheet.s.themeLabel; font: Brand.ui(13); color: Brand.ink }
-                        Item { Layout.fillWidth: true }
-                        FilterBar {
-                            objectName: "themePicker"
-                            implicitWidth: 240
-                            titles: sheet.s.appearances
-                            current: App.appearance
-                            accessibleName: sheet.s.themeLabel
-                            onChosen: (index) => App.appearance = index
+                    Header { text: sheet.s.alertsHeader }
+                    Group {
+                        SwitchRow { objectName: "alertSaved"; text: sheet.s.savedHeatsUp; checked: App.alertSaved; onToggled: App.alertSaved = checked }
+                        SwitchRow { text: sheet.s.exploitedInTopTen; checked: App.alertKEV; onToggled: App.alertKEV = checked }
+                        SwitchRow { text: sheet.s.newNumberOne; checked: App.alertTop; onToggled: App.alertTop = checked }
+                        Button {
+                            objectName: "permissionButton"
+                            visible: App.permissionButton.length > 0
+                            Layout.leftMargin: 8
+                            text: App.permissionButton
+                            flat: true
+                            onClicked: App.pressPermissionButton()
+                            contentItem: Text { text: parent.text; font: Brand.ui(13); color: Brand.link }
+                            background: Item {}
                         }
                     }
-                }
+                    Note { text: sheet.s.alertsFooter }
 
-                Header { text: sheet.s.followHeader }
-                Group {
-                    Repeater { model: sheet.s.followRows; LinkRow { required property var modelData; row: modelData } }
-                }
+                    Header { text: sheet.s.appearanceHeader }
+                    Group {
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Layout.margins: 10
+                            Text { text: sheet.s.themeLabel; font: Brand.ui(13); color: Brand.ink }
+                            Item { Layout.fillWidth: true }
+                            FilterBar {
+                                objectName: "themePicker"
+                                implicitWidth: 240
+                                titles: sheet.s.appearances
+                                current: App.appearance
+                                accessibleName: sheet.s.themeLabel
+                                onChosen: (index) => App.appearance = index
+                            }
+                        }
+                    }
 
-                Header { text: sheet.s.aboutHeader }
-                Group {
-                    RowLayout {
-                        Layout.fillWidth: true; Layout.margins: 12
-                        Text { text: sheet.s.dataLabel; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
-                        Text { text: sheet.s.dataValue; font: Brand.ui(13); color: Brand.quiet }
+                    Header { text: sheet.s.followHeader }
+                    Group {
+                        Repeater { model: sheet.s.followRows; LinkRow { required property var modelData; row: modelData } }
                     }
-                    RowLayout {
-                        Layout.fillWidth: true; Layout.margins: 12
-                        Text { text: sheet.s.versionLabel; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
-                        Text { objectName: "versionText"; text: sheet.s.versionText; font: Brand.ui(13); color: Brand.quiet }
+
+                    Header { text: sheet.s.aboutHeader }
+                    Group {
+                        RowLayout {
+                            Layout.fillWidth: true; Layout.margins: 12
+                            Text { text: sheet.s.dataLabel; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
+                            Text { text: sheet.s.dataValue; font: Brand.ui(13); color: Brand.quiet }
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true; Layout.margins: 12
+                            Text { text: sheet.s.versionLabel; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
+                            Text { objectName: "versionText"; text: sheet.s.versionText; font: Brand.ui(13); color: Brand.quiet }
+                        }
+                        Repeater { model: sheet.s.aboutRows; LinkRow { required property var modelData; row: modelData } }
                     }
-                    Repeater { model: sheet.s.aboutRows; LinkRow { required property var modelData; row: modelData } }
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 10
-                    Note { text: sheet.s.aboutFooter }
-                    WordmarkView { size: 14; Layout.topMargin: 6; Layout.leftMargin: 4 }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 10
+                        Note { text: sheet.s.aboutFooter }
+                        WordmarkView { size: 14; Layout.topMargin: 6; Layout.leftMargin: 4 }
+                    }
                 }
             }
         }

@@ -17,37 +17,41 @@ Popup {
     visible: updates !== null && updates.presented
     onClosed: if (updates && updates.presented) updates.dismiss()
     background: Rectangle { radius: 14; color: Brand.card; border.color: Brand.line }
-    contentItem: ColumnLayout {
-        spacing: 12
-        Text {
-            objectName: "updateTitle"
-            Layout.fillWidth: true
-            text: alert.updates ? alert.updates.alertTitle : ""
-            font: Brand.ui(15, 3)
-            color: Brand.ink
-            wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignHCenter
-        }
-        Text {
-            Layout.fillWidth: true
-            text: alert.updates ? alert.updates.alertMessage : ""
-            font: Brand.ui(13)
-            color: Brand.soft
-            wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignHCenter
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 10
-            Repeater {
-                model: alert.updates ? alert.updates.alertButtons : []
-                OutlineButton {
-                    required property int index
-                    required property string modelData
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1 // equal widths whatever the labels
-                    text: modelData
-                    onClicked: alert.updates.choose(index)
+    // Built when shown: most starts never show the alert.
+    contentItem: Loader {
+        active: alert.visible
+        sourceComponent: ColumnLayout {
+            spacing: 12
+            Text {
+                objectName: "updateTitle"
+                Layout.fillWidth: true
+                text: alert.updates ? alert.updates.alertTitle : ""
+                font: Brand.ui(15, 3)
+                color: Brand.ink
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Text {
+                Layout.fillWidth: true
+                text: alert.updates ? alert.updates.alertMessage : ""
+                font: Brand.ui(13)
+                color: Brand.soft
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 10
+                Repeater {
+                    model: alert.updates ? alert.updates.alertButtons : []
+                    OutlineButton {
+                        required property int index
+                        required property string modelData
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1 // equal widths whatever the labels
+                        text: modelData
+                        onClicked: alert.updates.choose(index)
+                    }
                 }
             }
         }
