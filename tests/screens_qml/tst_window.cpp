@@ -366,9 +366,9 @@ private Q_SLOTS:
         // The menu key opens the CVE menu of the current row.
         QQuickItem* row = rig.shown(u"row_CVE-2025-1001"_s);
         QVERIFY(row);
+        press(Qt::Key_Menu);
         QObject* menu = row->findChild<QObject*>(u"cveMenu_CVE-2025-1001"_s);
         QVERIFY(menu);
-        press(Qt::Key_Menu);
         QTRY_VERIFY(menu->property("opened").toBool());
         press(Qt::Key_Escape);
         QTRY_VERIFY(!menu->property("visible").toBool());

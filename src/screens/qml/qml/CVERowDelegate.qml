@@ -64,11 +64,18 @@ SwipeDelegate {
 
     TapHandler {
         acceptedButtons: Qt.RightButton
-        onTapped: menu.popup()
+        onTapped: row.contextMenu().popup()
     }
-    CVEContextMenu { id: menu; cveID: row.cveID; saved: row.saved }
+    // Made on the first request: a menu in every row would cost each row at start several items.
+    property Menu menu: null
+    Component { id: menuComponent; CVEContextMenu { cveID: row.cveID; saved: row.saved } }
+    function contextMenu() {
+        if (!menu)
+            menu = menuComponent.createObject(row)
+        return menu
+    }
     // The menu key and Shift+F10 reach what a right click and the swipe do.
-    function openMenu() { menu.popup(row, 50, row.height / 2) }
+    function openMenu() { contextMenu().popup(row, 50, row.height / 2) }
 
     contentItem: RowLayout {
         spacing: 12
