@@ -27,6 +27,7 @@ AppModel::AppModel(Collaborators collaborators, QObject* parent)
       m_preferences(collaborators.preferences), m_clock(collaborators.clock),
       m_notifications(collaborators.notifications), m_searchIndex(collaborators.searchIndex),
       m_scheduler(collaborators.scheduler), m_widgets(collaborators.widgets),
+      m_history(collaborators.history),
       m_linkHosts(collaborators.linkHosts.value_or(defaultHosts(collaborators.client))),
       m_interactive(collaborators.interactive)
 {
