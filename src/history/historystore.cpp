@@ -264,8 +264,6 @@ HistoryStore::Outcome HistoryStore::record(const Pulse& pulse, const QList<Trend
     const qint64 asOf = unixMicroseconds(pulse.asOf);
     const qint64 cutoff =
         unixSeconds(hourOf(std::min(m_now(), pulse.asOf))) - qint64(retentionDays) * secondsPerDay;
-    if (hour < cutoff)
-        return Outcome::unchanged;
 
     // Values are bound by position rather than appended, so a statement left unrun by an
     // earlier failure never shifts the next pulse's values.
