@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -60,9 +61,21 @@ bool isDamage(const QSqlError& error)
     return code == sqliteCorrupt || code == sqliteNotADatabase;
 }
 
-QVariant optionalDouble(const std::optional<double>& value)
+// The rows of a pulse reach SQLite as JSON text bound to one parameter.
+void appendJSONString(QString& out, const QString& text)
 {
-    return value ? QVariant(*value) : QVariant(QMetaType::fromType<double>());
+    out += u'"';
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\') {
+            out += u'\\';
+            out += c;
+        } else if (c.unicode() < 0x20) {
+            out += u"\\u00"_s + QString::number(c.unicode(), 16).rightJustified(2, u'0');
+        } else {
+            out += c;
+        }
+    }
+    out += u'"';
 }
 
 QString nextConnectionName()
@@ -78,18 +91,20 @@ struct HistoryStore::Connection
 {
     QString name = nextConnectionName();
     QSqlDatabase database;
-    std::optional<QSqlQuery> hourAsOf, putHour, clearHour, putEntry, putPoint, pruneHours, pruneEntries,
-        prunePoints;
+    std::optional<QSqlQuery> hourAsOf, putHour, clearHour, putEntries, putDays, putPoints, pruneHours,
+        pruneEntries, pruneDays, prunePoints;
 
     ~Connection()
     {
         hourAsOf.reset();
         putHour.reset();
         clearHour.reset();
-        putEntry.reset();
-        putPoint.reset();
+        putEntries.reset();
+        putDays.reset();
+        putPoints.reset();
         pruneHours.reset();
         pruneEntries.reset();
+        pruneDays.reset();
         prunePoints.reset();
         database.close();
         database = QSqlDatabase();
@@ -203,18 +218,33 @@ bool HistoryStore::openConnection()
     connection->hourAsOf = connection->prepared(u"SELECT as_of FROM hours WHERE hour = ?"_s);
     connection->putHour = connection->prepared(u"INSERT OR REPLACE INTO hours(hour, as_of) VALUES (?, ?)"_s);
     connection->clearHour = connection->prepared(u"DELETE FROM entries WHERE hour = ?"_s);
-    connection->putEntry = connection->prepared(
+    // A pulse's rows travel as one bound JSON array each, so the driver binds three values
+    // rather than some eight hundred.
+    connection->putEntries = connection->prepared(
         u"INSERT OR REPLACE INTO entries(hour, cve, rank, signals, momentum, kev, severity, cvss)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s);
-    connection->putPoint = connection->prepared(
-        u"INSERT INTO series(hour, total, as_of) VALUES (?, ?, ?) ON CONFLICT(hour) DO UPDATE SET"
-        " total = excluded.total, as_of = excluded.as_of WHERE excluded.as_of > series.as_of"_s);
+        " SELECT ?, json_extract(value, '$[0]'), json_extract(value, '$[1]'), json_extract(value, '$[2]'),"
+        " json_extract(value, '$[3]'), json_extract(value, '$[4]'), json_extract(value, '$[5]'),"
+        " json_extract(value, '$[6]') FROM json_each(?)"_s);
+    // Unchanged days are not rewritten, so a pulse dirties only the pages of the days it raises.
+    connection->putDays = connection->prepared(
+        u"INSERT INTO days(day, cve, peak_signals, best_rank)"
+        " SELECT ?, json_extract(value, '$[0]'), json_extract(value, '$[2]'), json_extract(value, '$[1]')"
+        " FROM json_each(?) WHERE true ON CONFLICT(day, cve) DO UPDATE SET"
+        " peak_signals = max(peak_signals, excluded.peak_signals), best_rank = min(best_rank, "
+        "excluded.best_rank)"
+        " WHERE excluded.peak_signals > peak_signals OR excluded.best_rank < best_rank"_s);
+    connection->putPoints = connection->prepared(
+        u"INSERT INTO series(hour, total, as_of)"
+        " SELECT json_extract(value, '$[0]'), json_extract(value, '$[1]'), ? FROM json_each(?) WHERE true"
+        " ON CONFLICT(hour) DO UPDATE SET total = excluded.total, as_of = excluded.as_of"
+        " WHERE excluded.as_of > series.as_of"_s);
     connection->pruneHours = connection->prepared(u"DELETE FROM hours WHERE hour < ?"_s);
     connection->pruneEntries = connection->prepared(u"DELETE FROM entries WHERE hour < ?"_s);
+    connection->pruneDays = connection->prepared(u"DELETE FROM days WHERE day < ?"_s);
     connection->prunePoints = connection->prepared(u"DELETE FROM series WHERE hour < ?"_s);
-    if (!connection->hourAsOf || !connection->putHour || !connection->clearHour || !connection->putEntry ||
-        !connection->putPoint || !connection->pruneHours || !connection->pruneEntries ||
-        !connection->prunePoints) {
+    if (!connection->hourAsOf || !connection->putHour || !connection->clearHour || !connection->putEntries ||
+        !connection->putDays || !connection->putPoints || !connection->pruneHours ||
+        !connection->pruneEntries || !connection->pruneDays || !connection->prunePoints) {
         m_unavailable = true;
         return false;
     }
@@ -261,9 +291,39 @@ struct Attempt
 HistoryStore::Outcome HistoryStore::record(const Pulse& pulse, const QList<TrendingCVE>& list)
 {
     const qint64 hour = unixSeconds(hourOf(pulse.asOf));
+    const qint64 dayKey = floorTo(hour, secondsPerDay);
     const qint64 asOf = unixMicroseconds(pulse.asOf);
     const qint64 cutoff =
         unixSeconds(hourOf(std::min(m_now(), pulse.asOf))) - qint64(retentionDays) * secondsPerDay;
+
+    QString rows;
+    rows.reserve(list.size() * 48 + 2);
+    rows += u'[';
+    for (const TrendingCVE& cve : list) {
+        if (rows.size() > 1)
+            rows += u',';
+        rows += u'[';
+        appendJSONString(rows, cve.cveID);
+        rows += u',' + QString::number(cve.rank) + u',' + QString::number(cve.signalsToday()) + u',' +
+                QString::number(int(cve.pulse ? cve.pulse->momentum : Momentum::steady)) + u',' +
+                (cve.inKEV() ? u'1' : u'0') + u',';
+        appendJSONString(rows, SeverityText::rawValue(cve.severity()));
+        rows += u',';
+        const std::optional<double> cvss = cve.cvss();
+        rows += cvss && std::isfinite(*cvss) ? QString::number(*cvss, 'g', 17) : u"null"_s;
+        rows += u']';
+    }
+    rows += u']';
+    QString points;
+    points.reserve(pulse.series.size() * 24 + 2);
+    points += u'[';
+    for (const PulsePoint& point : pulse.series) {
+        if (points.size() > 1)
+            points += u',';
+        points +=
+            u'[' + QString::number(unixSeconds(hourOf(point.t))) + u',' + QString::number(point.total) + u']';
+    }
+    points += u']';
 
     // Values are bound by position rather than appended, so a statement left unrun by an
     // earlier failure never shifts the next pulse's values.
@@ -301,31 +361,21 @@ HistoryStore::Outcome HistoryStore::record(const Pulse& pulse, const QList<Trend
         run(*c.putHour);
         c.clearHour->bindValue(0, hour);
         run(*c.clearHour);
-        for (const TrendingCVE& cve : list) {
-            QSqlQuery& put = *c.putEntry;
-            put.bindValue(0, hour);
-            put.bindValue(1, cve.cveID);
-            put.bindValue(2, cve.rank);
-            put.bindValue(3, cve.signalsToday());
-            put.bindValue(4, int(cve.pulse ? cve.pulse->momentum : Momentum::steady));
-            put.bindValue(5, cve.inKEV() ? 1 : 0);
-            put.bindValue(6, SeverityText::rawValue(cve.severity()));
-            put.bindValue(7, optionalDouble(cve.cvss()));
-            if (!run(put))
-                break;
-        }
-        for (const PulsePoint& point : pulse.series) {
-            QSqlQuery& put = *c.putPoint;
-            put.bindValue(0, unixSeconds(hourOf(point.t)));
-            put.bindValue(1, point.total);
-            put.bindValue(2, asOf);
-            if (!run(put))
-                break;
-        }
+        c.putEntries->bindValue(0, hour);
+        c.putEntries->bindValue(1, rows);
+        run(*c.putEntries);
+        c.putDays->bindValue(0, dayKey);
+        c.putDays->bindValue(1, rows);
+        run(*c.putDays);
+        c.putPoints->bindValue(0, asOf);
+        c.putPoints->bindValue(1, points);
+        run(*c.putPoints);
         for (QSqlQuery* prune : {&*c.pruneHours, &*c.pruneEntries, &*c.prunePoints}) {
             prune->bindValue(0, cutoff);
             run(*prune);
         }
+        c.pruneDays->bindValue(0, floorTo(cutoff, secondsPerDay));
+        run(*c.pruneDays);
 
         if (!result.error && control.exec(u"COMMIT"_s)) {
             result.outcome = Outcome::recorded;
@@ -434,17 +484,15 @@ QList<HistoryDay> HistoryStore::days(const QString& cveID, Time from, Time to)
     QList<HistoryDay> result;
     read(
         [&](QSqlQuery& query) {
-            query.prepare(
-                u"SELECT hour - hour % 86400 AS day, max(signals), min(rank), count(*)"
-                " FROM entries WHERE cve = ? AND hour >= ? AND hour < ? GROUP BY day ORDER BY day"_s);
+            query.prepare(u"SELECT day, peak_signals, best_rank FROM days"
+                          " WHERE cve = ? AND day >= ? AND day < ? ORDER BY day"_s);
             query.addBindValue(cveID);
             query.addBindValue(unixSeconds(dayOf(from)));
             query.addBindValue(unixSeconds(to));
         },
         [&](QSqlQuery& query) {
             result.append(HistoryDay{fromUnixSeconds(query.value(0).toLongLong()),
-                                     query.value(1).toLongLong(), query.value(2).toLongLong(),
-                                     query.value(3).toLongLong()});
+                                     query.value(1).toLongLong(), query.value(2).toLongLong()});
         });
     return result;
 }
@@ -454,7 +502,7 @@ std::optional<Time> HistoryStore::firstSeen(const QString& cveID)
     std::optional<Time> first;
     read(
         [&](QSqlQuery& query) {
-            query.prepare(u"SELECT min(hour) FROM entries WHERE cve = ?"_s);
+            query.prepare(u"SELECT min(day) FROM days WHERE cve = ?"_s);
             query.addBindValue(cveID);
         },
         [&](QSqlQuery& query) {

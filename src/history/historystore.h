@@ -25,13 +25,12 @@ struct HistoryEntry
     bool operator==(const HistoryEntry&) const = default;
 };
 
-// One CVE over one UTC day: the most signals it had and the best rank it reached.
+// One CVE over one UTC day: the most signals and the best rank of every pulse recorded that day.
 struct HistoryDay
 {
     Time day{}; // midnight UTC
     qint64 peakSignals = 0;
     qint64 bestRank = 0;
-    qint64 hours = 0; // hours of the day the CVE was on the list
 
     bool operator==(const HistoryDay&) const = default;
 };
@@ -76,11 +75,11 @@ public:
 
     // The ranks of the hour that contains `hour`; none when the store has no pulse of that hour.
     std::optional<QHash<QString, qint64>> ranksAt(Time hour);
-    // The CVE's hours in [from, to), oldest first.
+    // The CVE's hours in [from, to), oldest first. Reads every row of the range: for exports.
     QList<HistoryEntry> entries(const QString& cveID, Time from, Time to);
     // The CVE's days that touch [from, to), oldest first; days it was not on the list are absent.
     QList<HistoryDay> days(const QString& cveID, Time from, Time to);
-    // The first hour the store holds for the CVE.
+    // The first day the store holds for the CVE.
     std::optional<Time> firstSeen(const QString& cveID);
     // The pulse's hourly totals kept for [from, to), oldest first; `t` is the hour.
     QList<PulsePoint> series(Time from, Time to);

@@ -99,6 +99,9 @@ private Q_SLOTS:
         QCOMPARE(store.ranksAt(noon),
                  (QHash<QString, qint64>{{HistoryFixture::cveID(0), 1}, {HistoryFixture::cveID(1), 2}}));
         QCOMPARE(store.entries(HistoryFixture::cveID(0), noon - 1h, noon + 1h)[0].signalsToday, 10'007);
+        // The day keeps what every pulse of it showed, the replaced one too.
+        QCOMPARE(store.days(HistoryFixture::cveID(2), noon, noon + 1h),
+                 (QList<HistoryDay>{{at(2026, 12, 21), 9980, 3}}));
     }
 
     void tellsAnEmptyHourFromAMissingOne()
@@ -127,11 +130,10 @@ private Q_SLOTS:
             QCOMPARE(record(store, pulse), Outcome::recorded);
 
         QCOMPARE(store.days(id, at(2026, 12, 1), at(2026, 12, 23)),
-                 (QList<HistoryDay>{{at(2026, 12, 20), 9960, 5, 1}, {at(2026, 12, 21), 10'010, 3, 2}}));
+                 (QList<HistoryDay>{{at(2026, 12, 20), 9960, 5}, {at(2026, 12, 21), 10'010, 3}}));
         // A range that starts inside a day still counts that whole day.
         QCOMPARE(store.days(id, at(2026, 12, 21, 6), at(2026, 12, 23)).size(), 1);
-        QCOMPARE(store.days(id, at(2026, 12, 21, 6), at(2026, 12, 23))[0].hours, 2);
-        QCOMPARE(store.firstSeen(id), OptionalTime(at(2026, 12, 20, 23)));
+        QCOMPARE(store.firstSeen(id), OptionalTime(at(2026, 12, 20)));
         QCOMPARE(store.firstSeen(HistoryFixture::cveID(99)), OptionalTime());
     }
 
@@ -168,6 +170,7 @@ private Q_SLOTS:
                 QVERIFY(query.exec(u"INSERT INTO hours VALUES (1797854400, 1)"_s));
                 QVERIFY(query.exec(u"INSERT INTO entries VALUES (1797854400, 'CVE-2026-1', 4, 12, 1, 0,"
                                    " 'high', NULL)"_s));
+                QVERIFY(query.exec(u"INSERT INTO days VALUES (1797811200, 'CVE-2026-1', 12, 4)"_s));
             }
         });
         {
@@ -177,6 +180,8 @@ private Q_SLOTS:
                      version >= 1 ? std::optional(QHash<QString, qint64>{{u"CVE-2026-1"_s, 4}})
                                   : std::nullopt);
             QCOMPARE(store.series(at(2026, 12, 21, 12), noon + 2h).size(), 1);
+            QCOMPARE(store.firstSeen(u"CVE-2026-1"_s),
+                     version >= 1 ? OptionalTime(at(2026, 12, 21)) : OptionalTime());
         }
 
         QTemporaryDir fresh;
