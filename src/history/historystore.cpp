@@ -512,6 +512,17 @@ std::optional<Time> HistoryStore::firstSeen(const QString& cveID)
     return first;
 }
 
+std::optional<Time> HistoryStore::newestHour()
+{
+    std::optional<Time> newest;
+    read([](QSqlQuery& query) { query.prepare(u"SELECT max(hour) FROM hours"_s); },
+         [&](QSqlQuery& query) {
+             if (!query.isNull(0))
+                 newest = fromUnixSeconds(query.value(0).toLongLong());
+         });
+    return newest;
+}
+
 QList<PulsePoint> HistoryStore::series(Time from, Time to)
 {
     QList<PulsePoint> result;

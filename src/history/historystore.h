@@ -81,6 +81,8 @@ public:
     QList<HistoryDay> days(const QString& cveID, Time from, Time to);
     // The first day the store holds for the CVE.
     std::optional<Time> firstSeen(const QString& cveID);
+    // The newest hour the store holds a pulse of.
+    std::optional<Time> newestHour();
     // The pulse's hourly totals kept for [from, to), oldest first; `t` is the hour.
     QList<PulsePoint> series(Time from, Time to);
 
