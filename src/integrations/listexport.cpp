@@ -124,7 +124,8 @@ QString ListExport::name(ExportFormat format)
 
 std::optional<ExportFormat> ListExport::formatNamed(QStringView name)
 {
-    for (ExportFormat format : {ExportFormat::text, ExportFormat::json, ExportFormat::csv, ExportFormat::markdown}) {
+    for (ExportFormat format :
+         {ExportFormat::text, ExportFormat::json, ExportFormat::csv, ExportFormat::markdown}) {
         if (ListExport::name(format) == name)
             return format;
     }
@@ -219,7 +220,8 @@ QString ListExport::markdownCell(QStringView text)
     return out.trimmed();
 }
 
-QByteArray ListExport::list(ExportFormat format, const QList<TrendingCVE>& entries, const ListContext& context)
+QByteArray ListExport::list(ExportFormat format, const QList<TrendingCVE>& entries,
+                            const ListContext& context)
 {
     switch (format) {
     case ExportFormat::text:
@@ -277,7 +279,8 @@ QByteArray ListExport::list(ExportFormat format, const QList<TrendingCVE>& entri
     return {};
 }
 
-QByteArray ListExport::history(ExportFormat format, const QList<HistoryDay>& days, const HistoryContext& context)
+QByteArray ListExport::history(ExportFormat format, const QList<HistoryDay>& days,
+                               const HistoryContext& context)
 {
     const std::optional<QString> firstSeen =
         context.firstSeen ? std::optional(DayKey::format(*context.firstSeen)) : std::nullopt;
