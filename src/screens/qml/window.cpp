@@ -9,6 +9,7 @@
 #include "urlopener.h"
 
 #include <QApplication>
+#include <QCoroTask>
 #include <QDesktopServices>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -121,6 +122,8 @@ WindowSession::WindowSession(AppModel& model, MacUpdates* updates, UrlOpener& op
     // No window yet: as far as the model knows the application is in the background, which
     // also asks for the background runs alerts need.
     m_model.scenePhaseChanged(AppModel::ScenePhase::background);
+    // Whether an alert could fire depends on the consent, read once here for the idle check.
+    QCoro::connect(m_model.checkNotificationPermission(), this, [] {});
     restartIdleTimer();
 }
 
@@ -179,8 +182,7 @@ void WindowSession::updateShown()
 
 void WindowSession::checkIdle()
 {
-    const AlertPreferences& alerts = m_model.alerts();
-    if (isOpen() || alerts.savedHeatingUp || alerts.exploitedInTopTen || alerts.newNumberOne) {
+    if (isOpen() || m_model.canAlert()) {
         restartIdleTimer();
         return;
     }
