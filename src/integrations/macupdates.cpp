@@ -142,6 +142,15 @@ MacUpdates::Settings MacUpdates::buildSettings()
             std::chrono::milliseconds(20'000), buildPlatform()};
 }
 
+MacUpdates::Platform MacUpdates::buildPlatform()
+{
+#ifdef Q_OS_MACOS
+    return Platform::mac;
+#else
+    return Platform::linuxDesktop;
+#endif
+}
+
 QUrl MacUpdates::manifestFor(const QUrl& site, Platform platform)
 {
     return withPath(site, platform == Platform::mac ? u"/downloads/mac.json"_s : u"/downloads/linux.json"_s);

@@ -18,11 +18,11 @@ class Preferences;
 class QNetworkAccessManager;
 class QNetworkReply;
 
-// Checks the site's manifest for a newer desktop build of this platform: the Mac build reads
-// the Mac manifest, the Linux build the Linux one beside it, so neither is offered the other's
-// build. Two ways in: a quiet check when the window is shown (at most once per 20 hours, each build offered
-// only once) and an explicit check from the menu that always reports. The result is published as `outcome`;
-// the alert view shows it and clears it through `dismiss()` or `choose()`.
+// Checks the site's manifest for a newer desktop build of this platform: the Mac build reads the
+// Mac manifest, the Linux build the Linux one beside it, so neither is offered the other's build.
+// Two ways in: a quiet check when the window is shown (at most once per 20 hours, each build
+// offered only once) and an explicit check from the menu that always reports. The result is
+// published as `outcome`; the alert view shows it and clears it through `dismiss()` or `choose()`.
 //
 // Main thread only. Both checks may overlap; whichever finishes last sets the outcome. The checker
 // may be destroyed, before or after its network manager, while a check waits: the check then
@@ -129,60 +129,29 @@ public:
 
     static Settings buildSettings();
     // The platform this program was built for.
-    static constexpr Platform buildPlatform()
-    {
-#ifdef Q_OS_MACOS
-        return Platform::mac;
-#else
-        return Platform::linuxDesktop;
-#endif
-    }
+    static Platform buildPlatform();
 
     // <site>/downloads/mac.json or <site>/downloads/linux.json, and <site>/apps.
     static QUrl manifestFor(const QUrl& site, Platform platform);
     static QUrl pageFor(const QUrl& site);
-    QUrl manifest() const
-    {
-        return manifestFor(m_site, m_platform);
-    }
-    QUrl page() const
-    {
-        return pageFor(m_site);
-    }
+    QUrl manifest() const { return manifestFor(m_site, m_platform); }
+    QUrl page() const { return pageFor(m_site); }
 
     // Runs of ASCII digits compare by value, everything else by code unit: 10 > 9, 1.10 > 1.9.
     static int compareBuilds(QStringView a, QStringView b);
     bool isNewer(const Release& release) const;
 
-    const QString& currentVersion() const
-    {
-        return m_currentVersion;
-    }
-    const QString& currentBuild() const
-    {
-        return m_currentBuild;
-    }
-    const QString& userAgent() const
-    {
-        return m_userAgent;
-    }
+    const QString& currentVersion() const { return m_currentVersion; }
+    const QString& currentBuild() const { return m_currentBuild; }
+    const QString& userAgent() const { return m_userAgent; }
 
-    const std::optional<Outcome>& outcome() const
-    {
-        return m_outcome;
-    }
-    bool isPresented() const
-    {
-        return m_outcome.has_value();
-    }
+    const std::optional<Outcome>& outcome() const { return m_outcome; }
+    bool isPresented() const { return m_outcome.has_value(); }
     QString outcomeID() const;
 
     // What the alert shows for an outcome.
     static Alert alertFor(const Outcome& outcome, const QString& currentVersion, Platform platform);
-    Platform platform() const
-    {
-        return m_platform;
-    }
+    Platform platform() const { return m_platform; }
     QString alertTitle() const;
     QString alertMessage() const;
     QStringList alertButtons() const;
