@@ -85,6 +85,7 @@ SwipeDelegate {
             Layout.topMargin: 8
             Layout.minimumWidth: 22
             text: row.rankText
+            textFormat: Text.PlainText
             font: Brand.mono(13, 1)
             color: row.rankColor
         }
@@ -95,13 +96,14 @@ SwipeDelegate {
             spacing: 5
             RowLayout {
                 spacing: 6
-                Text { text: row.cveID; font: Brand.mono(15, 2); color: Brand.ink }
+                Text { textFormat: Text.PlainText; text: row.cveID; font: Brand.mono(15, 2); color: Brand.ink }
                 Glyph { visible: row.saved; symbol: App.labels.savedSymbol; font: Brand.ui(10); color: Brand.cyan; Accessible.name: App.labels.savedAccessible }
                 Text { visible: row.hotTopic; text: App.labels.hotTopic; font: Brand.mono(10, 2); color: Brand.alert }
             }
             Text {
                 Layout.fillWidth: true
                 text: row.title
+                textFormat: Text.PlainText
                 font: Brand.ui(13)
                 color: Brand.soft
                 wrapMode: Text.Wrap

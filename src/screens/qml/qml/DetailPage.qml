@@ -19,7 +19,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.margins: 8
             Layout.leftMargin: 16
-            Text { text: page.cveID; font: Brand.mono(13, 2); color: Brand.ink; Layout.fillWidth: true; elide: Text.ElideRight }
+            Text { textFormat: Text.PlainText; text: page.cveID; font: Brand.mono(13, 2); color: Brand.ink; Layout.fillWidth: true; elide: Text.ElideRight }
             ToolButton {
                 background: Rectangle { radius: 6; color: parent.hovered || parent.visualFocus ? Brand.canvas : "transparent"; border.color: parent.visualFocus ? Brand.link : "transparent" }
                 objectName: "toolbarSave"
@@ -79,12 +79,13 @@ Rectangle {
                         Text { visible: page.d.exists; text: page.d.rankText || ""; font: Brand.mono(12, 2); color: Brand.cyan }
                         Text { visible: !!page.d.hotTopic; text: page.d.hotTopicText || ""; font: Brand.mono(12, 2); color: Brand.alert }
                         Item { Layout.fillWidth: true }
-                        Text { visible: !!page.d.lastSeen; text: page.d.lastSeen || ""; font: Brand.mono(11); color: Brand.quiet }
+                        Text { textFormat: Text.PlainText; visible: !!page.d.lastSeen; text: page.d.lastSeen || ""; font: Brand.mono(11); color: Brand.quiet }
                     }
                     TextEdit {
                         objectName: "detailIdentifier"
                         Layout.fillWidth: true
                         text: page.cveID
+                        textFormat: TextEdit.PlainText
                         readOnly: true
                         selectByMouse: true
                         font: Brand.mono(28, 2)
@@ -95,6 +96,7 @@ Rectangle {
                         visible: !!page.d.showsTitle
                         Layout.fillWidth: true
                         text: page.d.title || ""
+                        textFormat: Text.PlainText
                         font: Brand.ui(19, 1)
                         color: Brand.ink
                         wrapMode: Text.Wrap
@@ -160,8 +162,8 @@ Rectangle {
                                     spacing: 1
                                     Accessible.role: Accessible.StaticText
                                     Accessible.name: modelData.accessibleName
-                                    Text { text: modelData.value; font: Brand.mono(22, 2); color: Brand.ink }
-                                    Text { text: modelData.caption; font: Brand.ui(11); color: Brand.quiet; wrapMode: Text.Wrap; width: Math.min(implicitWidth, 140) }
+                                    Text { textFormat: Text.PlainText; text: modelData.value; font: Brand.mono(22, 2); color: Brand.ink }
+                                    Text { textFormat: Text.PlainText; text: modelData.caption; font: Brand.ui(11); color: Brand.quiet; wrapMode: Text.Wrap; width: Math.min(implicitWidth, 140) }
                                 }
                             }
                         }
@@ -181,6 +183,7 @@ Rectangle {
                             objectName: "momentumSentence"
                             Layout.fillWidth: true
                             text: page.d.sentence || ""
+                            textFormat: Text.PlainText
                             font: Brand.ui(12)
                             color: Brand.soft
                             wrapMode: Text.Wrap
@@ -224,6 +227,7 @@ Rectangle {
                             Layout.topMargin: 8
                             Layout.bottomMargin: 8
                             text: page.d.more || ""
+                            textFormat: Text.PlainText
                             font: Brand.mono(12)
                             color: Brand.quiet
                         }
@@ -264,12 +268,13 @@ Rectangle {
                         Row {
                             spacing: 6
                             Glyph { symbol: page.d.offListSymbol || ""; font: Brand.ui(15, 2); color: Brand.ink }
-                            Text { text: page.d.offListTitle || ""; font: Brand.ui(15, 2); color: Brand.ink }
+                            Text { textFormat: Text.PlainText; text: page.d.offListTitle || ""; font: Brand.ui(15, 2); color: Brand.ink }
                         }
                         Text {
                             objectName: "offListText"
                             Layout.fillWidth: true
                             text: page.d.offListText || ""
+                            textFormat: Text.PlainText
                             font: Brand.ui(13)
                             color: Brand.soft
                             wrapMode: Text.Wrap
@@ -281,6 +286,7 @@ Rectangle {
                     width: parent.width
                     topPadding: 4
                     text: page.d.footer || ""
+                    textFormat: Text.PlainText
                     font: Brand.ui(12)
                     color: Brand.quiet
                     wrapMode: Text.Wrap

@@ -26,6 +26,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             // The search state reads like the platform's own no-results view.
             text: parent.parent.title
+            textFormat: Text.PlainText
             font: Brand.ui(17, 3)
             color: Brand.ink
             wrapMode: Text.Wrap
@@ -35,6 +36,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: parent.parent.description
+            textFormat: Text.PlainText
             font: Brand.ui(13)
             color: Brand.soft
             wrapMode: Text.Wrap

@@ -27,6 +27,7 @@ GridLayout {
                 Text {
                     width: parent.width
                     text: modelData.value
+                    textFormat: Text.PlainText
                     font: Brand.mono(17, 2)
                     color: modelData.alert ? Brand.alert : Brand.ink
                     fontSizeMode: Text.HorizontalFit

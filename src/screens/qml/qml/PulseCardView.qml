@@ -46,6 +46,7 @@ CardFrame {
         Text {
             visible: card.c.body === "chart"
             text: card.c.caption || ""
+            textFormat: Text.PlainText
             font: Brand.mono(10)
             color: Brand.quiet
             Layout.fillWidth: true
@@ -64,6 +65,7 @@ CardFrame {
             Glyph { symbol: card.c.problemSymbol; font: Brand.ui(12); color: Brand.soft }
             Text {
                 text: card.c.problem
+                textFormat: Text.PlainText
                 font: Brand.ui(12)
                 color: Brand.soft
                 wrapMode: Text.Wrap

@@ -18,7 +18,7 @@ Rectangle {
         spacing: 12
         RowLayout {
             Layout.fillWidth: true
-            Text { text: screen.m.title; font: Brand.ui(15, 2); color: Brand.ink; Layout.fillWidth: true }
+            Text { textFormat: Text.PlainText; text: screen.m.title; font: Brand.ui(15, 2); color: Brand.ink; Layout.fillWidth: true }
             Button {
                 visible: screen.inSheet
                 text: screen.m.done
@@ -29,6 +29,7 @@ Rectangle {
         Text {
             Layout.fillWidth: true
             text: screen.m.explanation
+            textFormat: Text.PlainText
             font: Brand.ui(12)
             color: Brand.soft
             wrapMode: Text.Wrap

@@ -31,7 +31,7 @@ SwipeDelegate {
         spacing: 8
         Item { implicitWidth: 8 }
         Glyph { symbol: App.labels.savedOffListSymbol; font: Brand.ui(11); color: Brand.cyan }
-        Text { Layout.topMargin: 6; Layout.bottomMargin: 6; text: row.modelData; font: Brand.mono(15, 2); color: Brand.ink }
+        Text { textFormat: Text.PlainText; Layout.topMargin: 6; Layout.bottomMargin: 6; text: row.modelData; font: Brand.mono(15, 2); color: Brand.ink }
         Item { Layout.fillWidth: true }
         Text { Layout.rightMargin: 16; text: row.quietText; font: Brand.mono(11); color: Brand.quiet }
     }

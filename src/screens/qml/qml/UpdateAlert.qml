@@ -26,6 +26,7 @@ Popup {
                 objectName: "updateTitle"
                 Layout.fillWidth: true
                 text: alert.updates ? alert.updates.alertTitle : ""
+                textFormat: Text.PlainText
                 font: Brand.ui(15, 3)
                 color: Brand.ink
                 wrapMode: Text.Wrap
@@ -34,6 +35,7 @@ Popup {
             Text {
                 Layout.fillWidth: true
                 text: alert.updates ? alert.updates.alertMessage : ""
+                textFormat: Text.PlainText
                 font: Brand.ui(13)
                 color: Brand.soft
                 wrapMode: Text.Wrap
