@@ -1,11 +1,16 @@
 #include "integrations/macupdates.h"
+#include "integrations/macupdatescheck.h"
 #include "modelfixture.h"
 #include "screens/links.h"
 #include "screens/qml/charts.h"
-#include "screens/qml/screenmodel.h"
+#include "screens/qml/menuview.h"
+#include "screens/qml/pulsemapmodel.h"
+#include "screens/qml/settingsview.h"
 #include "screens/qml/theme.h"
+#include "screens/qml/todayview.h"
 #include "screens/qml/urlopener.h"
 #include "screens/qml/window.h"
+#include "screens/qml/windowview.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -59,6 +64,7 @@ struct Rig
     ManifestServer manifest;
     QNetworkAccessManager updatesNetwork;
     std::unique_ptr<MacUpdates> updates;
+    std::unique_ptr<MacUpdatesCheck> updateCheck;
     std::unique_ptr<WindowHost> host;
 
     explicit Rig(QStringList arguments = {}, bool checksUpdates = false)
@@ -78,8 +84,10 @@ struct Rig
                 manifest.url(), updatesNetwork, *model.preferences, [this] { return model.clock.now(); },
                 [this](const QUrl& url) { opener.open(url); },
                 MacUpdates::Settings{u"1.0"_s, u"1"_s, std::chrono::milliseconds(2000)});
+        if (updates)
+            updateCheck = std::make_unique<MacUpdatesCheck>(*updates);
         host = std::make_unique<WindowHost>(
-            app, updates.get(), opener, model.clock,
+            app, updateCheck.get(), opener, model.clock,
             WindowHost::Options{.watchPortal = false, .notifications = &model.notifications});
         if (!host->load())
             return false;
@@ -89,7 +97,8 @@ struct Rig
     }
 
     AppModel& app() { return *model.model; }
-    ScreenModel& screen() { return host->screen(); }
+    WindowView& window() { return host->app(); }
+    TodayListView& today() { return host->today(); }
 
     template <typename T = QQuickItem> T* find(const QString& name) const
     {
@@ -187,8 +196,8 @@ private Q_SLOTS:
         QVERIFY(rig.start());
         if (withList)
             loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now()); // steady, not exploited
-        rig.screen().setFilter(filter);
-        rig.screen().setSearchText(search);
+        rig.today().setFilter(TodayListView::Filter(filter));
+        rig.today().setSearchText(search);
         rig.settle();
 
         QQuickItem* empty = rig.shown(u"emptyState"_s);
@@ -203,7 +212,7 @@ private Q_SLOTS:
         QVERIFY(rig.start());
         loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now());
         rig.app().setSaved({u"CVE-1999-0001"_s});
-        rig.screen().setFilter(3);
+        rig.today().setFilter(TodayListView::Filter::Saved);
         rig.settle();
         QVERIFY(!rig.shown(u"emptyState"_s));
         QVERIFY(rig.shown(u"savedOffList"_s));
@@ -215,7 +224,7 @@ private Q_SLOTS:
         QVERIFY(rig.start());
         loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now());
         rig.app().setSaved({u"CVE-1999-0001"_s});
-        rig.screen().select(u"CVE-1999-0001"_s);
+        rig.window().select(u"CVE-1999-0001"_s);
         rig.settle();
 
         QVERIFY(rig.shown(u"detailPage"_s));
@@ -228,7 +237,7 @@ private Q_SLOTS:
         QVERIFY(rig.text(u"toolbarSave"_s).endsWith(u"Remove from Saved"_s));
 
         // Unsaving from the page turns both buttons and the sentence around.
-        rig.screen().toggleSaved(u"CVE-1999-0001"_s);
+        rig.window().toggleSaved(u"CVE-1999-0001"_s);
         rig.settle();
         QCOMPARE(rig.text(u"actionSave"_s), u"Save"_s);
         QVERIFY(rig.text(u"offListText"_s).endsWith(u" right now. Its full record is on Tarvik."_s));
@@ -239,7 +248,7 @@ private Q_SLOTS:
         Rig rig;
         QVERIFY(rig.start());
         loadFixture(rig.app(), Fixture::items(5), rig.model.clock.now());
-        rig.screen().select(u"CVE-2025-1002"_s);
+        rig.window().select(u"CVE-2025-1002"_s);
         rig.settle();
         QVERIFY(rig.shown(u"detailPage"_s));
 
@@ -293,7 +302,7 @@ private Q_SLOTS:
         items.prepend(Fixture::Item{u"CVE-2025-2000"_s, 5000});
         loadFixture(rig.app(), items, rig.model.clock.now());
         rig.settle();
-        QVERIFY(rig.screen().mapModel()->moving());
+        QVERIFY(rig.host->window()->findChild<PulseMapModel*>()->moving());
         QVERIFY(tile->y() != tile->property("tileY").toDouble() ||
                 tile->x() != tile->property("tileX").toDouble());
         QTRY_COMPARE(tile->y(), tile->property("tileY").toDouble());
@@ -309,7 +318,7 @@ private Q_SLOTS:
         QVERIFY(save);
         QCOMPARE(save->property("enabled").toBool(), false);
 
-        rig.screen().select(u"CVE-2025-1001"_s);
+        rig.window().select(u"CVE-2025-1001"_s);
         QCOMPARE(save->property("text").toString(), u"Save"_s);
         QCOMPARE(save->property("enabled").toBool(), true);
         rig.app().toggleSaved(u"CVE-2025-1001"_s); // saved from anywhere
@@ -341,9 +350,9 @@ private Q_SLOTS:
         // Typing in the search field does not take the menu's shortcuts away.
         rig.find(u"searchField"_s)->forceActiveFocus();
         press(Qt::Key_Down, Qt::ControlModifier);
-        QCOMPARE(rig.screen().selectedID(), u"CVE-2025-1001"_s);
+        QCOMPARE(rig.window().selectedID(), u"CVE-2025-1001"_s);
         press(Qt::Key_Down, Qt::ControlModifier);
-        QCOMPARE(rig.screen().selectedID(), u"CVE-2025-1002"_s);
+        QCOMPARE(rig.window().selectedID(), u"CVE-2025-1002"_s);
         press(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(rig.app().saved(), QStringList{u"CVE-2025-1002"_s});
         press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -357,11 +366,11 @@ private Q_SLOTS:
         QVERIFY(rig.find(u"cveList"_s)->hasActiveFocus());
         press(Qt::Key_Down);
         press(Qt::Key_Return);
-        QCOMPARE(rig.screen().selectedID(), u"CVE-2025-1003"_s);
+        QCOMPARE(rig.window().selectedID(), u"CVE-2025-1003"_s);
         press(Qt::Key_Up);
         press(Qt::Key_Up);
         press(Qt::Key_Enter);
-        QCOMPARE(rig.screen().selectedID(), u"CVE-2025-1001"_s);
+        QCOMPARE(rig.window().selectedID(), u"CVE-2025-1001"_s);
 
         // The menu key opens the CVE menu of the current row.
         QQuickItem* row = rig.shown(u"row_CVE-2025-1001"_s);
@@ -375,14 +384,14 @@ private Q_SLOTS:
 
         press(Qt::Key_4, Qt::ControlModifier); // saved: the filter changes and the selection goes
         QCOMPARE(rig.app().filter(), ListFilter::saved);
-        QCOMPARE(rig.screen().selectedID(), QString());
+        QCOMPARE(rig.window().selectedID(), QString());
         press(Qt::Key_1, Qt::ControlModifier);
         QCOMPARE(rig.app().filter(), ListFilter::all);
 
         press(Qt::Key_Up, Qt::ControlModifier);
-        QCOMPARE(rig.screen().selectedID(), u"CVE-2025-1003"_s);
+        QCOMPARE(rig.window().selectedID(), u"CVE-2025-1003"_s);
         press(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(rig.screen().selectedID(), QString());
+        QCOMPARE(rig.window().selectedID(), QString());
         QVERIFY(rig.shown(u"pulseMapScreen"_s));
 
         press(Qt::Key_Comma, Qt::ControlModifier);
@@ -397,14 +406,15 @@ private Q_SLOTS:
         Rig rig;
         QVERIFY(rig.start());
         loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now());
-        rig.screen().menuMove(-1);
-        QCOMPARE(rig.screen().selectedID(), u"CVE-2025-1003"_s);
-        rig.screen().menuMove(1);
-        QCOMPARE(rig.screen().selectedID(), u"CVE-2025-1003"_s);
-        rig.screen().menuFilter(3); // saved, empty: the selection goes and stepping finds nothing
-        QCOMPARE(rig.screen().selectedID(), QString());
-        rig.screen().menuMove(1);
-        QCOMPARE(rig.screen().selectedID(), QString());
+        rig.host->menus().move(-1);
+        QCOMPARE(rig.window().selectedID(), u"CVE-2025-1003"_s);
+        rig.host->menus().move(1);
+        QCOMPARE(rig.window().selectedID(), u"CVE-2025-1003"_s);
+        rig.host->menus().filter(
+            TodayListView::Filter::Saved); // saved, empty: the selection goes and stepping finds nothing
+        QCOMPARE(rig.window().selectedID(), QString());
+        rig.host->menus().move(1);
+        QCOMPARE(rig.window().selectedID(), QString());
     }
 
     void toastReplacesThePreviousOne()
@@ -433,7 +443,7 @@ private Q_SLOTS:
         QVERIFY(rig.shown(u"settingsSheet"_s) ||
                 rig.find<QObject>(u"settingsSheet"_s)->property("visible").toBool());
         const QUrl page(u"http://127.0.0.1:9/privacy"_s);
-        rig.screen().openWebRow(page);
+        rig.host->settings().openWebRow(page);
         QCOMPARE(rig.app().settingsPresented(), false);
         QVERIFY(rig.opener.opened.isEmpty());
         rig.model.clock.advanceSeconds(0.45);
@@ -449,7 +459,7 @@ private Q_SLOTS:
         centre.status = S::denied;
         rig.app().setAlerts(AlertPreferences{.savedHeatingUp = true});
         rig.app().setSettingsPresented(true);
-        rig.screen().settingsShown();
+        rig.host->settings().shown();
         QTRY_COMPARE(rig.app().notificationStatus(), S::denied);
         rig.settle();
         QCOMPARE(rig.text(u"permissionButton"_s), u"Allow notifications in Settings"_s);
@@ -460,7 +470,7 @@ private Q_SLOTS:
         QTRY_COMPARE(rig.app().notificationStatus(), S::authorized);
         QCOMPARE(centre.settingsOpenings, 1);
         QVERIFY(centre.authorizationRequests.isEmpty());
-        QCOMPARE(rig.screen().permissionButton(), QString());
+        QCOMPARE(rig.host->settings().permissionButton(), QString());
     }
 
     void serviceShowsTheWindowOnlyWhenAskedAndQuitsWhenIdle()
@@ -524,9 +534,9 @@ private Q_SLOTS:
         const QUrl first(u"http://127.0.0.1:9/privacy"_s);
         const QUrl second(u"http://127.0.0.1:9/legal"_s);
         const int modelTimers = rig.model.clock.pendingOneShots();
-        rig.screen().openWebRow(first);
+        rig.host->settings().openWebRow(first);
         rig.model.clock.advanceSeconds(0.2);
-        rig.screen().openWebRow(second);
+        rig.host->settings().openWebRow(second);
         rig.host.reset();
         // Nothing waits on the clock any more, and what the user pressed still opens, in order.
         QCOMPARE(rig.model.clock.pendingSleeps(), 0);
@@ -618,7 +628,7 @@ private Q_SLOTS:
         QCOMPARE(read(u"pulseChart"_s, QAccessible::Description),
                  u"Latest hour: 100 signals. Last 24 hours: %1 signals."_s.arg(QLocale().toString(2676)));
 
-        rig.screen().select(u"CVE-2025-1001"_s);
+        rig.window().select(u"CVE-2025-1001"_s);
         rig.settle();
         QCOMPARE(read(u"hourlyBars"_s, QAccessible::Name), u"Signals per hour, last 24 hours"_s);
         QCOMPARE(read(u"hourlyBars"_s, QAccessible::Description), u"1, 2, 3"_s);
@@ -718,7 +728,7 @@ private Q_SLOTS:
         Rig rig({u"--demo"_s, u"--screen"_s, u"detail"_s});
         QVERIFY(rig.start());
         QVERIFY(!rig.app().saved().isEmpty());
-        QCOMPARE(rig.screen().selectedID(), rig.app().saved().first());
+        QCOMPARE(rig.window().selectedID(), rig.app().saved().first());
         for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
             rig.app().setAppearance(appearance);
             QTest::qWait(500);

@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 
 // The symbol names of the screens drawn with glyphs every desktop font has.
 Text {

@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 
 // MomentumLabel: glyph and word, or "● new".
 Text {

@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 import QtQuick.Controls.Basic
 
 // OutlineButtonStyle: the secondary button.
@@ -10,6 +11,7 @@ Button {
     Accessible.name: text
     opacity: down ? 0.7 : 1
     // Centred inside a content item of fixed implicit size, so the layout's width never feeds back.
+    // qmllint disable deferred-property-id
     contentItem: Item {
         implicitWidth: label.implicitWidth
         implicitHeight: label.implicitHeight

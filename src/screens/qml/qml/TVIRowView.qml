@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
@@ -8,7 +9,7 @@ ItemDelegate {
     required property var modelData
     required property int index
     padding: 0
-    onClicked: App.openRecord(index)
+    onClicked: Today.openRecord(index)
     Accessible.role: Accessible.Button
     Accessible.name: modelData.accessibleName
     Accessible.description: modelData.hint
