@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -330,6 +331,49 @@ private Q_SLOTS:
         rig.trigger(u"copyAction"_s);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"CVE-2025-1001"_s);
         QCOMPARE(rig.app().toastText(), std::optional<QString>(u"Copied CVE-2025-1001"_s));
+    }
+
+    // A title is data: an image tag in it is shown as its characters and fetches nothing.
+    void markupInTitlesIsShownAsText()
+    {
+        int requests = 0;
+        QTcpServer pixel;
+        QVERIFY(pixel.listen(QHostAddress::LocalHost));
+        connect(&pixel, &QTcpServer::newConnection, &pixel, [&] {
+            while (QTcpSocket* socket = pixel.nextPendingConnection()) {
+                ++requests;
+                socket->close();
+            }
+        });
+        const QString title = u"<img src=\"http://127.0.0.1:%1/p.png\"> <b>x</b>"_s.arg(pixel.serverPort());
+
+        Rig rig;
+        QVERIFY(rig.start());
+        QList<Fixture::Item> items = Fixture::items(3);
+        items[1].title = title;
+        loadFixture(rig.app(), items, rig.model.clock.now());
+        rig.window().select(items[1].id);
+        rig.settle();
+        QTest::qWait(300);
+        QCOMPARE(requests, 0);
+
+        QList<QQuickItem*> shownTitles;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            if (item->property("text").toString() == title)
+                shownTitles.append(item);
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(rig.host->window()->contentItem());
+        QCOMPARE_GE(shownTitles.size(), 2); // its row and its page
+        const qreal tagWidth = QFontMetricsF(shownTitles.first()->property("font").value<QFont>())
+                                   .horizontalAdvance(u"<img src="_s);
+        for (QQuickItem* shownTitle : shownTitles) {
+            QCOMPARE(shownTitle->property("textFormat").toInt(), int(Qt::PlainText));
+            QCOMPARE_GE(shownTitle->property("contentWidth").toReal(), tagWidth);
+        }
     }
 
     // The whole app from the keyboard: the menu's shortcuts, the list's keys, Escape on a sheet.

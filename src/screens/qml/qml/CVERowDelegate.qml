@@ -55,6 +55,7 @@ SwipeDelegate {
         height: row.height
         color: Brand.cyan
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: row.swipeTitle
             font: Brand.ui(13, 2)
@@ -84,6 +85,7 @@ SwipeDelegate {
         spacing: 12
         Item { implicitWidth: 4 }
         Text {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: 8
             Layout.minimumWidth: 22
@@ -98,11 +100,12 @@ SwipeDelegate {
             spacing: 5
             RowLayout {
                 spacing: 6
-                Text { text: row.cveID; font: Brand.mono(15, 2); color: Brand.ink }
+                Text { textFormat: Text.PlainText; text: row.cveID; font: Brand.mono(15, 2); color: Brand.ink }
                 Glyph { visible: row.saved; symbol: Labels.savedSymbol; font: Brand.ui(10); color: Brand.cyan; Accessible.name: Labels.savedAccessible }
-                Text { visible: row.hotTopic; text: Labels.hotTopic; font: Brand.mono(10, 2); color: Brand.alert }
+                Text { textFormat: Text.PlainText; visible: row.hotTopic; text: Labels.hotTopic; font: Brand.mono(10, 2); color: Brand.alert }
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: row.title
                 font: Brand.ui(13)
@@ -138,8 +141,8 @@ SwipeDelegate {
                 color: row.sparklineColor
                 Accessible.ignored: true
             }
-            Text { Layout.alignment: Qt.AlignRight; text: row.signalsText; font: Brand.mono(12, 2); color: Brand.ink }
-            Text { Layout.alignment: Qt.AlignRight; text: Labels.signalsCaption; font: Brand.mono(9); color: Brand.quiet }
+            Text { textFormat: Text.PlainText; Layout.alignment: Qt.AlignRight; text: row.signalsText; font: Brand.mono(12, 2); color: Brand.ink }
+            Text { textFormat: Text.PlainText; Layout.alignment: Qt.AlignRight; text: Labels.signalsCaption; font: Brand.mono(9); color: Brand.quiet }
         }
     }
 }

@@ -19,7 +19,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.margins: 8
             Layout.leftMargin: 16
-            Text { text: page.cveID; font: Brand.mono(13, 2); color: Brand.ink; Layout.fillWidth: true; elide: Text.ElideRight }
+            Text { textFormat: Text.PlainText; text: page.cveID; font: Brand.mono(13, 2); color: Brand.ink; Layout.fillWidth: true; elide: Text.ElideRight }
             ToolButton {
                 id: saveButton
                 background: Rectangle { radius: 6; color: saveButton.hovered || saveButton.visualFocus ? Brand.canvas : "transparent"; border.color: saveButton.visualFocus ? Brand.link : "transparent" }
@@ -31,7 +31,7 @@ Rectangle {
                 contentItem: Row {
                     spacing: 5
                     Glyph { symbol: page.d.toolbarSaveSymbol; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
-                    Text { text: page.d.toolbarSaveTitle; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
+                    Text { textFormat: Text.PlainText; text: page.d.toolbarSaveTitle; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
             ToolButton {
@@ -45,7 +45,7 @@ Rectangle {
                 contentItem: Row {
                     spacing: 5
                     Glyph { symbol: Labels.shareSymbol; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
-                    Text { text: Labels.shareTitle; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
+                    Text { textFormat: Text.PlainText; text: Labels.shareTitle; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
                 }
                 Menu {
                     id: shareMenu
@@ -77,10 +77,10 @@ Rectangle {
                     spacing: 10
                     RowLayout {
                         spacing: 8
-                        Text { visible: page.d.exists; text: page.d.rankText; font: Brand.mono(12, 2); color: Brand.cyan }
-                        Text { visible: page.d.hotTopic; text: page.d.hotTopicText; font: Brand.mono(12, 2); color: Brand.alert }
+                        Text { textFormat: Text.PlainText; visible: page.d.exists; text: page.d.rankText; font: Brand.mono(12, 2); color: Brand.cyan }
+                        Text { textFormat: Text.PlainText; visible: page.d.hotTopic; text: page.d.hotTopicText; font: Brand.mono(12, 2); color: Brand.alert }
                         Item { Layout.fillWidth: true }
-                        Text { visible: page.d.lastSeen; text: page.d.lastSeen; font: Brand.mono(11); color: Brand.quiet }
+                        Text { textFormat: Text.PlainText; visible: page.d.lastSeen; text: page.d.lastSeen; font: Brand.mono(11); color: Brand.quiet }
                     }
                     TextEdit {
                         objectName: "detailIdentifier"
@@ -93,6 +93,7 @@ Rectangle {
                         selectionColor: Brand.link
                     }
                     Text {
+                        textFormat: Text.PlainText
                         visible: page.d.showsTitle
                         Layout.fillWidth: true
                         text: page.d.title
@@ -162,8 +163,8 @@ Rectangle {
                                     spacing: 1
                                     Accessible.role: Accessible.StaticText
                                     Accessible.name: figure.modelData.accessibleName
-                                    Text { text: figure.modelData.value; font: Brand.mono(22, 2); color: Brand.ink }
-                                    Text { text: figure.modelData.caption; font: Brand.ui(11); color: Brand.quiet; wrapMode: Text.Wrap; width: Math.min(implicitWidth, 140) }
+                                    Text { textFormat: Text.PlainText; text: figure.modelData.value; font: Brand.mono(22, 2); color: Brand.ink }
+                                    Text { textFormat: Text.PlainText; text: figure.modelData.caption; font: Brand.ui(11); color: Brand.quiet; wrapMode: Text.Wrap; width: Math.min(implicitWidth, 140) }
                                 }
                             }
                         }
@@ -179,6 +180,7 @@ Rectangle {
                             Accessible.description: page.d.hourlyAccessibleValue
                         }
                         Text {
+                            textFormat: Text.PlainText
                             objectName: "momentumSentence"
                             Layout.fillWidth: true
                             text: page.d.sentence
@@ -221,6 +223,7 @@ Rectangle {
                             ReportRowView { Layout.fillWidth: true }
                         }
                         Text {
+                            textFormat: Text.PlainText
                             visible: page.d.more
                             Layout.topMargin: 8
                             Layout.bottomMargin: 8
@@ -265,9 +268,10 @@ Rectangle {
                         Row {
                             spacing: 6
                             Glyph { symbol: page.d.offListSymbol; font: Brand.ui(15, 2); color: Brand.ink }
-                            Text { text: page.d.offListTitle; font: Brand.ui(15, 2); color: Brand.ink }
+                            Text { textFormat: Text.PlainText; text: page.d.offListTitle; font: Brand.ui(15, 2); color: Brand.ink }
                         }
                         Text {
+                            textFormat: Text.PlainText
                             objectName: "offListText"
                             Layout.fillWidth: true
                             text: page.d.offListText
@@ -279,6 +283,7 @@ Rectangle {
                 }
 
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     topPadding: 4
                     text: page.d.footer

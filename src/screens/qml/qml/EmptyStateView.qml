@@ -23,6 +23,7 @@ Item {
             color: Brand.quiet
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "emptyTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -33,6 +34,7 @@ Item {
             wrapMode: Text.Wrap
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "emptyDescription"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

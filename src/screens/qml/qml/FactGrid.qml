@@ -25,8 +25,9 @@ GridLayout {
                 id: col
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
                 spacing: 4
-                Text { text: tile.modelData.label.toLowerCase(); font: Brand.mono(11); color: Brand.quiet }
+                Text { textFormat: Text.PlainText; text: tile.modelData.label.toLowerCase(); font: Brand.mono(11); color: Brand.quiet }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: tile.modelData.value
                     font: Brand.mono(17, 2)

@@ -36,6 +36,7 @@ Rectangle {
                 Accessible.name: modelData
                 font: Brand.ui(12, checked ? 2 : 0)
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     text: seg.text; font: seg.font
                     color: Brand.ink
                     horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter

@@ -23,7 +23,7 @@ Button {
             id: label
             anchors.centerIn: parent
             spacing: 8
-            Text { text: control.text; font: control.font; color: Brand.paper; anchors.verticalCenter: parent.verticalCenter }
+            Text { textFormat: Text.PlainText; text: control.text; font: control.font; color: Brand.paper; anchors.verticalCenter: parent.verticalCenter }
             Glyph { symbol: control.symbol; font: control.font; color: Brand.paper; anchors.verticalCenter: parent.verticalCenter }
         }
     }

@@ -10,6 +10,7 @@ Rectangle {
     Accessible.role: Accessible.StaticText
     Accessible.name: Labels.kevAccessible
     Text {
+        textFormat: Text.PlainText
         id: kev
         anchors.centerIn: parent
         text: Labels.kev

@@ -48,7 +48,7 @@ ApplicationWindow {
         background: Rectangle { color: Brand.card; Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Brand.line } }
         delegate: MenuBarItem {
             id: barItem
-            contentItem: Text { text: barItem.text; font: Brand.ui(13); color: Brand.ink }
+            contentItem: Text { textFormat: Text.PlainText; text: barItem.text; font: Brand.ui(13); color: Brand.ink }
             background: Rectangle { color: barItem.highlighted ? Brand.canvas : "transparent" }
         }
         Menu {

@@ -3,6 +3,7 @@ import Vexlo
 
 // MomentumLabel: glyph and word, or "● new".
 Text {
+    textFormat: Text.PlainText
     property string accessibleName
     font: Brand.mono(11, 1)
     Accessible.role: Accessible.StaticText

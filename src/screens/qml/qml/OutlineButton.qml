@@ -20,7 +20,7 @@ Button {
             anchors.centerIn: parent
             spacing: 6
             Glyph { symbol: control.symbol; font: control.font; color: Brand.ink; anchors.verticalCenter: parent.verticalCenter }
-            Text { text: control.text; font: control.font; color: Brand.ink; anchors.verticalCenter: parent.verticalCenter }
+            Text { textFormat: Text.PlainText; text: control.text; font: control.font; color: Brand.ink; anchors.verticalCenter: parent.verticalCenter }
         }
     }
     horizontalPadding: 10

@@ -30,7 +30,7 @@ Rectangle {
                 radius: parent.radius
                 visible: logo.status !== Image.Ready
                 color: Brand.canvas
-                Text { anchors.centerIn: parent; text: chip.modelData.initial; font.pixelSize: Math.round(18 * 0.55); font.bold: true; color: Brand.quiet }
+                Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: chip.modelData.initial; font.pixelSize: Math.round(18 * 0.55); font.bold: true; color: Brand.quiet }
             }
             Image {
                 id: logo
@@ -43,6 +43,6 @@ Rectangle {
                 mipmap: true
             }
         }
-        Text { text: chip.modelData.domain; font: Brand.mono(12); color: Brand.soft; anchors.verticalCenter: parent.verticalCenter }
+        Text { textFormat: Text.PlainText; text: chip.modelData.domain; font: Brand.mono(12); color: Brand.soft; anchors.verticalCenter: parent.verticalCenter }
     }
 }

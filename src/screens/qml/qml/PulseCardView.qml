@@ -19,15 +19,15 @@ CardFrame {
                 spacing: 1
                 Accessible.role: Accessible.StaticText
                 Accessible.name: PulseCard.totalAccessible
-                Text { text: PulseCard.totalText; font: Brand.mono(20, 2); color: Brand.ink; Accessible.ignored: true }
-                Text { text: PulseCard.totalLabel; font: Brand.ui(11); color: Brand.quiet; Accessible.ignored: true }
+                Text { textFormat: Text.PlainText; text: PulseCard.totalText; font: Brand.mono(20, 2); color: Brand.ink; Accessible.ignored: true }
+                Text { textFormat: Text.PlainText; text: PulseCard.totalLabel; font: Brand.ui(11); color: Brand.quiet; Accessible.ignored: true }
             }
             Column {
                 spacing: 1
                 Accessible.role: Accessible.StaticText
                 Accessible.name: PulseCard.recentAccessible
-                Text { text: PulseCard.recentText; font: Brand.mono(20, 2); color: Brand.ink; Accessible.ignored: true }
-                Text { text: PulseCard.recentLabel; font: Brand.ui(11); color: Brand.quiet; Accessible.ignored: true }
+                Text { textFormat: Text.PlainText; text: PulseCard.recentText; font: Brand.mono(20, 2); color: Brand.ink; Accessible.ignored: true }
+                Text { textFormat: Text.PlainText; text: PulseCard.recentLabel; font: Brand.ui(11); color: Brand.quiet; Accessible.ignored: true }
             }
             Item { Layout.fillWidth: true }
         }
@@ -45,6 +45,7 @@ CardFrame {
             }
         }
         Text {
+            textFormat: Text.PlainText
             visible: PulseCard.body === PulseCard.Chart
             text: PulseCard.caption
             font: Brand.mono(10)
@@ -64,6 +65,7 @@ CardFrame {
             Layout.fillWidth: true
             Glyph { symbol: PulseCard.problemSymbol; font: Brand.ui(12); color: Brand.soft }
             Text {
+                textFormat: Text.PlainText
                 text: PulseCard.problem
                 font: Brand.ui(12)
                 color: Brand.soft

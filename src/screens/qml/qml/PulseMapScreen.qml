@@ -23,7 +23,7 @@ Rectangle {
         spacing: 12
         RowLayout {
             Layout.fillWidth: true
-            Text { text: MapScreen.title; font: Brand.ui(15, 2); color: Brand.ink; Layout.fillWidth: true }
+            Text { textFormat: Text.PlainText; text: MapScreen.title; font: Brand.ui(15, 2); color: Brand.ink; Layout.fillWidth: true }
             Button {
                 visible: screen.inSheet
                 text: MapScreen.done
@@ -32,6 +32,7 @@ Rectangle {
         }
         SectionHeading { Layout.fillWidth: true; text: MapScreen.heading; trailing: MapScreen.status }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: MapScreen.explanation
             font: Brand.ui(12)
@@ -74,7 +75,7 @@ Rectangle {
                         border.color: Brand.line
                         anchors.verticalCenter: parent.verticalCenter
                     }
-                    Text { text: legendEntry.modelData.word; font: Brand.mono(10); color: Brand.quiet; Accessible.ignored: true }
+                    Text { textFormat: Text.PlainText; text: legendEntry.modelData.word; font: Brand.mono(10); color: Brand.quiet; Accessible.ignored: true }
                 }
             }
         }

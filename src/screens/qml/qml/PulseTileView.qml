@@ -59,6 +59,7 @@ Rectangle {
                 Layout.fillWidth: !tile.showsKEVDot
                 Layout.maximumWidth: tile.width - 2 * tile.padding - (tile.showsKEVDot ? 10 : 0)
                 text: tile.cveID
+                textFormat: Text.PlainText
                 font: Brand.mono(tile.identifierSize, 2)
                 color: tile.textColor
                 fontSizeMode: Text.HorizontalFit
@@ -71,6 +72,7 @@ Rectangle {
             visible: tile.showsTitle
             Layout.fillWidth: true
             text: tile.title
+            textFormat: Text.PlainText
             font: Brand.ui(tile.titleSize, 1)
             color: tile.textColor
             opacity: 0.9
@@ -83,6 +85,7 @@ Rectangle {
             visible: tile.showsMomentumLine
             Layout.fillWidth: true
             text: tile.momentumLine
+            textFormat: Text.PlainText
             font: Brand.mono(10, 1)
             color: tile.textColor
             opacity: 0.85

@@ -23,7 +23,7 @@ SwipeDelegate {
         width: 96; height: row.height
         anchors.right: parent.right
         color: Brand.alert
-        Text { anchors.centerIn: parent; text: row.unsaveTitle; font: Brand.ui(13, 2); color: Brand.paper }
+        Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: row.unsaveTitle; font: Brand.ui(13, 2); color: Brand.paper }
         TapHandler { onTapped: App.toggleSaved(row.modelData) }
     }
     // qmllint enable unqualified
@@ -34,8 +34,8 @@ SwipeDelegate {
         spacing: 8
         Item { implicitWidth: 8 }
         Glyph { symbol: Labels.savedOffListSymbol; font: Brand.ui(11); color: Brand.cyan }
-        Text { Layout.topMargin: 6; Layout.bottomMargin: 6; text: row.modelData; font: Brand.mono(15, 2); color: Brand.ink }
+        Text { textFormat: Text.PlainText; Layout.topMargin: 6; Layout.bottomMargin: 6; text: row.modelData; font: Brand.mono(15, 2); color: Brand.ink }
         Item { Layout.fillWidth: true }
-        Text { Layout.rightMargin: 16; text: row.quietText; font: Brand.mono(11); color: Brand.quiet }
+        Text { textFormat: Text.PlainText; Layout.rightMargin: 16; text: row.quietText; font: Brand.mono(11); color: Brand.quiet }
     }
 }

@@ -11,6 +11,7 @@ RowLayout {
     Accessible.name: Labels.sectionAccessible(text, trailing)
     Text {
         text: parent.text
+        textFormat: Text.PlainText
         font: Brand.mono(12, 2)
         color: Brand.ink
         Accessible.ignored: true
@@ -19,6 +20,7 @@ RowLayout {
     Text {
         visible: parent.trailing.length > 0
         text: parent.trailing
+        textFormat: Text.PlainText
         font: Brand.mono(11)
         color: Brand.quiet
         Accessible.ignored: true

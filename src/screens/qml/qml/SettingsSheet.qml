@@ -20,12 +20,14 @@ Popup {
     background: Rectangle { radius: 14; color: Brand.canvas; border.color: Brand.line }
 
     component Header: Text {
+        textFormat: Text.PlainText
         font: Brand.ui(11, 2)
         color: Brand.quiet
         Layout.topMargin: 14
         Layout.leftMargin: 4
     }
     component Note: Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.leftMargin: 4
         font: Brand.ui(11)
@@ -49,7 +51,7 @@ Popup {
         font: Brand.ui(13)
         Accessible.name: text
         // qmllint disable deferred-property-id
-    contentItem: Text { text: sw.text; font: sw.font; color: Brand.ink; verticalAlignment: Text.AlignVCenter; rightPadding: sw.indicator.width + 8 }
+    contentItem: Text { textFormat: Text.PlainText; text: sw.text; font: sw.font; color: Brand.ink; verticalAlignment: Text.AlignVCenter; rightPadding: sw.indicator.width + 8 }
         indicator: Rectangle {
             x: sw.width - width - sw.rightPadding
             y: (sw.height - height) / 2
@@ -69,7 +71,7 @@ Popup {
         background: Rectangle { color: link.hovered ? Qt.rgba(Brand.ink.r, Brand.ink.g, Brand.ink.b, 0.04) : "transparent"; radius: 10; border.width: link.visualFocus ? 2 : 0; border.color: Brand.link }
         contentItem: RowLayout {
             Glyph { symbol: link.row.symbol; font: Brand.ui(13); color: Brand.link; Layout.preferredWidth: 20 }
-            Text { text: link.row.title; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
+            Text { textFormat: Text.PlainText; text: link.row.title; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
             Glyph { symbol: link.row.external ? Labels.externalSymbol : Labels.internalSymbol; font: Brand.ui(11); color: Brand.quiet }
         }
     }
@@ -83,7 +85,7 @@ Popup {
                 Layout.fillWidth: true
                 Layout.margins: 12
                 Item { Layout.preferredWidth: done.width }
-                Text { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: SettingsScreen.title; font: Brand.ui(15, 2); color: Brand.ink }
+                Text { textFormat: Text.PlainText; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: SettingsScreen.title; font: Brand.ui(15, 2); color: Brand.ink }
                 Button {
                     id: done
                     objectName: "settingsDone"
@@ -91,7 +93,7 @@ Popup {
                     flat: true
                     font: Brand.ui(14, 2)
                     onClicked: App.settingsPresented = false
-                    contentItem: Text { text: done.text; font: done.font; color: Brand.link }
+                    contentItem: Text { textFormat: Text.PlainText; text: done.text; font: done.font; color: Brand.link }
                     background: Item {}
                 }
             }
@@ -121,7 +123,7 @@ Popup {
                             text: SettingsScreen.permissionButton
                             flat: true
                             onClicked: SettingsScreen.pressPermissionButton()
-                            contentItem: Text { text: permission.text; font: Brand.ui(13); color: Brand.link }
+                            contentItem: Text { textFormat: Text.PlainText; text: permission.text; font: Brand.ui(13); color: Brand.link }
                             background: Item {}
                         }
                     }
@@ -132,7 +134,7 @@ Popup {
                         RowLayout {
                             Layout.fillWidth: true
                             Layout.margins: 10
-                            Text { text: SettingsScreen.themeLabel; font: Brand.ui(13); color: Brand.ink }
+                            Text { textFormat: Text.PlainText; text: SettingsScreen.themeLabel; font: Brand.ui(13); color: Brand.ink }
                             Item { Layout.fillWidth: true }
                             FilterBar {
                                 objectName: "themePicker"
@@ -154,13 +156,13 @@ Popup {
                     Group {
                         RowLayout {
                             Layout.fillWidth: true; Layout.margins: 12
-                            Text { text: SettingsScreen.dataLabel; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
-                            Text { text: SettingsScreen.dataValue; font: Brand.ui(13); color: Brand.quiet }
+                            Text { textFormat: Text.PlainText; text: SettingsScreen.dataLabel; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
+                            Text { textFormat: Text.PlainText; text: SettingsScreen.dataValue; font: Brand.ui(13); color: Brand.quiet }
                         }
                         RowLayout {
                             Layout.fillWidth: true; Layout.margins: 12
-                            Text { text: SettingsScreen.versionLabel; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
-                            Text { objectName: "versionText"; text: SettingsScreen.versionText; font: Brand.ui(13); color: Brand.quiet }
+                            Text { textFormat: Text.PlainText; text: SettingsScreen.versionLabel; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
+                            Text { textFormat: Text.PlainText; objectName: "versionText"; text: SettingsScreen.versionText; font: Brand.ui(13); color: Brand.quiet }
                         }
                         Repeater { model: SettingsScreen.aboutRows; LinkRow { required property var modelData; row: modelData } }
                     }

@@ -17,6 +17,7 @@ Row {
     }
     Text {
         text: parent.text
+        textFormat: Text.PlainText
         font: Brand.mono(parent.compact ? 11 : 12, 1)
         color: parent.tint
         Accessible.ignored: true

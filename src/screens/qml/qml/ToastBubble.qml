@@ -32,6 +32,7 @@ Item {
             objectName: "toastLabel"
             anchors.centerIn: parent
             text: toast.shownText
+            textFormat: Text.PlainText
             font: Brand.ui(14, 1)
             color: Brand.paper
             Accessible.role: Accessible.StaticText

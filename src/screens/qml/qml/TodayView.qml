@@ -177,6 +177,7 @@ Rectangle {
                     bottomPadding: 12
                     spacing: 6
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width - 32
                         text: Today.footerText
                         font: Brand.ui(12)
@@ -184,6 +185,7 @@ Rectangle {
                         wrapMode: Text.Wrap
                     }
                     Text {
+                        textFormat: Text.PlainText
                         text: Today.footerLink
                         font: Brand.ui(12, 2)
                         color: Brand.link

@@ -23,6 +23,7 @@ Popup {
         sourceComponent: ColumnLayout {
             spacing: 12
             Text {
+                textFormat: Text.PlainText
                 objectName: "updateTitle"
                 Layout.fillWidth: true
                 text: Updates.title
@@ -32,6 +33,7 @@ Popup {
                 horizontalAlignment: Text.AlignHCenter
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: Updates.message
                 font: Brand.ui(13)

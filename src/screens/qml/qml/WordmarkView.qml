@@ -15,6 +15,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
     }
     Text {
+        textFormat: Text.PlainText
         text: Labels.wordmark
         font: Brand.ui(parent.size, 3)
         color: Brand.ink
