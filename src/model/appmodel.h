@@ -186,6 +186,9 @@ public:
     void scheduleBackgroundRefresh();
     // One background run, called when the scheduler wakes the application.
     QCoro::Task<> backgroundRefresh();
+    // Whether a background run could post anything: an alert switch is on, notifications are
+    // allowed (as last read) and, for the saved rule, something is saved. Never in demo mode.
+    bool canAlert() const;
 
     // --- List, selection, saved ----------------------------------------------------------------
     // The first entry with exactly this identifier.

@@ -521,6 +521,8 @@ private Q_SLOTS:
     {
         ModelRig rig;
         AppModel& model = rig.make();
+        model.setSaved({u"CVE-2025-0001"_s});
+        rig.notifications.status = NotificationCenter::AuthorizationStatus::authorized;
         RecordingOpener opener;
         int quits = 0;
         WindowSession session(model, nullptr, opener, rig.clock,
@@ -528,7 +530,7 @@ private Q_SLOTS:
                                                      .idleTimeout = std::chrono::seconds(60),
                                                      .watchPortal = false,
                                                      .quit = [&quits] { ++quits; }});
-        // An alert switch keeps it running for background runs, which it asks for at once.
+        // An alert that can fire keeps it running for background runs, which it asks for at once.
         QCOMPARE(model.alerts().savedHeatingUp, true);
         QCOMPARE(rig.scheduler.requests.size(), 1);
         rig.clock.advanceSeconds(61);
@@ -553,6 +555,38 @@ private Q_SLOTS:
         rig.clock.advanceSeconds(50);
         QCOMPARE(quits, 0);
         rig.clock.advanceSeconds(11);
+        QCOMPARE(quits, 1);
+    }
+
+    // The default switch with nothing saved, or alerts without consent, post nothing: a process
+    // started only to answer a search does not stay resident for them.
+    void serviceQuitsWhenNoAlertCanFire_data()
+    {
+        QTest::addColumn<bool>("somethingSaved");
+        QTest::addColumn<int>("status");
+        QTest::newRow("nothing saved") << false << int(NotificationCenter::AuthorizationStatus::authorized);
+        QTest::newRow("no consent") << true << int(NotificationCenter::AuthorizationStatus::notDetermined);
+    }
+    void serviceQuitsWhenNoAlertCanFire()
+    {
+        QFETCH(bool, somethingSaved);
+        QFETCH(int, status);
+        ModelRig rig;
+        AppModel& model = rig.make();
+        if (somethingSaved)
+            model.setSaved({u"CVE-2025-0001"_s});
+        rig.notifications.status = NotificationCenter::AuthorizationStatus(status);
+        RecordingOpener opener;
+        int quits = 0;
+        WindowSession session(model, nullptr, opener, rig.clock,
+                              WindowSession::Options{.service = true,
+                                                     .idleTimeout = std::chrono::seconds(60),
+                                                     .watchPortal = false,
+                                                     .quit = [&quits] { ++quits; }});
+        QVERIFY(model.alerts().savedHeatingUp);
+        rig.clock.advanceSeconds(59);
+        QCOMPARE(quits, 0);
+        rig.clock.advanceSeconds(2);
         QCOMPARE(quits, 1);
     }
 
