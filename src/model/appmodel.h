@@ -110,14 +110,14 @@ public:
     static constexpr Seconds spotlightDebounce{3};
     static constexpr Seconds backgroundRefreshDelay{1800};
 
-    // Reads the preferences, then loads demo content or restores the snapshot and builds the list.
+    // Reads the preferences, then restores the snapshot and builds the list; in demo mode the
+    // list stays empty until loadDemoContent().
     explicit AppModel(Collaborators collaborators, QObject* parent = nullptr);
     ~AppModel() override;
 
-    // The process's instance, for entry points only (window handlers, D-Bus, CLI, notification
-    // taps). The composition root sets it once; it is null before that.
-    static AppModel* shared();
-    static void setShared(AppModel* model);
+    // Demo mode: fills the model with the shipped documents, saves the demo's picks and opens the
+    // launch screen. Nothing outside demo mode. The composition root calls it once.
+    void loadDemoContent();
 
     // --- Observable state -------------------------------------------------------------------
     const std::optional<Pulse>& pulse() const { return m_pulse; }

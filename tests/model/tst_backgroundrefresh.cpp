@@ -551,6 +551,7 @@ void TestBackgroundRefresh::demoModeRunsNothing()
     rig.serve(today, items);
     AppModel model({*rig.client, rig.store(), demo, rig.clock, rig.notifications, rig.searchIndex,
                     rig.scheduler, rig.widgets, DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}});
+    model.loadDemoContent();
     const std::optional<Pulse> pulse = model.pulse();
 
     QCoro::waitFor(model.backgroundRefresh());
