@@ -291,7 +291,13 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
         const QList<CVEEntity> entities = CVEQuery::entitiesFor(model, {invocation.text});
         if (entities.isEmpty())
             co_return usageError(err, invocation.text + u" is not a CVE identifier"_s);
-        out << SaveCVEIntent{entities.first()}.perform(model) << '\n';
+        const auto saved = SaveCVEIntent{entities.first()}.perform(model);
+        if (const IntentError* error = std::get_if<IntentError>(&saved)) {
+            err << "vexlo: " << error->message() << '\n';
+            err.flush();
+            co_return exitFailed;
+        }
+        out << std::get<QString>(saved) << '\n';
         out.flush();
         co_return exitOK;
     }

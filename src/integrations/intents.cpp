@@ -10,6 +10,8 @@ using namespace Qt::StringLiterals;
 
 QString IntentError::message() const
 {
+    if (kind == Case::notStored)
+        return u"couldn't save "_s + detail;
     return u"vexlo didn't answer. Try again in a minute."_s;
 }
 
@@ -80,10 +82,10 @@ QString SaveCVEIntent::title()
     return u"Save CVE"_s;
 }
 
-QString SaveCVEIntent::perform(AppModel& model) const
+std::variant<QString, IntentError> SaveCVEIntent::perform(AppModel& model) const
 {
-    if (!model.saved().contains(cve.id))
-        model.toggleSaved(cve.id);
+    if (const std::optional<QString> problem = model.save(cve.id))
+        return IntentError::notStored(cve.id, *problem);
     return u"Saved "_s + cve.id + u"."_s;
 }
 
