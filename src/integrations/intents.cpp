@@ -3,6 +3,7 @@
 #include "feed/trendingcve.h"
 #include "model/appmodel.h"
 #include "model/deeplink.h"
+#include "terminaltext.h"
 
 #include <algorithm>
 
@@ -32,6 +33,11 @@ QString TrendingCVEsIntent::parameterSummary(const QString& count)
     return u"Get the top "_s + count + u" trending CVEs"_s;
 }
 
+bool TrendingCVEsIntent::needsRefresh(std::optional<Time> lastSuccess, Time now)
+{
+    return !lastSuccess || *lastSuccess > now || now - *lastSuccess > toDuration(maximumListAge);
+}
+
 QString TrendingCVEsIntent::line(const TrendingCVE& entry)
 {
     QStringList details{entry.momentumLabel()};
@@ -39,16 +45,16 @@ QString TrendingCVEsIntent::line(const TrendingCVE& entry)
         details.append(SeverityText::label(entry.severity()));
     if (entry.inKEV())
         details.append(u"known exploited"_s);
-    return QString::number(entry.rank) + u". "_s + entry.cveID + u": "_s + entry.title() + u" ("_s +
-           details.join(u", "_s) + u")"_s;
+    // The dialog is read out as lines, on a terminal too: a title neither breaks nor drives one.
+    return QString::number(entry.rank) + u". "_s + entry.cveID + u": "_s +
+           TerminalText::inert(entry.title()) + u" ("_s + details.join(u", "_s) + u")"_s;
 }
 
 QCoro::Task<std::variant<TrendingCVEsIntent::Result, IntentError>>
 TrendingCVEsIntent::perform(AppModel& model, Time now) const
 {
     const qint64 wanted = std::clamp(count, minimumCount, maximumCount);
-    const std::optional<Time> lastSuccess = model.lastSuccess();
-    if (!lastSuccess || now - *lastSuccess > toDuration(maximumListAge))
+    if (needsRefresh(model.lastSuccess(), now))
         co_await model.refresh(false);
 
     const QList<TrendingCVE> top = model.cves().mid(0, qsizetype(wanted));

@@ -65,6 +65,9 @@ struct TrendingCVEsIntent
     };
 
     static bool isValidCount(qint64 count) { return count >= minimumCount && count <= maximumCount; }
+    // Whether the list must be fetched before it is shown: none yet, more than two minutes old,
+    // or dated in the future (a clock behind the service's would otherwise keep it fresh).
+    static bool needsRefresh(std::optional<Time> lastSuccess, Time now);
     // The line the dialog shows for an entry.
     static QString line(const TrendingCVE& entry);
 

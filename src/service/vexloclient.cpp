@@ -180,6 +180,8 @@ QCoro::Task<VexloClient::Body> VexloClient::get(QString path, QByteArray accept,
     Abort abortReason = Abort::none;
     QByteArray body;
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(m_network->get(request));
+    reply->setReadBufferSize(readBufferSize);
+    qint64 skipped = 0;
     // Connections die with this frame, not with the reply, which deleteLater keeps a while longer.
     QObject context;
 
@@ -202,7 +204,9 @@ QCoro::Task<VexloClient::Body> VexloClient::get(QString path, QByteArray accept,
             // is cut off.
             if (abortReason == Abort::none)
                 abortReason = Abort::status;
-            if (reply->bytesAvailable() > maximumBodySize)
+            // Skipped rather than left: a full read buffer would stall the answer until it idles out.
+            skipped += reply->skip(reply->bytesAvailable());
+            if (skipped > maximumBodySize)
                 reply->abort();
             return;
         }
