@@ -210,6 +210,13 @@ QCoro::Task<VexloClient::Body> VexloClient::get(QString path, QByteArray accept,
                 reply->abort();
             return;
         }
+        if (body.capacity() == 0) {
+            // Room for the whole answer at once: growing step by step copies it each time and keeps
+            // old and new buffer alike, and untouched room costs no memory.
+            bool declared = false;
+            const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&declared);
+            body.reserve(declared && length >= 0 && length <= maximumBodySize ? length : maximumBodySize + 1);
+        }
         body += reply->read(maximumBodySize + 1 - body.size());
         if (body.size() > maximumBodySize)
             abortFor(Abort::tooLarge);
@@ -262,6 +269,7 @@ QCoro::Task<VexloClient::Body> VexloClient::get(QString path, QByteArray accept,
     const bool compressed = !reply->rawHeader("Content-Encoding").isEmpty();
     if (declared && !compressed && body.size() < length)
         co_return Failure::offline();
+    body.squeeze();
     co_return body;
 }
 
