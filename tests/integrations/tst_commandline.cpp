@@ -200,8 +200,13 @@ private Q_SLOTS:
                                        i.output = u"list.csv"_s;
                                    });
         QTest::newRow("--all as text") << QStringList{u"trending"_s, u"--all"_s} << bad;
-        QTest::newRow("--all and --count")
-            << QStringList{u"trending"_s, u"--all"_s, u"--count=3"_s, u"--format=csv"_s} << bad;
+        QTest::newRow("--all wins over --count")
+            << QStringList{u"trending"_s, u"--all"_s, u"--count=3"_s, u"--format=csv"_s}
+            << exporting(Subcommand::trending, [](auto& i) {
+                   i.all = true;
+                   i.count = 3;
+                   i.format = Format::csv;
+               });
         QTest::newRow("unknown format") << QStringList{u"trending"_s, u"--format"_s, u"xml"_s} << bad;
         QTest::newRow("export as text") << QStringList{u"export"_s, u"--format"_s, u"text"_s} << bad;
         QTest::newRow("export without a format") << QStringList{u"export"_s} << bad;
@@ -278,9 +283,9 @@ private Q_SLOTS:
         const Run run = Program().run({u"--help"_s});
         QCOMPARE(run.exitCode, 0);
         for (const QString& command :
-             {u"trending [--count N | --all] [--format FORMAT]"_s, u"search TEXT"_s, u"suggest"_s,
+             {u"trending [--count N] [--all] [--format FORMAT]"_s, u"search TEXT"_s, u"suggest"_s,
               u"save ID"_s, u"open ID|URL"_s, u"map"_s, u"history ID [--days N] [--format FORMAT]"_s,
-              u"export --format FORMAT [--filter FILTER] [--search TEXT] [--output FILE]"_s,
+              u"export [--format FORMAT] [--filter FILTER] [--search TEXT] [--output FILE]"_s,
               u"--service URL"_s})
             QVERIFY2(run.out.contains(command), qPrintable(command));
     }
