@@ -14,18 +14,22 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QVariant>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // SQLite's primary result codes, as the Qt driver reports them in nativeErrorCode().
+constexpr int sqliteBusy = 5;
+constexpr int sqliteLocked = 6;
 constexpr int sqliteCorrupt = 11;
 constexpr int sqliteNotADatabase = 26;
 
 constexpr qint64 secondsPerHour = 3600;
 constexpr qint64 secondsPerDay = 86400;
 constexpr int busyTimeoutMilliseconds = 5000;
+constexpr int retryMilliseconds = 20;
 
 qint64 unixSeconds(Time time)
 {
@@ -53,6 +57,12 @@ int primaryCode(const QSqlError& error)
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok);
     return ok ? code & 0xff : -1;
+}
+
+bool isBusy(const QSqlError& error)
+{
+    const int code = primaryCode(error);
+    return code == sqliteBusy || code == sqliteLocked;
 }
 
 bool isDamage(const QSqlError& error)
@@ -172,6 +182,22 @@ HistoryStore::Connection* HistoryStore::connection()
 // False with m_unavailable still clear when the file is damaged or not this store's.
 bool HistoryStore::openConnection()
 {
+    // Another process creating the file or switching its journal holds locks that some of the
+    // steps below take without waiting: those steps are tried again for a while.
+    for (int attempt = 0;; ++attempt) {
+        const Opening opening = tryOpen();
+        if (opening != Opening::busy)
+            return opening == Opening::opened;
+        if (attempt * retryMilliseconds >= busyTimeoutMilliseconds) {
+            m_unavailable = true;
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(retryMilliseconds));
+    }
+}
+
+HistoryStore::Opening HistoryStore::tryOpen()
+{
     auto connection = std::make_unique<Connection>();
     connection->database = QSqlDatabase::addDatabase(u"QSQLITE"_s, connection->name);
     connection->database.setDatabaseName(m_filePath);
@@ -179,41 +205,49 @@ bool HistoryStore::openConnection()
                                            QString::number(busyTimeoutMilliseconds));
     if (!connection->database.open()) {
         m_unavailable = true;
-        return false;
+        return Opening::unavailable;
     }
+    const auto failure = [this](const QSqlError& error) {
+        if (isDamage(error))
+            return Opening::damaged;
+        if (isBusy(error))
+            return Opening::busy;
+        m_unavailable = true;
+        return Opening::unavailable;
+    };
 
     QSqlQuery query(connection->database);
     // The first read of the file: a file that is not SQLite fails here.
-    if (!query.exec(u"SELECT (SELECT application_id FROM pragma_application_id),"
-                    " (SELECT user_version FROM pragma_user_version),"
-                    " (SELECT count(*) FROM sqlite_schema)"_s) ||
-        !query.next()) {
-        if (!isDamage(query.lastError()))
-            m_unavailable = true;
-        return false;
-    }
+    if (!query.exec(
+            u"SELECT (SELECT application_id FROM pragma_application_id),"
+            " (SELECT user_version FROM pragma_user_version),"
+            " (SELECT count(*) FROM sqlite_schema), (SELECT journal_mode FROM pragma_journal_mode)"_s) ||
+        !query.next())
+        return failure(query.lastError());
     const int applicationID = query.value(0).toInt();
     const int version = query.value(1).toInt();
     const qint64 objects = query.value(2).toLongLong();
+    const bool logged = query.value(3).toString() == u"wal"_s;
     query.finish();
     const bool empty = applicationID == 0 && version == 0 && objects == 0;
     if (!empty && applicationID != HistorySchema::applicationID)
-        return false;
+        return Opening::damaged;
     if (version > HistorySchema::latestVersion()) {
         // A newer build's file: keep it for that build and keep nothing here.
         m_unavailable = true;
-        return false;
+        return Opening::unavailable;
     }
 
     // Readers never wait for the writer, and a commit costs no sync; the busy timeout makes
-    // writers of several processes take turns.
-    if (!query.exec(u"PRAGMA journal_mode = WAL"_s) || !query.exec(u"PRAGMA synchronous = NORMAL"_s) ||
-        !HistorySchema::migrate(connection->database, HistorySchema::latestVersion())) {
-        if (!isDamage(query.lastError()) && !isDamage(connection->database.lastError()))
-            m_unavailable = true;
-        return false;
-    }
+    // writers of several processes take turns. The mode stays with the file once set.
+    if (!logged && !query.exec(u"PRAGMA journal_mode = WAL"_s))
+        return failure(query.lastError());
     query.finish();
+    if (!query.exec(u"PRAGMA synchronous = NORMAL"_s))
+        return failure(query.lastError());
+    query.finish();
+    if (!HistorySchema::migrate(connection->database, HistorySchema::latestVersion()))
+        return Opening::busy;
 
     connection->hourAsOf = connection->prepared(u"SELECT as_of FROM hours WHERE hour = ?"_s);
     connection->putHour = connection->prepared(u"INSERT OR REPLACE INTO hours(hour, as_of) VALUES (?, ?)"_s);
@@ -246,10 +280,10 @@ bool HistoryStore::openConnection()
         !connection->putDays || !connection->putPoints || !connection->pruneHours ||
         !connection->pruneEntries || !connection->pruneDays || !connection->prunePoints) {
         m_unavailable = true;
-        return false;
+        return Opening::unavailable;
     }
     m_connection = std::move(connection);
-    return true;
+    return Opening::opened;
 }
 
 void HistoryStore::failed(const QSqlError& error)

@@ -93,8 +93,16 @@ public:
 
 private:
     struct Connection;
+    enum class Opening
+    {
+        opened,
+        damaged,
+        busy,
+        unavailable
+    };
     Connection* connection();
     bool openConnection();
+    Opening tryOpen();
     // After a failed statement: a damaged file is moved aside; anything else is left as it is.
     void failed(const class QSqlError& error);
     void quarantine();
