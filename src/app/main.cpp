@@ -3,7 +3,7 @@
 
 #include "alerts/notificationcenter.h"
 #include "alerts/searchindex.h"
-#include "history/historystore.h"
+#include "history/historyrecorder.h"
 #include "integrations/commandline.h"
 #include "integrations/macupdates.h"
 #include "model/appdelegate.h"
@@ -119,7 +119,7 @@ int main(int argc, char* argv[])
     WidgetCenter& widgets = desktop->widgets();
 
     // Demo content is not the user's history: a demo run never opens the store.
-    std::optional<HistoryStore> history;
+    std::optional<HistoryRecorder> history;
     if (!preferences.demoMode())
         history.emplace(HistoryStore::defaultFilePath(), now);
 

@@ -30,6 +30,12 @@ AppModel::AppModel(Collaborators collaborators, QObject* parent)
       m_linkHosts(collaborators.linkHosts.value_or(defaultHosts(collaborators.client))),
       m_interactive(collaborators.interactive)
 {
+    if (m_history) {
+        connect(m_history, &HistoryRecorder::recorded, this, [this](HistoryStore::Outcome outcome) {
+            if (outcome == HistoryStore::Outcome::recorded)
+                Q_EMIT historyRecorded();
+        });
+    }
     m_isDemo = m_preferences.demoMode();
     if (!m_isDemo)
         m_saved = m_preferences.savedCVEs();

@@ -4,6 +4,7 @@
 #include "alerts/searchindex.h"
 #include "feed/records.h"
 #include "feed/trendingcve.h"
+#include "history/historyrecorder.h"
 #include "history/historystore.h"
 #include "model/backgroundscheduler.h"
 #include "model/clock.h"
@@ -100,7 +101,7 @@ public:
         // which asks the user in a window.
         bool interactive = true;
         // Where every fetched pulse's list is kept across days; none in demo mode.
-        HistoryStore* history = nullptr;
+        HistoryRecorder* history = nullptr;
     };
 
     // Timings of the foreground cycle and the presentations.
@@ -170,7 +171,7 @@ public:
     bool timerRunning() const { return m_timer != nullptr; }
     bool refreshing() const { return m_refreshPass != nullptr; }
     // The list across days, for the screens and the command line; null in demo mode.
-    HistoryStore* history() const { return m_isDemo ? nullptr : m_history; }
+    HistoryStore* history() const { return m_isDemo || !m_history ? nullptr : &m_history->reader(); }
 
     // --- Refresh cycle ----------------------------------------------------------------------
     // Joins the pass in flight or runs one; returns when that pass has finished. Never fails.
@@ -303,7 +304,7 @@ private:
     SearchIndex& m_searchIndex;
     BackgroundScheduler& m_scheduler;
     WidgetCenter& m_widgets;
-    HistoryStore* m_history = nullptr;
+    HistoryRecorder* m_history = nullptr;
     DeepLink::Hosts m_linkHosts;
     bool m_interactive = true;
     bool m_isDemo = false;

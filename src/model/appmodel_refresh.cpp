@@ -119,6 +119,5 @@ void AppModel::recordHistory()
 {
     if (!m_history || m_isDemo || !m_pulse)
         return;
-    if (m_history->record(*m_pulse, m_cves) == HistoryStore::Outcome::recorded)
-        Q_EMIT historyRecorded();
+    m_history->record(*m_pulse, m_cves);
 }

@@ -1,3 +1,4 @@
+#include "history/historyrecorder.h"
 #include "history/historyschema.h"
 #include "history/historystore.h"
 #include "historyfixture.h"
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -345,6 +347,31 @@ private Q_SLOTS:
         QCOMPARE(record(store, HistoryFixture::pulse(noon + 1h, 60)), Outcome::recorded);
         QCOMPARE(ranksHeld(store, noon + 1h), 60);
         QVERIFY(brokenFiles(dir).isEmpty());
+    }
+
+    // Written on its own thread in the order given; gone, it has written everything it was given.
+    void theRecorderWritesEveryPulseBeforeItGoes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"history.sqlite"_s);
+        {
+            HistoryRecorder recorder(path, [] { return noon; });
+            QSignalSpy recorded(&recorder, &HistoryRecorder::recorded);
+            const Pulse first = HistoryFixture::pulse(noon, 4);
+            recorder.record(first, HistoryFixture::list(first));
+            recorder.record(first, HistoryFixture::list(first));
+            recorder.waitForPending();
+            QCOMPARE(ranksHeld(recorder.reader(), noon), 4);
+            QTRY_COMPARE(recorded.size(), 2);
+            QCOMPARE(recorded[0][0].value<Outcome>(), Outcome::recorded);
+            QCOMPARE(recorded[1][0].value<Outcome>(), Outcome::unchanged);
+            for (int k = 1; k <= 20; ++k) {
+                const Pulse pulse = HistoryFixture::pulse(noon + std::chrono::hours(k), 60);
+                recorder.record(pulse, HistoryFixture::list(pulse));
+            }
+        }
+        HistoryStore store(path, [] { return noon; });
+        QCOMPARE(ranksHeld(store, noon + 20h), 60);
     }
 
     void withoutALocationKeepsNothing()
