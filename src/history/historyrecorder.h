@@ -32,9 +32,11 @@ Q_SIGNALS:
     void recorded(HistoryStore::Outcome outcome);
 
 private:
+    std::function<Time()> m_now;
     HistoryStore m_reader;
     QThread m_thread;
     QObject* m_worker = nullptr; // lives on m_thread
     // Opened, used and closed on m_thread only: a connection belongs to the thread that made it.
     std::unique_ptr<HistoryStore> m_writer;
+    Time m_writeTime{}; // m_thread only
 };
