@@ -36,7 +36,7 @@ const char* description =
     "  stall (never answers), trickle or trickle:MS (one byte every MS ms, default 500),\n"
     "  cut (closes the connection mid-body), notutf8 (a page that is not UTF-8),\n"
     "  204 (an empty 204 answer), huge (a body over 32 MiB), redirect (302 to itself),\n"
-    "  garbage (an answer that is not HTTP).\n"
+    "  garbage (an answer that is not HTTP), endless (a chunked body that never ends).\n"
     "\n"
     "Control (loopback clients only):\n"
     "  GET  /_sim/fault?pulse=503:120&home=none   switch faults at run time\n"

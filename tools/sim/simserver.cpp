@@ -129,6 +129,8 @@ std::optional<Fault> Fault::parse(const QString& text)
         return fault.kind = Kind::redirect, fault;
     if (name == u"garbage"_s && !hasArgument)
         return fault.kind = Kind::garbage, fault;
+    if (name == u"endless"_s && !hasArgument)
+        return fault.kind = Kind::endless, fault;
     if (name == u"trickle"_s) {
         fault.kind = Kind::trickle;
         if (hasArgument) {
@@ -171,6 +173,8 @@ QString Fault::text() const
         return u"huge"_s;
     case Kind::redirect:
         return u"redirect"_s;
+    case Kind::endless:
+        return u"endless"_s;
     case Kind::garbage:
         break;
     }
@@ -419,6 +423,26 @@ void SimServer::serve(QTcpSocket* socket, Document document, const QString& path
         return;
     case Fault::Kind::huge:
         return send(socket, 200, type, QByteArray(32 * 1024 * 1024 + 4096, ' '));
+    case Fault::Kind::endless: {
+        // A chunked body of blanks that never ends, sent as fast as the client takes it: a cap on
+        // the body's length can only be enforced by the client. A little is queued at a time, so
+        // the simulator itself stays small.
+        static const QByteArray chunk = [] {
+            const QByteArray blanks(64 * 1024, ' ');
+            return QByteArray::number(blanks.size(), 16) + "\r\n" + blanks + "\r\n";
+        }();
+        socket->write(
+            "HTTP/1.1 200 OK\r\nServer: vexlo-sim\r\nConnection: close\r\nCache-Control: no-store\r\n"
+            "Content-Type: " +
+            type + "\r\nTransfer-Encoding: chunked\r\n\r\n");
+        const auto more = [socket] {
+            while (socket->bytesToWrite() < 4 * chunk.size())
+                socket->write(chunk);
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, more);
+        more();
+        return;
+    }
     case Fault::Kind::cut: {
         const QByteArray bytes = body(document, path);
         socket->write(head(200, type, bytes.size(), {}));
