@@ -819,6 +819,7 @@ QVariantMap ScreenModel::detail(const QString& id) const
                     {u"showsOffList"_s, sections.offList},
                     {u"openTitle"_s, CVEDetail::openOnTarvik().title},
                     {u"openSymbol"_s, CVEDetail::openOnTarvik().symbol},
+                    {u"openUnavailable"_s, CVEDetail::recordUnavailableDescription()},
                     {u"copySymbol"_s, CVEDetail::copyID().symbol},
                     {u"saveTitle"_s, CVEDetail::actionSave(saved).title},
                     {u"saveSymbol"_s, CVEDetail::actionSave(saved).symbol},
@@ -880,12 +881,13 @@ QVariantMap ScreenModel::detail(const QString& id) const
         QVariantList reports;
         for (qsizetype i = 0; i < coverage.shown.size(); ++i) {
             const Report& r = coverage.shown.at(i);
+            const std::optional<QUrl> link = ReportRow::link(r);
             reports.append(
                 QVariantMap{{u"title"_s, ReportRow::title(r)},
                             {u"symbol"_s, ReportRow::symbol(r)},
                             {u"meta"_s, ReportRow::meta(r, now).join(u' ')},
-                            {u"url"_s, r.url.value_or(QUrl())},
-                            {u"hasURL"_s, r.url.has_value()},
+                            {u"url"_s, link.value_or(QUrl())},
+                            {u"hasURL"_s, link.has_value()},
                             {u"hint"_s, ReportRow::accessibilityHint(r)},
                             {u"accessibleName"_s, ReportRow::accessibilityLabel(r, now)},
                             {u"divider"_s, i + 1 < coverage.shown.size() || coverage.dividerAfterLast}});
@@ -895,7 +897,7 @@ QVariantMap ScreenModel::detail(const QString& id) const
         map.insert(u"more"_s, coverage.more.value_or(QString()));
         QVariantList domains;
         for (const QString& d : cve->board->domains)
-            domains.append(QVariantMap{{u"domain"_s, d},
+            domains.append(QVariantMap{{u"domain"_s, PublisherLogo::text(d)},
                                        {u"logo"_s, Links::logo(d).value_or(QUrl())},
                                        {u"initial"_s, PublisherLogo::initial(d)}});
         map.insert(u"domains"_s, domains);
@@ -943,16 +945,22 @@ void ScreenModel::copyID(const QString& id)
 // The desktop has no share sheet: sharing copies the message with the address after it.
 void ScreenModel::copyShareText(const QString& id)
 {
-    QGuiApplication::clipboard()->setText(CVEDetail::sharedText(m_model.cve(id), id, Links::tarvik(id)));
-    m_model.toast(CVEMenu::copiedToast(CVEDetail::shareText(m_model.cve(id), id)));
+    const std::optional<QUrl> url = Links::tarvik(id);
+    QGuiApplication::clipboard()->setText(CVEDetail::sharedText(m_model.cve(id), id, url));
+    m_model.toast(CVEDetail::sharedToast(id, url.has_value()));
 }
 
 void ScreenModel::copyLink(const QString& id)
 {
     if (const auto url = Links::tarvik(id)) {
-        QGuiApplication::clipboard()->setText(url->toString());
-        m_model.toast(CVEMenu::copiedToast(url->toString()));
+        QGuiApplication::clipboard()->setText(CVEDetail::linkText(*url));
+        m_model.toast(CVEMenu::copiedToast(CVEDetail::linkText(*url)));
     }
+}
+
+bool ScreenModel::hasRecordPage(const QString& id) const
+{
+    return CVEDetail::hasRecordPage(id);
 }
 
 void ScreenModel::openOnTarvik(const QString& id)
@@ -963,7 +971,7 @@ void ScreenModel::openOnTarvik(const QString& id)
 
 void ScreenModel::openURL(const QUrl& url)
 {
-    if (url.isValid() && !url.isEmpty())
+    if (Links::isOpenable(url))
         m_opener.open(url);
 }
 

@@ -254,6 +254,9 @@ public:
     // The CVE menu's titles in order: save or remove, open, copy, share.
     Q_INVOKABLE QStringList cveMenuTitles(bool saved) const;
 
+    // Whether the record's address can be formed: without it, opening and copying the link are off.
+    Q_INVOKABLE bool hasRecordPage(const QString& id) const;
+
     // Row and page actions.
     Q_INVOKABLE void select(const QString& id);
     Q_INVOKABLE void toggleSaved(const QString& id);

@@ -8,11 +8,12 @@ Menu {
     readonly property var titles: App.cveMenuTitles(saved)
     objectName: "cveMenu_" + cveID
     MenuItem { text: titles[0]; onTriggered: App.toggleSaved(cveID) }
-    MenuItem { text: titles[1]; onTriggered: App.openOnTarvik(cveID) }
+    readonly property bool hasRecordPage: App.hasRecordPage(cveID)
+    MenuItem { text: titles[1]; enabled: hasRecordPage; onTriggered: App.openOnTarvik(cveID) }
     MenuItem { text: titles[2]; onTriggered: App.copyID(cveID) }
     Menu {
         title: titles[3]
         MenuItem { text: App.labels.copyShareText; onTriggered: App.copyShareText(cveID) }
-        MenuItem { text: App.labels.copyLink; onTriggered: App.copyLink(cveID) }
+        MenuItem { text: App.labels.copyLink; enabled: hasRecordPage; onTriggered: App.copyLink(cveID) }
     }
 }

@@ -49,7 +49,7 @@ Rectangle {
                 Menu {
                     id: shareMenu
                     MenuItem { text: App.labels.copyShareText; onTriggered: App.copyShareText(page.cveID) }
-                    MenuItem { text: App.labels.copyLink; onTriggered: App.copyLink(page.cveID) }
+                    MenuItem { objectName: "shareCopyLink"; text: App.labels.copyLink; enabled: App.hasRecordPage(page.cveID); onTriggered: App.copyLink(page.cveID) }
                 }
             }
         }
@@ -113,7 +113,10 @@ Rectangle {
                     width: parent.width
                     spacing: 10
                     InkButton {
+                        objectName: "actionOpen"
                         Layout.fillWidth: true
+                        enabled: App.hasRecordPage(page.cveID)
+                        Accessible.description: enabled ? "" : page.d.openUnavailable
                         text: page.d.openTitle
                         symbol: page.d.openSymbol
                         onClicked: App.openOnTarvik(page.cveID)

@@ -18,13 +18,21 @@ ApplicationWindow {
     palette.highlight: Brand.link
     palette.window: Brand.paper
     palette.base: Brand.card
-    palette.text: Brand.ink
-    palette.windowText: Brand.ink
-    palette.buttonText: Brand.ink
     palette.button: Brand.card
     palette.light: Brand.line
     palette.mid: Brand.rule
     palette.dark: Brand.quiet
+    // Text per state: one colour for all of them would show a disabled item, such as a menu
+    // entry that cannot act, as enabled (and a blanket colour may land after the disabled one).
+    palette.active.text: Brand.ink
+    palette.inactive.text: Brand.ink
+    palette.disabled.text: Brand.quiet
+    palette.active.windowText: Brand.ink
+    palette.inactive.windowText: Brand.ink
+    palette.disabled.windowText: Brand.quiet
+    palette.active.buttonText: Brand.ink
+    palette.inactive.buttonText: Brand.ink
+    palette.disabled.buttonText: Brand.quiet
 
     // Below this width the window would show one column; the minimum size keeps it regular.
     onWidthChanged: App.compact = width < 700
@@ -40,7 +48,7 @@ ApplicationWindow {
     Action { id: nextAction; text: window.menuData.cve[0].title; shortcut: window.menuData.cve[0].shortcut; onTriggered: App.menuMove(1) }
     Action { id: previousAction; text: window.menuData.cve[1].title; shortcut: window.menuData.cve[1].shortcut; onTriggered: App.menuMove(-1) }
     Action { id: saveAction; objectName: "saveAction"; text: window.menuData.cve[3].title; shortcut: window.menuData.cve[3].shortcut; enabled: window.menuData.cve[3].enabled; onTriggered: App.menuToggleSaved() }
-    Action { id: openAction; text: window.menuData.cve[4].title; shortcut: window.menuData.cve[4].shortcut; enabled: window.menuData.cve[4].enabled; onTriggered: App.menuOpenOnTarvik() }
+    Action { id: openAction; objectName: "openAction"; text: window.menuData.cve[4].title; shortcut: window.menuData.cve[4].shortcut; enabled: window.menuData.cve[4].enabled; onTriggered: App.menuOpenOnTarvik() }
     Action { id: copyAction; objectName: "copyAction"; text: window.menuData.cve[5].title; shortcut: window.menuData.cve[5].shortcut; enabled: window.menuData.cve[5].enabled; onTriggered: App.menuCopyID() }
     Action { id: quitAction; text: window.menuData.quit.title; shortcut: window.menuData.quit.shortcut; onTriggered: Qt.quit() }
 

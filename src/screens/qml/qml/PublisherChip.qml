@@ -4,6 +4,7 @@ import QtQuick
 Rectangle {
     id: chip
     required property var modelData
+    objectName: "publisherChip"
     implicitWidth: row.implicitWidth + 20
     implicitHeight: row.implicitHeight + 12
     radius: height / 2
