@@ -267,8 +267,10 @@ void DesktopEndToEnd::searchProviderAnswersAndActivationSelects()
     QCOMPARE(
         gdbusCall(path, u"org.gnome.Shell.SearchProvider2.GetInitialResultSet"_s, {u"['PARSER', 'crash']"_s}),
         u"(['CVE-2025-1234'],)"_s);
-    const QString metas =
-        gdbusCall(path, u"org.gnome.Shell.SearchProvider2.GetResultMetas"_s, {u"['CVE-2025-0001']"_s});
+    // One meta per id asked, an id the index no longer holds included.
+    const QString metas = gdbusCall(path, u"org.gnome.Shell.SearchProvider2.GetResultMetas"_s,
+                                    {u"['CVE-2025-0001', 'CVE-1999-0001']"_s});
+    QCOMPARE(metas.count(u"'id': <"_s), 2);
     QVERIFY2(
         metas.contains(
             u"'Mail gateway takeover — #1 on vexlo today · 900 signals · steady · critical · CVSS 9.8'"_s),
@@ -279,7 +281,8 @@ void DesktopEndToEnd::searchProviderAnswersAndActivationSelects()
     QVERIFY(waitForActivity(u"CVE-2025-0001"_s));
 
     const QString runner = gdbusCall(u"/io/vexlo/Vexlo/Runner"_s, u"org.kde.krunner1.Match"_s, {u"parser"_s});
-    QVERIFY2(runner.startsWith(u"([('CVE-2025-1234', 'CVE-2025-1234', 'io.vexlo.Vexlo',"_s),
+    // A possible match (20), which KRunner runs when chosen.
+    QVERIFY2(runner.startsWith(u"([('CVE-2025-1234', 'CVE-2025-1234', 'io.vexlo.Vexlo', 20,"_s),
              qPrintable(runner));
 }
 
