@@ -235,10 +235,14 @@ PreferencesFile::Written PreferencesFile::update(const QString& path,
     QDir().mkpath(info.absolutePath());
     QLockFile lock(path + u".lock"_s);
     if (!lock.tryLock(lockWaitMs)) {
-        // No lock file can be made where the folder cannot be written.
-        return {{lock.error() == QLockFile::LockFailedError ? AtomicFile::Problem::busy
-                                                            : AtomicFile::Problem::notWritable},
-                readSettings(path)};
+        // QLockFile does not say why it could not write its file: a folder that takes files
+        // leaves a full disk.
+        const QFileInfo folder(info.absolutePath());
+        const AtomicFile::Problem problem =
+            lock.error() == QLockFile::LockFailedError ? AtomicFile::Problem::busy
+            : folder.isDir() && folder.isWritable()    ? AtomicFile::Problem::noSpace
+                                                       : AtomicFile::Problem::notWritable;
+        return {{problem}, readSettings(path)};
     }
     // Writers killed before their rename leave their temporary file; none is writing now.
     AtomicFile::removeStaleTemporaryFiles(info.absolutePath(), {info.fileName()});

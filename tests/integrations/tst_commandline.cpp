@@ -369,6 +369,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("reason");
         QTest::newRow("disk full") << u"full"_s << u"the disk is full"_s;
+        QTest::newRow("disk full, no room for the lock either") << u"no room"_s << u"the disk is full"_s;
         QTest::newRow("a folder where vexlo.conf should be")
             << u"folder"_s << u"vexlo.conf can't be written"_s;
         QTest::newRow("a file where the config folder should be")
@@ -401,7 +402,9 @@ private Q_SLOTS:
         }
 
         const Run run = program.run(service + QStringList{u"save"_s, u"cve-2025-1234"_s},
-                                    fault == u"full"_s ? stored.size() / 2 : -1);
+                                    fault == u"full"_s      ? stored.size() / 2
+                                    : fault == u"no room"_s ? 0
+                                                            : -1);
         QCOMPARE(run.exitCode, CommandLine::exitFailed);
         QCOMPARE(run.out, QString());
         QCOMPARE(run.err, u"vexlo: couldn't save CVE-2025-1234: "_s + reason + u"\n"_s);
