@@ -483,9 +483,14 @@ void TestStorage::outsideChangesAreTakenIn()
     writeFile(Preferences::defaultFilePath(), file + "appearance=dark\n");
     QTRY_COMPARE_WITH_TIMEOUT(running.appearance(), Appearance::dark, 1000);
 
-    // Its own writes are operations too: the other process's save stays.
+    // Its own writes are operations too: the other process's save stays. They are no news to it.
+    QTest::qWait(100);
+    const qsizetype announced = changed.count();
     QVERIFY(running.addSavedCVE(u"CVE-2025-0002"_s));
+    QVERIFY(running.setAlerts({false, true, false}));
     QCOMPARE(Preferences().savedCVEs(), (QStringList{u"CVE-2025-0002"_s, u"CVE-2025-0001"_s}));
+    QTest::qWait(200);
+    QCOMPARE(changed.count(), announced);
 }
 
 QTEST_GUILESS_MAIN(TestStorage)
