@@ -10,6 +10,7 @@ Rectangle {
     readonly property var d: App.revision >= 0 ? App.detail(cveID) : ({})
     color: Brand.canvas
     objectName: "detailPage"
+    function focusHeading() { identifier.forceActiveFocus() }
 
     ColumnLayout {
         anchors.fill: parent
@@ -26,6 +27,7 @@ Rectangle {
                 text: page.d.toolbarSaveTitle
                 font: Brand.ui(13)
                 Accessible.name: text
+                function accessiblePressAction() { clicked() }
                 onClicked: App.toggleSaved(page.cveID)
                 contentItem: Row {
                     spacing: 5
@@ -40,6 +42,7 @@ Rectangle {
                 text: App.labels.shareTitle
                 font: Brand.ui(13)
                 Accessible.name: text
+                function accessiblePressAction() { clicked() }
                 onClicked: shareMenu.popup(shareButton, 0, shareButton.height)
                 contentItem: Row {
                     spacing: 5
@@ -62,7 +65,7 @@ Rectangle {
             Layout.fillHeight: true
             contentHeight: content.implicitHeight + 32
             clip: true
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn; Accessible.name: App.labels.pageScrollAccessible }
             Column {
                 id: content
                 width: Math.min(760, flick.width - 32)
@@ -76,13 +79,19 @@ Rectangle {
                     spacing: 10
                     RowLayout {
                         spacing: 8
-                        Text { visible: page.d.exists; text: page.d.rankText || ""; font: Brand.mono(12, 2); color: Brand.cyan }
-                        Text { visible: !!page.d.hotTopic; text: page.d.hotTopicText || ""; font: Brand.mono(12, 2); color: Brand.alert }
+                        ReadableText { visible: page.d.exists; text: page.d.rankText || ""; font: Brand.mono(12, 2); color: Brand.cyan }
+                        ReadableText { visible: !!page.d.hotTopic; text: page.d.hotTopicText || ""; font: Brand.mono(12, 2); color: Brand.alert }
                         Item { Layout.fillWidth: true }
-                        Text { textFormat: Text.PlainText; visible: !!page.d.lastSeen; text: page.d.lastSeen || ""; font: Brand.mono(11); color: Brand.quiet }
+                        ReadableText { textFormat: Text.PlainText; visible: !!page.d.lastSeen; text: page.d.lastSeen || ""; font: Brand.mono(11); color: Brand.quiet }
                     }
+                    // The page's heading: where the focus goes when the page opens.
                     TextEdit {
+                        id: identifier
                         objectName: "detailIdentifier"
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                        Accessible.focusable: true
                         Layout.fillWidth: true
                         text: page.cveID
                         textFormat: TextEdit.PlainText
@@ -92,7 +101,7 @@ Rectangle {
                         color: Brand.ink
                         selectionColor: Brand.link
                     }
-                    Text {
+                    ReadableText {
                         visible: !!page.d.showsTitle
                         Layout.fillWidth: true
                         text: page.d.title || ""
@@ -131,6 +140,12 @@ Rectangle {
                             text: page.d.saveTitle
                             symbol: page.d.saveSymbol
                             onClicked: App.toggleSaved(page.cveID)
+                            // A toggle with its state; the control would reset both at start.
+                            Component.onCompleted: {
+                                Accessible.name = Qt.binding(() => page.d.saveAccessible || "")
+                                Accessible.checkable = true
+                                Accessible.checked = Qt.binding(() => !!page.d.saved)
+                            }
                         }
                         OutlineButton {
                             objectName: "copyID"
@@ -162,6 +177,7 @@ Rectangle {
                                     spacing: 1
                                     Accessible.role: Accessible.StaticText
                                     Accessible.name: modelData.accessibleName
+                                    Accessible.focusable: false
                                     Text { textFormat: Text.PlainText; text: modelData.value; font: Brand.mono(22, 2); color: Brand.ink }
                                     Text { textFormat: Text.PlainText; text: modelData.caption; font: Brand.ui(11); color: Brand.quiet; wrapMode: Text.Wrap; width: Math.min(implicitWidth, 140) }
                                 }
@@ -179,7 +195,7 @@ Rectangle {
                             Accessible.name: App.labels.hourlyAccessible
                             Accessible.description: page.d.hourlyAccessibleValue || ""
                         }
-                        Text {
+                        ReadableText {
                             objectName: "momentumSentence"
                             Layout.fillWidth: true
                             text: page.d.sentence || ""
@@ -222,7 +238,7 @@ Rectangle {
                             model: page.d.reports || []
                             ReportRowView { Layout.fillWidth: true }
                         }
-                        Text {
+                        ReadableText {
                             visible: !!page.d.more
                             Layout.topMargin: 8
                             Layout.bottomMargin: 8
@@ -268,9 +284,9 @@ Rectangle {
                         Row {
                             spacing: 6
                             Glyph { symbol: page.d.offListSymbol || ""; font: Brand.ui(15, 2); color: Brand.ink }
-                            Text { textFormat: Text.PlainText; text: page.d.offListTitle || ""; font: Brand.ui(15, 2); color: Brand.ink }
+                            ReadableText { textFormat: Text.PlainText; Accessible.role: Accessible.Heading; text: page.d.offListTitle || ""; font: Brand.ui(15, 2); color: Brand.ink }
                         }
-                        Text {
+                        ReadableText {
                             objectName: "offListText"
                             Layout.fillWidth: true
                             text: page.d.offListText || ""
@@ -282,7 +298,7 @@ Rectangle {
                     }
                 }
 
-                Text {
+                ReadableText {
                     width: parent.width
                     topPadding: 4
                     text: page.d.footer || ""

@@ -20,7 +20,7 @@ Item {
             font: Brand.ui(34)
             color: Brand.quiet
         }
-        Text {
+        ReadableText {
             objectName: "emptyTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -31,7 +31,7 @@ Item {
             color: Brand.ink
             wrapMode: Text.Wrap
         }
-        Text {
+        ReadableText {
             objectName: "emptyDescription"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

@@ -8,6 +8,9 @@ Rectangle {
     color: Brand.alert
     Accessible.role: Accessible.StaticText
     Accessible.name: App.labels.kevAccessible
+    Accessible.focusable: false
+    // Hidden, it says nothing.
+    Accessible.ignored: !visible
     Text {
         id: kev
         anchors.centerIn: parent

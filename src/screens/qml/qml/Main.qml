@@ -26,6 +26,19 @@ ApplicationWindow {
     palette.mid: Brand.rule
     palette.dark: Brand.quiet
 
+    // A page opened from the keyboard or by a reader's action takes the focus to its heading, so
+    // what opened is read out; a selection made anywhere else leaves the focus where it is.
+    function openPage(id, viaModel) {
+        if (viaModel)
+            App.select(id)
+        else
+            App.selectedID = id
+        if (App.selectedID === id && detail.item && detail.item.focusHeading)
+            detail.item.focusHeading()
+    }
+    // Where the focus was when a sheet opened; it goes back there when the sheet closes.
+    property Item focusBeforeSheet: null
+
     // Below this width the window would show one column; the minimum size keeps it regular.
     onWidthChanged: App.compact = width < 700
 
@@ -107,6 +120,8 @@ ApplicationWindow {
 
     SettingsSheet {
         visible: App.settingsPresented
+        onAboutToShow: window.focusBeforeSheet = window.activeFocusItem
+        onClosed: if (window.focusBeforeSheet) window.focusBeforeSheet.forceActiveFocus()
     }
 
     Popup {
@@ -121,7 +136,11 @@ ApplicationWindow {
         contentItem: Loader { active: App.compactMap; sourceComponent: PulseMapScreen { inSheet: true } }
     }
 
-    UpdateAlert { updates: Updates }
+    UpdateAlert {
+        updates: Updates
+        onAboutToShow: window.focusBeforeSheet = window.activeFocusItem
+        onClosed: if (window.focusBeforeSheet) window.focusBeforeSheet.forceActiveFocus()
+    }
 
     ToastBubble {
         objectName: "toast"

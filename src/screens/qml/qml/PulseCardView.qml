@@ -23,6 +23,7 @@ CardFrame {
                     spacing: 1
                     Accessible.role: Accessible.StaticText
                     Accessible.name: modelData[2]
+                    Accessible.focusable: false
                     Text { text: modelData[0]; font: Brand.mono(20, 2); color: Brand.ink; Accessible.ignored: true }
                     Text { text: modelData[1]; font: Brand.ui(11); color: Brand.quiet; Accessible.ignored: true }
                 }
@@ -43,7 +44,7 @@ CardFrame {
                 Accessible.description: card.c.accessibleValue || ""
             }
         }
-        Text {
+        ReadableText {
             visible: card.c.body === "chart"
             text: card.c.caption || ""
             textFormat: Text.PlainText
@@ -63,7 +64,7 @@ CardFrame {
             spacing: 6
             Layout.fillWidth: true
             Glyph { symbol: card.c.problemSymbol; font: Brand.ui(12); color: Brand.soft }
-            Text {
+            ReadableText {
                 text: card.c.problem
                 textFormat: Text.PlainText
                 font: Brand.ui(12)

@@ -18,15 +18,16 @@ Rectangle {
         spacing: 12
         RowLayout {
             Layout.fillWidth: true
-            Text { textFormat: Text.PlainText; text: screen.m.title; font: Brand.ui(15, 2); color: Brand.ink; Layout.fillWidth: true }
+            ReadableText { textFormat: Text.PlainText; text: screen.m.title; font: Brand.ui(15, 2); color: Brand.ink; Layout.fillWidth: true; Accessible.role: Accessible.Heading }
             Button {
                 visible: screen.inSheet
                 text: screen.m.done
                 onClicked: App.mapPresented = false
+                function accessiblePressAction() { clicked() }
             }
         }
         SectionHeading { Layout.fillWidth: true; text: screen.m.heading; trailing: App.statusLine }
-        Text {
+        ReadableText {
             Layout.fillWidth: true
             text: screen.m.explanation
             textFormat: Text.PlainText
@@ -34,11 +35,24 @@ Rectangle {
             color: Brand.soft
             wrapMode: Text.Wrap
         }
-        Item {
+        // One Tab stop: the arrows walk the tiles in list order, Return or Space opens one.
+        FocusScope {
             id: mapArea
             objectName: "mapArea"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            activeFocusOnTab: true
+            property int current: 0
+            function step(by) {
+                const count = tiles.count
+                if (count === 0)
+                    return
+                current = Math.max(0, Math.min(count - 1, current + by))
+                const tile = tiles.itemAt(current)
+                if (tile)
+                    tile.forceActiveFocus()
+            }
+            onActiveFocusChanged: if (activeFocus && tiles.count > 0) step(0)
             // The model lays out for whichever map is on screen; the sheet and the column never
             // show at the same time.
             onWidthChanged: App.mapModel.mapWidth = width
@@ -46,8 +60,18 @@ Rectangle {
             Component.onCompleted: { App.mapModel.mapWidth = width; App.mapModel.mapHeight = height }
             visible: !App.mapModel.empty
             Repeater {
+                id: tiles
                 model: App.mapModel
-                PulseTileView {}
+                PulseTileView {
+                    focus: index === mapArea.current
+                    Keys.onLeftPressed: mapArea.step(-1)
+                    Keys.onUpPressed: mapArea.step(-1)
+                    Keys.onRightPressed: mapArea.step(1)
+                    Keys.onDownPressed: mapArea.step(1)
+                    Keys.onReturnPressed: App.select(cveID)
+                    Keys.onEnterPressed: App.select(cveID)
+                    Keys.onSpacePressed: App.select(cveID)
+                }
             }
         }
         EmptyStateView {
@@ -63,6 +87,7 @@ Rectangle {
             spacing: 10
             Accessible.role: Accessible.StaticText
             Accessible.name: screen.m.legendAccessible
+            Accessible.focusable: false
             Repeater {
                 model: screen.m.legend
                 Row {

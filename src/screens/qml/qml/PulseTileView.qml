@@ -24,6 +24,7 @@ Rectangle {
     required property string momentumLine
     required property string accessibleName
     required property string accessibleValue
+    required property int index
     objectName: "tile_" + cveID
     x: tileX; y: tileY; width: tileWidth; height: tileHeight
     Behavior on x { enabled: App.mapModel.moving; SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
@@ -34,10 +35,22 @@ Rectangle {
     color: fill
     border.width: showsKEVBorder ? 1.5 : 0
     border.color: Brand.alert
+    // The keyboard's place on the map, outside the tile so the exploited border stays.
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -2
+        radius: 6
+        color: "transparent"
+        border.width: 2
+        border.color: Brand.link
+        visible: tile.activeFocus
+    }
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
     Accessible.description: accessibleValue
-    Accessible.onPressAction: App.select(cveID)
+    // A function, not the attached handler: the button role lists Press already, and the
+    // handler would list it a second time.
+    function accessiblePressAction() { App.select(cveID) }
     TapHandler { onTapped: App.select(tile.cveID) }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 

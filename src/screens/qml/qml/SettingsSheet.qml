@@ -19,13 +19,14 @@ Popup {
     onClosed: App.settingsPresented = false
     background: Rectangle { radius: 14; color: Brand.canvas; border.color: Brand.line }
 
-    component Header: Text {
+    component Header: ReadableText {
+        Accessible.role: Accessible.Heading
         font: Brand.ui(11, 2)
         color: Brand.quiet
         Layout.topMargin: 14
         Layout.leftMargin: 4
     }
-    component Note: Text {
+    component Note: ReadableText {
         Layout.fillWidth: true
         Layout.leftMargin: 4
         font: Brand.ui(11)
@@ -48,6 +49,9 @@ Popup {
         Layout.rightMargin: 8
         font: Brand.ui(13)
         Accessible.name: text
+        // Qt 6.4's own Toggle flips the switch without telling anyone; this one is a click.
+        function accessibleToggleAction() { toggle(); toggled() }
+        function accessiblePressAction() { toggle(); toggled() }
         contentItem: Text { text: sw.text; font: sw.font; color: Brand.ink; verticalAlignment: Text.AlignVCenter; rightPadding: sw.indicator.width + 8 }
         indicator: Rectangle {
             x: sw.width - width - sw.rightPadding
@@ -64,6 +68,11 @@ Popup {
         Layout.fillWidth: true
         Accessible.role: Accessible.Link
         Accessible.name: row.title
+        // A delegate takes no focus of its own; these rows are links and must be reachable.
+        focusPolicy: Qt.StrongFocus
+        Accessible.focusable: true
+        Accessible.onPressAction: clicked()
+        Keys.onReturnPressed: clicked()
         onClicked: row.external ? App.openURL(row.url) : App.openWebRow(row.url)
         background: Rectangle { color: link.hovered ? Qt.rgba(Brand.ink.r, Brand.ink.g, Brand.ink.b, 0.04) : "transparent"; radius: 10; border.width: link.visualFocus ? 2 : 0; border.color: Brand.link }
         contentItem: RowLayout {
@@ -76,13 +85,15 @@ Popup {
     // Built when shown: a start pays nothing for a sheet it may never open.
     contentItem: Loader {
         active: sheet.visible
+        // The sheet is read as a dialog named by its title.
+        Component.onCompleted: parent.Accessible.name = Qt.binding(() => sheet.s.title)
         sourceComponent: ColumnLayout {
             spacing: 0
             RowLayout {
                 Layout.fillWidth: true
                 Layout.margins: 12
                 Item { Layout.preferredWidth: done.width }
-                Text { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: sheet.s.title; font: Brand.ui(15, 2); color: Brand.ink }
+                ReadableText { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: sheet.s.title; font: Brand.ui(15, 2); color: Brand.ink; Accessible.role: Accessible.Heading }
                 Button {
                     id: done
                     objectName: "settingsDone"
@@ -90,6 +101,7 @@ Popup {
                     flat: true
                     font: Brand.ui(14, 2)
                     onClicked: App.settingsPresented = false
+                    function accessiblePressAction() { clicked() }
                     contentItem: Text { text: done.text; font: done.font; color: Brand.link }
                     background: Item {}
                 }
@@ -100,7 +112,7 @@ Popup {
                 Layout.fillHeight: true
                 contentHeight: form.implicitHeight + 24
                 clip: true
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ScrollBar { Accessible.name: sheet.s.title }
                 ColumnLayout {
                     id: form
                     x: 16
@@ -119,6 +131,7 @@ Popup {
                             text: App.permissionButton
                             flat: true
                             onClicked: App.pressPermissionButton()
+                            function accessiblePressAction() { clicked() }
                             contentItem: Text { text: parent.text; font: Brand.ui(13); color: Brand.link }
                             background: Item {}
                         }
@@ -130,7 +143,7 @@ Popup {
                         RowLayout {
                             Layout.fillWidth: true
                             Layout.margins: 10
-                            Text { text: sheet.s.themeLabel; font: Brand.ui(13); color: Brand.ink }
+                            ReadableText { text: sheet.s.themeLabel; font: Brand.ui(13); color: Brand.ink }
                             Item { Layout.fillWidth: true }
                             FilterBar {
                                 objectName: "themePicker"
@@ -152,13 +165,13 @@ Popup {
                     Group {
                         RowLayout {
                             Layout.fillWidth: true; Layout.margins: 12
-                            Text { text: sheet.s.dataLabel; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
-                            Text { text: sheet.s.dataValue; font: Brand.ui(13); color: Brand.quiet }
+                            ReadableText { text: sheet.s.dataLabel; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
+                            ReadableText { text: sheet.s.dataValue; font: Brand.ui(13); color: Brand.quiet }
                         }
                         RowLayout {
                             Layout.fillWidth: true; Layout.margins: 12
-                            Text { text: sheet.s.versionLabel; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
-                            Text { objectName: "versionText"; text: sheet.s.versionText; font: Brand.ui(13); color: Brand.quiet }
+                            ReadableText { text: sheet.s.versionLabel; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
+                            ReadableText { objectName: "versionText"; text: sheet.s.versionText; font: Brand.ui(13); color: Brand.quiet }
                         }
                         Repeater { model: sheet.s.aboutRows; LinkRow { required property var modelData; row: modelData } }
                     }

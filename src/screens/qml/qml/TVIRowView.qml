@@ -9,6 +9,10 @@ ItemDelegate {
     required property int index
     padding: 0
     onClicked: App.openRecord(index)
+    // A delegate takes no focus of its own; this one is a link out and must be reachable.
+    focusPolicy: Qt.StrongFocus
+    Accessible.onPressAction: App.openRecord(index)
+    Keys.onReturnPressed: App.openRecord(index)
     Accessible.role: Accessible.Button
     Accessible.name: modelData.accessibleName
     Accessible.description: modelData.hint

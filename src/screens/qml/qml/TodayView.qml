@@ -14,6 +14,7 @@ Rectangle {
         property var button
         text: button.title
         Accessible.name: text
+        function accessiblePressAction() { clicked() }
         ToolTip.visible: hovered || visualFocus
         ToolTip.text: text
         background: Rectangle { radius: 6; color: tb.hovered || tb.visualFocus ? Brand.canvas : "transparent"; border.color: tb.visualFocus ? Brand.link : "transparent" }
@@ -70,8 +71,10 @@ Rectangle {
             clip: true
             model: App.cveList
             boundsBehavior: Flickable.DragOverBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar { Accessible.name: App.labels.listAccessible }
             reuseItems: true
+            Accessible.role: Accessible.List
+            Accessible.name: App.labels.listAccessible
             // The keyboard: arrows move the current row, Enter or Space opens it; the current row
             // follows the selection however it was made (menu, map, link).
             focus: true
@@ -104,7 +107,7 @@ Rectangle {
             Keys.onSpacePressed: openCurrent()
             function openCurrent() {
                 if (currentItem)
-                    App.selectedID = currentItem.cveID
+                    ApplicationWindow.window.openPage(currentItem.cveID, false)
             }
             // Pull to refresh.
             onDragEnded: if (contentY < originY - 70) App.refresh()
@@ -172,7 +175,7 @@ Rectangle {
                     topPadding: 12
                     bottomPadding: 12
                     spacing: 6
-                    Text {
+                    ReadableText {
                         width: parent.width - 32
                         text: today.t.footerText
                         font: Brand.ui(12)
@@ -180,11 +183,18 @@ Rectangle {
                         wrapMode: Text.Wrap
                     }
                     Text {
+                        id: footerLink
+                        // The keyboard's place: a ring, as on every other control.
+                        Rectangle { anchors.fill: parent; anchors.margins: -3; radius: 4; color: "transparent"; border.width: 2; border.color: Brand.link; visible: footerLink.activeFocus }
                         text: today.t.footerLink
                         font: Brand.ui(12, 2)
                         color: Brand.link
                         Accessible.role: Accessible.Link
                         Accessible.name: text
+                        Accessible.onPressAction: App.openTarvikHome()
+                        activeFocusOnTab: true
+                        Keys.onReturnPressed: App.openTarvikHome()
+                        Keys.onSpacePressed: App.openTarvikHome()
                         TapHandler { onTapped: App.openTarvikHome() }
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
                     }

@@ -20,9 +20,14 @@ Popup {
     // Built when shown: most starts never show the alert.
     contentItem: Loader {
         active: alert.visible
+        // Read as a dialog named by its title, its message as the description.
+        Component.onCompleted: {
+            parent.Accessible.name = Qt.binding(() => alert.updates ? alert.updates.alertTitle : "")
+            parent.Accessible.description = Qt.binding(() => alert.updates ? alert.updates.alertMessage : "")
+        }
         sourceComponent: ColumnLayout {
             spacing: 12
-            Text {
+            ReadableText {
                 objectName: "updateTitle"
                 Layout.fillWidth: true
                 text: alert.updates ? alert.updates.alertTitle : ""
@@ -32,7 +37,7 @@ Popup {
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
             }
-            Text {
+            ReadableText {
                 Layout.fillWidth: true
                 text: alert.updates ? alert.updates.alertMessage : ""
                 textFormat: Text.PlainText
