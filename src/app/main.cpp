@@ -1,5 +1,5 @@
-// The composition root: builds every object the process needs, wires the ports, sets the shared
-// model and hands over to the command line or the window.
+// The composition root: builds every object the process needs, wires the ports, loads the demo
+// when asked and hands over to the command line or the window.
 
 #include "alerts/notificationcenter.h"
 #include "alerts/searchindex.h"
@@ -25,6 +25,7 @@
 #include <QTextStream>
 
 #if __has_include("screens/qml/window.h") && defined(VEXLO_HAVE_WINDOW)
+#include "integrations/macupdatescheck.h"
 #include "screens/qml/urlopener.h"
 #include "screens/qml/window.h"
 
@@ -74,8 +75,11 @@ int main(int argc, char* argv[])
     // Subcommands never need the display; only the window gets a widget application.
     std::unique_ptr<QCoreApplication> application;
 #if VEXLO_WINDOW
-    if (window)
+    if (window) {
         application = std::make_unique<QApplication>(argc, argv);
+        // The Wayland app id: how the shell ties the window to its desktop entry and icon.
+        QGuiApplication::setDesktopFileName(u"io.vexlo.Vexlo"_s);
+    }
 #endif
     if (!application)
         application = std::make_unique<QCoreApplication>(argc, argv);
@@ -113,7 +117,7 @@ int main(int argc, char* argv[])
     // Only a window run may ask the user anything (the notification permission).
     AppModel model(AppModel::Collaborators{client, store, preferences, clock, notifications, searchIndex,
                                            scheduler, widgets, std::nullopt, window});
-    AppModel::setShared(&model);
+    model.loadDemoContent();
     auto delegate = std::make_unique<AppDelegate>(model);
     delegate->didFinishLaunching(notifications);
     desktop->attach(model);
@@ -122,6 +126,7 @@ int main(int argc, char* argv[])
     DesktopUrlOpener opener;
     MacUpdates updates(*service.url, network, preferences, now,
                        [&opener](const QUrl& url) { opener.open(url); });
+    MacUpdatesCheck updateCheck(updates);
 #endif
 
     QTextStream out(stdout);
@@ -134,7 +139,7 @@ int main(int argc, char* argv[])
         status = CommandLine::prepareWindow(invocation, model, err);
         if (status == CommandLine::exitOK) {
             WindowSession session(
-                model, &updates, opener, clock,
+                model, &updateCheck, opener, clock,
                 WindowSession::Options{.notifications = &notifications, .service = busService});
             desktop->setPresenter([&session] { session.present(); });
             QObject::connect(&session, &WindowSession::windowShownChanged, &session,
@@ -153,7 +158,6 @@ int main(int argc, char* argv[])
     // The desktop's bus objects and tray refer to the model, so they go first; the delegate
     // detaches from the desktop's notification centre before that. The model's destructor no
     // longer reaches its ports.
-    AppModel::setShared(nullptr);
     delegate.reset();
     desktop.reset();
     return status;

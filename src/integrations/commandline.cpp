@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "commandlinehelp.h"
 #include "cveentity.h"
 #include "intents.h"
 #include "model/appmodel.h"
@@ -186,31 +187,7 @@ CommandLine::Parsed CommandLine::parse(const QStringList& arguments)
 
 QString CommandLine::usage()
 {
-    return u"Usage: vexlo [OPTIONS] [COMMAND]\n"
-           "Shows which CVEs the security world is talking about right now. Without a command it opens\n"
-           "the window.\n"
-           "\n"
-           "Commands:\n"
-           "  trending [--count N]   print today's top N trending CVEs (N from 1 to 20, default 5)\n"
-           "  search TEXT            print the CVEs on today's list that match TEXT\n"
-           "  suggest                print the suggested CVEs: saved ones first, then the top of the list\n"
-           "  save ID                save a CVE\n"
-           "  open ID|URL            open the window on a CVE or on a vexlo link\n"
-           "  map                    open the window on the pulse map\n"
-           "\n"
-           "search and suggest print one CVE a line: the identifier, a tab and its status.\n"
-           "trending, search and suggest first fetch the list when the one kept is more than two\n"
-           "minutes old, and use the kept one when the service cannot be reached.\n"
-           "\n"
-           "Options:\n"
-           "  --service URL          the service's address: https, or plain http on a loopback host\n"
-           "                         (default: the environment's VEXLO_SERVICE_URL, then the build's)\n"
-           "  --demo                 show the fixed demo content (also -VexloDemo YES)\n"
-           "  --screen NAME          in demo mode, open on today, detail, map, saved or settings\n"
-           "                         (also -VexloScreen NAME)\n"
-           "  -h, --help             show this help\n"
-           "\n"
-           "Exit status: 0 done, 1 the service gave nothing to show or nothing matched, 2 bad arguments.\n"_s;
+    return CommandLineHelp::helpText();
 }
 
 QString CommandLine::hint()

@@ -12,8 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-AppModel* sharedModel = nullptr;
-
 DeepLink::Hosts defaultHosts(const VexloClient& client)
 {
     return DeepLink::Hosts{client.baseURL().host().toLower(),
@@ -36,9 +34,7 @@ AppModel::AppModel(Collaborators collaborators, QObject* parent)
     m_alerts = m_preferences.alerts();
     m_appearance = m_preferences.appearance();
 
-    if (m_isDemo) {
-        DemoContent::load(*this);
-    } else {
+    if (!m_isDemo) {
         m_pulse = m_store.restorePulse(m_clock.now());
         m_board = m_store.restoreBoard();
         if (m_pulse)
@@ -49,20 +45,14 @@ AppModel::AppModel(Collaborators collaborators, QObject* parent)
     updateListViews();
 }
 
-AppModel::~AppModel()
-{
-    if (sharedModel == this)
-        sharedModel = nullptr;
-}
+AppModel::~AppModel() = default;
 
-AppModel* AppModel::shared()
+void AppModel::loadDemoContent()
 {
-    return sharedModel;
-}
-
-void AppModel::setShared(AppModel* model)
-{
-    sharedModel = model;
+    if (!m_isDemo)
+        return;
+    DemoContent::load(*this);
+    updateListViews();
 }
 
 void AppModel::start(QCoro::Task<> task)

@@ -110,14 +110,14 @@ public:
     static constexpr Seconds spotlightDebounce{3};
     static constexpr Seconds backgroundRefreshDelay{1800};
 
-    // Reads the preferences, then loads demo content or restores the snapshot and builds the list.
+    // Reads the preferences, then restores the snapshot and builds the list; in demo mode the
+    // list stays empty until loadDemoContent().
     explicit AppModel(Collaborators collaborators, QObject* parent = nullptr);
     ~AppModel() override;
 
-    // The process's instance, for entry points only (window handlers, D-Bus, CLI, notification
-    // taps). The composition root sets it once; it is null before that.
-    static AppModel* shared();
-    static void setShared(AppModel* model);
+    // Demo mode: fills the model with the shipped documents, saves the demo's picks and opens the
+    // launch screen. Nothing outside demo mode. The composition root calls it once.
+    void loadDemoContent();
 
     // --- Observable state -------------------------------------------------------------------
     const std::optional<Pulse>& pulse() const { return m_pulse; }
@@ -186,6 +186,9 @@ public:
     void scheduleBackgroundRefresh();
     // One background run, called when the scheduler wakes the application.
     QCoro::Task<> backgroundRefresh();
+    // Whether a background run could post anything: an alert switch is on, notifications are
+    // allowed (as last read) and, for the saved rule, something is saved. Never in demo mode.
+    bool canAlert() const;
 
     // --- List, selection, saved ----------------------------------------------------------------
     // The first entry with exactly this identifier.

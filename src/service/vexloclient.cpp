@@ -144,7 +144,12 @@ QString VexloClient::userAgentFor(const QString& appVersion, const QUrl& site)
     QString address = site.toString(QUrl::RemoveUserInfo | QUrl::StripTrailingSlash);
     if (address.endsWith(u'/'))
         address.chop(1);
-    return u"vexlo-Mac/"_s + appVersion + u" (+"_s + address + u")"_s;
+#ifdef Q_OS_MACOS
+    const QString product = u"vexlo-Mac/"_s;
+#else
+    const QString product = u"vexlo-Linux/"_s;
+#endif
+    return product + appVersion + u" (+"_s + address + u")"_s;
 }
 
 QCoro::Task<VexloClient::Body> VexloClient::get(QString path, QByteArray accept, std::stop_token stop) const

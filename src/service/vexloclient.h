@@ -123,7 +123,8 @@ public:
 
     // The app's version from the build (the CMake project version), "1.0" when the build has none.
     static QString bundleVersion();
-    // "vexlo-Mac/<version> (+<site address>)".
+    // "vexlo-<platform>/<version> (+<site address>)", the platform being the one built for:
+    // "Mac" on macOS, "Linux" elsewhere.
     static QString userAgentFor(const QString& appVersion, const QUrl& site);
 
     const QUrl& baseURL() const { return m_baseURL; }

@@ -1,6 +1,7 @@
 // vexlo-sim: a local stand-in for the web service, for running the app and for tests.
 
 #include "simserver.h"
+#include "vexloconfig.h"
 
 #include <cstdio>
 #include <QCommandLineParser>
@@ -22,7 +23,10 @@ const char* description =
     "  /api/pulse            the pulse feed (JSON)\n"
     "  /                     the home page, carrying the hot board in\n"
     "                        <script id=\"hot-payload\" type=\"application/json\">\n"
-    "  /downloads/mac.json   the update manifest {\"version\", \"build\"}\n"
+    "  /downloads/mac.json   the update manifest {\"version\", \"build\"}; by default the\n"
+    "                        version and build of the vexlo built beside it, so nothing\n"
+    "                        newer is offered (--release offers one)\n"
+    "  /downloads/linux.json the same manifest for the Linux build\n"
     "  /logo/<domain>        a small generated PNG per domain\n"
     "\n"
     "Modes:\n"
@@ -79,10 +83,15 @@ int main(int argc, char* argv[])
                                          u"TIME"_s);
     const QCommandLineOption pulseOption(u"pulse"_s, u"Serve FILE as /api/pulse."_s, u"FILE"_s);
     const QCommandLineOption homeOption(u"home"_s, u"Serve FILE as the home page."_s, u"FILE"_s);
-    const QCommandLineOption manifestOption(u"manifest"_s, u"Serve FILE as /downloads/mac.json."_s,
-                                            u"FILE"_s);
-    const QCommandLineOption releaseOption(u"release"_s, u"The manifest's release (default 1.1:2)."_s,
-                                           u"VERSION:BUILD"_s, u"1.1:2"_s);
+    const QCommandLineOption manifestOption(
+        u"manifest"_s, u"Serve FILE as /downloads/mac.json and /downloads/linux.json."_s, u"FILE"_s);
+    // A run of the app against the simulator opens on the list, not on an update alert.
+    const QString runningRelease =
+        QString::fromUtf8(VEXLO_VERSION) + u':' + QString::fromUtf8(VEXLO_BUILD_NUMBER);
+    const QCommandLineOption releaseOption(u"release"_s,
+                                           u"The manifest's release (default "_s + runningRelease +
+                                               u", the vexlo built beside it)."_s,
+                                           u"VERSION:BUILD"_s, runningRelease);
     const QCommandLineOption faultOption(u"fault"_s, u"A fault, DOC=FAULT (repeatable)."_s, u"DOC=FAULT"_s);
     parser.addOptions({portOption, portFileOption, seedOption, speedOption, startOption, pulseOption,
                        homeOption, manifestOption, releaseOption, faultOption});

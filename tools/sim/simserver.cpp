@@ -291,7 +291,7 @@ void SimServer::handle(QTcpSocket* socket, const Request& request)
         return serve(socket, Document::pulse, path, direct);
     if (path == u"/"_s)
         return serve(socket, Document::home, path, direct);
-    if (path == u"/downloads/mac.json"_s)
+    if (path == u"/downloads/mac.json"_s || path == u"/downloads/linux.json"_s)
         return serve(socket, Document::manifest, path, direct);
     if (path.startsWith(u"/logo/"_s) && path.size() > 6)
         return serve(socket, Document::logo, path, direct);

@@ -1,6 +1,7 @@
 #include "theme.h"
 
 #include "screens/brand.h"
+#include "viewcontext.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -53,6 +54,11 @@ QFont::Weight uiWeight(int weight)
 }
 
 } // namespace
+
+Theme* Theme::create(QQmlEngine* engine, QJSEngine*)
+{
+    return ViewObjects::instance<Theme>(engine);
+}
 
 Theme::Theme(bool watchPortal, QObject* parent) : QObject(parent)
 {

@@ -8,13 +8,18 @@
 #include <QDBusVariant>
 #include <QFont>
 #include <QObject>
+#include <QQmlEngine>
 
 // The palette and type as the QML sees them, resolved for the current appearance. "system"
 // follows the desktop's colour scheme: the portal's org.freedesktop.appearance color-scheme
 // when a portal answers (live), the application palette's lightness otherwise.
+//
+// The QML singleton `Brand`.
 class Theme : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Brand)
+    QML_SINGLETON
     Q_PROPERTY(bool dark READ dark NOTIFY changed)
     Q_PROPERTY(QColor paper READ paper NOTIFY changed)
     Q_PROPERTY(QColor canvas READ canvas NOTIFY changed)
@@ -34,6 +39,7 @@ class Theme : public QObject
 public:
     // `watchPortal` false keeps the desktop out (tests): "system" then reads the palette only.
     explicit Theme(bool watchPortal = true, QObject* parent = nullptr);
+    static Theme* create(QQmlEngine* engine, QJSEngine*);
 
     void setAppearance(Appearance appearance);
     Appearance appearance() const { return m_appearance; }

@@ -1,13 +1,13 @@
 import QtQuick
+import Vexlo
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Vexlo.Charts
 
 // CVEDetailView: everything known about one identifier today, or the off-list card.
 Rectangle {
     id: page
     property string cveID
-    readonly property var d: App.revision >= 0 ? App.detail(cveID) : ({})
+    readonly property CVEDetail d: CVEDetail { cveID: page.cveID }
     color: Brand.canvas
     objectName: "detailPage"
     function focusHeading() { identifier.forceActiveFocus() }
@@ -22,37 +22,39 @@ Rectangle {
             Layout.leftMargin: 16
             Text { textFormat: Text.PlainText; text: page.cveID; font: Brand.mono(13, 2); color: Brand.ink; Layout.fillWidth: true; elide: Text.ElideRight }
             ToolButton {
-                background: Rectangle { radius: 6; color: parent.hovered || parent.visualFocus ? Brand.canvas : "transparent"; border.color: parent.visualFocus ? Brand.link : "transparent" }
+                id: saveButton
+                background: Rectangle { radius: 6; color: saveButton.hovered || saveButton.visualFocus ? Brand.canvas : "transparent"; border.color: saveButton.visualFocus ? Brand.link : "transparent" }
                 objectName: "toolbarSave"
                 text: page.d.toolbarSaveTitle
                 font: Brand.ui(13)
                 Accessible.name: text
+                // Qt 6.4 lists a Press action for buttons but does nothing with it.
                 function accessiblePressAction() { clicked() }
                 onClicked: App.toggleSaved(page.cveID)
                 contentItem: Row {
                     spacing: 5
                     Glyph { symbol: page.d.toolbarSaveSymbol; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
-                    Text { text: page.d.toolbarSaveTitle; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
+                    Text { textFormat: Text.PlainText; text: page.d.toolbarSaveTitle; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
             ToolButton {
-                background: Rectangle { radius: 6; color: parent.hovered || parent.visualFocus ? Brand.canvas : "transparent"; border.color: parent.visualFocus ? Brand.link : "transparent" }
                 id: shareButton
+                background: Rectangle { radius: 6; color: shareButton.hovered || shareButton.visualFocus ? Brand.canvas : "transparent"; border.color: shareButton.visualFocus ? Brand.link : "transparent" }
                 objectName: "toolbarShare"
-                text: App.labels.shareTitle
+                text: Labels.shareTitle
                 font: Brand.ui(13)
                 Accessible.name: text
                 function accessiblePressAction() { clicked() }
                 onClicked: shareMenu.popup(shareButton, 0, shareButton.height)
                 contentItem: Row {
                     spacing: 5
-                    Glyph { symbol: App.labels.shareSymbol; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
-                    Text { text: App.labels.shareTitle; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
+                    Glyph { symbol: Labels.shareSymbol; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
+                    Text { textFormat: Text.PlainText; text: Labels.shareTitle; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
                 }
                 Menu {
                     id: shareMenu
-                    MenuItem { text: App.labels.copyShareText; onTriggered: App.copyShareText(page.cveID) }
-                    MenuItem { text: App.labels.copyLink; onTriggered: App.copyLink(page.cveID) }
+                    MenuItem { text: Labels.copyShareText; onTriggered: App.copyShareText(page.cveID) }
+                    MenuItem { text: Labels.copyLink; onTriggered: App.copyLink(page.cveID) }
                 }
             }
         }
@@ -65,7 +67,7 @@ Rectangle {
             Layout.fillHeight: true
             contentHeight: content.implicitHeight + 32
             clip: true
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn; Accessible.name: App.labels.pageScrollAccessible }
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn; Accessible.name: Labels.pageScrollAccessible }
             Column {
                 id: content
                 width: Math.min(760, flick.width - 32)
@@ -79,10 +81,10 @@ Rectangle {
                     spacing: 10
                     RowLayout {
                         spacing: 8
-                        ReadableText { visible: page.d.exists; text: page.d.rankText || ""; font: Brand.mono(12, 2); color: Brand.cyan }
-                        ReadableText { visible: !!page.d.hotTopic; text: page.d.hotTopicText || ""; font: Brand.mono(12, 2); color: Brand.alert }
+                        ReadableText { textFormat: Text.PlainText; visible: page.d.exists; text: page.d.rankText; font: Brand.mono(12, 2); color: Brand.cyan }
+                        ReadableText { textFormat: Text.PlainText; visible: page.d.hotTopic; text: page.d.hotTopicText; font: Brand.mono(12, 2); color: Brand.alert }
                         Item { Layout.fillWidth: true }
-                        ReadableText { textFormat: Text.PlainText; visible: !!page.d.lastSeen; text: page.d.lastSeen || ""; font: Brand.mono(11); color: Brand.quiet }
+                        ReadableText { textFormat: Text.PlainText; visible: page.d.lastSeen; text: page.d.lastSeen; font: Brand.mono(11); color: Brand.quiet }
                     }
                     // The page's heading: where the focus goes when the page opens.
                     TextEdit {
@@ -94,7 +96,6 @@ Rectangle {
                         Accessible.focusable: true
                         Layout.fillWidth: true
                         text: page.cveID
-                        textFormat: TextEdit.PlainText
                         readOnly: true
                         selectByMouse: true
                         font: Brand.mono(28, 2)
@@ -102,10 +103,10 @@ Rectangle {
                         selectionColor: Brand.link
                     }
                     ReadableText {
-                        visible: !!page.d.showsTitle
-                        Layout.fillWidth: true
-                        text: page.d.title || ""
                         textFormat: Text.PlainText
+                        visible: page.d.showsTitle
+                        Layout.fillWidth: true
+                        text: page.d.title
                         font: Brand.ui(19, 1)
                         color: Brand.ink
                         wrapMode: Text.Wrap
@@ -113,9 +114,9 @@ Rectangle {
                     RowLayout {
                         visible: page.d.exists
                         spacing: 10
-                        SeverityTag { objectName: "detailSeverity"; compact: false; text: page.d.severityText || ""; tint: page.d.severityColor || Brand.quiet; accessibleName: page.d.severityAccessible || "" }
-                        KEVTag { objectName: "kevBadge"; visible: !!page.d.inKEV }
-                        MomentumTag { visible: !!page.d.hasMomentum; text: page.d.momentumText || ""; color: page.d.momentumColor || Brand.quiet; accessibleName: page.d.momentumAccessible || "" }
+                        SeverityTag { objectName: "detailSeverity"; compact: false; text: page.d.severityText; tint: page.d.severityColor; accessibleName: page.d.severityAccessible }
+                        KEVTag { objectName: "kevBadge"; visible: page.d.inKEV }
+                        MomentumTag { visible: page.d.hasMomentum; text: page.d.momentumText; color: page.d.momentumColor; accessibleName: page.d.momentumAccessible }
                     }
                 }
 
@@ -142,9 +143,9 @@ Rectangle {
                             onClicked: App.toggleSaved(page.cveID)
                             // A toggle with its state; the control would reset both at start.
                             Component.onCompleted: {
-                                Accessible.name = Qt.binding(() => page.d.saveAccessible || "")
+                                Accessible.name = Qt.binding(() => page.d.saveAccessible)
                                 Accessible.checkable = true
-                                Accessible.checked = Qt.binding(() => !!page.d.saved)
+                                Accessible.checked = Qt.binding(() => page.d.saved)
                             }
                         }
                         OutlineButton {
@@ -160,26 +161,27 @@ Rectangle {
 
                 // Momentum.
                 CardFrame {
-                    visible: !!page.d.showsMomentum
+                    visible: page.d.showsMomentum
                     width: parent.width
                     implicitHeight: momentum.implicitHeight + 32
                     ColumnLayout {
                         id: momentum
                         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
                         spacing: 12
-                        SectionHeading { Layout.fillWidth: true; text: App.labels.momentumHeading; trailing: App.labels.momentumTrailing }
+                        SectionHeading { Layout.fillWidth: true; text: Labels.momentumHeading; trailing: Labels.momentumTrailing }
                         RowLayout {
                             spacing: 18
                             Repeater {
-                                model: page.d.figures || []
+                                model: page.d.figures
                                 Column {
+                                    id: figure
                                     required property var modelData
                                     spacing: 1
                                     Accessible.role: Accessible.StaticText
-                                    Accessible.name: modelData.accessibleName
+                                    Accessible.name: figure.modelData.accessibleName
                                     Accessible.focusable: false
-                                    Text { textFormat: Text.PlainText; text: modelData.value; font: Brand.mono(22, 2); color: Brand.ink }
-                                    Text { textFormat: Text.PlainText; text: modelData.caption; font: Brand.ui(11); color: Brand.quiet; wrapMode: Text.Wrap; width: Math.min(implicitWidth, 140) }
+                                    Text { textFormat: Text.PlainText; text: figure.modelData.value; font: Brand.mono(22, 2); color: Brand.ink }
+                                    Text { textFormat: Text.PlainText; text: figure.modelData.caption; font: Brand.ui(11); color: Brand.quiet; wrapMode: Text.Wrap; width: Math.min(implicitWidth, 140) }
                                 }
                             }
                         }
@@ -187,19 +189,18 @@ Rectangle {
                             objectName: "hourlyBars"
                             Layout.fillWidth: true
                             implicitHeight: 120
-                            app: App
-                            hourly: page.d.hourly || []
-                            asOf: page.d.asOf || new Date(0)
-                            recentHours: page.d.recentHours || 0
+                            hourly: page.d.hourly
+                            asOf: page.d.asOf
+                            recentHours: page.d.recentHours
                             Accessible.role: Accessible.Chart
-                            Accessible.name: App.labels.hourlyAccessible
-                            Accessible.description: page.d.hourlyAccessibleValue || ""
+                            Accessible.name: Labels.hourlyAccessible
+                            Accessible.description: page.d.hourlyAccessibleValue
                         }
                         ReadableText {
+                            textFormat: Text.PlainText
                             objectName: "momentumSentence"
                             Layout.fillWidth: true
-                            text: page.d.sentence || ""
-                            textFormat: Text.PlainText
+                            text: page.d.sentence
                             font: Brand.ui(12)
                             color: Brand.soft
                             wrapMode: Text.Wrap
@@ -209,41 +210,41 @@ Rectangle {
 
                 // Facts.
                 CardFrame {
-                    visible: !!page.d.showsFacts
+                    visible: page.d.showsFacts
                     width: parent.width
                     implicitHeight: facts.implicitHeight + 32
                     ColumnLayout {
                         id: facts
                         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
                         spacing: 12
-                        SectionHeading { Layout.fillWidth: true; text: App.labels.attentionHeading }
-                        FactGrid { Layout.fillWidth: true; facts: page.d.attention || [] }
-                        SectionHeading { Layout.fillWidth: true; Layout.topMargin: 4; text: App.labels.riskHeading }
-                        FactGrid { Layout.fillWidth: true; facts: page.d.risk || [] }
+                        SectionHeading { Layout.fillWidth: true; text: Labels.attentionHeading }
+                        FactGrid { Layout.fillWidth: true; facts: page.d.attention }
+                        SectionHeading { Layout.fillWidth: true; Layout.topMargin: 4; text: Labels.riskHeading }
+                        FactGrid { Layout.fillWidth: true; facts: page.d.risk }
                     }
                 }
 
                 // Coverage.
                 CardFrame {
                     objectName: "coverageCard"
-                    visible: !!page.d.showsCoverage
+                    visible: page.d.showsCoverage
                     width: parent.width
                     implicitHeight: coverage.implicitHeight + 32
                     ColumnLayout {
                         id: coverage
                         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
                         spacing: 4
-                        SectionHeading { Layout.fillWidth: true; Layout.bottomMargin: 6; text: App.labels.coverageHeading; trailing: page.d.coverageTrailing || "" }
+                        SectionHeading { Layout.fillWidth: true; Layout.bottomMargin: 6; text: Labels.coverageHeading; trailing: page.d.coverageTrailing }
                         Repeater {
-                            model: page.d.reports || []
+                            model: page.d.reports
                             ReportRowView { Layout.fillWidth: true }
                         }
                         ReadableText {
-                            visible: !!page.d.more
+                            textFormat: Text.PlainText
+                            visible: page.d.more
                             Layout.topMargin: 8
                             Layout.bottomMargin: 8
-                            text: page.d.more || ""
-                            textFormat: Text.PlainText
+                            text: page.d.more
                             font: Brand.mono(12)
                             color: Brand.quiet
                         }
@@ -252,19 +253,19 @@ Rectangle {
 
                 // Publishers.
                 CardFrame {
-                    visible: !!page.d.showsPublishers
+                    visible: page.d.showsPublishers
                     width: parent.width
                     implicitHeight: publishers.implicitHeight + 32
                     ColumnLayout {
                         id: publishers
                         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
                         spacing: 12
-                        SectionHeading { Layout.fillWidth: true; text: App.labels.publishersHeading }
+                        SectionHeading { Layout.fillWidth: true; text: Labels.publishersHeading }
                         Flow {
                             Layout.fillWidth: true
                             spacing: 8
                             Repeater {
-                                model: page.d.domains || []
+                                model: page.d.domains
                                 PublisherChip {}
                             }
                         }
@@ -274,7 +275,7 @@ Rectangle {
                 // Off the list.
                 CardFrame {
                     objectName: "offListCard"
-                    visible: !!page.d.showsOffList
+                    visible: page.d.showsOffList
                     width: parent.width
                     implicitHeight: offList.implicitHeight + 32
                     ColumnLayout {
@@ -283,14 +284,14 @@ Rectangle {
                         spacing: 8
                         Row {
                             spacing: 6
-                            Glyph { symbol: page.d.offListSymbol || ""; font: Brand.ui(15, 2); color: Brand.ink }
-                            ReadableText { textFormat: Text.PlainText; Accessible.role: Accessible.Heading; text: page.d.offListTitle || ""; font: Brand.ui(15, 2); color: Brand.ink }
+                            Glyph { symbol: page.d.offListSymbol; font: Brand.ui(15, 2); color: Brand.ink }
+                            ReadableText { textFormat: Text.PlainText; Accessible.role: Accessible.Heading; text: page.d.offListTitle; font: Brand.ui(15, 2); color: Brand.ink }
                         }
                         ReadableText {
+                            textFormat: Text.PlainText
                             objectName: "offListText"
                             Layout.fillWidth: true
-                            text: page.d.offListText || ""
-                            textFormat: Text.PlainText
+                            text: page.d.offListText
                             font: Brand.ui(13)
                             color: Brand.soft
                             wrapMode: Text.Wrap
@@ -299,10 +300,10 @@ Rectangle {
                 }
 
                 ReadableText {
+                    textFormat: Text.PlainText
                     width: parent.width
                     topPadding: 4
-                    text: page.d.footer || ""
-                    textFormat: Text.PlainText
+                    text: page.d.footer
                     font: Brand.ui(12)
                     color: Brand.quiet
                     wrapMode: Text.Wrap

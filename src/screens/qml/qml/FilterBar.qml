@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 import QtQuick.Controls.Basic
 
 // A segmented control: one button per choice, the current one filled. It is one Tab stop, the
@@ -31,6 +32,7 @@ Rectangle {
             model: bar.titles
             // A tab button, so it reads as a page tab with its checked state (Qt 6.4 ignores a
             // role asked of a plain button).
+            // qmllint disable unqualified
             TabButton {
                 id: seg
                 required property int index
@@ -45,9 +47,11 @@ Rectangle {
                 Keys.onLeftPressed: bar.choose(index - 1)
                 Keys.onRightPressed: bar.choose(index + 1)
                 Accessible.name: modelData
-                Accessible.onPressAction: bar.chosen(index)
+                Accessible.onPressAction: bar.chosen(seg.index)
+                // qmllint enable unqualified
                 font: Brand.ui(12, checked ? 2 : 0)
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     text: seg.text; font: seg.font
                     color: Brand.ink
                     horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter

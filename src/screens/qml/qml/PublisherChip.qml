@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 
 // A publisher: its logo (or initial until the logo loads) and its domain, in a capsule.
 Rectangle {

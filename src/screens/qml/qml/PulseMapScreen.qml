@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
@@ -6,11 +7,15 @@ import QtQuick.Layouts
 Rectangle {
     id: screen
     property bool inSheet: false
-    readonly property var m: App.mapTexts
     color: Brand.paper
     objectName: "pulseMapScreen"
-    onWidthChanged: App.mapModel.screenWidth = width
-    Component.onCompleted: App.mapModel.screenWidth = width
+    // The tiles of this map: made with it, so a start without the map lays out nothing.
+    PulseMapModel {
+        id: tiles
+        screenWidth: screen.width
+        mapWidth: mapArea.width
+        mapHeight: mapArea.height
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -18,19 +23,19 @@ Rectangle {
         spacing: 12
         RowLayout {
             Layout.fillWidth: true
-            ReadableText { textFormat: Text.PlainText; text: screen.m.title; font: Brand.ui(15, 2); color: Brand.ink; Layout.fillWidth: true; Accessible.role: Accessible.Heading }
+            ReadableText { textFormat: Text.PlainText; text: MapScreen.title; font: Brand.ui(15, 2); color: Brand.ink; Layout.fillWidth: true; Accessible.role: Accessible.Heading }
             Button {
                 visible: screen.inSheet
-                text: screen.m.done
-                onClicked: App.mapPresented = false
+                text: MapScreen.done
+                onClicked: MapScreen.dismiss()
                 function accessiblePressAction() { clicked() }
             }
         }
-        SectionHeading { Layout.fillWidth: true; text: screen.m.heading; trailing: App.statusLine }
+        SectionHeading { Layout.fillWidth: true; text: MapScreen.heading; trailing: MapScreen.status }
         ReadableText {
-            Layout.fillWidth: true
-            text: screen.m.explanation
             textFormat: Text.PlainText
+            Layout.fillWidth: true
+            text: MapScreen.explanation
             font: Brand.ui(12)
             color: Brand.soft
             wrapMode: Text.Wrap
@@ -41,65 +46,63 @@ Rectangle {
             objectName: "mapArea"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            visible: !tiles.empty
             activeFocusOnTab: true
             property int current: 0
-            function step(by) {
-                const count = tiles.count
-                if (count === 0)
+            function step(by: int) {
+                if (tileViews.count === 0)
                     return
-                current = Math.max(0, Math.min(count - 1, current + by))
-                const tile = tiles.itemAt(current)
+                current = Math.max(0, Math.min(tileViews.count - 1, current + by))
+                const tile = tileViews.itemAt(current)
                 if (tile)
                     tile.forceActiveFocus()
             }
-            onActiveFocusChanged: if (activeFocus && tiles.count > 0) step(0)
-            // The model lays out for whichever map is on screen; the sheet and the column never
-            // show at the same time.
-            onWidthChanged: App.mapModel.mapWidth = width
-            onHeightChanged: App.mapModel.mapHeight = height
-            Component.onCompleted: { App.mapModel.mapWidth = width; App.mapModel.mapHeight = height }
-            visible: !App.mapModel.empty
+            onActiveFocusChanged: if (activeFocus) step(0)
             Repeater {
-                id: tiles
-                model: App.mapModel
+                id: tileViews
+                model: tiles
+                // qmllint disable unqualified
                 PulseTileView {
+                    moving: tiles.moving
                     focus: index === mapArea.current
                     Keys.onLeftPressed: mapArea.step(-1)
                     Keys.onUpPressed: mapArea.step(-1)
                     Keys.onRightPressed: mapArea.step(1)
                     Keys.onDownPressed: mapArea.step(1)
-                    Keys.onReturnPressed: App.select(cveID)
-                    Keys.onEnterPressed: App.select(cveID)
-                    Keys.onSpacePressed: App.select(cveID)
+                    Keys.onReturnPressed: (ApplicationWindow.window as Main).openPage(cveID, true)
+                    Keys.onEnterPressed: (ApplicationWindow.window as Main).openPage(cveID, true)
+                    Keys.onSpacePressed: (ApplicationWindow.window as Main).openPage(cveID, true)
                 }
+                // qmllint enable unqualified
             }
         }
         EmptyStateView {
-            visible: App.mapModel.empty
+            visible: tiles.empty
             Layout.fillWidth: true
             Layout.fillHeight: true
-            kind: "content"
-            title: screen.m.emptyTitle
-            symbol: screen.m.emptySymbol
-            description: screen.m.emptyDescription
+            kind: Today.Message
+            title: MapScreen.emptyTitle
+            symbol: MapScreen.emptySymbol
+            description: MapScreen.emptyDescription
         }
         Row {
             spacing: 10
             Accessible.role: Accessible.StaticText
-            Accessible.name: screen.m.legendAccessible
+            Accessible.name: MapScreen.legendAccessible
             Accessible.focusable: false
             Repeater {
-                model: screen.m.legend
+                model: MapScreen.legend
                 Row {
+                    id: legendEntry
                     required property var modelData
                     spacing: 4
                     Rectangle {
                         width: 10; height: 10; radius: 2
-                        color: Brand.dark, Brand.trend(modelData.momentum) // re-read on an appearance change
+                        color: Brand.dark, Brand.trend(legendEntry.modelData.momentum) // re-read on an appearance change
                         border.color: Brand.line
                         anchors.verticalCenter: parent.verticalCenter
                     }
-                    Text { text: modelData.word; font: Brand.mono(10); color: Brand.quiet; Accessible.ignored: true }
+                    Text { textFormat: Text.PlainText; text: legendEntry.modelData.word; font: Brand.mono(10); color: Brand.quiet; Accessible.ignored: true }
                 }
             }
         }

@@ -1,4 +1,6 @@
 import QtQuick
+import Vexlo
+import QtQuick.Controls
 import QtQuick.Layouts
 
 // PulseTile: one CVE on the map; its frame springs to the new layout when the list changes.
@@ -24,13 +26,18 @@ Rectangle {
     required property string momentumLine
     required property string accessibleName
     required property string accessibleValue
+    // The map's identifiers changed: only then do the frames spring, and only on a window that
+    // is on screen.
+    property bool moving: false
+    readonly property bool animates: moving && Window.window !== null && Window.window.visibility !== Window.Hidden
+                                     && Window.window.visibility !== Window.Minimized
     required property int index
     objectName: "tile_" + cveID
     x: tileX; y: tileY; width: tileWidth; height: tileHeight
-    Behavior on x { enabled: App.mapModel.moving; SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
-    Behavior on y { enabled: App.mapModel.moving; SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
-    Behavior on width { enabled: App.mapModel.moving; SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
-    Behavior on height { enabled: App.mapModel.moving; SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
+    Behavior on x { enabled: tile.animates; SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
+    Behavior on y { enabled: tile.animates; SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
+    Behavior on width { enabled: tile.animates; SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
+    Behavior on height { enabled: tile.animates; SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
     radius: 4
     color: fill
     border.width: showsKEVBorder ? 1.5 : 0
@@ -50,7 +57,7 @@ Rectangle {
     Accessible.description: accessibleValue
     // A function, not the attached handler: the button role lists Press already, and the
     // handler would list it a second time.
-    function accessiblePressAction() { App.select(cveID) }
+    function accessiblePressAction() { (ApplicationWindow.window as Main).openPage(cveID, true) }
     TapHandler { onTapped: App.select(tile.cveID) }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 

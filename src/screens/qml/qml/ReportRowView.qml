@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 import QtQuick.Layouts
 
 // SectionLabel: the mono heading with an optional trailing count or status.
@@ -7,7 +8,7 @@ RowLayout {
     property string trailing
     spacing: 8
     Accessible.role: Accessible.Heading
-    Accessible.name: App.sectionAccessible(text, trailing)
+    Accessible.name: Labels.sectionAccessible(text, trailing)
     Text {
         text: parent.text
         textFormat: Text.PlainText

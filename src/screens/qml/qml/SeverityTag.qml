@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 
 // SeverityLabel: a dot and the severity with its score, in the severity's colour.
 Row {

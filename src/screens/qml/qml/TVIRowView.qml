@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
@@ -8,11 +9,11 @@ ItemDelegate {
     required property var modelData
     required property int index
     padding: 0
-    onClicked: App.openRecord(index)
+    onClicked: Today.openRecord(index)
     // A delegate takes no focus of its own; this one is a link out and must be reachable.
     focusPolicy: Qt.StrongFocus
-    Accessible.onPressAction: App.openRecord(index)
-    Keys.onReturnPressed: App.openRecord(index)
+    Accessible.onPressAction: Today.openRecord(index)
+    Keys.onReturnPressed: Today.openRecord(index)
     Accessible.role: Accessible.Button
     Accessible.name: modelData.accessibleName
     Accessible.description: modelData.hint
@@ -25,7 +26,7 @@ ItemDelegate {
             Layout.rightMargin: 16
             spacing: 8
             Text { textFormat: Text.PlainText; text: row.modelData.tviID; font: Brand.mono(11); color: Brand.quiet }
-            Text { text: row.modelData.tier; font: Brand.mono(11, 2); color: row.modelData.tierColor }
+            Text { textFormat: Text.PlainText; text: row.modelData.tier; font: Brand.mono(11, 2); color: row.modelData.tierColor }
             Item { Layout.fillWidth: true }
             Text { textFormat: Text.PlainText; visible: row.modelData.age.length > 0; text: row.modelData.age; font: Brand.mono(11); color: Brand.quiet }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 
 // ToastView: a capsule at the bottom edge; it slides in and fades.
 Item {

@@ -1,11 +1,11 @@
 import QtQuick
+import Vexlo
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
 // TodayView: the ranked list with its filter, search, pulse card and the sections after it.
 Rectangle {
     id: today
-    readonly property var t: App.today
     color: Brand.paper
 
     // A quiet title-bar button: the symbol, with its title as tooltip and accessibility label.
@@ -14,6 +14,7 @@ Rectangle {
         property var button
         text: button.title
         Accessible.name: text
+        // Qt 6.4 lists a Press action for buttons but does nothing with it.
         function accessiblePressAction() { clicked() }
         ToolTip.visible: hovered || visualFocus
         ToolTip.text: text
@@ -21,7 +22,7 @@ Rectangle {
         contentItem: Glyph { symbol: tb.button.symbol; font: Brand.ui(16); color: Brand.link; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
     }
 
-    Shortcut { sequences: [StandardKey.Find]; onActivated: search.forceActiveFocus() }
+    Shortcut { sequences: [StandardKey.Find]; onActivated: search.forceActiveFocus() } // qmllint disable unqualified
 
     ColumnLayout {
         anchors.fill: parent
@@ -35,9 +36,9 @@ Rectangle {
             spacing: 6
             WordmarkView { size: 17 }
             Item { Layout.fillWidth: true }
-            TitleButton { objectName: "refreshButton"; button: App.labels.refreshButton; onClicked: App.refresh() }
-            TitleButton { objectName: "mapButton"; button: App.labels.mapButton; onClicked: App.showMap() }
-            TitleButton { objectName: "settingsButton"; button: App.labels.settingsButton; onClicked: App.showSettings() }
+            TitleButton { objectName: "refreshButton"; button: Labels.refreshButton; onClicked: App.refresh() }
+            TitleButton { objectName: "mapButton"; button: Labels.mapButton; onClicked: App.showMap() }
+            TitleButton { objectName: "settingsButton"; button: Labels.settingsButton; onClicked: App.showSettings() }
         }
 
         TextField {
@@ -47,14 +48,14 @@ Rectangle {
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             Layout.bottomMargin: 8
-            placeholderText: today.t.searchPrompt
+            placeholderText: Today.searchPrompt
             placeholderTextColor: Brand.quiet
-            text: App.searchText
-            onTextEdited: App.searchText = text
+            text: Today.searchText
+            onTextEdited: Today.searchText = text
             color: Brand.ink
             font: Brand.ui(13)
-            Accessible.name: today.t.searchPrompt
-            Keys.onEscapePressed: { text = ""; App.searchText = "" }
+            Accessible.name: Today.searchPrompt
+            Keys.onEscapePressed: { text = ""; Today.searchText = "" }
             Keys.onDownPressed: list.forceActiveFocus()
             background: Rectangle {
                 radius: 8
@@ -69,12 +70,12 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: App.cveList
+            model: Today.cveList
             boundsBehavior: Flickable.DragOverBounds
-            ScrollBar.vertical: ScrollBar { Accessible.name: App.labels.listAccessible }
+            ScrollBar.vertical: ScrollBar { Accessible.name: Labels.listAccessible }
             reuseItems: true
             Accessible.role: Accessible.List
-            Accessible.name: App.labels.listAccessible
+            Accessible.name: Labels.listAccessible
             // The keyboard: arrows move the current row, Enter or Space opens it; the current row
             // follows the selection however it was made (menu, map, link).
             focus: true
@@ -83,7 +84,7 @@ Rectangle {
             highlightFollowsCurrentItem: true
             currentIndex: -1
             function followSelection() {
-                const row = App.cveList.indexOf(App.selectedID)
+                const row = Today.cveList.indexOf(App.selectedID)
                 if (row >= 0)
                     currentIndex = row
             }
@@ -92,13 +93,13 @@ Rectangle {
                 function onSelectedIDChanged() { list.followSelection() }
             }
             Connections {
-                target: App.cveList
+                target: Today.cveList
                 function onModelReset() { list.currentIndex = -1; list.followSelection() }
             }
-            Keys.onMenuPressed: if (currentItem) currentItem.openMenu()
+            Keys.onMenuPressed: openMenu()
             Keys.onPressed: (event) => {
                 if (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier) && currentItem) {
-                    currentItem.openMenu()
+                    openMenu()
                     event.accepted = true
                 }
             }
@@ -106,14 +107,18 @@ Rectangle {
             Keys.onEnterPressed: openCurrent()
             Keys.onSpacePressed: openCurrent()
             function openCurrent() {
+                if (currentIndex >= 0)
+                    (ApplicationWindow.window as Main).openPage(Today.cveList.idAt(currentIndex), false) // qmllint disable
+            }
+            function openMenu() {
                 if (currentItem)
-                    ApplicationWindow.window.openPage(currentItem.cveID, false)
+                    currentItem.openMenu() // qmllint disable
             }
             // Pull to refresh.
             onDragEnded: if (contentY < originY - 70) App.refresh()
 
             header: Column {
-                width: list.width
+                width: list.width // qmllint disable unqualified
                 spacing: 10
                 Item { width: 1; height: 2 }
                 PulseCardView { x: 16; width: parent.width - 32 }
@@ -121,51 +126,51 @@ Rectangle {
                 FilterBar {
                     objectName: "filterBar"
                     x: 16; width: parent.width - 32
-                    titles: today.t.filters
-                    current: App.filter
-                    accessibleName: today.t.filterTitle
-                    onChosen: (index) => App.filter = index
+                    titles: Today.filters
+                    current: Today.filter
+                    accessibleName: Today.filterTitle
+                    onChosen: (index) => Today.filter = index
                 }
                 SectionHeading {
                     objectName: "mainHeading"
                     x: 16; width: parent.width - 32
-                    text: today.t.sectionTitle
-                    trailing: today.t.countText
+                    text: Today.sectionTitle
+                    trailing: Today.countText
                 }
             }
 
             delegate: CVERowDelegate {}
 
             footer: Column {
-                width: list.width
+                width: list.width // qmllint disable unqualified
                 spacing: 0
                 EmptyStateView {
                     objectName: "emptyState"
-                    visible: today.t.showsEmptyState
+                    visible: Today.showsEmptyState
                     width: parent.width
-                    kind: today.t.emptyKind
-                    title: today.t.emptyTitle
-                    symbol: today.t.emptySymbol
-                    description: today.t.emptyDescription
+                    kind: Today.emptyKind
+                    title: Today.emptyTitle
+                    symbol: Today.emptySymbol
+                    description: Today.emptyDescription
                 }
                 Column {
                     objectName: "savedOffList"
-                    visible: today.t.showsSavedOffList
+                    visible: Today.showsSavedOffList
                     width: parent.width
-                    SectionHeading { x: 16; width: parent.width - 32; height: 36; text: today.t.savedOffListTitle }
+                    SectionHeading { x: 16; width: parent.width - 32; height: 36; text: Today.savedOffListTitle }
                     Repeater {
-                        model: today.t.showsSavedOffList ? today.t.savedOffList : []
-                        SavedOffListRowView { width: parent.width; unsaveTitle: today.t.unsaveTitle; quietText: today.t.quietToday }
+                        model: Today.showsSavedOffList ? Today.savedOffList : []
+                        SavedOffListRowView { width: parent.width; unsaveTitle: Today.unsaveTitle; quietText: Today.quietToday }
                     }
                 }
                 Column {
                     objectName: "noCVEYet"
-                    visible: today.t.showsNoCVEYet
+                    visible: Today.showsNoCVEYet
                     width: parent.width
                     topPadding: 10
-                    SectionHeading { x: 16; width: parent.width - 32; height: 30; text: today.t.noCVEYetTitle; trailing: today.t.noCVEYetTrailing }
+                    SectionHeading { x: 16; width: parent.width - 32; height: 30; text: Today.noCVEYetTitle; trailing: Today.noCVEYetTrailing }
                     Repeater {
-                        model: today.t.records
+                        model: Today.records
                         TVIRowView { width: parent.width }
                     }
                 }
@@ -176,26 +181,28 @@ Rectangle {
                     bottomPadding: 12
                     spacing: 6
                     ReadableText {
+                        textFormat: Text.PlainText
                         width: parent.width - 32
-                        text: today.t.footerText
+                        text: Today.footerText
                         font: Brand.ui(12)
                         color: Brand.quiet
                         wrapMode: Text.Wrap
                     }
                     Text {
                         id: footerLink
-                        // The keyboard's place: a ring, as on every other control.
-                        Rectangle { anchors.fill: parent; anchors.margins: -3; radius: 4; color: "transparent"; border.width: 2; border.color: Brand.link; visible: footerLink.activeFocus }
-                        text: today.t.footerLink
+                        textFormat: Text.PlainText
+                        text: Today.footerLink
                         font: Brand.ui(12, 2)
                         color: Brand.link
                         Accessible.role: Accessible.Link
                         Accessible.name: text
-                        Accessible.onPressAction: App.openTarvikHome()
+                        Accessible.onPressAction: Today.openTarvikHome()
                         activeFocusOnTab: true
-                        Keys.onReturnPressed: App.openTarvikHome()
-                        Keys.onSpacePressed: App.openTarvikHome()
-                        TapHandler { onTapped: App.openTarvikHome() }
+                        Keys.onReturnPressed: Today.openTarvikHome()
+                        Keys.onSpacePressed: Today.openTarvikHome()
+                        // The keyboard's place: a ring, as on every other control.
+                        Rectangle { anchors.fill: parent; anchors.margins: -3; radius: 4; color: "transparent"; border.width: 2; border.color: Brand.link; visible: footerLink.activeFocus }
+                        TapHandler { onTapped: Today.openTarvikHome() }
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
                     }
                 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -7,40 +8,39 @@ import QtQuick.Layouts
 Popup {
     id: alert
     objectName: "updateAlert"
-    property var updates: null
     modal: true
     focus: true
     anchors.centerIn: Overlay.overlay
     width: 380
     padding: 20
     closePolicy: Popup.CloseOnEscape
-    visible: updates !== null && updates.presented
-    onClosed: if (updates && updates.presented) updates.dismiss()
+    visible: Updates.presented
+    onClosed: if (Updates.presented) Updates.dismiss()
     background: Rectangle { radius: 14; color: Brand.card; border.color: Brand.line }
     // Built when shown: most starts never show the alert.
     contentItem: Loader {
         active: alert.visible
         // Read as a dialog named by its title, its message as the description.
         Component.onCompleted: {
-            parent.Accessible.name = Qt.binding(() => alert.updates ? alert.updates.alertTitle : "")
-            parent.Accessible.description = Qt.binding(() => alert.updates ? alert.updates.alertMessage : "")
+            parent.Accessible.name = Qt.binding(() => Updates.title)
+            parent.Accessible.description = Qt.binding(() => Updates.message)
         }
         sourceComponent: ColumnLayout {
             spacing: 12
             ReadableText {
+                textFormat: Text.PlainText
                 objectName: "updateTitle"
                 Layout.fillWidth: true
-                text: alert.updates ? alert.updates.alertTitle : ""
-                textFormat: Text.PlainText
+                text: Updates.title
                 font: Brand.ui(15, 3)
                 color: Brand.ink
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
             }
             ReadableText {
-                Layout.fillWidth: true
-                text: alert.updates ? alert.updates.alertMessage : ""
                 textFormat: Text.PlainText
+                Layout.fillWidth: true
+                text: Updates.message
                 font: Brand.ui(13)
                 color: Brand.soft
                 wrapMode: Text.Wrap
@@ -50,14 +50,14 @@ Popup {
                 Layout.fillWidth: true
                 spacing: 10
                 Repeater {
-                    model: alert.updates ? alert.updates.alertButtons : []
+                    model: Updates.buttons
                     OutlineButton {
                         required property int index
                         required property string modelData
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1 // equal widths whatever the labels
                         text: modelData
-                        onClicked: alert.updates.choose(index)
+                        onClicked: Updates.choose(index)
                     }
                 }
             }
