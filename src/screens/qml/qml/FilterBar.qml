@@ -20,9 +20,12 @@ Rectangle {
         if (index < 0 || index >= titles.length)
             return
         chosen(index)
-        const segment = segments.itemAt(index)
-        if (segment)
-            segment.forceActiveFocus()
+        // After the list behind has taken in the new filter, which moves its own focus.
+        Qt.callLater(() => {
+            const segment = segments.itemAt(index)
+            if (segment)
+                segment.forceActiveFocus()
+        })
     }
     Row {
         anchors.fill: parent

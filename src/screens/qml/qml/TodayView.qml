@@ -196,7 +196,7 @@ Rectangle {
                         color: Brand.link
                         Accessible.role: Accessible.Link
                         Accessible.name: text
-                        Accessible.onPressAction: Today.openTarvikHome()
+                        function accessiblePressAction() { Today.openTarvikHome() }
                         activeFocusOnTab: true
                         Keys.onReturnPressed: Today.openTarvikHome()
                         Keys.onSpacePressed: Today.openTarvikHome()
