@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -799,6 +800,29 @@ private Q_SLOTS:
             QTRY_VERIFY(rig.updates->isPresented());
             grab(u"update-alert"_s + suffix);
             rig.updates->dismiss();
+        }
+    }
+
+    // The faces are remembered per weight and size: whatever was asked before, each call gets its
+    // own weight at its own size, also after the appearance changed.
+    void monoFacesPerWeightAndSize()
+    {
+        Theme theme(false);
+        const struct
+        {
+            double size;
+            int weight;
+            QFont::Weight expected;
+        } cases[] = {{11, 0, QFont::Normal}, {11, 2, QFont::DemiBold}, {11.4, 1, QFont::Medium},
+                     {13, 0, QFont::Normal}, {13, 2, QFont::DemiBold}, {11, 1, QFont::Medium}};
+        for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+            theme.setAppearance(appearance);
+            for (const auto& c : cases) {
+                const QFont font = theme.mono(c.size, c.weight);
+                QCOMPARE(font.weight(), c.expected);
+                QCOMPARE(font.pixelSize(), qRound(c.size * theme.textScale()));
+                QVERIFY(QFontInfo(font).fixedPitch());
+            }
         }
     }
 
