@@ -13,6 +13,7 @@ Rectangle {
     border.color: Brand.line
     Accessible.role: Accessible.StaticText
     Accessible.name: modelData.domain
+    Accessible.focusable: false
     Row {
         id: row
         anchors.centerIn: parent
