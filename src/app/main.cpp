@@ -109,6 +109,9 @@ int main(int argc, char* argv[])
                                                 .preferencesFile = Preferences::defaultFilePath()});
     if (const std::optional<int> handedOver = desktop->handOver(invocation))
         return *handedOver;
+    // The running instance takes in what a command line or a hand edit wrote meanwhile.
+    if (window)
+        preferences.watch();
     NotificationCenter& notifications = desktop->notifications();
     SearchIndex& searchIndex = desktop->searchIndex();
     BackgroundScheduler& scheduler = desktop->scheduler();

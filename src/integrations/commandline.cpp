@@ -5,6 +5,7 @@
 #include "intents.h"
 #include "model/appmodel.h"
 #include "model/deeplink.h"
+#include "terminaltext.h"
 
 #include <algorithm>
 #include <array>
@@ -203,7 +204,7 @@ bool CommandLine::showsWindow(Subcommand subcommand)
 
 int CommandLine::usageError(QTextStream& err, const QString& message)
 {
-    err << "vexlo: " << message << '\n' << hint() << '\n';
+    err << "vexlo: " << TerminalText::inert(message) << '\n' << hint() << '\n';
     err.flush();
     return exitUsage;
 }
@@ -212,16 +213,31 @@ namespace {
 
 QCoro::Task<> refreshIfStale(AppModel& model, Time now)
 {
-    const std::optional<Time> lastSuccess = model.lastSuccess();
-    if (!lastSuccess || now - *lastSuccess > toDuration(TrendingCVEsIntent::maximumListAge))
+    if (TrendingCVEsIntent::needsRefresh(model.lastSuccess(), now))
         co_await model.refresh(false);
 }
 
 void printEntities(QTextStream& out, const QList<CVEEntity>& entities)
 {
     for (const CVEEntity& entity : entities)
-        out << entity.id << '\t' << entity.subtitle << '\n';
+        out << TerminalText::inert(entity.id) << '\t' << TerminalText::inert(entity.subtitle) << '\n';
     out.flush();
+}
+
+// Each line of an action's answer, made inert on its own so the lines stay lines.
+QString inertLines(const QString& text)
+{
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines)
+        line = TerminalText::inert(line);
+    return lines.join(u'\n');
+}
+
+// "vexlo: MESSAGE" on standard error; the message may quote the caller or the service.
+void sayFailure(QTextStream& err, const QString& message)
+{
+    err << "vexlo: " << TerminalText::inert(message) << '\n';
+    err.flush();
 }
 
 QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& model, Time now,
@@ -237,11 +253,11 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
     case Subcommand::trending: {
         const auto result = co_await TrendingCVEsIntent{invocation.count}.perform(model, now);
         if (const IntentError* error = std::get_if<IntentError>(&result)) {
-            err << error->message() << '\n';
+            err << TerminalText::inert(error->message()) << '\n';
             err.flush();
             co_return exitFailed;
         }
-        out << std::get<TrendingCVEsIntent::Result>(result).dialog << '\n';
+        out << inertLines(std::get<TrendingCVEsIntent::Result>(result).dialog) << '\n';
         out.flush();
         co_return exitOK;
     }
@@ -253,11 +269,9 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
                                               ? CVEQuery::entitiesMatching(model, invocation.text)
                                               : CVEQuery::suggestedEntities(model);
         if (entities.isEmpty()) {
-            err << (invocation.subcommand == Subcommand::search
-                        ? u"vexlo: nothing on today's list matches "_s + invocation.text
-                        : u"vexlo: nothing to suggest yet"_s)
-                << '\n';
-            err.flush();
+            sayFailure(err, invocation.subcommand == Subcommand::search
+                                ? u"nothing on today's list matches "_s + invocation.text
+                                : u"nothing to suggest yet"_s);
             co_return exitFailed;
         }
         printEntities(out, entities);
@@ -268,7 +282,12 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
         const QList<CVEEntity> entities = CVEQuery::entitiesFor(model, {invocation.text});
         if (entities.isEmpty())
             co_return usageError(err, invocation.text + u" is not a CVE identifier"_s);
-        out << SaveCVEIntent{entities.first()}.perform(model) << '\n';
+        const auto saved = SaveCVEIntent{entities.first()}.perform(model);
+        if (const IntentError* error = std::get_if<IntentError>(&saved)) {
+            sayFailure(err, error->message());
+            co_return exitFailed;
+        }
+        out << TerminalText::inert(std::get<QString>(saved)) << '\n';
         out.flush();
         co_return exitOK;
     }

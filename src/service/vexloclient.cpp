@@ -185,6 +185,8 @@ QCoro::Task<VexloClient::Body> VexloClient::get(QString path, QByteArray accept,
     Abort abortReason = Abort::none;
     QByteArray body;
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(m_network->get(request));
+    reply->setReadBufferSize(readBufferSize);
+    qint64 skipped = 0;
     // Connections die with this frame, not with the reply, which deleteLater keeps a while longer.
     QObject context;
 
@@ -207,9 +209,18 @@ QCoro::Task<VexloClient::Body> VexloClient::get(QString path, QByteArray accept,
             // is cut off.
             if (abortReason == Abort::none)
                 abortReason = Abort::status;
-            if (reply->bytesAvailable() > maximumBodySize)
+            // Skipped rather than left: a full read buffer would stall the answer until it idles out.
+            skipped += reply->skip(reply->bytesAvailable());
+            if (skipped > maximumBodySize)
                 reply->abort();
             return;
+        }
+        if (body.capacity() == 0) {
+            // Room for the whole answer at once: growing step by step copies it each time and keeps
+            // old and new buffer alike, and untouched room costs no memory.
+            bool declared = false;
+            const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&declared);
+            body.reserve(declared && length >= 0 && length <= maximumBodySize ? length : maximumBodySize + 1);
         }
         body += reply->read(maximumBodySize + 1 - body.size());
         if (body.size() > maximumBodySize)
@@ -263,6 +274,7 @@ QCoro::Task<VexloClient::Body> VexloClient::get(QString path, QByteArray accept,
     const bool compressed = !reply->rawHeader("Content-Encoding").isEmpty();
     if (declared && !compressed && body.size() < length)
         co_return Failure::offline();
+    body.squeeze();
     co_return body;
 }
 

@@ -112,6 +112,9 @@ public:
 
     // Bodies above this size are cut off and reported as unreadable.
     static constexpr qint64 maximumBodySize = 32 * 1024 * 1024;
+    // What Qt's network thread may hold of an answer before it is read here; without a bound it
+    // buffers an endless body far past maximumBodySize before the cap is ever checked.
+    static constexpr qint64 readBufferSize = 256 * 1024;
 
     using Clock = std::function<Time()>;
 

@@ -125,12 +125,12 @@ std::optional<Fault> Fault::parse(const QString& text)
         return fault.kind = Kind::empty204, fault;
     if (name == u"huge"_s && !hasArgument)
         return fault.kind = Kind::huge, fault;
+    if (name == u"endless"_s && !hasArgument)
+        return fault.kind = Kind::endless, fault;
     if (name == u"redirect"_s && !hasArgument)
         return fault.kind = Kind::redirect, fault;
     if (name == u"garbage"_s && !hasArgument)
         return fault.kind = Kind::garbage, fault;
-    if (name == u"endless"_s && !hasArgument)
-        return fault.kind = Kind::endless, fault;
     if (name == u"trickle"_s) {
         fault.kind = Kind::trickle;
         if (hasArgument) {
@@ -171,10 +171,10 @@ QString Fault::text() const
         return u"204"_s;
     case Kind::huge:
         return u"huge"_s;
-    case Kind::redirect:
-        return u"redirect"_s;
     case Kind::endless:
         return u"endless"_s;
+    case Kind::redirect:
+        return u"redirect"_s;
     case Kind::garbage:
         break;
     }
@@ -424,20 +424,22 @@ void SimServer::serve(QTcpSocket* socket, Document document, const QString& path
     case Fault::Kind::huge:
         return send(socket, 200, type, QByteArray(32 * 1024 * 1024 + 4096, ' '));
     case Fault::Kind::endless: {
-        // A chunked body of blanks that never ends, sent as fast as the client takes it: a cap on
-        // the body's length can only be enforced by the client. A little is queued at a time, so
-        // the simulator itself stays small.
-        static const QByteArray chunk = [] {
-            const QByteArray blanks(64 * 1024, ' ');
-            return QByteArray::number(blanks.size(), 16) + "\r\n" + blanks + "\r\n";
-        }();
-        socket->write(
-            "HTTP/1.1 200 OK\r\nServer: vexlo-sim\r\nConnection: close\r\nCache-Control: no-store\r\n"
-            "Content-Type: " +
-            type + "\r\nTransfer-Encoding: chunked\r\n\r\n");
-        const auto more = [socket] {
-            while (socket->bytesToWrite() < 4 * chunk.size())
+        // A chunked body that never ends, written as fast as the client takes it: only the
+        // client's own cap stops it (and, so the simulator always stops too, 4 GiB).
+        socket->write("HTTP/1.1 200 OK\r\nServer: vexlo-sim\r\nConnection: close\r\nContent-Type: " + type +
+                      "\r\nTransfer-Encoding: chunked\r\n\r\n");
+        static const QByteArray chunk = "10000\r\n" + QByteArray(0x10000, ' ') + "\r\n";
+        auto sent = std::make_shared<qint64>(0);
+        const auto more = [socket, sent] {
+            while (socket->state() == QAbstractSocket::ConnectedState &&
+                   socket->bytesToWrite() < 4 * chunk.size()) {
+                if (*sent >= (qint64(4) << 30)) {
+                    socket->disconnectFromHost();
+                    return;
+                }
                 socket->write(chunk);
+                *sent += chunk.size();
+            }
         };
         connect(socket, &QTcpSocket::bytesWritten, socket, more);
         more();
