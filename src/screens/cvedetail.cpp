@@ -263,6 +263,11 @@ bool hasRecordPage(const QString& id)
     return Links::tarvik(id).has_value();
 }
 
+QString recordUnavailableDescription()
+{
+    return u"Unavailable: this identifier has no page on Tarvik"_s;
+}
+
 QString figureAccessibilityLabel(const Figure& figure)
 {
     return Accessibility::combined({figure.value, figure.caption});

@@ -120,6 +120,9 @@ QString linkText(const QUrl& url);
 // An identifier that cannot form the record's address has nothing to open or copy as a link:
 // "CVE record on Tarvik", "Open on Tarvik" and "Copy Link" are disabled for it.
 bool hasRecordPage(const QString& id);
+// What the disabled record button says to assistive technologies, which are not told by the
+// toolkit that it is disabled: "Unavailable: this identifier has no page on Tarvik".
+QString recordUnavailableDescription();
 
 } // namespace CVEDetail
 

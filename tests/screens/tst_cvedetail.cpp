@@ -343,6 +343,8 @@ private slots:
         QFETCH(QString, toast);
         QCOMPARE(CVEDetail::hasRecordPage(cveID), hasPage);
         QCOMPARE(CVEDetail::sharedToast(cveID, hasPage), toast);
+        QCOMPARE(CVEDetail::recordUnavailableDescription(),
+                 u"Unavailable: this identifier has no page on Tarvik"_s);
     }
 
     void combinedElements()
