@@ -183,7 +183,7 @@ private Q_SLOTS:
         QTest::newRow("footer link") << u"today"_s << int(QAccessible::Link) << u"Tarvik Intelligence ↗"_s
                                      << press << false;
         QTest::newRow("map explanation")
-            << u"today"_s << int(QAccessible::StaticText)
+            << u"today"_s << int(QAccessible::Paragraph)
             << u"Same order as the list. Size = signals today, colour = the last 6 hours against the 42 before."_s
             << QString() << false;
         QTest::newRow("tile")
@@ -192,7 +192,7 @@ private Q_SLOTS:
             << press << false;
         QTest::newRow("heading") << u"detail"_s << int(QAccessible::Heading) << u"CVE-2025-21379"_s
                                  << QString() << false;
-        QTest::newRow("rank") << u"detail"_s << int(QAccessible::StaticText) << u"#02 today"_s << QString()
+        QTest::newRow("rank") << u"detail"_s << int(QAccessible::Paragraph) << u"#02 today"_s << QString()
                               << false;
         QTest::newRow("record") << u"detail"_s << int(QAccessible::Button) << u"CVE record on Tarvik"_s
                                 << press << false;
@@ -200,7 +200,7 @@ private Q_SLOTS:
                                      << press << false;
         QTest::newRow("toolbar save")
             << u"detail"_s << int(QAccessible::Button) << u"Save"_s << press << false;
-        QTest::newRow("sentence") << u"detail"_s << int(QAccessible::StaticText)
+        QTest::newRow("sentence") << u"detail"_s << int(QAccessible::Paragraph)
                                   << u"Rising: more attention in the last 6 hours than in the 42 before."_s
                                   << QString() << false;
         QTest::newRow("dialog") << u"settings"_s << int(QAccessible::Dialog) << u"Settings"_s << QString()
@@ -240,7 +240,8 @@ private Q_SLOTS:
         QCOMPARE(bool(seen->state.checked), checked);
     }
 
-    // Nothing a reader can land on is left without a name, on any screen.
+    // Nothing a reader can land on is left without a name, and nothing that only tells is a place
+    // to land, on any screen.
     void nothingFocusableIsUnnamed()
     {
         Reader reader;
@@ -250,6 +251,11 @@ private Q_SLOTS:
             for (const Seen& seen : reader.showing()) {
                 if (seen.state.focusable && seen.name.trimmed().isEmpty())
                     unnamed.append(describe(seen));
+                // Nor is a text, a figure or the wordmark something to land on.
+                if (seen.state.focusable &&
+                    (seen.role == QAccessible::StaticText || seen.role == QAccessible::Paragraph ||
+                     seen.role == QAccessible::Graphic))
+                    unnamed.append(u"focusable text: "_s + describe(seen));
             }
             return unnamed;
         };
