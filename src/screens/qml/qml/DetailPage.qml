@@ -180,9 +180,8 @@ Rectangle {
                                     id: figure
                                     required property var modelData
                                     spacing: 1
-                                    Accessible.role: Accessible.StaticText
+                                    Accessible.role: Accessible.Paragraph
                                     Accessible.name: figure.modelData.accessibleName
-                                    Accessible.focusable: false
                                     Text { textFormat: Text.PlainText; text: figure.modelData.value; font: Brand.mono(22, 2); color: Brand.ink }
                                     Text { textFormat: Text.PlainText; text: figure.modelData.caption; font: Brand.ui(11); color: Brand.quiet; wrapMode: Text.Wrap; width: Math.min(implicitWidth, 140) }
                                 }

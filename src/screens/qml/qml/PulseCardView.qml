@@ -17,17 +17,15 @@ CardFrame {
             spacing: 16
             Column {
                 spacing: 1
-                Accessible.role: Accessible.StaticText
+                Accessible.role: Accessible.Paragraph
                 Accessible.name: PulseCard.totalAccessible
-                Accessible.focusable: false
                 Text { textFormat: Text.PlainText; text: PulseCard.totalText; font: Brand.mono(20, 2); color: Brand.ink; Accessible.ignored: true }
                 Text { textFormat: Text.PlainText; text: PulseCard.totalLabel; font: Brand.ui(11); color: Brand.quiet; Accessible.ignored: true }
             }
             Column {
                 spacing: 1
-                Accessible.role: Accessible.StaticText
+                Accessible.role: Accessible.Paragraph
                 Accessible.name: PulseCard.recentAccessible
-                Accessible.focusable: false
                 Text { textFormat: Text.PlainText; text: PulseCard.recentText; font: Brand.mono(20, 2); color: Brand.ink; Accessible.ignored: true }
                 Text { textFormat: Text.PlainText; text: PulseCard.recentLabel; font: Brand.ui(11); color: Brand.quiet; Accessible.ignored: true }
             }
