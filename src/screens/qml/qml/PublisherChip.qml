@@ -5,12 +5,13 @@ import Vexlo
 Rectangle {
     id: chip
     required property var modelData
+    objectName: "publisherChip"
     implicitWidth: row.implicitWidth + 20
     implicitHeight: row.implicitHeight + 12
     radius: height / 2
     color: Brand.canvas
     border.color: Brand.line
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Accessible.Paragraph
     Accessible.name: modelData.domain
     Row {
         id: row
