@@ -476,11 +476,13 @@ private Q_SLOTS:
         QCOMPARE(program.run(service + QStringList{u"history"_s, u"log4shell"_s}).exitCode,
                  CommandLine::exitUsage);
 
+        // The export's own file stands where a folder is asked for.
         const Run unwritable =
             program.run(service + QStringList{u"export"_s, u"--format=json"_s, u"--output"_s,
-                                              program.path(u"missing/folder/list.json"_s)});
+                                              program.path(u"list.csv/list.json"_s)});
         QCOMPARE(unwritable.exitCode, CommandLine::exitFailed);
-        QVERIFY2(unwritable.err.startsWith(u"vexlo: cannot write "_s), qPrintable(unwritable.err));
+        QCOMPARE(unwritable.err, u"vexlo: couldn't write "_s + program.path(u"list.csv/list.json"_s) +
+                                     u": list.json can't be written\n"_s);
     }
 
     // Saves started at the same moment each add their own identifier; none is lost.
