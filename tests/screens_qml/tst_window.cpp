@@ -376,6 +376,131 @@ private Q_SLOTS:
         }
     }
 
+    // A refresh that brings the same documents draws nothing beyond its status line, and nothing
+    // moves afterwards; a hidden window draws nothing at all.
+    void quietWindow_data()
+    {
+        QTest::addColumn<bool>("mapShown");
+        QTest::newRow("list beside the map") << true;
+        QTest::newRow("list beside a page") << false;
+    }
+
+    void quietWindow()
+    {
+        QFETCH(bool, mapShown);
+        Rig rig;
+        const Time asOf = rig.model.clock.now();
+        rig.model.servePulse(asOf, Fixture::items(5));
+        rig.model.serveBoard(asOf, {});
+        QVERIFY(rig.start());
+        QCoro::waitFor(rig.app().refresh(true));
+        if (!mapShown)
+            rig.window().select(u"CVE-2025-1002"_s);
+        int frames = 0;
+        connect(rig.host->window(), &QQuickWindow::frameSwapped, this, [&frames] { ++frames; });
+        QTest::qWait(1500); // whatever the first fill set off has ended
+        frames = 0;
+
+        QCoro::waitFor(rig.app().refresh(true));
+        QTest::qWait(300);
+        const int afterRefresh = frames;
+        QTest::qWait(1000);
+        QCOMPARE(frames, afterRefresh); // nothing keeps drawing
+        QVERIFY2(afterRefresh <= 3, qPrintable(QString::number(afterRefresh)));
+
+        rig.host->window()->hide();
+        frames = 0;
+        QList<Fixture::Item> changed = Fixture::items(5);
+        changed.prepend(Fixture::Item{u"CVE-2025-2000"_s, 5000});
+        rig.model.servePulse(asOf, changed);
+        QCoro::waitFor(rig.app().refresh(true));
+        QTest::qWait(800);
+        QCOMPARE(frames, 0);
+    }
+
+    // The first load shows one small spinner, in the pulse card, and only while the window is
+    // on screen.
+    void oneSmallSpinnerWhileTheFirstLoadRuns()
+    {
+        Rig rig;
+        rig.model.network.hold = true;
+        QVERIFY(rig.start());
+        rig.app().requestRefresh(true);
+        rig.settle();
+        QVERIFY(rig.app().isLoading());
+        QQuickItem* spinner = rig.shown(u"cardBusy"_s);
+        QVERIFY(spinner);
+        QVERIFY(spinner->width() <= 24 && spinner->height() <= 24);
+        QVERIFY(!rig.shown(u"listBusy"_s));
+        QTRY_VERIFY(spinner->property("running").toBool());
+        rig.host->window()->showMinimized();
+        QTRY_VERIFY(!spinner->property("running").toBool());
+        rig.host->window()->hide();
+        QVERIFY(!spinner->property("running").toBool());
+        rig.host->window()->show();
+        QTRY_VERIFY(spinner->property("running").toBool());
+        rig.model.network.hold = false;
+        rig.model.network.releaseAll();
+    }
+
+    // The menu bar as desktop menus behave: shortcut texts beside the items, the CVE items off
+    // without a selection, no title left lit after its menu closed, and a click after Escape
+    // opening the menu it is on.
+    void menuBar()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now());
+        QQuickWindow* window = rig.host->window();
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTRY_VERIFY(rig.find<QObject>(u"menuBar"_s)); // built just after the first frame
+        rig.settle();
+        auto* bar = rig.find<QQuickItem>(u"menuBar"_s);
+        auto titleItem = [&](int index) {
+            QQuickItem* item = nullptr;
+            QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+            return item;
+        };
+        QCOMPARE(bar->property("count").toInt(), 3);
+        auto clickTitle = [&](int index) {
+            QQuickItem* item = titleItem(index);
+            QTest::mouseClick(window, Qt::LeftButton, {},
+                              item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+            rig.settle();
+        };
+        auto* pulseMenu = rig.find<QObject>(u"pulseMenu"_s);
+        auto* cveMenu = rig.find<QObject>(u"cveMenu"_s);
+        QVERIFY(pulseMenu && cveMenu);
+
+        clickTitle(1);
+        QTRY_VERIFY(pulseMenu->property("opened").toBool());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!pulseMenu->property("visible").toBool());
+        QCOMPARE(titleItem(1)->property("lit").toBool(), false);
+        clickTitle(2);
+        QTRY_VERIFY(cveMenu->property("opened").toBool());
+
+        // Nothing selected: the CVE's own items are off, the shortcuts written out.
+        auto* save = rig.find<QObject>(u"saveEntry"_s);
+        QVERIFY(save);
+        QCOMPARE(save->property("enabled").toBool(), false);
+        QCOMPARE(save->property("shortcutText").toString(),
+                 QKeySequence(u"Ctrl+S"_s).toString(QKeySequence::NativeText));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!cveMenu->property("visible").toBool());
+        rig.window().select(u"CVE-2025-1002"_s);
+        QCOMPARE(save->property("enabled").toBool(), true);
+
+        // About, with the version and build.
+        rig.trigger(u"aboutAction"_s);
+        rig.settle();
+        QVERIFY(rig.find<QObject>(u"aboutDialog"_s));
+        QTRY_VERIFY(rig.find<QObject>(u"aboutDialog"_s)->property("opened").toBool());
+        QVERIFY(rig.text(u"aboutVersion"_s).startsWith(u"Version "_s));
+        QVERIFY(rig.text(u"aboutVersion"_s).contains(u"(build "_s));
+    }
+
     // The whole app from the keyboard: the menu's shortcuts, the list's keys, Escape on a sheet.
     void keyboard()
     {
@@ -761,6 +886,56 @@ private Q_SLOTS:
             QTRY_VERIFY(rig.updates->isPresented());
             grab(u"update-alert"_s + suffix);
             rig.updates->dismiss();
+        }
+    }
+
+    // The screens at the window's smallest, a laptop's and a wide monitor's size, in both
+    // appearances, with the offline first launch and the compact map sheet, for people to look
+    // at. Run it again with QT_SCALE_FACTOR=2 for the doubled density.
+    void renderSizes()
+    {
+        const QString folder =
+            qEnvironmentVariable("VEXLO_SCREENSHOTS", QDir::currentPath() + u"/screens"_s) + u"/sizes"_s;
+        QDir().mkpath(folder);
+        const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s);
+        for (const QSize size : {QSize(880, 620), QSize(1440, 900), QSize(3200, 1100)}) {
+            Rig rig({u"--demo"_s});
+            QVERIFY(rig.start());
+            AppModel& app = rig.app();
+            rig.host->window()->resize(size);
+            const QString featured = app.saved().value(0);
+            auto grab = [&](const QString& name) {
+                QTest::qWait(400);
+                const QString file =
+                    u"%1/%2-%3x%4@%5.png"_s.arg(folder, name).arg(size.width()).arg(size.height()).arg(scale);
+                QVERIFY(rig.host->window()->grabWindow().save(file));
+            };
+            for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+                const QString suffix = appearance == Appearance::dark ? u"-dark"_s : u"-light"_s;
+                app.setAppearance(appearance);
+                app.setSelectedID(std::nullopt);
+                grab(u"today"_s + suffix);
+                app.setSelectedID(featured);
+                grab(u"detail"_s + suffix);
+                app.setSelectedID(std::nullopt);
+                rig.window().setCompact(true);
+                app.setMapPresented(true);
+                grab(u"mapsheet"_s + suffix);
+                app.setMapPresented(false);
+                rig.window().setCompact(false);
+            }
+        }
+        // The first launch with no network and no snapshot.
+        Rig offline;
+        offline.model.goOffline();
+        QVERIFY(offline.start());
+        offline.host->window()->resize(880, 620);
+        QCoro::waitFor(offline.app().refresh(true));
+        for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+            offline.app().setAppearance(appearance);
+            QTest::qWait(400);
+            QVERIFY(offline.host->window()->grabWindow().save(u"%1/offline-880x620@%2%3.png"_s.arg(
+                folder, scale, appearance == Appearance::dark ? u"-dark"_s : u"-light"_s)));
         }
     }
 

@@ -96,6 +96,7 @@ void WindowHost::forwardScenePhase()
 {
     AppModel::ScenePhase phase = AppModel::ScenePhase::inactive;
     const QWindow::Visibility visibility = m_window->visibility();
+    m_app->setShown(visibility != QWindow::Hidden && visibility != QWindow::Minimized);
     if (visibility == QWindow::Hidden || visibility == QWindow::Minimized)
         phase = AppModel::ScenePhase::background;
     else if (m_window->isActive())

@@ -28,8 +28,7 @@ Rectangle {
     // The map's identifiers changed: only then do the frames spring, and only on a window that
     // is on screen.
     property bool moving: false
-    readonly property bool animates: moving && Window.window !== null && Window.window.visibility !== Window.Hidden
-                                     && Window.window.visibility !== Window.Minimized
+    readonly property bool animates: moving && App.shown
     objectName: "tile_" + cveID
     x: tileX; y: tileY; width: tileWidth; height: tileHeight
     Behavior on x { enabled: tile.animates; SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
