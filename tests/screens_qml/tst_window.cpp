@@ -169,10 +169,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("description");
 
-        QTest::newRow("saved, nothing saved")
-            << true << 3 << QString() << u"Nothing saved yet"_s
-            << u"Swipe right on a CVE, or tap the bookmark on its page. Saved CVEs "
-               u"stay here, and you can get an alert when one heats up."_s;
+        QTest::newRow("saved, nothing saved") << true << 3 << QString() << u"Nothing saved yet"_s
+                                              << u"Save a CVE from its menu or its page (Ctrl+S). Saved CVEs "
+                                                 u"stay here, and you can get an alert when one heats up."_s;
         QTest::newRow("exploited, none") << true << 2 << QString() << u"None on today's list"_s
                                          << u"No CVE on CISA's known-exploited list is trending right now."_s;
         QTest::newRow("rising, none")
@@ -181,7 +180,7 @@ private Q_SLOTS:
             << true << 0 << u"zzqx"_s << u"No Results for \u201Czzqx\u201D"_s
             << u"Check the spelling or try a new search."_s;
         QTest::newRow("offline, no list") << false << 0 << QString() << u"No pulse yet"_s
-                                          << u"You're offline. Showing the last pulse this device saw."_s;
+                                          << u"You're offline. Today's list loads once you're back online."_s;
     }
 
     void emptyStatePerFilter()
@@ -443,6 +442,52 @@ private Q_SLOTS:
         rig.model.network.releaseAll();
     }
 
+    // The list opens at its top however its header grows, each new page opens at its top, and
+    // a click in the list hands the arrows to it.
+    void listAndPagesOpenAtTheirTop()
+    {
+        Rig rig;
+        rig.model.network.hold = true;
+        QVERIFY(rig.start());
+        rig.app().requestRefresh(true); // the empty state with its spinner first
+        rig.settle();
+        rig.model.network.hold = false;
+        rig.model.network.releaseAll();
+        loadFixture(rig.app(), Fixture::items(12), rig.model.clock.now());
+        rig.settle();
+        QTest::qWait(200);
+        auto* list = rig.find<QQuickItem>(u"cveList"_s);
+        QVERIFY(list);
+        QCOMPARE(list->property("contentY").toDouble(), list->property("originY").toDouble());
+        QQuickItem* heading = rig.shown(u"mainHeading"_s);
+        QVERIFY(heading);
+        QVERIFY(heading->mapToItem(list, QPointF(0, 0)).y() >= 0);
+
+        rig.window().select(u"CVE-2025-1001"_s);
+        rig.settle();
+        auto* flick = rig.find<QQuickItem>(u"detailFlick"_s);
+        QVERIFY(flick);
+        flick->setProperty("contentY", 300);
+        rig.window().select(u"CVE-2025-1005"_s);
+        rig.settle();
+        QCOMPARE(rig.find<QQuickItem>(u"detailFlick"_s)->property("contentY").toDouble(), 0.0);
+
+        QQuickWindow* window = rig.host->window();
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QQuickItem* row = rig.shown(u"row_CVE-2025-1002"_s);
+        QVERIFY(row);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+        rig.settle();
+        QCOMPARE(rig.window().selectedID(), u"CVE-2025-1002"_s);
+        QVERIFY(list->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_Down);
+        QTest::keyClick(window, Qt::Key_Return);
+        rig.settle();
+        QCOMPARE(rig.window().selectedID(), u"CVE-2025-1003"_s);
+    }
+
     // The menu bar as desktop menus behave: shortcut texts beside the items, the CVE items off
     // without a selection, no title left lit after its menu closed, and a click after Escape
     // opening the menu it is on.
@@ -631,7 +676,7 @@ private Q_SLOTS:
         rig.host->settings().shown();
         QTRY_COMPARE(rig.app().notificationStatus(), S::denied);
         rig.settle();
-        QCOMPARE(rig.text(u"permissionButton"_s), u"Allow notifications in Settings"_s);
+        QCOMPARE(rig.text(u"permissionButton"_s), u"Allow notifications again"_s);
 
         // The user changes their mind in the centre's settings; the sheet reads the answer again.
         centre.answer = S::authorized;
@@ -746,6 +791,8 @@ private Q_SLOTS:
         rig.app().setAppearance(Appearance::dark);
         QVERIFY(theme.dark());
         QCOMPARE(theme.paper(), QColor(0x0B0D11));
+        // The QML reads the window's own palette, not one of its own making.
+        QCOMPARE(rig.host->window()->color(), QColor(0x0B0D11));
         rig.app().setAppearance(Appearance::light);
         QVERIFY(!theme.dark());
         // "system" takes what the desktop says, live.

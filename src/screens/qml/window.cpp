@@ -35,7 +35,7 @@ WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener,
     : m_model(model), m_theme(std::make_unique<Theme>(options.watchPortal)),
       m_context(
           std::make_unique<ViewContext>(ViewContext{model, *m_theme, opener, clock, options.notifications})),
-      m_app(std::make_unique<WindowView>(*m_context)), m_labels(std::make_unique<LabelsView>()),
+      m_app(std::make_unique<WindowView>(*m_context)), m_labels(std::make_unique<LabelsView>(nullptr)),
       m_today(std::make_unique<TodayListView>(*m_context)),
       m_pulseCard(std::make_unique<PulseCardView>(*m_context)),
       m_mapScreen(std::make_unique<PulseMapView>(*m_context)),

@@ -10,6 +10,8 @@ Rectangle {
     readonly property CVEDetail d: CVEDetail { cveID: page.cveID }
     color: Brand.canvas
     objectName: "detailPage"
+    // Each newly selected CVE's page starts at its top.
+    onCveIDChanged: flick.contentY = 0
 
     ColumnLayout {
         anchors.fill: parent

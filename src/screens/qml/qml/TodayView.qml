@@ -110,8 +110,16 @@ Rectangle {
                 if (currentItem)
                     currentItem.openMenu() // qmllint disable
             }
-            // Pull to refresh.
+            // Dragging the list down past its top refreshes it, as a pull does.
             onDragEnded: if (contentY < originY - 70) App.refresh()
+            // The list stays at its top while the header grows (the card's chart arriving, an
+            // empty state giving way to rows) until the user scrolls or steps away from it.
+            property bool pinnedToTop: true
+            onMovementStarted: pinnedToTop = false
+            onMovementEnded: pinnedToTop = atYBeginning
+            onCurrentIndexChanged: if (currentIndex > 0) pinnedToTop = false
+            onOriginYChanged: if (pinnedToTop) positionViewAtBeginning()
+            onContentHeightChanged: if (pinnedToTop) positionViewAtBeginning()
 
             header: Column {
                 width: list.width // qmllint disable unqualified
