@@ -75,8 +75,11 @@ int main(int argc, char* argv[])
     // Subcommands never need the display; only the window gets a widget application.
     std::unique_ptr<QCoreApplication> application;
 #if VEXLO_WINDOW
-    if (window)
+    if (window) {
         application = std::make_unique<QApplication>(argc, argv);
+        // The Wayland app id: how the shell ties the window to its desktop entry and icon.
+        QGuiApplication::setDesktopFileName(u"io.vexlo.Vexlo"_s);
+    }
 #endif
     if (!application)
         application = std::make_unique<QCoreApplication>(argc, argv);
@@ -106,6 +109,9 @@ int main(int argc, char* argv[])
                                                 .preferencesFile = Preferences::defaultFilePath()});
     if (const std::optional<int> handedOver = desktop->handOver(invocation))
         return *handedOver;
+    // The running instance takes in what a command line or a hand edit wrote meanwhile.
+    if (window)
+        preferences.watch();
     NotificationCenter& notifications = desktop->notifications();
     SearchIndex& searchIndex = desktop->searchIndex();
     BackgroundScheduler& scheduler = desktop->scheduler();

@@ -116,6 +116,7 @@ private Q_SLOTS:
     void cleanupTestCase();
 
     void trendingActionReturnsTheDialogLines();
+    void updateCheckReadsTheLinuxManifest();
     void searchProviderAnswersAndActivationSelects();
     void savedCVEHeatingUpPostsOneNotificationThatOpensIt();
     void linksFromTheDesktopReachTheRunningInstance();
@@ -228,6 +229,27 @@ void DesktopEndToEnd::trendingActionReturnsTheDialogLines()
     QVERIFY2(invalid.contains(u"org.freedesktop.DBus.Error.InvalidArgs"_s), qPrintable(invalid));
 }
 
+// The quiet check at the window's first show: the Linux manifest, never the Mac one, asked
+// with the Linux user agent.
+void DesktopEndToEnd::updateCheckReadsTheLinuxManifest()
+{
+    const auto manifestRequests = [this] {
+        QList<QJsonObject> found;
+        for (const QJsonValue& request :
+             QJsonDocument::fromJson(m_sim->control(u"/_sim/requests"_s)).array()) {
+            if (request[u"target"_s].toString().startsWith(u"/downloads/"_s))
+                found.append(request.toObject());
+        }
+        return found;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!manifestRequests().isEmpty(), 15'000);
+    for (const QJsonObject& request : manifestRequests()) {
+        QCOMPARE(request[u"target"_s].toString(), u"/downloads/linux.json"_s);
+        QVERIFY2(request[u"headers"_s][u"User-Agent"_s].toString().startsWith(u"vexlo-Linux/"_s),
+                 qPrintable(request[u"headers"_s][u"User-Agent"_s].toString()));
+    }
+}
+
 void DesktopEndToEnd::searchProviderAnswersAndActivationSelects()
 {
     const QString path = u"/io/vexlo/Vexlo/SearchProvider"_s;
@@ -245,8 +267,10 @@ void DesktopEndToEnd::searchProviderAnswersAndActivationSelects()
     QCOMPARE(
         gdbusCall(path, u"org.gnome.Shell.SearchProvider2.GetInitialResultSet"_s, {u"['PARSER', 'crash']"_s}),
         u"(['CVE-2025-1234'],)"_s);
-    const QString metas =
-        gdbusCall(path, u"org.gnome.Shell.SearchProvider2.GetResultMetas"_s, {u"['CVE-2025-0001']"_s});
+    // One meta per id asked, an id the index no longer holds included.
+    const QString metas = gdbusCall(path, u"org.gnome.Shell.SearchProvider2.GetResultMetas"_s,
+                                    {u"['CVE-2025-0001', 'CVE-1999-0001']"_s});
+    QCOMPARE(metas.count(u"'id': <"_s), 2);
     QVERIFY2(
         metas.contains(
             u"'Mail gateway takeover — #1 on vexlo today · 900 signals · steady · critical · CVSS 9.8'"_s),
@@ -257,7 +281,8 @@ void DesktopEndToEnd::searchProviderAnswersAndActivationSelects()
     QVERIFY(waitForActivity(u"CVE-2025-0001"_s));
 
     const QString runner = gdbusCall(u"/io/vexlo/Vexlo/Runner"_s, u"org.kde.krunner1.Match"_s, {u"parser"_s});
-    QVERIFY2(runner.startsWith(u"([('CVE-2025-1234', 'CVE-2025-1234', 'io.vexlo.Vexlo',"_s),
+    // A possible match (20), which KRunner runs when chosen.
+    QVERIFY2(runner.startsWith(u"([('CVE-2025-1234', 'CVE-2025-1234', 'io.vexlo.Vexlo', 20,"_s),
              qPrintable(runner));
 }
 
@@ -299,6 +324,11 @@ void DesktopEndToEnd::savedCVEHeatingUpPostsOneNotificationThatOpensIt()
 void DesktopEndToEnd::linksFromTheDesktopReachTheRunningInstance()
 {
     int code = -1;
+    // The install registered the scheme handler in the prefix's own cache.
+    const QString handler = m_desktop->run(u"gio"_s, {u"mime"_s, u"x-scheme-handler/vexlo"_s}, &code);
+    QVERIFY2(code == 0 && handler.contains(u"io.vexlo.Vexlo.desktop"_s), qPrintable(handler));
+    QVERIFY2(!handler.contains(u"No default applications"_s), qPrintable(handler));
+
     const QString gio = m_desktop->run(u"gio"_s, {u"open"_s, u"vexlo://cve/cve-2025-0001"_s}, &code);
     QVERIFY2(code == 0, qPrintable(gio));
     QVERIFY(waitForActivity(u"CVE-2025-0001"_s));

@@ -27,6 +27,9 @@ class CVEDetailView : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool showsOffList READ showsOffList NOTIFY changed)
     Q_PROPERTY(QString openTitle READ openTitle NOTIFY changed)
     Q_PROPERTY(QString openSymbol READ openSymbol NOTIFY changed)
+    // Without a record page the open button and Copy Link are off; the description says why.
+    Q_PROPERTY(bool hasRecordPage READ hasRecordPage NOTIFY changed)
+    Q_PROPERTY(QString openUnavailable READ openUnavailable NOTIFY changed)
     Q_PROPERTY(QString copyTitle READ copyTitle NOTIFY changed)
     Q_PROPERTY(QString copySymbol READ copySymbol NOTIFY changed)
     Q_PROPERTY(QString saveTitle READ saveTitle NOTIFY changed)
@@ -80,6 +83,8 @@ public:
     bool showsOffList() const { return m_content.showsOffList; }
     QString openTitle() const { return m_content.openTitle; }
     QString openSymbol() const { return m_content.openSymbol; }
+    bool hasRecordPage() const { return m_content.hasRecordPage; }
+    QString openUnavailable() const { return m_content.openUnavailable; }
     QString copyTitle() const { return m_content.copyTitle; }
     QString copySymbol() const { return m_content.copySymbol; }
     QString saveTitle() const { return m_content.saveTitle; }
@@ -136,6 +141,8 @@ private:
         bool showsOffList = false;
         QString openTitle;
         QString openSymbol;
+        bool hasRecordPage = false;
+        QString openUnavailable;
         QString copyTitle;
         QString copySymbol;
         QString saveTitle;

@@ -72,6 +72,7 @@ Theme::Theme(bool watchPortal, QObject* parent) : QObject(parent)
             readPortal();
         }
     }
+    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] { m_monoFonts.clear(); });
     update();
 }
 
@@ -123,6 +124,7 @@ void Theme::update()
     if (dark == m_dark)
         return;
     m_dark = dark;
+    m_monoFonts.clear();
     Q_EMIT changed();
 }
 
@@ -189,8 +191,13 @@ QFont Theme::mono(double size, int weight) const
 {
     const auto w = weight == 2 ? Font::MonoWeight::semibold
                                : (weight == 1 ? Font::MonoWeight::medium : Font::MonoWeight::regular);
+    const int pixels = qMax(1, qRound(size * m_textScale));
+    const int key = pixels * 4 + int(w);
+    if (const auto cached = m_monoFonts.constFind(key); cached != m_monoFonts.constEnd())
+        return *cached;
     QFont font = Font::mono(0, w);
-    font.setPixelSize(qMax(1, qRound(size * m_textScale)));
+    font.setPixelSize(pixels);
+    m_monoFonts.insert(key, font);
     return font;
 }
 

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDBusVariant>
 #include <QFont>
+#include <QHash>
 #include <QObject>
 #include <QQmlEngine>
 
@@ -87,4 +88,7 @@ private:
     std::optional<bool> m_systemDark;
     bool m_dark = false;
     double m_textScale = 1;
+    // Every figure of every row asks for a face, and finding the family asks fontconfig each time;
+    // resolved once per weight and pixel size, and again after a theme or font change.
+    mutable QHash<int, QFont> m_monoFonts;
 };

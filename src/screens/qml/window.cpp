@@ -15,6 +15,7 @@
 #include "windowview.h"
 
 #include <QApplication>
+#include <QCoroTask>
 #include <QDesktopServices>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -127,6 +128,8 @@ WindowSession::WindowSession(AppModel& model, UpdateCheck* updates, UrlOpener& o
     // No window yet: as far as the model knows the application is in the background, which
     // also asks for the background runs alerts need.
     m_model.scenePhaseChanged(AppModel::ScenePhase::background);
+    // Whether an alert could fire depends on the consent, read once here for the idle check.
+    QCoro::connect(m_model.checkNotificationPermission(), this, [] {});
     restartIdleTimer();
 }
 
@@ -185,8 +188,7 @@ void WindowSession::updateShown()
 
 void WindowSession::checkIdle()
 {
-    const AlertPreferences& alerts = m_model.alerts();
-    if (isOpen() || alerts.savedHeatingUp || alerts.exploitedInTopTen || alerts.newNumberOne) {
+    if (isOpen() || m_model.canAlert()) {
         restartIdleTimer();
         return;
     }

@@ -86,7 +86,7 @@ private:
 // The process's one window. A launch shows it at once; a process the bus started for a search or
 // a call (service mode) builds it only when something asks to see it, counts as in the background
 // until then, and quits once it has had no call for a while with no window open and no alert
-// switch on (alerts keep it running for background runs).
+// that could fire (those keep it running for background runs).
 class WindowSession : public QObject
 {
     Q_OBJECT

@@ -73,9 +73,13 @@ SwipeDelegate {
     }
     swipe.onCompleted: { App.toggleSaved(row.cveID); swipe.close() }
 
-    TapHandler {
+    // The control reads a press of any button as its own click, which would select the row: a
+    // right press is taken above it, so the menu acts on the row and the selection stays.
+    MouseArea {
+        anchors.fill: parent
+        z: 1
         acceptedButtons: Qt.RightButton
-        onTapped: row.contextMenu().popup()
+        onClicked: (mouse) => row.contextMenu().popup(row, mouse.x, mouse.y)
     }
     // Made on the first request: a menu in every row would cost each row at start several items.
     property Menu menu: null

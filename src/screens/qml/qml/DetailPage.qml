@@ -52,7 +52,7 @@ Rectangle {
                 Menu {
                     id: shareMenu
                     MenuItem { text: Labels.copyShareText; onTriggered: App.copyShareText(page.cveID) }
-                    MenuItem { text: Labels.copyLink; onTriggered: App.copyLink(page.cveID) }
+                    MenuItem { objectName: "shareCopyLink"; text: Labels.copyLink; enabled: page.d.hasRecordPage; onTriggered: App.copyLink(page.cveID) }
                 }
             }
         }
@@ -117,7 +117,10 @@ Rectangle {
                     width: parent.width
                     spacing: 10
                     InkButton {
+                        objectName: "actionOpen"
                         Layout.fillWidth: true
+                        enabled: page.d.hasRecordPage
+                        Accessible.description: enabled ? "" : page.d.openUnavailable
                         text: page.d.openTitle
                         symbol: page.d.openSymbol
                         onClicked: App.openOnTarvik(page.cveID)

@@ -10,7 +10,7 @@ Button {
     font: Brand.ui(15, 2)
     Accessible.name: text
     scale: down ? 0.985 : 1
-    opacity: down ? 0.8 : 1
+    opacity: !enabled ? 0.4 : (down ? 0.8 : 1)
     Behavior on scale { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
     Behavior on opacity { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
     // The label is centred inside a content item of fixed implicit size: padding that followed

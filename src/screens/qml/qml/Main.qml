@@ -18,13 +18,21 @@ ApplicationWindow {
     palette.highlight: Brand.link
     palette.window: Brand.paper
     palette.base: Brand.card
-    palette.text: Brand.ink
-    palette.windowText: Brand.ink
-    palette.buttonText: Brand.ink
     palette.button: Brand.card
     palette.light: Brand.line
     palette.mid: Brand.rule
     palette.dark: Brand.quiet
+    // Text per state: one colour for all of them would show a disabled item, such as a menu
+    // entry that cannot act, as enabled (and a blanket colour may land after the disabled one).
+    palette.active.text: Brand.ink
+    palette.inactive.text: Brand.ink
+    palette.disabled.text: Brand.quiet
+    palette.active.windowText: Brand.ink
+    palette.inactive.windowText: Brand.ink
+    palette.disabled.windowText: Brand.quiet
+    palette.active.buttonText: Brand.ink
+    palette.inactive.buttonText: Brand.ink
+    palette.disabled.buttonText: Brand.quiet
 
     // Below this width the window would show one column; the minimum size keeps it regular.
     onWidthChanged: App.compact = width < 700

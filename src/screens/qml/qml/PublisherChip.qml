@@ -5,6 +5,7 @@ import Vexlo
 Rectangle {
     id: chip
     required property var modelData
+    objectName: "publisherChip"
     implicitWidth: row.implicitWidth + 20
     implicitHeight: row.implicitHeight + 12
     radius: height / 2

@@ -7,6 +7,7 @@ import QtQuick.Layouts
 ItemDelegate {
     id: row
     required property var modelData
+    objectName: "reportRow"
     padding: 0
     enabled: modelData.hasURL
     hoverEnabled: modelData.hasURL
