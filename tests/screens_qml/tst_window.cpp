@@ -11,6 +11,7 @@
 #include "screens/qml/urlopener.h"
 #include "screens/qml/viewitems.h"
 #include "screens/qml/window.h"
+#include "screens/qml/windowplacement.h"
 #include "screens/qml/windowview.h"
 
 #include <QAccessible>
@@ -26,6 +27,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -491,6 +493,56 @@ private Q_SLOTS:
         QTest::keyClick(window, Qt::Key_Return);
         rig.settle();
         QCOMPARE(rig.window().selectedID(), u"CVE-2025-1003"_s);
+    }
+
+    // The divider between the list and the page drags, within 340 to 500 points for the list.
+    void sidebarDrags()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.settle();
+        QQuickWindow* window = rig.host->window();
+        auto* today = rig.find<QQuickItem>(u"todayView"_s);
+        QVERIFY(today);
+        QCOMPARE(today->width(), 410.0);
+        auto drag = [&](int to) {
+            const int x = int(today->mapToScene(QPointF(today->width(), 0)).x()) + 3;
+            const int y = window->height() / 2;
+            QTest::mousePress(window, Qt::LeftButton, {}, QPoint(x, y));
+            for (int step = 1; step <= 10; ++step)
+                QTest::mouseMove(window, QPoint(x + (to - x) * step / 10, y));
+            QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(to, y));
+            rig.settle();
+        };
+        drag(460);
+        QVERIFY2(qAbs(today->width() - 457) <= 4, qPrintable(QString::number(today->width())));
+        drag(900);
+        QCOMPARE(today->width(), 500.0);
+        drag(100);
+        QCOMPARE(today->width(), 340.0);
+    }
+
+    // The window comes back at the size and place it had on this screen.
+    void placementIsRememberedPerScreen()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        QQuickWindow* window = rig.host->window();
+        window->resize(1440, 900);
+        window->setPosition(40, 30);
+        rig.settle();
+        window->hide();
+        rig.host.reset();
+        rig.host = std::make_unique<WindowHost>(rig.app(), nullptr, rig.opener, rig.model.clock,
+                                                WindowHost::Options{.watchPortal = false});
+        QVERIFY(rig.host->load());
+        QCOMPARE(rig.host->window()->size(), QSize(1440, 900));
+        QCOMPARE(rig.host->window()->position(), QPoint(40, 30));
+        // Another screen (here: another size of it) has a placement of its own.
+        const QString screen = rig.host->window()->screen()->name();
+        QCOMPARE(WindowPlacement::remembered(screen, QSize(1, 1)), QRect());
+        QCOMPARE(WindowPlacement::remembered(screen, rig.host->window()->screen()->size()).size(),
+                 QSize(1440, 900));
     }
 
     // The menu bar as desktop menus behave: shortcut texts beside the items, the CVE items off
@@ -1124,6 +1176,13 @@ private Q_SLOTS:
                 grab(u"today"_s + suffix);
                 app.setSelectedID(featured);
                 grab(u"detail"_s + suffix);
+                // The rest of the page: the window grows to the page's height for the picture.
+                if (auto* flick = rig.find<QQuickItem>(u"detailFlick"_s)) {
+                    const int hidden = int(flick->property("contentHeight").toDouble() - flick->height());
+                    rig.host->window()->resize(size.width(), size.height() + std::max(0, hidden));
+                    grab(u"detail-whole"_s + suffix);
+                    rig.host->window()->resize(size);
+                }
                 app.setSelectedID(std::nullopt);
                 rig.window().setCompact(true);
                 app.setMapPresented(true);

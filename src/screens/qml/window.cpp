@@ -12,6 +12,7 @@
 #include "updatealertview.h"
 #include "urlopener.h"
 #include "viewcontext.h"
+#include "windowplacement.h"
 #include "windowview.h"
 
 #include <QApplication>
@@ -70,6 +71,8 @@ WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener,
 
 WindowHost::~WindowHost()
 {
+    if (m_window && m_window->isVisible())
+        WindowPlacement::save(*m_window);
     // The QML refers to the bridges until its last binding goes.
     m_engine.reset();
 }
@@ -81,9 +84,13 @@ bool WindowHost::load()
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
     if (!m_window)
         return false;
+    WindowPlacement::restore(*m_window);
     connect(m_window, &QWindow::activeChanged, this, &WindowHost::forwardScenePhase);
     connect(m_window, &QWindow::visibilityChanged, this, &WindowHost::forwardScenePhase);
     connect(m_window, &QWindow::visibleChanged, this, [this](bool visible) {
+        // Closed to the tray or quit: the placement it had is the one to come back to.
+        if (!visible)
+            WindowPlacement::save(*m_window);
         if (visible && !m_shown) {
             m_shown = true;
             m_updates->checkInBackground();

@@ -126,6 +126,7 @@ ApplicationWindow {
             HoverHandler { cursorShape: Qt.SplitHCursor }
         }
         TodayView {
+            objectName: "todayView"
             SplitView.preferredWidth: 410
             SplitView.minimumWidth: 340
             SplitView.maximumWidth: 500

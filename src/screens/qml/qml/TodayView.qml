@@ -117,7 +117,7 @@ Rectangle {
             property bool pinnedToTop: true
             onMovementStarted: pinnedToTop = false
             onMovementEnded: pinnedToTop = atYBeginning
-            onCurrentIndexChanged: if (currentIndex > 0) pinnedToTop = false
+            onCurrentIndexChanged: if (activeFocus && currentIndex > 0) pinnedToTop = false
             onOriginYChanged: if (pinnedToTop) positionViewAtBeginning()
             onContentHeightChanged: if (pinnedToTop) positionViewAtBeginning()
 
