@@ -44,7 +44,8 @@ Rectangle {
                 background: Rectangle {
                     radius: 6
                     color: seg.checked ? Brand.card : "transparent"
-                    border.color: seg.checked ? Brand.rule : (seg.visualFocus ? Brand.link : "transparent")
+                    border.width: seg.visualFocus ? 2 : 1
+                    border.color: seg.visualFocus ? Brand.link : (seg.checked ? Brand.rule : "transparent")
                 }
             }
         }

@@ -16,7 +16,8 @@ Rectangle {
         Accessible.name: text
         ToolTip.visible: hovered || visualFocus
         ToolTip.text: text
-        background: Rectangle { radius: 6; color: tb.hovered || tb.visualFocus ? Brand.canvas : "transparent"; border.color: tb.visualFocus ? Brand.link : "transparent" }
+        // The focus ring: two points of the link colour, as every focus stop of the window has.
+        background: Rectangle { radius: 6; color: tb.hovered || tb.visualFocus ? Brand.canvas : "transparent"; border.width: tb.visualFocus ? 2 : 0; border.color: Brand.link }
         contentItem: Glyph { symbol: tb.button.symbol; font: Brand.ui(16); color: Brand.link; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
     }
 
@@ -59,6 +60,7 @@ Rectangle {
                 radius: 8
                 color: Brand.canvas
                 border.color: search.activeFocus ? Brand.link : Brand.line
+                border.width: search.activeFocus ? 2 : 1
             }
         }
 
