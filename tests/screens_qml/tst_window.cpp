@@ -638,10 +638,14 @@ private Q_SLOTS:
         press(Qt::Key_Down);
         press(Qt::Key_Return);
         QCOMPARE(rig.window().selectedID(), u"CVE-2025-1003"_s);
+        // The page that opened has the focus on its heading; back to the list.
+        QVERIFY(rig.find(u"detailIdentifier"_s)->hasActiveFocus());
+        rig.find(u"cveList"_s)->forceActiveFocus();
         press(Qt::Key_Up);
         press(Qt::Key_Up);
         press(Qt::Key_Enter);
         QCOMPARE(rig.window().selectedID(), u"CVE-2025-1001"_s);
+        rig.find(u"cveList"_s)->forceActiveFocus();
 
         // The menu key opens the CVE menu of the current row.
         QQuickItem* row = rig.shown(u"row_CVE-2025-1001"_s);

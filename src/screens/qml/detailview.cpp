@@ -120,6 +120,7 @@ CVEDetailView::Content CVEDetailView::read() const
     c.copySymbol = CVEDetail::copyID().symbol;
     c.saveTitle = CVEDetail::actionSave(saved).title;
     c.saveSymbol = CVEDetail::actionSave(saved).symbol;
+    c.saveAccessible = CVEDetail::actionSaveAccessibilityLabel(saved, m_cveID);
     c.toolbarSaveTitle = CVEDetail::toolbarSave(saved).title;
     c.toolbarSaveSymbol = CVEDetail::toolbarSave(saved).symbol;
     c.footer = CVEDetail::footerText();

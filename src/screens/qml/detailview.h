@@ -34,6 +34,7 @@ class CVEDetailView : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString copySymbol READ copySymbol NOTIFY changed)
     Q_PROPERTY(QString saveTitle READ saveTitle NOTIFY changed)
     Q_PROPERTY(QString saveSymbol READ saveSymbol NOTIFY changed)
+    Q_PROPERTY(QString saveAccessible READ saveAccessible NOTIFY changed)
     Q_PROPERTY(QString toolbarSaveTitle READ toolbarSaveTitle NOTIFY changed)
     Q_PROPERTY(QString toolbarSaveSymbol READ toolbarSaveSymbol NOTIFY changed)
     Q_PROPERTY(QString footer READ footer NOTIFY changed)
@@ -89,6 +90,7 @@ public:
     QString copySymbol() const { return m_content.copySymbol; }
     QString saveTitle() const { return m_content.saveTitle; }
     QString saveSymbol() const { return m_content.saveSymbol; }
+    QString saveAccessible() const { return m_content.saveAccessible; }
     QString toolbarSaveTitle() const { return m_content.toolbarSaveTitle; }
     QString toolbarSaveSymbol() const { return m_content.toolbarSaveSymbol; }
     QString footer() const { return m_content.footer; }
@@ -147,6 +149,7 @@ private:
         QString copySymbol;
         QString saveTitle;
         QString saveSymbol;
+        QString saveAccessible;
         QString toolbarSaveTitle;
         QString toolbarSaveSymbol;
         QString footer;

@@ -56,6 +56,14 @@ QString LabelsView::savedAccessible()
 {
     return CVERow::savedAccessibilityLabel();
 }
+QString LabelsView::listAccessible()
+{
+    return TodayList::listAccessibilityLabel();
+}
+QString LabelsView::pageScrollAccessible()
+{
+    return CVEDetail::scrollAccessibilityLabel();
+}
 QString LabelsView::savedOffListSymbol()
 {
     return SavedOffListRow::symbol();

@@ -40,6 +40,10 @@ SwipeDelegate {
     Accessible.name: accessibleName
     Accessible.description: accessibleValue
     Accessible.selected: selected
+    // The list is the Tab stop; the current row is what a reader is on, and its action opens
+    // the page as Return does. Its labels are read in its name and description, not again.
+    Accessible.focusable: true
+    Accessible.onPressAction: (ApplicationWindow.window as Main).openPage(cveID, false)
     // A click also gives the list the keyboard, from this row: the arrows go on from here.
     onClicked: {
         App.selectedID = cveID
@@ -128,13 +132,14 @@ SwipeDelegate {
             }
             RowLayout {
                 spacing: 8
-                SeverityTag { text: row.severityText; tint: row.severityColor; accessibleName: row.severityAccessible }
-                KEVTag { visible: row.inKEV }
+                SeverityTag { text: row.severityText; tint: row.severityColor; accessibleName: row.severityAccessible; Accessible.ignored: true }
+                KEVTag { visible: row.inKEV; Accessible.ignored: true }
                 MomentumTag {
                     visible: row.hasMomentum
                     text: row.momentumText || ""
                     color: row.momentumColor || Brand.quiet
                     accessibleName: row.momentumAccessible || ""
+                    Accessible.ignored: true
                 }
             }
         }

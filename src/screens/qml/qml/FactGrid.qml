@@ -19,7 +19,7 @@ GridLayout {
             implicitHeight: col.implicitHeight + 24
             radius: 10
             color: modelData.alert ? Qt.rgba(Brand.alert.r, Brand.alert.g, Brand.alert.b, 0.08) : Brand.canvas
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Accessible.Paragraph
             Accessible.name: modelData.accessibleName
             Column {
                 id: col

@@ -2,7 +2,8 @@ import QtQuick
 import Vexlo
 import QtQuick.Controls.Basic
 
-// A segmented control: one button per choice, the current one filled.
+// A segmented control: one button per choice, the current one filled. It is one Tab stop, the
+// current segment; Left and Right choose the neighbour, as in a row of tabs.
 Rectangle {
     id: bar
     property var titles: []
@@ -15,13 +16,55 @@ Rectangle {
     border.color: Brand.line
     Accessible.role: Accessible.PageTabList
     Accessible.name: accessibleName
+    function choose(index: int) {
+        if (index < 0 || index >= titles.length)
+            return
+        chosen(index)
+        const segment = segments.itemAt(index)
+        if (segment) {
+            segment.forceActiveFocus()
+            holding = segment
+        }
+    }
+    // Only the current segment is a Tab stop. Set here, again after every change of focus, rather
+    // than bound: a button that has had the focus writes its own policy over a binding.
+    function updateStops() {
+        for (let i = 0; i < segments.count; ++i) {
+            const segment = segments.itemAt(i) as TabButton
+            // The one holding the focus is set again once it has let it go.
+            if (segment && !segment.activeFocus) {
+                segment.focusPolicy = i === current ? Qt.StrongFocus : Qt.ClickFocus
+                segment.activeFocusOnTab = i === current
+            }
+        }
+    }
+    onCurrentChanged: updateStops()
+    // A list behind the bar lays out its new rows a little later, and its current row then
+    // takes the focus inside the list; the keyboard stays on the segment it chose.
+    property Item holding: null
+    Connections {
+        target: bar.Window.window
+        function onActiveFocusItemChanged() {
+            const held = bar.holding
+            const now = bar.Window.activeFocusItem
+            if (!held || now === held)
+                return
+            bar.holding = null
+            if (now && now.objectName.startsWith("row_"))
+                held.forceActiveFocus()
+        }
+    }
     Row {
         anchors.fill: parent
         anchors.margins: 2
         Repeater {
+            id: segments
             model: bar.titles
+            onItemAdded: bar.updateStops()
+            // A tab button, so it reads as a page tab with its checked state (Qt 6.4 ignores a
+            // role asked of a plain button).
             // qmllint disable unqualified
-            Button {
+            TabButton {
                 id: seg
                 required property int index
                 required property string modelData
@@ -31,9 +74,14 @@ Rectangle {
                 checkable: true
                 checked: bar.current === index
                 onClicked: bar.chosen(index)
-                // qmllint enable unqualified
-                Accessible.role: Accessible.PageTab
+                Keys.onLeftPressed: bar.choose(index - 1)
+                Keys.onRightPressed: bar.choose(index + 1)
+                onActiveFocusChanged: Qt.callLater(bar.updateStops)
+                // Any other key, Tab among them, moves on from the choice.
+                Keys.onPressed: bar.holding = null
                 Accessible.name: modelData
+                Accessible.onPressAction: bar.chosen(seg.index)
+                // qmllint enable unqualified
                 font: Brand.ui(12, checked ? 2 : 0)
                 contentItem: Text {
                     textFormat: Text.PlainText

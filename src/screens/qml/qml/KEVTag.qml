@@ -7,8 +7,10 @@ Rectangle {
     implicitHeight: kev.implicitHeight + 4
     radius: 4
     color: Brand.alert
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Accessible.Paragraph
     Accessible.name: Labels.kevAccessible
+    // Hidden, it says nothing.
+    Accessible.ignored: !visible
     Text {
         textFormat: Text.PlainText
         id: kev

@@ -34,6 +34,20 @@ ApplicationWindow {
     palette.inactive.buttonText: Brand.ink
     palette.disabled.buttonText: Brand.quiet
 
+    // A page opened from the keyboard or by a reader's action takes the focus to its heading, so
+    // what opened is read out; a selection made anywhere else leaves the focus where it is.
+    function openPage(id, viaModel) {
+        if (viaModel)
+            App.select(id)
+        else
+            App.selectedID = id
+        const page = detail.item as DetailPage
+        if (App.selectedID === id && page)
+            page.focusHeading()
+    }
+    // Where the focus was when a sheet opened; it goes back there when the sheet closes.
+    property Item focusBeforeSheet: null
+
     // Below this width the window would show one column; the minimum size keeps it regular.
     onWidthChanged: App.compact = width < 700
 
@@ -157,7 +171,14 @@ ApplicationWindow {
     Deferred {
         objectName: "settingsLoader"
         wanted: App.settingsPresented
-        sourceComponent: SettingsSheet { visible: App.settingsPresented }
+        // The window's focus before the sheet, from a component this qmllint cannot see into.
+        // qmllint disable unqualified
+        sourceComponent: SettingsSheet {
+            visible: App.settingsPresented
+            onAboutToShow: window.focusBeforeSheet = window.activeFocusItem
+            onClosed: if (window.focusBeforeSheet) window.focusBeforeSheet.forceActiveFocus()
+        }
+        // qmllint enable unqualified
     }
     Deferred {
         objectName: "aboutLoader"
@@ -185,7 +206,12 @@ ApplicationWindow {
     Deferred {
         objectName: "updateAlertLoader"
         wanted: Updates.presented
-        sourceComponent: UpdateAlert {}
+        // qmllint disable unqualified
+        sourceComponent: UpdateAlert {
+            onAboutToShow: window.focusBeforeSheet = window.activeFocusItem
+            onClosed: if (window.focusBeforeSheet) window.focusBeforeSheet.forceActiveFocus()
+        }
+        // qmllint enable unqualified
     }
 
     ToastBubble {

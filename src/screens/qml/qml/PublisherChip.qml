@@ -11,7 +11,7 @@ Rectangle {
     radius: height / 2
     color: Brand.canvas
     border.color: Brand.line
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Accessible.Paragraph
     Accessible.name: modelData.domain
     Row {
         id: row

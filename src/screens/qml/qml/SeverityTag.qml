@@ -8,7 +8,7 @@ Row {
     property string accessibleName
     property bool compact: true
     spacing: 4
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Accessible.Paragraph
     Accessible.name: accessibleName
     Rectangle {
         width: 6; height: 6; radius: 3
