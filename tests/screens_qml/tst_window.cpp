@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QJsonArray>
@@ -1077,6 +1078,8 @@ private Q_SLOTS:
         QTest::newRow("small") << qint64(2) << QList<qint64>{0, 1, 2};
         QTest::newRow("round") << qint64(300) << QList<qint64>{0, 100, 200, 300};
         QTest::newRow("uneven") << qint64(1234) << QList<qint64>{0, 500, 1000, 1500};
+        QTest::newRow("five digits") << qint64(24000) << QList<qint64>{0, 10000, 20000, 30000};
+        QTest::newRow("six digits") << qint64(480000) << QList<qint64>{0, 200000, 400000, 600000};
     }
 
     void chartAxisTicks()
@@ -1084,6 +1087,13 @@ private Q_SLOTS:
         QFETCH(qint64, maximum);
         QFETCH(QList<qint64>, ticks);
         QCOMPARE(ChartAxis::ticks(maximum), ticks);
+        // Every label fits beside the plot, the widest included ("10,000" kept its first digit
+        // cut off in a fixed margin).
+        const QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        const QFontMetricsF metrics(font);
+        for (qint64 t : ticks)
+            QVERIFY(ChartAxis::labelWidth(maximum, font) >=
+                    metrics.horizontalAdvance(QLocale().toString(t)) + 4);
     }
 
     // Renders every screen in both appearances with the demo content, for people to look at.

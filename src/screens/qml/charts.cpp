@@ -51,11 +51,7 @@ QColor faded(QColor c, double alpha)
 // digit as well as "10" does.
 double valueAxisWidth(qint64 maximum, const Theme& theme)
 {
-    const QFontMetricsF metrics(theme.mono(10));
-    double widest = 0;
-    for (qint64 t : ChartAxis::ticks(maximum))
-        widest = qMax(widest, metrics.horizontalAdvance(QLocale().toString(t)));
-    return std::ceil(widest) + 6;
+    return ChartAxis::labelWidth(maximum, theme.mono(10));
 }
 
 // The ticks and labels of a vertical axis on the leading side; returns the top of the scale. The
@@ -97,6 +93,15 @@ qint64 largestTotal(const QList<PulsePoint>& series)
 } // namespace
 
 namespace ChartAxis {
+
+double labelWidth(qint64 maximum, const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (qint64 t : ticks(maximum))
+        widest = qMax(widest, metrics.horizontalAdvance(QLocale().toString(t)));
+    return std::ceil(widest) + 6;
+}
 
 QList<qint64> ticks(qint64 maximum, int count)
 {
