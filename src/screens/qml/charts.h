@@ -3,6 +3,7 @@
 #include <optional>
 #include <QColor>
 #include <QDateTime>
+#include <QFont>
 #include <QList>
 #include <QQmlEngine>
 #include <QQuickPaintedItem>
@@ -13,6 +14,8 @@ struct ViewContext;
 // Vertical axis values: about `count` round steps from zero that cover `maximum`.
 namespace ChartAxis {
 QList<qint64> ticks(qint64 maximum, int count = 3);
+// The room the labels of those ticks take beside the plot in `font`, with a small gap.
+double labelWidth(qint64 maximum, const QFont& font);
 } // namespace ChartAxis
 
 // One CVE's hourly counts as a tiny filled line.
