@@ -113,7 +113,7 @@ int main(int argc, char** argv)
     IgnoringOpener opener;
     AppModel model({client, SnapshotStore::standard(), preferences, clock, notifications, searchIndex, scheduler,
                     widgets});
-    WindowHost host(model, nullptr, opener, clock, WindowHost::Options{false});
+    WindowHost host(model, nullptr, opener, clock, WindowHost::Options{});
     if (!host.load())
         return 1;
     QObject::connect(host.window(), &QQuickWindow::frameSwapped, &app, onFrame);

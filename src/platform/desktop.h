@@ -30,12 +30,15 @@ public:
         // Started by the bus (for a search, an automation call or an activation) rather than by
         // the user: owns the name and serves it, and shows the window only when asked.
         bool service = false;
+        // Started by such a service to show the window in its place: takes the name over from
+        // it, and the service then ends.
+        bool replaces = false;
         // The ini file of the user's choices (the notification consent lives there too).
         QString preferencesFile;
     };
 
-    // The Linux desktop where a session bus is reachable or the display is up; the null one
-    // elsewhere. `clock` must outlive the desktop.
+    // The desktop of the platform layer the build chose (the Linux one over the session bus, or
+    // the null one). `clock` must outlive the desktop.
     static std::unique_ptr<Desktop> create(Clock& clock, Options options);
 
     virtual ~Desktop() = default;

@@ -8,9 +8,9 @@
 #include "screens/qml/window.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -78,9 +78,8 @@ struct Rig
                 manifest.url(), updatesNetwork, *model.preferences, [this] { return model.clock.now(); },
                 [this](const QUrl& url) { opener.open(url); },
                 MacUpdates::Settings{u"1.0"_s, u"1"_s, std::chrono::milliseconds(2000)});
-        host = std::make_unique<WindowHost>(
-            app, updates.get(), opener, model.clock,
-            WindowHost::Options{.watchPortal = false, .notifications = &model.notifications});
+        host = std::make_unique<WindowHost>(app, updates.get(), opener, model.clock,
+                                            WindowHost::Options{.notifications = &model.notifications});
         if (!host->load())
             return false;
         host->window()->resize(1180, 780);
@@ -472,7 +471,6 @@ private Q_SLOTS:
         WindowSession session(model, nullptr, opener, rig.clock,
                               WindowSession::Options{.service = true,
                                                      .idleTimeout = std::chrono::seconds(60),
-                                                     .watchPortal = false,
                                                      .quit = [&quits] { ++quits; }});
         // An alert switch keeps it running for background runs, which it asks for at once.
         QCOMPARE(model.alerts().savedHeatingUp, true);
@@ -510,7 +508,7 @@ private Q_SLOTS:
         RecordingOpener opener;
         int quits = 0;
         WindowSession session(model, nullptr, opener, rig.clock,
-                              WindowSession::Options{.watchPortal = false, .quit = [&quits] { ++quits; }});
+                              WindowSession::Options{.quit = [&quits] { ++quits; }});
         QVERIFY(session.present());
         session.host()->window()->hide();
         rig.clock.advanceSeconds(3600);
@@ -731,7 +729,7 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     TestWindow test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -5,13 +5,14 @@
 
 #include <optional>
 #include <QColor>
-#include <QDBusVariant>
 #include <QFont>
 #include <QObject>
 
+class SystemAppearance;
+
 // The palette and type as the QML sees them, resolved for the current appearance. "system"
-// follows the desktop's colour scheme: the portal's org.freedesktop.appearance color-scheme
-// when a portal answers (live), the application palette's lightness otherwise.
+// follows the desktop's colour scheme where the desktop says one (live), the application
+// palette's lightness otherwise.
 class Theme : public QObject
 {
     Q_OBJECT
@@ -32,8 +33,9 @@ class Theme : public QObject
     Q_PROPERTY(double textScale READ textScale CONSTANT)
 
 public:
-    // `watchPortal` false keeps the desktop out (tests): "system" then reads the palette only.
-    explicit Theme(bool watchPortal = true, QObject* parent = nullptr);
+    // Without `system` (tests, desktops that say nothing) "system" reads the palette only;
+    // `system` must outlive the theme.
+    explicit Theme(SystemAppearance* system = nullptr, QObject* parent = nullptr);
 
     void setAppearance(Appearance appearance);
     Appearance appearance() const { return m_appearance; }
@@ -69,12 +71,8 @@ public:
 Q_SIGNALS:
     void changed();
 
-private Q_SLOTS:
-    void portalSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
-
 private:
     void update();
-    void readPortal();
 
     Appearance m_appearance = Appearance::system;
     std::optional<bool> m_systemDark;

@@ -8,8 +8,8 @@
 #include "theme.h"
 #include "urlopener.h"
 
-#include <QApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickStyle>
@@ -45,7 +45,7 @@ void registerTypes()
 } // namespace
 
 WindowHost::WindowHost(AppModel& model, MacUpdates* updates, UrlOpener& opener, Clock& clock, Options options)
-    : m_model(model), m_updates(updates), m_theme(std::make_unique<Theme>(options.watchPortal)),
+    : m_model(model), m_updates(updates), m_theme(std::make_unique<Theme>(options.appearance)),
       m_screen(std::make_unique<ScreenModel>(model, *m_theme, opener, clock))
 {
     m_screen->setNotificationCenter(options.notifications);
@@ -101,7 +101,7 @@ void WindowHost::forwardScenePhase()
     m_model.scenePhaseChanged(phase);
 }
 
-int runWindow(QApplication& app, AppModel& model, MacUpdates& updates, NotificationCenter* notifications)
+int runWindow(QGuiApplication& app, AppModel& model, MacUpdates& updates, NotificationCenter* notifications)
 {
     DesktopUrlOpener opener;
     SystemClock clock;
@@ -147,7 +147,7 @@ bool WindowSession::present()
     if (!m_host) {
         auto host =
             std::make_unique<WindowHost>(m_model, m_updates, m_opener, m_clock,
-                                         WindowHost::Options{.watchPortal = m_options.watchPortal,
+                                         WindowHost::Options{.appearance = m_options.appearance,
                                                              .notifications = m_options.notifications});
         if (!host->load())
             return false;

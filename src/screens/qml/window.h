@@ -10,16 +10,17 @@
 class AppModel;
 class MacUpdates;
 class NotificationCenter;
-class QApplication;
+class QGuiApplication;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class ScreenModel;
+class SystemAppearance;
 class Theme;
 class UrlOpener;
 
 // Shows the window for `model` until it closes; `updates` makes its quiet check when the window
 // first shows and drives the update alert. Returns the application's exit code.
-int runWindow(QApplication& app, AppModel& model, MacUpdates& updates,
+int runWindow(QGuiApplication& app, AppModel& model, MacUpdates& updates,
               NotificationCenter* notifications = nullptr);
 
 // The window with its engine and bridges, for runWindow and for tests that drive it.
@@ -29,8 +30,8 @@ class WindowHost : public QObject
 public:
     struct Options
     {
-        // Follow the desktop portal's colour scheme; tests keep the desktop out.
-        bool watchPortal = true;
+        // The desktop's colour scheme; none (tests) reads the palette only.
+        SystemAppearance* appearance = nullptr;
         // Where settings change the notification permission; none leaves the model's flow only.
         NotificationCenter* notifications = nullptr;
     };
@@ -75,7 +76,7 @@ public:
         bool service = false;
         // How long a service sits idle before it quits.
         Duration idleTimeout = std::chrono::seconds(60);
-        bool watchPortal = true;
+        SystemAppearance* appearance = nullptr;
         // Ends the process; QCoreApplication::quit when empty.
         std::function<void()> quit = {};
     };
