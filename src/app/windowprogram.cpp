@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QUrl>
 
 #if defined(Q_OS_UNIX)
 #include <cerrno>
@@ -83,7 +84,9 @@ QStringList WindowProgram::resumeArguments(const AppModel& model, const QStringL
     else if (model.mapPresented())
         arguments << u"map"_s;
     else if (model.selectedID())
-        arguments << u"open"_s << *model.selectedID();
+        // As a link: the window opens it whether or not its restored list holds the CVE.
+        arguments << u"open"_s
+                  << u"vexlo://cve/"_s + QString::fromLatin1(QUrl::toPercentEncoding(*model.selectedID()));
     else if (model.filter() == ListFilter::saved)
         arguments << u"open"_s << u"vexlo://saved"_s;
     return arguments;
@@ -92,14 +95,18 @@ QStringList WindowProgram::resumeArguments(const AppModel& model, const QStringL
 WindowProgram::Resumed WindowProgram::takeResumed(QStringList& arguments)
 {
     Resumed resumed;
-    resumed.replaces = arguments.removeAll(replaceOption()) > 0;
-    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
-        if (arguments.at(i) == u"--"_s)
+    for (qsizetype i = 1; i < arguments.size();) {
+        const QString& argument = arguments.at(i);
+        if (argument == u"--"_s)
             break;
-        if (arguments.at(i) == searchOption()) {
+        if (argument == replaceOption()) {
+            resumed.replaces = true;
+            arguments.removeAt(i);
+        } else if (argument == searchOption() && i + 1 < arguments.size()) {
             resumed.searchText = arguments.at(i + 1);
             arguments.remove(i, 2);
-            break;
+        } else {
+            ++i;
         }
     }
     return resumed;
