@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <ctime>
+#include <map>
 #include <QByteArray>
 #include <QString>
 #include <random>
@@ -83,15 +84,16 @@ QByteArray pulseDocument(int items)
     return QByteArray::fromStdString(json);
 }
 
-// The service's home page: ordinary markup around the board JSON, about `targetBytes` long.
-QByteArray homePage(size_t targetBytes)
+// The service's home page: ordinary markup around a board JSON of `items` hot items (a page of
+// about 300 KB holds 258).
+QByteArray homePage(int items)
 {
     std::mt19937 rng(3);
     std::string board = "{\"as_of\":\"" + isoHour(0, true) + "\",\"day\":\"2024-05-14\",\"items\":[";
     std::string markup =
         "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>vexlo</title>"
         "<link rel=\"stylesheet\" href=\"/static/site.css\"></head><body><main><ol class=\"board\">";
-    for (int i = 0; board.size() + markup.size() < targetBytes; ++i) {
+    for (int i = 0; i < items; ++i) {
         const std::string id = "CVE-2024-" + std::to_string(20000 + i);
         board += i ? "," : "";
         board += "{\"cve_id\":\"" + id + "\",\"title\":\"" + title(rng, 7) +
@@ -141,13 +143,15 @@ double threadSeconds()
 }
 
 // The machine is shared, so the raw parse is timed beside the decode, round for round, and the
-// ratio is the median of the per-round ratios.
+// ratio is the median of the per-round ratios (fewer rounds for the largest documents, whose
+// rounds are long enough to be steady).
 template <typename Decode> double ratioToRawParse(const QByteArray& json, Decode&& decode)
 {
     simdjson::dom::parser parser;
     const simdjson::padded_string padded(json.constData(), size_t(json.size()));
     std::vector<double> ratios;
-    for (int round = 0; round < 31; ++round) {
+    const int rounds = json.size() > (4 << 20) ? 7 : 31;
+    for (int round = 0; round < rounds; ++round) {
         const double t0 = threadSeconds();
         simdjson::dom::element root;
         benchmark::DoNotOptimize(parser.parse(padded).get(root));
@@ -156,8 +160,9 @@ template <typename Decode> double ratioToRawParse(const QByteArray& json, Decode
         const double t2 = threadSeconds();
         ratios.push_back((t2 - t1) / (t1 - t0));
     }
-    std::nth_element(ratios.begin(), ratios.begin() + 15, ratios.end());
-    return ratios[15];
+    const auto middle = ratios.begin() + rounds / 2;
+    std::nth_element(ratios.begin(), middle, ratios.end());
+    return *middle;
 }
 
 void rawParse(benchmark::State& state, const QByteArray& bytes)
@@ -208,34 +213,40 @@ void BM_PulseDecodeCold(benchmark::State& state)
     pulseDecode(state, true);
 }
 
-const QByteArray& page()
+// One page per size, built once: the largest takes a while to write.
+const QByteArray& page(int items)
 {
-    static const QByteArray bytes = homePage(300 * 1024);
+    static std::map<int, QByteArray> pages;
+    QByteArray& bytes = pages[items];
+    if (bytes.isEmpty())
+        bytes = homePage(items);
     return bytes;
 }
 
 void BM_HomeRawParse(benchmark::State& state)
 {
-    const std::optional<QByteArray> payload = HotBoard::payloadFromPage(page());
-    rawParse(state, payload.value_or(QByteArray()));
-    state.counters["page_bytes"] = double(page().size());
+    const QByteArray& bytes = page(int(state.range(0)));
+    rawParse(state, HotBoard::payloadFromPage(bytes).value_or(QByteArray()));
+    state.counters["page_bytes"] = double(bytes.size());
 }
 
 void homeCutAndDecode(benchmark::State& state, bool cold)
 {
+    const QByteArray& bytes = page(int(state.range(0)));
     const auto once = [&] {
         if (cold)
             Decoding::clearLinkCache();
-        const std::optional<QByteArray> payload = HotBoard::payloadFromPage(page());
+        const std::optional<QByteArray> payload = HotBoard::payloadFromPage(bytes);
         std::optional<HotBoard> board = payload ? HotBoard::decode(*payload) : std::nullopt;
-        if (!board || board->items.isEmpty())
+        if (!board || board->items.size() != state.range(0))
             state.SkipWithError("decode failed");
         benchmark::DoNotOptimize(board);
     };
     for (auto _ : state)
         once();
-    state.counters["ratio"] = ratioToRawParse(HotBoard::payloadFromPage(page()).value_or(QByteArray()), once);
-    state.SetBytesProcessed(int64_t(state.iterations()) * page().size());
+    state.counters["ratio"] = ratioToRawParse(HotBoard::payloadFromPage(bytes).value_or(QByteArray()), once);
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+    state.SetComplexityN(state.range(0));
 }
 
 void BM_HomeCutAndDecode(benchmark::State& state)
@@ -251,7 +262,8 @@ void BM_HomeCutAndDecodeCold(benchmark::State& state)
 // The same from the page already decoded as text, as HotBoard::payload(QStringView) receives it.
 void BM_HomeCutAndDecodeFromText(benchmark::State& state)
 {
-    const QString text = QString::fromUtf8(page());
+    const QByteArray& bytes = page(int(state.range(0)));
+    const QString text = QString::fromUtf8(bytes);
     const auto once = [&] {
         const std::optional<QByteArray> payload = HotBoard::payload(text);
         std::optional<HotBoard> board = payload ? HotBoard::decode(*payload) : std::nullopt;
@@ -261,7 +273,7 @@ void BM_HomeCutAndDecodeFromText(benchmark::State& state)
     };
     for (auto _ : state)
         once();
-    state.counters["ratio"] = ratioToRawParse(HotBoard::payloadFromPage(page()).value_or(QByteArray()), once);
+    state.counters["ratio"] = ratioToRawParse(HotBoard::payloadFromPage(bytes).value_or(QByteArray()), once);
 }
 
 // The floor under any decoder that fills these records: the same records built from strings
@@ -328,7 +340,7 @@ void BM_PulseRecordsOnly(benchmark::State& state)
 
 void BM_HomeRecordsOnly(benchmark::State& state)
 {
-    const QByteArray payload = HotBoard::payloadFromPage(page()).value_or(QByteArray());
+    const QByteArray payload = HotBoard::payloadFromPage(page(int(state.range(0)))).value_or(QByteArray());
     const HotBoard board = HotBoard::decode(payload).value_or(HotBoard());
     const auto once = [&] { benchmark::DoNotOptimize(rebuilt(board)); };
     for (auto _ : state)
@@ -339,25 +351,29 @@ void BM_HomeRecordsOnly(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_PulseRawParse)->Arg(100)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PulseDecode)
-    ->Arg(100)
-    ->Arg(500)
-    ->Arg(5000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
-BENCHMARK(BM_PulseDecodeCold)
-    ->Arg(100)
-    ->Arg(500)
-    ->Arg(5000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
-BENCHMARK(BM_PulseRecordsOnly)->Arg(100)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HomeRawParse)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HomeCutAndDecode)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HomeCutAndDecodeCold)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HomeCutAndDecodeFromText)->Unit(benchmark::kMicrosecond);
+// 60 items is a quiet day, 500 the usual list, 5000 and 50 000 show that the cost per item holds.
+void documentSizes(benchmark::internal::Benchmark* b)
+{
+    for (int items : {60, 100, 500, 5000, 50000})
+        b->Arg(items);
+    b->Unit(benchmark::kMicrosecond);
+}
 
-BENCHMARK(BM_HomeRecordsOnly)->Unit(benchmark::kMicrosecond);
+void boardSizes(benchmark::internal::Benchmark* b)
+{
+    for (int items : {60, 258, 500, 5000, 50000})
+        b->Arg(items);
+    b->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(BM_PulseRawParse)->Apply(documentSizes);
+BENCHMARK(BM_PulseDecode)->Apply(documentSizes)->Complexity(benchmark::oN);
+BENCHMARK(BM_PulseDecodeCold)->Apply(documentSizes)->Complexity(benchmark::oN);
+BENCHMARK(BM_PulseRecordsOnly)->Arg(100)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HomeRawParse)->Apply(boardSizes);
+BENCHMARK(BM_HomeCutAndDecode)->Apply(boardSizes)->Complexity(benchmark::oN);
+BENCHMARK(BM_HomeCutAndDecodeCold)->Apply(boardSizes)->Complexity(benchmark::oN);
+BENCHMARK(BM_HomeCutAndDecodeFromText)->Arg(258)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HomeRecordsOnly)->Arg(258)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -17,6 +17,7 @@
 #include "screens/qml/urlopener.h"
 #include "screens/qml/window.h"
 
+#include <cstdio>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
@@ -24,8 +25,6 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <cstdio>
 #include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
@@ -41,10 +40,10 @@ QByteArray pulseDocument(int count)
 {
     QByteArray json = R"({"as_of":"2025-03-04T12:00:00Z","items":[)";
     for (int i = 0; i < count; ++i)
-        json += QByteArray(i ? "," : "") + R"({"cve_id":"CVE-2025-)" + QByteArray::number(10000 + i)
-                + R"(","title":"Remote code execution in component )" + QByteArray::number(i)
-                + R"(","severity":"high","cvss":8.1,"signals_24h":)" + QByteArray::number(100000 - i)
-                + R"(,"trend":)" + QByteArray::number(i % 5 - 2) + R"(,"hourly":[1,2,3,4,5,6]})";
+        json += QByteArray(i ? "," : "") + R"({"cve_id":"CVE-2025-)" + QByteArray::number(10000 + i) +
+                R"(","title":"Remote code execution in component )" + QByteArray::number(i) +
+                R"(","severity":"high","cvss":8.1,"signals_24h":)" + QByteArray::number(100000 - i) +
+                R"(,"trend":)" + QByteArray::number(i % 5 - 2) + R"(,"hourly":[1,2,3,4,5,6]})";
     return json + "]}";
 }
 
@@ -52,7 +51,8 @@ int finish(const QElapsedTimer& sinceStart)
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("first_frame_ms %.2f\npeak_rss_kb %ld\n", double(sinceStart.nsecsElapsed()) / 1e6, usage.ru_maxrss);
+    std::printf("first_frame_ms %.2f\npeak_rss_kb %ld\n", double(sinceStart.nsecsElapsed()) / 1e6,
+                usage.ru_maxrss);
     std::fflush(stdout);
     return 0;
 }
@@ -111,8 +111,8 @@ int main(int argc, char** argv)
     NullBackgroundScheduler scheduler;
     NullWidgetCenter widgets;
     IgnoringOpener opener;
-    AppModel model({client, SnapshotStore::standard(), preferences, clock, notifications, searchIndex, scheduler,
-                    widgets});
+    AppModel model({client, SnapshotStore::standard(), preferences, clock, notifications, searchIndex,
+                    scheduler, widgets});
     WindowHost host(model, nullptr, opener, clock, WindowHost::Options{});
     if (!host.load())
         return 1;

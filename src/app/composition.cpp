@@ -64,7 +64,7 @@ AppModel& Composition::startModel(bool interactive)
     m_model = std::make_unique<AppModel>(AppModel::Collaborators{
         m_client, m_store, m_preferences, m_clock, m_desktop->notifications(), m_desktop->searchIndex(),
         m_desktop->scheduler(), m_desktop->widgets(), std::nullopt, interactive});
-    AppModel::setShared(m_model.get());
+    m_model->loadDemoContent();
     m_delegate = std::make_unique<AppDelegate>(*m_model);
     m_delegate->didFinishLaunching(m_desktop->notifications());
     m_desktop->attach(*m_model);
@@ -76,7 +76,6 @@ Composition::~Composition()
     // The desktop's bus objects and tray refer to the model, so they go first; the delegate
     // detaches from the desktop's notification centre before that. The model's destructor no
     // longer reaches its ports.
-    AppModel::setShared(nullptr);
     m_delegate.reset();
     m_desktop.reset();
 }

@@ -48,8 +48,8 @@ public:
     Preferences& preferences() { return m_preferences; }
     const QUrl& service() const { return m_service; }
 
-    // Builds the model on the desktop's ports, makes it the process's shared one and attaches
-    // the desktop to it. Only an interactive run may ask the user anything (the notification
+    // Builds the model on the desktop's ports (with the demo when asked) and attaches the
+    // desktop to it. Only an interactive run may ask the user anything (the notification
     // permission).
     AppModel& startModel(bool interactive);
 

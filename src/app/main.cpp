@@ -71,6 +71,9 @@ int main(int argc, char* argv[])
                                                        .preferencesFile = Preferences::defaultFilePath()});
     if (const std::optional<int> handedOver = composition.desktop().handOver(launch.invocation))
         return *handedOver;
+    // The running instance takes in what a command line or a hand edit wrote meanwhile.
+    if (launch.busService)
+        composition.preferences().watch();
     // Nobody can be asked anything here: the notification permission is the window's question.
     AppModel& model = composition.startModel(false);
     if (launch.busService)

@@ -4,6 +4,7 @@
 #include "app/composition.h"
 #include "app/windowprogram.h"
 #include "integrations/macupdates.h"
+#include "integrations/macupdatescheck.h"
 #include "platform/desktopwindow.h"
 #include "screens/qml/urlopener.h"
 #include "screens/qml/window.h"
@@ -29,7 +30,8 @@ int showWindow(Composition& composition, AppModel& model, const Launch& launch, 
     MacUpdates updates(
         composition.service(), composition.network(), composition.preferences(),
         [&clock] { return clock.now(); }, [&opener](const QUrl& url) { opener.open(url); });
-    WindowSession session(model, &updates, opener, clock,
+    MacUpdatesCheck updateCheck(updates);
+    WindowSession session(model, &updateCheck, opener, clock,
                           WindowSession::Options{.notifications = &desktop.notifications(),
                                                  .service = launch.busService,
                                                  .appearance = desktopWindow.appearance()});
@@ -77,6 +79,8 @@ int main(int argc, char* argv[])
                                                        .preferencesFile = Preferences::defaultFilePath()});
     if (const std::optional<int> handedOver = composition.desktop().handOver(launch.invocation))
         return *handedOver;
+    // The running instance takes in what a command line or a hand edit wrote meanwhile.
+    composition.preferences().watch();
     AppModel& model = composition.startModel(true);
     const std::unique_ptr<DesktopWindow> desktopWindow = DesktopWindow::attach(composition.desktop(), model);
     if (resumed.searchText)

@@ -172,7 +172,7 @@ constexpr std::array<std::string_view, 3> boardKeys{"as_of", "day", "items"};
 
 std::optional<HotBoard> HotBoard::decode(QByteArrayView json)
 {
-    const Decoding::Workspace workspace;
+    const Decoding::Workspace workspace(Decoding::Document::board, json.size());
     const std::optional<Read::Object> root = Read::topLevelObject(workspace.parser(), json);
     if (!root)
         return std::nullopt;

@@ -44,26 +44,43 @@ namespace Decoding {
 // Lower-cased, trimmed of blanks (not line breaks), and looked up among the raw values.
 Severity severity(const Field::element* value);
 
-// The parser of this thread for the span of one decode. Decoding copies every value out before
-// it returns, so the parser's buffers serve the next document too; on leaving, buffers grown
-// for an unusually large document are released.
+// The documents a decode can read. Each keeps its own parser buffers and remembered links, so
+// the board, read every few minutes, neither drops the pulse's links nor resizes its parser.
+enum class Document
+{
+    pulse,
+    board
+};
+
+// The parser of this thread for the span of one decode of `document`, `bytes` long. Decoding
+// copies every value out before it returns, so the buffers and the links parsed for one document
+// serve the next one of its kind; what the next one does not need goes: buffers far larger than
+// it are released before it is read, links it did not use after it.
+struct Buffers;
+
 class Workspace
 {
 public:
-    Workspace() = default;
+    Workspace(Document document, qsizetype bytes);
     Workspace(const Workspace&) = delete;
     Workspace& operator=(const Workspace&) = delete;
     ~Workspace();
     simdjson::dom::parser& parser() const;
+
+private:
+    Buffers* m_outer;
 };
 
 // `bytes` copied into a per-thread buffer with simdjson's padding after them.
 const char* padded(QByteArrayView bytes);
 
-// An absolute http or https link (no url when it is not one); remembered across documents.
+// An absolute http or https link (no url when it is not one); remembered while the documents of
+// the decode's kind keep using it.
 const Link& link(std::string_view text);
 // Forgets the remembered links (for measuring the first decode of a document).
 void clearLinkCache();
+// How many links decodes of `document` remember now.
+size_t rememberedLinks(Document document);
 
 // The values of an object's known keys, found in one pass over its fields instead of one
 // search per key. The first occurrence of a key counts, as with a search.

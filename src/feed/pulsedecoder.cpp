@@ -150,7 +150,7 @@ constexpr std::array<std::string_view, 7> pulseKeys{"as_of",          "recent_ho
 
 std::optional<Pulse> Pulse::decode(QByteArrayView json, Time now)
 {
-    const Decoding::Workspace workspace;
+    const Decoding::Workspace workspace(Decoding::Document::pulse, json.size());
     const std::optional<Read::Object> root = Read::topLevelObject(workspace.parser(), json);
     if (!root)
         return std::nullopt;

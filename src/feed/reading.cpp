@@ -4,6 +4,7 @@
 #include "textutil.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -419,32 +420,107 @@ struct BytesHash
 Link parseLink(std::string_view text);
 
 // Parsing a link costs about a microsecond, more than everything else an item needs, and the
-// service sends nearly the same links every minute. Two generations bound the memory: when the
-// newer one is full it becomes the older one, and links not seen since are dropped.
-struct LinkCache
+// service sends nearly the same links every minute, in nearly the same order. The links of the
+// last decode are kept in the order it first read them, and each link read is first compared with
+// the one after the link found last: a walk through memory in order, where a hash lookup would
+// visit a random place of a large table for every item. After a decode only the links it read
+// remain, so the cache holds one document's links whatever its size, and those of a large
+// document only until the next decode.
+class LinkCache
 {
-    using Map = std::unordered_map<std::string, Link, BytesHash, std::equal_to<>>;
-    static constexpr size_t generationSize = 8192;
-    Map current, previous;
-
+public:
     const Link& get(std::string_view text)
     {
-        if (const auto hit = current.find(text); hit != current.end())
-            return hit->second;
-        Link link;
-        if (const auto old = previous.find(text); old != previous.end())
-            link = std::move(old->second);
-        else
-            link = parseLink(text);
-        if (current.size() >= generationSize) {
-            previous = std::move(current);
-            current = Map();
+        size_t at = 0;
+        if (m_next < m_entries.size() && m_entries[m_next].text == text) {
+            at = m_next++;
+        } else if (const std::optional<size_t> found = find(text)) {
+            at = *found;
+            m_next = at + 1;
+        } else {
+            // A new link leaves the walk where it was: the document's next link is likely the
+            // one the last document had there.
+            at = m_entries.size();
+            m_entries.push_back(Entry{std::string(text), parseLink(text), 0});
         }
-        return current.emplace(std::string(text), std::move(link)).first->second;
+        Entry& entry = m_entries[at];
+        if (entry.decode != m_decode) {
+            entry.decode = m_decode;
+            m_order.push_back(at);
+        }
+        return entry.link;
     }
-};
 
-thread_local LinkCache linkCache;
+    void beginDecode()
+    {
+        ++m_decode;
+        m_next = 0;
+    }
+
+    void endDecode()
+    {
+        std::vector<Entry> kept;
+        kept.reserve(m_order.size());
+        for (const size_t at : m_order)
+            kept.push_back(std::move(m_entries[at]));
+        m_entries = std::move(kept);
+        // What a large document grew is given back with its links.
+        if (m_order.capacity() > 2 * m_entries.size() + 64)
+            m_order = {};
+        m_order.clear();
+        m_slots = {};
+        m_indexed = 0;
+    }
+
+    size_t size() const { return m_entries.size(); }
+
+    void clear()
+    {
+        m_entries = {};
+        m_order = {};
+        m_slots = {};
+        m_indexed = 0;
+        m_next = 0;
+    }
+
+private:
+    struct Entry
+    {
+        std::string text;
+        Link link;
+        quint64 decode;
+    };
+
+    // Open addressing over the entries, built only when the walk first misses in a decode.
+    std::optional<size_t> find(std::string_view text)
+    {
+        if (m_entries.empty())
+            return std::nullopt;
+        if (m_slots.size() < 2 * m_entries.size()) {
+            m_slots.assign(std::bit_ceil(2 * m_entries.size() + 16), 0);
+            m_indexed = 0;
+        }
+        for (; m_indexed < m_entries.size(); ++m_indexed) {
+            size_t slot = BytesHash()(m_entries[m_indexed].text) & (m_slots.size() - 1);
+            while (m_slots[slot])
+                slot = (slot + 1) & (m_slots.size() - 1);
+            m_slots[slot] = m_indexed + 1;
+        }
+        for (size_t slot = BytesHash()(text) & (m_slots.size() - 1); m_slots[slot];
+             slot = (slot + 1) & (m_slots.size() - 1)) {
+            if (m_entries[m_slots[slot] - 1].text == text)
+                return m_slots[slot] - 1;
+        }
+        return std::nullopt;
+    }
+
+    std::vector<Entry> m_entries; // the last decode's links in order, then this decode's new ones
+    std::vector<size_t> m_order;  // the entries this decode read, in the order it first read them
+    std::vector<size_t> m_slots;  // entry + 1, or 0 for a free slot
+    size_t m_indexed = 0;
+    size_t m_next = 0;
+    quint64 m_decode = 0;
+};
 
 // Parsing the scheme and host is most of a link's cost and links share a few of them: a plain
 // link is its origin, parsed in full once, with the path set on a copy, which goes through the
@@ -485,18 +561,6 @@ Link parseLink(std::string_view text)
 }
 
 } // namespace
-
-const Link& link(std::string_view text)
-{
-    return linkCache.get(text);
-}
-
-void clearLinkCache()
-{
-    linkCache.current.clear();
-    linkCache.previous.clear();
-    originCache.origins.clear();
-}
 
 } // namespace Decoding
 
@@ -601,9 +665,12 @@ namespace Decoding {
 namespace {
 
 // simdjson's parser sizes its buffers to the largest document it has read (about fourteen times
-// the document) and reads past the end of its input. Both are kept per thread for the sizes the
-// service sends, so a refresh allocates nothing here; a larger document gives them back.
-constexpr size_t keptDocumentSize = 1 << 20;
+// the document, of which it touches about a third) and reads past the end of its input. Both are
+// kept for the next document of the same kind, so a refresh allocates nothing here at any size;
+// before a document far smaller than the one they were grown for, they are given back.
+constexpr size_t keptDocumentFloor = 1 << 20;
+
+} // namespace
 
 struct Buffers
 {
@@ -611,39 +678,77 @@ struct Buffers
     // Not a vector: growing one zero-fills the whole document before it is copied over.
     std::unique_ptr<char[]> input;
     size_t inputSize = 0;
+    LinkCache links;
 };
 
-thread_local Buffers buffers;
+namespace {
+
+// One per kind of document, and one for parses outside a decode (which remember no links).
+thread_local std::array<Buffers, 3> buffers;
+thread_local Buffers* active = &buffers[2];
 
 } // namespace
 
-simdjson::dom::parser& Workspace::parser() const
+Workspace::Workspace(Document document, qsizetype bytes) : m_outer(active)
 {
-    return buffers.parser;
+    Buffers& own = buffers[size_t(document)];
+    const size_t kept = std::max(keptDocumentFloor, 2 * size_t(std::max<qsizetype>(bytes, 0)));
+    if (own.parser.capacity() > kept)
+        own.parser = simdjson::dom::parser();
+    if (own.inputSize > kept + simdjson::SIMDJSON_PADDING) {
+        own.input.reset();
+        own.inputSize = 0;
+    }
+    own.links.beginDecode();
+    active = &own;
 }
 
 Workspace::~Workspace()
 {
-    if (buffers.parser.capacity() > keptDocumentSize)
-        buffers.parser = simdjson::dom::parser();
-    if (buffers.inputSize > keptDocumentSize + simdjson::SIMDJSON_PADDING) {
-        buffers.input.reset();
-        buffers.inputSize = 0;
-    }
+    active->links.endDecode();
+    active = m_outer;
+}
+
+simdjson::dom::parser& Workspace::parser() const
+{
+    return active->parser;
 }
 
 const char* padded(QByteArrayView bytes)
 {
+    Buffers& own = *active;
     const size_t needed = size_t(bytes.size()) + simdjson::SIMDJSON_PADDING;
-    if (buffers.inputSize < needed) {
-        buffers.input.reset(new char[needed]);
-        buffers.inputSize = needed;
+    if (own.inputSize < needed) {
+        own.input.reset(new char[needed]);
+        own.inputSize = needed;
     }
-    char* const buffer = buffers.input.get();
+    char* const buffer = own.input.get();
     if (!bytes.isEmpty())
         std::memcpy(buffer, bytes.data(), size_t(bytes.size()));
     std::memset(buffer + bytes.size(), 0, simdjson::SIMDJSON_PADDING);
     return buffer;
+}
+
+const Link& link(std::string_view text)
+{
+    if (active == &buffers[2]) {
+        thread_local Link once;
+        once = parseLink(text);
+        return once;
+    }
+    return active->links.get(text);
+}
+
+void clearLinkCache()
+{
+    for (Buffers& b : buffers)
+        b.links.clear();
+    originCache.origins.clear();
+}
+
+size_t rememberedLinks(Document document)
+{
+    return buffers[size_t(document)].links.size();
 }
 
 } // namespace Decoding

@@ -1,9 +1,11 @@
 #include "commandline.h"
 
+#include "commandlinehelp.h"
 #include "cveentity.h"
 #include "intents.h"
 #include "model/appmodel.h"
 #include "model/deeplink.h"
+#include "terminaltext.h"
 
 #include <algorithm>
 #include <array>
@@ -186,31 +188,7 @@ CommandLine::Parsed CommandLine::parse(const QStringList& arguments)
 
 QString CommandLine::usage()
 {
-    return u"Usage: vexlo [OPTIONS] [COMMAND]\n"
-           "Shows which CVEs the security world is talking about right now. Without a command it opens\n"
-           "the window.\n"
-           "\n"
-           "Commands:\n"
-           "  trending [--count N]   print today's top N trending CVEs (N from 1 to 20, default 5)\n"
-           "  search TEXT            print the CVEs on today's list that match TEXT\n"
-           "  suggest                print the suggested CVEs: saved ones first, then the top of the list\n"
-           "  save ID                save a CVE\n"
-           "  open ID|URL            open the window on a CVE or on a vexlo link\n"
-           "  map                    open the window on the pulse map\n"
-           "\n"
-           "search and suggest print one CVE a line: the identifier, a tab and its status.\n"
-           "trending, search and suggest first fetch the list when the one kept is more than two\n"
-           "minutes old, and use the kept one when the service cannot be reached.\n"
-           "\n"
-           "Options:\n"
-           "  --service URL          the service's address: https, or plain http on a loopback host\n"
-           "                         (default: the environment's VEXLO_SERVICE_URL, then the build's)\n"
-           "  --demo                 show the fixed demo content (also -VexloDemo YES)\n"
-           "  --screen NAME          in demo mode, open on today, detail, map, saved or settings\n"
-           "                         (also -VexloScreen NAME)\n"
-           "  -h, --help             show this help\n"
-           "\n"
-           "Exit status: 0 done, 1 the service gave nothing to show or nothing matched, 2 bad arguments.\n"_s;
+    return CommandLineHelp::helpText();
 }
 
 QString CommandLine::hint()
@@ -226,7 +204,7 @@ bool CommandLine::showsWindow(Subcommand subcommand)
 
 int CommandLine::usageError(QTextStream& err, const QString& message)
 {
-    err << "vexlo: " << message << '\n' << hint() << '\n';
+    err << "vexlo: " << TerminalText::inert(message) << '\n' << hint() << '\n';
     err.flush();
     return exitUsage;
 }
@@ -235,16 +213,31 @@ namespace {
 
 QCoro::Task<> refreshIfStale(AppModel& model, Time now)
 {
-    const std::optional<Time> lastSuccess = model.lastSuccess();
-    if (!lastSuccess || now - *lastSuccess > toDuration(TrendingCVEsIntent::maximumListAge))
+    if (TrendingCVEsIntent::needsRefresh(model.lastSuccess(), now))
         co_await model.refresh(false);
 }
 
 void printEntities(QTextStream& out, const QList<CVEEntity>& entities)
 {
     for (const CVEEntity& entity : entities)
-        out << entity.id << '\t' << entity.subtitle << '\n';
+        out << TerminalText::inert(entity.id) << '\t' << TerminalText::inert(entity.subtitle) << '\n';
     out.flush();
+}
+
+// Each line of an action's answer, made inert on its own so the lines stay lines.
+QString inertLines(const QString& text)
+{
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines)
+        line = TerminalText::inert(line);
+    return lines.join(u'\n');
+}
+
+// "vexlo: MESSAGE" on standard error; the message may quote the caller or the service.
+void sayFailure(QTextStream& err, const QString& message)
+{
+    err << "vexlo: " << TerminalText::inert(message) << '\n';
+    err.flush();
 }
 
 QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& model, Time now,
@@ -260,11 +253,11 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
     case Subcommand::trending: {
         const auto result = co_await TrendingCVEsIntent{invocation.count}.perform(model, now);
         if (const IntentError* error = std::get_if<IntentError>(&result)) {
-            err << error->message() << '\n';
+            err << TerminalText::inert(error->message()) << '\n';
             err.flush();
             co_return exitFailed;
         }
-        out << std::get<TrendingCVEsIntent::Result>(result).dialog << '\n';
+        out << inertLines(std::get<TrendingCVEsIntent::Result>(result).dialog) << '\n';
         out.flush();
         co_return exitOK;
     }
@@ -276,11 +269,9 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
                                               ? CVEQuery::entitiesMatching(model, invocation.text)
                                               : CVEQuery::suggestedEntities(model);
         if (entities.isEmpty()) {
-            err << (invocation.subcommand == Subcommand::search
-                        ? u"vexlo: nothing on today's list matches "_s + invocation.text
-                        : u"vexlo: nothing to suggest yet"_s)
-                << '\n';
-            err.flush();
+            sayFailure(err, invocation.subcommand == Subcommand::search
+                                ? u"nothing on today's list matches "_s + invocation.text
+                                : u"nothing to suggest yet"_s);
             co_return exitFailed;
         }
         printEntities(out, entities);
@@ -291,7 +282,12 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
         const QList<CVEEntity> entities = CVEQuery::entitiesFor(model, {invocation.text});
         if (entities.isEmpty())
             co_return usageError(err, invocation.text + u" is not a CVE identifier"_s);
-        out << SaveCVEIntent{entities.first()}.perform(model) << '\n';
+        const auto saved = SaveCVEIntent{entities.first()}.perform(model);
+        if (const IntentError* error = std::get_if<IntentError>(&saved)) {
+            sayFailure(err, error->message());
+            co_return exitFailed;
+        }
+        out << TerminalText::inert(std::get<QString>(saved)) << '\n';
         out.flush();
         co_return exitOK;
     }

@@ -31,9 +31,14 @@ QList<CVEEntity> CVEQuery::entitiesFor(const AppModel& model, const QStringList&
     QList<CVEEntity> result;
     result.reserve(ids.size());
     for (const QString& id : ids) {
-        if (const std::optional<TrendingCVE> entry = model.cve(id))
+        // People type identifiers in any case and with spaces around; the list holds the canonical form.
+        const std::optional<QString> canonical = CVEID::normalized(id);
+        std::optional<TrendingCVE> entry = model.cve(id);
+        if (!entry && canonical)
+            entry = model.cve(*canonical);
+        if (entry)
             result.append(CVEEntity::from(*entry));
-        else if (const std::optional<QString> canonical = CVEID::normalized(id))
+        else if (canonical)
             result.append(CVEEntity::offList(*canonical, u"not on today's list"_s));
     }
     return result;

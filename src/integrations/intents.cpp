@@ -3,6 +3,7 @@
 #include "feed/trendingcve.h"
 #include "model/appmodel.h"
 #include "model/deeplink.h"
+#include "terminaltext.h"
 
 #include <algorithm>
 
@@ -10,6 +11,8 @@ using namespace Qt::StringLiterals;
 
 QString IntentError::message() const
 {
+    if (kind == Case::notStored)
+        return u"couldn't save "_s + detail;
     return u"vexlo didn't answer. Try again in a minute."_s;
 }
 
@@ -30,6 +33,11 @@ QString TrendingCVEsIntent::parameterSummary(const QString& count)
     return u"Get the top "_s + count + u" trending CVEs"_s;
 }
 
+bool TrendingCVEsIntent::needsRefresh(std::optional<Time> lastSuccess, Time now)
+{
+    return !lastSuccess || *lastSuccess > now || now - *lastSuccess > toDuration(maximumListAge);
+}
+
 QString TrendingCVEsIntent::line(const TrendingCVE& entry)
 {
     QStringList details{entry.momentumLabel()};
@@ -37,16 +45,16 @@ QString TrendingCVEsIntent::line(const TrendingCVE& entry)
         details.append(SeverityText::label(entry.severity()));
     if (entry.inKEV())
         details.append(u"known exploited"_s);
-    return QString::number(entry.rank) + u". "_s + entry.cveID + u": "_s + entry.title() + u" ("_s +
-           details.join(u", "_s) + u")"_s;
+    // The dialog is read out as lines, on a terminal too: a title neither breaks nor drives one.
+    return QString::number(entry.rank) + u". "_s + entry.cveID + u": "_s +
+           TerminalText::inert(entry.title()) + u" ("_s + details.join(u", "_s) + u")"_s;
 }
 
 QCoro::Task<std::variant<TrendingCVEsIntent::Result, IntentError>>
 TrendingCVEsIntent::perform(AppModel& model, Time now) const
 {
     const qint64 wanted = std::clamp(count, minimumCount, maximumCount);
-    const std::optional<Time> lastSuccess = model.lastSuccess();
-    if (!lastSuccess || now - *lastSuccess > toDuration(maximumListAge))
+    if (needsRefresh(model.lastSuccess(), now))
         co_await model.refresh(false);
 
     const QList<TrendingCVE> top = model.cves().mid(0, qsizetype(wanted));
@@ -80,10 +88,10 @@ QString SaveCVEIntent::title()
     return u"Save CVE"_s;
 }
 
-QString SaveCVEIntent::perform(AppModel& model) const
+std::variant<QString, IntentError> SaveCVEIntent::perform(AppModel& model) const
 {
-    if (!model.saved().contains(cve.id))
-        model.toggleSaved(cve.id);
+    if (const std::optional<QString> problem = model.save(cve.id))
+        return IntentError::notStored(cve.id, *problem);
     return u"Saved "_s + cve.id + u"."_s;
 }
 

@@ -16,13 +16,19 @@ struct IntentError
 {
     enum class Case
     {
-        unavailable
+        unavailable,
+        notStored
     };
 
     Case kind = Case::unavailable;
+    QString detail = {}; // notStored: what could not be stored and why
 
     static IntentError unavailable() { return {Case::unavailable}; }
-    // "vexlo didn't answer. Try again in a minute."
+    static IntentError notStored(const QString& id, const QString& reason)
+    {
+        return {Case::notStored, id + QStringLiteral(": ") + reason};
+    }
+    // "vexlo didn't answer. Try again in a minute.", or "couldn't save CVE-…: the disk is full".
     QString message() const;
 
     bool operator==(const IntentError&) const = default;
@@ -59,6 +65,9 @@ struct TrendingCVEsIntent
     };
 
     static bool isValidCount(qint64 count) { return count >= minimumCount && count <= maximumCount; }
+    // Whether the list must be fetched before it is shown: none yet, more than two minutes old,
+    // or dated in the future (a clock behind the service's would otherwise keep it fresh).
+    static bool needsRefresh(std::optional<Time> lastSuccess, Time now);
     // The line the dialog shows for an entry.
     static QString line(const TrendingCVE& entry);
 
@@ -86,8 +95,8 @@ struct SaveCVEIntent
 
     CVEEntity cve;
 
-    // The dialog "Saved <id>.".
-    QString perform(AppModel& model) const;
+    // The dialog "Saved <id>.", or notStored when the saved list could not be stored.
+    std::variant<QString, IntentError> perform(AppModel& model) const;
 };
 
 // Presents the pulse map; the application comes to the front.

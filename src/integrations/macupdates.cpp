@@ -112,7 +112,7 @@ MacUpdates::MacUpdates(QUrl site, QNetworkAccessManager& network, Preferences& p
       m_now(std::move(now)), m_open(std::move(open)),
       m_currentVersion(settings.currentVersion.isEmpty() ? u"?"_s : settings.currentVersion),
       m_currentBuild(settings.currentBuild.isEmpty() ? u"0"_s : settings.currentBuild),
-      m_timeout(settings.timeout),
+      m_timeout(settings.timeout), m_platform(settings.platform),
       m_userAgent(VexloClient::userAgentFor(VexloClient::bundleVersion(), m_site))
 {
 }
@@ -139,12 +139,21 @@ MacUpdates::~MacUpdates()
 MacUpdates::Settings MacUpdates::buildSettings()
 {
     return {QString::fromUtf8(VEXLO_VERSION), QString::fromUtf8(VEXLO_BUILD_NUMBER),
-            std::chrono::milliseconds(20'000)};
+            std::chrono::milliseconds(20'000), buildPlatform()};
 }
 
-QUrl MacUpdates::manifestFor(const QUrl& site)
+MacUpdates::Platform MacUpdates::buildPlatform()
 {
-    return withPath(site, u"/downloads/mac.json"_s);
+#ifdef Q_OS_MACOS
+    return Platform::mac;
+#else
+    return Platform::linuxDesktop;
+#endif
+}
+
+QUrl MacUpdates::manifestFor(const QUrl& site, Platform platform)
+{
+    return withPath(site, platform == Platform::mac ? u"/downloads/mac.json"_s : u"/downloads/linux.json"_s);
 }
 
 QUrl MacUpdates::pageFor(const QUrl& site)
@@ -200,14 +209,17 @@ QString MacUpdates::outcomeID() const
     return m_outcome ? m_outcome->id() : QString();
 }
 
-MacUpdates::Alert MacUpdates::alertFor(const Outcome& outcome, const QString& currentVersion)
+MacUpdates::Alert MacUpdates::alertFor(const Outcome& outcome, const QString& currentVersion,
+                                       Platform platform)
 {
     switch (outcome.kind) {
     case Outcome::Case::available:
         return {
             u"A new version of vexlo"_s,
             u"vexlo "_s + outcome.release.version + u" is ready on vexlo (you have "_s + currentVersion +
-                u"). Download it and drag it to Applications to replace this one."_s,
+                (platform == Platform::mac
+                     ? u"). Download it and drag it to Applications to replace this one."_s
+                     : u"). Download it and install it with your package manager to replace this one."_s),
             {Button{u"Download"_s, ButtonRole::normal, true}, Button{u"Later"_s, ButtonRole::cancel, false}}};
     case Outcome::Case::upToDate:
         return {u"You're up to date"_s,
@@ -223,19 +235,19 @@ MacUpdates::Alert MacUpdates::alertFor(const Outcome& outcome, const QString& cu
 
 QString MacUpdates::alertTitle() const
 {
-    return m_outcome ? alertFor(*m_outcome, m_currentVersion).title : QString();
+    return m_outcome ? alertFor(*m_outcome, m_currentVersion, m_platform).title : QString();
 }
 
 QString MacUpdates::alertMessage() const
 {
-    return m_outcome ? alertFor(*m_outcome, m_currentVersion).message : QString();
+    return m_outcome ? alertFor(*m_outcome, m_currentVersion, m_platform).message : QString();
 }
 
 QStringList MacUpdates::alertButtons() const
 {
     QStringList titles;
     if (m_outcome) {
-        for (const Button& button : alertFor(*m_outcome, m_currentVersion).buttons)
+        for (const Button& button : alertFor(*m_outcome, m_currentVersion, m_platform).buttons)
             titles.append(button.title);
     }
     return titles;
@@ -253,7 +265,7 @@ void MacUpdates::choose(int button)
 {
     if (!m_outcome)
         return;
-    const Alert alert = alertFor(*m_outcome, m_currentVersion);
+    const Alert alert = alertFor(*m_outcome, m_currentVersion, m_platform);
     const bool download =
         button >= 0 && button < alert.buttons.size() && alert.buttons[button].opensDownloadPage;
     setOutcome(std::nullopt);
@@ -266,7 +278,7 @@ void MacUpdates::dismiss()
     setOutcome(std::nullopt);
 }
 
-QCoro::Task<std::optional<MacUpdates::Release>> MacUpdates::fetch()
+QCoro::Task<MacUpdates::Fetched> MacUpdates::fetch()
 {
     QNetworkRequest request(manifest());
     request.setRawHeader("User-Agent", m_userAgent.toUtf8());
@@ -315,23 +327,28 @@ QCoro::Task<std::optional<MacUpdates::Release>> MacUpdates::fetch()
     co_await ReplyEnd{reply, &context};
     deadline.stop();
 
-    if (failed || !reply || reply->error() != QNetworkReply::NoError ||
-        reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
-        co_return std::nullopt;
+    const int status = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+    if (failed || !reply || reply->error() != QNetworkReply::NoError || status != 200)
+        co_return Fetched{std::nullopt, status == 404};
     body += reply->read(maximumManifestSize + 1 - body.size());
     if (body.size() > maximumManifestSize)
-        co_return std::nullopt;
-    co_return Release::decode(body);
+        co_return Fetched{};
+    co_return Fetched{Release::decode(body)};
 }
 
 QCoro::Task<> MacUpdates::checkNow()
 {
     const QPointer<MacUpdates> self(this);
-    const std::optional<Release> release = co_await fetch();
+    const Fetched fetched = co_await fetch();
     if (!self || m_closing)
         co_return;
+    const std::optional<Release>& release = fetched.release;
     if (!release) {
-        setOutcome(Outcome::unreachable());
+        // The Linux manifest is missing while the site has no Linux build: the site was
+        // reached and has nothing newer, which is not a failure to reach it.
+        setOutcome(fetched.notFound && m_platform == Platform::linuxDesktop
+                       ? Outcome::upToDate(m_currentVersion)
+                       : Outcome::unreachable());
         co_return;
     }
     m_preferences->setMacUpdateCheckedAt(m_now());
@@ -348,7 +365,7 @@ QCoro::Task<> MacUpdates::checkInBackground()
             co_return;
     }
     const QPointer<MacUpdates> self(this);
-    const std::optional<Release> release = co_await fetch();
+    const std::optional<Release> release = (co_await fetch()).release;
     if (!self || m_closing || !release)
         co_return;
     m_preferences->setMacUpdateCheckedAt(m_now());

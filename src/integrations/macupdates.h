@@ -18,10 +18,11 @@ class Preferences;
 class QNetworkAccessManager;
 class QNetworkReply;
 
-// Checks the site's manifest for a newer desktop build. Two ways in: a quiet check when the
-// window is shown (at most once per 20 hours, each build offered only once) and an explicit
-// check from the menu that always reports. The result is published as `outcome`; the alert view
-// shows it and clears it through `dismiss()` or `choose()`.
+// Checks the site's manifest for a newer desktop build of this platform: the Mac build reads the
+// Mac manifest, the Linux build the Linux one beside it, so neither is offered the other's build.
+// Two ways in: a quiet check when the window is shown (at most once per 20 hours, each build
+// offered only once) and an explicit check from the menu that always reports. The result is
+// published as `outcome`; the alert view shows it and clears it through `dismiss()` or `choose()`.
 //
 // Main thread only. Both checks may overlap; whichever finishes last sets the outcome. The checker
 // may be destroyed, before or after its network manager, while a check waits: the check then
@@ -72,6 +73,13 @@ public:
         bool operator==(const Outcome&) const = default;
     };
 
+    // Whose manifest is read and how the alert words the download.
+    enum class Platform
+    {
+        mac,
+        linuxDesktop // not `linux`: GNU modes predefine that name as a macro
+    };
+
     enum class ButtonRole
     {
         normal,
@@ -107,6 +115,7 @@ public:
         QString currentVersion; // "?" when empty
         QString currentBuild;   // "0" when empty
         std::chrono::milliseconds timeout{20'000};
+        Platform platform = buildPlatform();
     };
 
     // `site` is the service's address without a path; `network` and `preferences` are not owned
@@ -119,11 +128,13 @@ public:
     ~MacUpdates() override;
 
     static Settings buildSettings();
+    // The platform this program was built for.
+    static Platform buildPlatform();
 
-    // <site>/downloads/mac.json and <site>/apps.
-    static QUrl manifestFor(const QUrl& site);
+    // <site>/downloads/mac.json or <site>/downloads/linux.json, and <site>/apps.
+    static QUrl manifestFor(const QUrl& site, Platform platform);
     static QUrl pageFor(const QUrl& site);
-    QUrl manifest() const { return manifestFor(m_site); }
+    QUrl manifest() const { return manifestFor(m_site, m_platform); }
     QUrl page() const { return pageFor(m_site); }
 
     // Runs of ASCII digits compare by value, everything else by code unit: 10 > 9, 1.10 > 1.9.
@@ -139,7 +150,8 @@ public:
     QString outcomeID() const;
 
     // What the alert shows for an outcome.
-    static Alert alertFor(const Outcome& outcome, const QString& currentVersion);
+    static Alert alertFor(const Outcome& outcome, const QString& currentVersion, Platform platform);
+    Platform platform() const { return m_platform; }
     QString alertTitle() const;
     QString alertMessage() const;
     QStringList alertButtons() const;
@@ -162,7 +174,13 @@ Q_SIGNALS:
     void outcomeChanged();
 
 private:
-    QCoro::Task<std::optional<Release>> fetch();
+    struct Fetched
+    {
+        std::optional<Release> release;
+        // The site answered 404: it has no build of this platform to offer.
+        bool notFound = false;
+    };
+    QCoro::Task<Fetched> fetch();
     void setOutcome(std::optional<Outcome> outcome);
 
     QUrl m_site;
@@ -173,6 +191,7 @@ private:
     QString m_currentVersion;
     QString m_currentBuild;
     std::chrono::milliseconds m_timeout;
+    Platform m_platform;
     QString m_userAgent;
     std::optional<Outcome> m_outcome;
     // Replies of fetches in flight, aborted when this object goes.

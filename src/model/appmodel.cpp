@@ -6,13 +6,12 @@
 #include "vexloconfig.h"
 
 #include <QCoro/QCoroCore>
+#include <QFileInfo>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-AppModel* sharedModel = nullptr;
 
 DeepLink::Hosts defaultHosts(const VexloClient& client)
 {
@@ -35,10 +34,9 @@ AppModel::AppModel(Collaborators collaborators, QObject* parent)
         m_saved = m_preferences.savedCVEs();
     m_alerts = m_preferences.alerts();
     m_appearance = m_preferences.appearance();
+    connect(&m_preferences, &Preferences::changed, this, &AppModel::takeStoredPreferences);
 
-    if (m_isDemo) {
-        DemoContent::load(*this);
-    } else {
+    if (!m_isDemo) {
         m_pulse = m_store.restorePulse(m_clock.now());
         m_board = m_store.restoreBoard();
         if (m_pulse)
@@ -49,20 +47,14 @@ AppModel::AppModel(Collaborators collaborators, QObject* parent)
     updateListViews();
 }
 
-AppModel::~AppModel()
-{
-    if (sharedModel == this)
-        sharedModel = nullptr;
-}
+AppModel::~AppModel() = default;
 
-AppModel* AppModel::shared()
+void AppModel::loadDemoContent()
 {
-    return sharedModel;
-}
-
-void AppModel::setShared(AppModel* model)
-{
-    sharedModel = model;
+    if (!m_isDemo)
+        return;
+    DemoContent::load(*this);
+    updateListViews();
 }
 
 void AppModel::start(QCoro::Task<> task)
@@ -188,12 +180,28 @@ void AppModel::setToastText(std::optional<QString> text)
     Q_EMIT toastTextChanged();
 }
 
+namespace {
+
+QString storageProblem(AtomicFile::Outcome outcome, const Preferences& preferences)
+{
+    return AtomicFile::reason(outcome.problem, QFileInfo(preferences.filePath()).fileName());
+}
+
+} // namespace
+
 void AppModel::setSaved(QStringList ids)
 {
     // Persisted on every assignment, as the preference store is the list's home across launches;
     // the preferences themselves leave it alone in demo mode.
-    if (!m_isDemo)
-        m_preferences.setSavedCVEs(ids);
+    if (!m_isDemo) {
+        if (const Preferences::Outcome outcome = m_preferences.setSavedCVEs(ids); !outcome)
+            toast(u"Saved list changed for this session only: "_s + storageProblem(outcome, m_preferences));
+    }
+    adoptSaved(std::move(ids));
+}
+
+void AppModel::adoptSaved(QStringList ids)
+{
     if (m_saved == ids)
         return;
     m_saved = std::move(ids);
@@ -203,7 +211,13 @@ void AppModel::setSaved(QStringList ids)
 
 void AppModel::setAppearance(Appearance appearance)
 {
-    m_preferences.setAppearance(appearance);
+    if (const Preferences::Outcome outcome = m_preferences.setAppearance(appearance); !outcome)
+        toast(u"Setting changed for this session only: "_s + storageProblem(outcome, m_preferences));
+    adoptAppearance(appearance);
+}
+
+void AppModel::adoptAppearance(Appearance appearance)
+{
     if (m_appearance == appearance)
         return;
     m_appearance = appearance;
@@ -212,7 +226,13 @@ void AppModel::setAppearance(Appearance appearance)
 
 void AppModel::setAlerts(AlertPreferences alerts)
 {
-    m_preferences.setAlerts(alerts);
+    if (const Preferences::Outcome outcome = m_preferences.setAlerts(alerts); !outcome)
+        toast(u"Setting changed for this session only: "_s + storageProblem(outcome, m_preferences));
+    adoptAlerts(alerts);
+}
+
+void AppModel::adoptAlerts(AlertPreferences alerts)
+{
     const AlertPreferences previous = m_alerts;
     if (previous == alerts)
         return;
@@ -223,6 +243,44 @@ void AppModel::setAlerts(AlertPreferences alerts)
                             (alerts.newNumberOne && !previous.newNumberOne);
     if (switchedOn)
         startPermissionFlow();
+}
+
+void AppModel::takeStoredPreferences()
+{
+    if (!m_isDemo)
+        adoptSaved(m_preferences.savedCVEs());
+    adoptAppearance(m_preferences.appearance());
+    adoptAlerts(m_preferences.alerts());
+}
+
+std::optional<QString> AppModel::storeSaved(const QString& id, bool saved)
+{
+    if (m_isDemo) {
+        QStringList ids = m_saved;
+        if (saved)
+            ids.prepend(id);
+        else
+            ids.removeAll(id);
+        adoptSaved(std::move(ids));
+        return std::nullopt;
+    }
+    const Preferences::Outcome outcome =
+        saved ? m_preferences.addSavedCVE(id) : m_preferences.removeSavedCVE(id);
+    if (outcome) {
+        adoptSaved(m_preferences.savedCVEs());
+        return std::nullopt;
+    }
+    // The user's action holds until the application ends, on top of what the file holds.
+    QStringList ids = m_preferences.savedCVEs();
+    for (const QString& kept : m_saved) {
+        if (!ids.contains(kept))
+            ids.append(kept);
+    }
+    ids.removeAll(id);
+    if (saved)
+        ids.prepend(id);
+    adoptSaved(std::move(ids));
+    return storageProblem(outcome, m_preferences);
 }
 
 void AppModel::setNotificationStatus(NotificationCenter::AuthorizationStatus status)

@@ -110,14 +110,14 @@ public:
     static constexpr Seconds spotlightDebounce{3};
     static constexpr Seconds backgroundRefreshDelay{1800};
 
-    // Reads the preferences, then loads demo content or restores the snapshot and builds the list.
+    // Reads the preferences, then restores the snapshot and builds the list; in demo mode the
+    // list stays empty until loadDemoContent().
     explicit AppModel(Collaborators collaborators, QObject* parent = nullptr);
     ~AppModel() override;
 
-    // The process's instance, for entry points only (window handlers, D-Bus, CLI, notification
-    // taps). The composition root sets it once; it is null before that.
-    static AppModel* shared();
-    static void setShared(AppModel* model);
+    // Demo mode: fills the model with the shipped documents, saves the demo's picks and opens the
+    // launch screen. Nothing outside demo mode. The composition root calls it once.
+    void loadDemoContent();
 
     // --- Observable state -------------------------------------------------------------------
     const std::optional<Pulse>& pulse() const { return m_pulse; }
@@ -186,12 +186,20 @@ public:
     void scheduleBackgroundRefresh();
     // One background run, called when the scheduler wakes the application.
     QCoro::Task<> backgroundRefresh();
+    // Whether a background run could post anything: an alert switch is on, notifications are
+    // allowed (as last read) and, for the saved rule, something is saved. Never in demo mode.
+    bool canAlert() const;
 
     // --- List, selection, saved ----------------------------------------------------------------
     // The first entry with exactly this identifier.
     std::optional<TrendingCVE> cve(const QString& id) const;
     Q_INVOKABLE void select(const QString& id);
+    // Saves an unsaved CVE, unsaves a saved one; the stored list takes the change as one
+    // operation. When it cannot be stored the change holds for this run and a toast says so.
     Q_INVOKABLE void toggleSaved(const QString& id);
+    // Saves `id` unless it is saved already (the save action); stores it again when it is saved
+    // here but not in the file. The reason it could not be stored, if so.
+    std::optional<QString> save(const QString& id);
     // Shows `text` for 2.2 seconds; a newer toast replaces the older one and its timer.
     Q_INVOKABLE void toast(const QString& text);
     // Runs `action` now, or 0.55 seconds later when something is being dismissed.
@@ -267,6 +275,16 @@ private:
     void setToastText(std::optional<QString> text);
     void setNotificationStatus(NotificationCenter::AuthorizationStatus status);
     void updateListViews();
+    // Adds `id` to the stored list or takes it out, and takes the list as stored; the reason when
+    // it could not be stored, the change then made to the list here alone.
+    std::optional<QString> storeSaved(const QString& id, bool saved);
+    // toggleSaved for a CVE not saved yet.
+    std::optional<QString> saveNew(const QString& id);
+    void adoptSaved(QStringList ids);
+    // The saved list and the settings as the file holds them after a change from outside.
+    void takeStoredPreferences();
+    void adoptAppearance(Appearance appearance);
+    void adoptAlerts(AlertPreferences alerts);
 
     VexloClient& m_client;
     SnapshotStore m_store;

@@ -23,6 +23,14 @@ QStringList asSortedList(const QSet<QString>& set)
 
 } // namespace
 
+bool AppModel::canAlert() const
+{
+    if (m_isDemo || !notificationsAllowed())
+        return false;
+    return (m_alerts.savedHeatingUp && !m_saved.isEmpty()) || m_alerts.exploitedInTopTen ||
+           m_alerts.newNumberOne;
+}
+
 QCoro::Task<> AppModel::backgroundRefresh()
 {
     QPointer<AppModel> self(this);

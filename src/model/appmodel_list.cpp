@@ -21,24 +21,34 @@ void AppModel::select(const QString& id)
 
 void AppModel::toggleSaved(const QString& id)
 {
-    if (const qsizetype at = m_saved.indexOf(id); at >= 0) {
-        QStringList saved = m_saved;
-        saved.removeAt(at);
-        setSaved(std::move(saved));
-        toast(u"Removed "_s + id + u" from Saved"_s);
-        scheduleSpotlight();
+    if (!m_saved.contains(id)) {
+        saveNew(id);
         return;
     }
+    const std::optional<QString> problem = storeSaved(id, false);
+    toast(problem ? u"Removed "_s + id + u" for this session only: "_s + *problem
+                  : u"Removed "_s + id + u" from Saved"_s);
+    scheduleSpotlight();
+}
 
-    QStringList saved = m_saved;
-    saved.prepend(id);
-    setSaved(std::move(saved));
-    toast(m_alerts.savedHeatingUp && notificationsAllowed() ? u"Saved. You'll hear when it heats up."_s
-                                                            : u"Saved "_s + id);
+std::optional<QString> AppModel::save(const QString& id)
+{
+    return m_saved.contains(id) ? storeSaved(id, true) : saveNew(id);
+}
+
+std::optional<QString> AppModel::saveNew(const QString& id)
+{
+    const std::optional<QString> problem = storeSaved(id, true);
+    if (problem)
+        toast(u"Saved "_s + id + u" for this session only: "_s + *problem);
+    else
+        toast(m_alerts.savedHeatingUp && notificationsAllowed() ? u"Saved. You'll hear when it heats up."_s
+                                                                : u"Saved "_s + id);
     if (m_alerts.savedHeatingUp &&
         m_notificationStatus == NotificationCenter::AuthorizationStatus::notDetermined)
         startPermissionFlow();
     scheduleSpotlight();
+    return problem;
 }
 
 void AppModel::toast(const QString& text)

@@ -2,6 +2,7 @@
 
 #include "feed/dates.h"
 #include "labels.h"
+#include "links.h"
 #include "visuals/counttext.h"
 #include "visuals/pulsechart.h"
 
@@ -233,7 +234,23 @@ Button copyLink()
 QString sharedText(const std::optional<TrendingCVE>& cve, const QString& id, const std::optional<QUrl>& url)
 {
     const QString text = shareText(cve, id);
-    return url ? text + u' ' + url->toString() : text;
+    return url ? text + u' ' + linkText(*url) : text;
+}
+
+QString sharedToast(const QString& id, bool withLink)
+{
+    return withLink ? u"Copied the share text and link for "_s + id
+                    : u"Copied the share text for "_s + id + u". It has no Tarvik link."_s;
+}
+
+QString linkText(const QUrl& url)
+{
+    return Links::displayText(url);
+}
+
+bool hasRecordPage(const QString& id)
+{
+    return Links::tarvik(id).has_value();
 }
 
 QString figureAccessibilityLabel(const Figure& figure)
@@ -263,16 +280,23 @@ QString symbol(const Report& report)
 QStringList meta(const Report& report, Time now)
 {
     QStringList parts{Report::rawValue(report.kind)};
-    if (const std::optional<QString>& source = report.label ? report.label : report.domain)
-        parts.append(u"· "_s + *source);
+    if (report.label)
+        parts.append(u"· "_s + *report.label);
+    else if (report.domain)
+        parts.append(u"· "_s + Links::displayHost(*report.domain));
     if (report.publishedAt)
         parts.append(u"· "_s + Format::age(*report.publishedAt, now));
     return parts;
 }
 
+std::optional<QUrl> link(const Report& report)
+{
+    return Links::openable(report.url);
+}
+
 QString accessibilityHint(const Report& report)
 {
-    return report.url ? u"Opens the article"_s : QString();
+    return link(report) ? u"Opens the article"_s : QString();
 }
 
 QString accessibilityLabel(const Report& report, Time now)
@@ -287,13 +311,19 @@ QString accessibilityLabel(const Report& report, Time now)
 
 namespace PublisherLogo {
 
+QString text(const QString& domain)
+{
+    return Links::displayHost(domain);
+}
+
 QString initial(const QString& domain)
 {
-    if (domain.isEmpty())
+    const QString shown = text(domain);
+    if (shown.isEmpty())
         return QString();
     // A whole character, even when it lies outside the basic plane.
-    const qsizetype length = domain.at(0).isHighSurrogate() && domain.size() > 1 ? 2 : 1;
-    return domain.first(length).toUpper();
+    const qsizetype length = shown.at(0).isHighSurrogate() && shown.size() > 1 ? 2 : 1;
+    return shown.first(length).toUpper();
 }
 
 } // namespace PublisherLogo

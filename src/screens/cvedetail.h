@@ -107,21 +107,35 @@ Button copyShareText(); // "Copy Share Text"
 Button copyLink();      // "Copy Link"
 // What "Copy Share Text" puts on the clipboard; the message alone without an address.
 QString sharedText(const std::optional<TrendingCVE>& cve, const QString& id, const std::optional<QUrl>& url);
+// Its confirmation says whether the address went with the message.
+QString sharedToast(const QString& id, bool withLink);
+// What "Copy Link" puts on the clipboard.
+QString linkText(const QUrl& url);
+
+// An identifier that cannot form the record's address has nothing to open or copy as a link:
+// "CVE record on Tarvik", "Open on Tarvik" and "Copy Link" are disabled for it.
+bool hasRecordPage(const QString& id);
 
 } // namespace CVEDetail
 
 namespace ReportRow {
 QString title(const Report& report);  // "Untitled" without one
 QString symbol(const Report& report); // "bubble.left" or "link"
-// The meta row's parts: the kind, then "· label" (or domain), then "· age".
+// The meta row's parts: the kind, then "· label" (or domain, as `Links::displayHost` shows it),
+// then "· age".
 QStringList meta(const Report& report, Time now);
-QString accessibilityHint(const Report& report); // empty without an address
+// The address the row opens: none without one, or when it may not be opened (`Links::isOpenable`);
+// such a row stays, without its arrow, and is no button.
+std::optional<QUrl> link(const Report& report);
+QString accessibilityHint(const Report& report); // empty without a link
 // The row reads as one element: the title, then the meta row's parts.
 QString accessibilityLabel(const Report& report, Time now);
 } // namespace ReportRow
 
 namespace PublisherLogo {
-QString initial(const QString& domain); // the first character, upper case
+// The chip's text: the domain as `Links::displayHost` shows it.
+QString text(const QString& domain);
+QString initial(const QString& domain); // the first character of the chip's text, upper case
 inline double cornerRadius(double size)
 {
     return size * 0.22;

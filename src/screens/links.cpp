@@ -2,6 +2,10 @@
 
 #include "vexloconfig.h"
 
+#include <algorithm>
+#include <QStringList>
+#include <QStringTokenizer>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace Links {
@@ -51,9 +55,66 @@ std::optional<QUrl> publisherPage(const QString& section, const QString& segment
         return std::nullopt;
     const QUrl url = parse(publisherText() + section + u'/' + segment + trackingSuffix());
     const QString expectedPath = parse(publisherText()).path() + section + u'/' + segment;
-    if (!url.isValid() || url.path() != expectedPath || url.query() != trackingQuery() || url.hasFragment())
+    if (!isOpenable(url) || url.path() != expectedPath || url.query() != trackingQuery() || url.hasFragment())
         return std::nullopt;
     return url;
+}
+
+// Writing systems that one name combines by nature, each also with Latin: Japanese (Han and
+// the two kana), Chinese with Bopomofo, Korean (Han and Hangul). Browsers read these as one.
+bool isOneWritingSystem(const QList<QChar::Script>& scripts)
+{
+    static const QList<QList<QChar::Script>> combined{
+        {QChar::Script_Latin, QChar::Script_Han, QChar::Script_Hiragana, QChar::Script_Katakana},
+        {QChar::Script_Latin, QChar::Script_Han, QChar::Script_Bopomofo},
+        {QChar::Script_Latin, QChar::Script_Han, QChar::Script_Hangul}};
+    if (scripts.size() <= 1)
+        return true;
+    for (const QList<QChar::Script>& allowed : combined) {
+        if (std::all_of(scripts.begin(), scripts.end(), [&](QChar::Script s) { return allowed.contains(s); }))
+            return true;
+    }
+    return false;
+}
+
+// Digits, hyphens and combining marks belong to no script of their own and join their
+// neighbours'; a character of no known script (unassigned, private use) is never taken as one.
+bool hasOneScript(QStringView label)
+{
+    QList<QChar::Script> scripts;
+    for (const char32_t c : label.toUcs4()) {
+        const QChar::Script script = QChar::script(c);
+        if (script == QChar::Script_Common || script == QChar::Script_Inherited)
+            continue;
+        if (script == QChar::Script_Unknown)
+            return false;
+        if (!scripts.contains(script))
+            scripts.append(script);
+    }
+    return isOneWritingSystem(scripts);
+}
+
+bool isASCII(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+QString displayLabel(QStringView label)
+{
+    // An ASCII label is shown as it stands, unless it is the encoded form of a Unicode one.
+    QString unicode = label.toString();
+    if (isASCII(label)) {
+        if (!label.startsWith(u"xn--", Qt::CaseInsensitive))
+            return unicode;
+        unicode = QUrl::fromAce(label.toLatin1().toLower(), QUrl::IgnoreIDNWhitelist);
+        if (isASCII(unicode))
+            return label.toString();
+    }
+    if (hasOneScript(unicode))
+        return unicode;
+    const QByteArray ace = QUrl::toAce(unicode, QUrl::IgnoreIDNWhitelist);
+    // A label that has no encoded form is no valid name either: its bytes, escaped.
+    return QString::fromLatin1(ace.isEmpty() ? QUrl::toPercentEncoding(unicode) : ace);
 }
 
 } // namespace
@@ -127,9 +188,52 @@ std::optional<QUrl> logo(QStringView domain)
             return std::nullopt;
     }
     const QUrl url = parse(siteText() + u"logo/"_s + QString::fromLatin1(encoded));
-    if (!url.isValid())
+    if (!isOpenable(url))
         return std::nullopt;
     return url;
+}
+
+bool isOpenable(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme();
+    if (scheme.compare(u"http", Qt::CaseInsensitive) != 0 &&
+        scheme.compare(u"https", Qt::CaseInsensitive) != 0)
+        return false;
+    return url.toEncoded().size() <= maxLinkLength;
+}
+
+std::optional<QUrl> openable(const std::optional<QUrl>& url)
+{
+    if (!url || !isOpenable(*url))
+        return std::nullopt;
+    return url;
+}
+
+QString displayHost(QStringView host)
+{
+    QStringList labels;
+    for (const QStringView label : QStringTokenizer(host, u'.'))
+        labels.append(displayLabel(label));
+    return labels.join(u'.');
+}
+
+QString displayText(const QUrl& url)
+{
+    const QString text = url.toString();
+    const QString host = url.host();
+    if (host.isEmpty())
+        return text;
+    // The text begins with the scheme and the authority; only the host in it is replaced. Qt
+    // writes it decoded or encoded by its own list of domains, not by what the name looks like.
+    auto bracketed = [&](const QString& h) { return host.contains(u':') ? u'[' + h + u']' : h; };
+    const QString start =
+        url.scheme() + u"://"_s + (url.userInfo().isEmpty() ? QString() : url.userInfo() + u'@');
+    const QString prefix = start + bracketed(host);
+    if (!text.startsWith(prefix))
+        return url.toString(QUrl::FullyEncoded);
+    return start + bracketed(displayHost(host)) + text.mid(prefix.size());
 }
 
 } // namespace Links

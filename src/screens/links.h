@@ -37,4 +37,19 @@ QUrl tarvik(const TVIRecord& record);
 // becomes %20, a slash stays). None for an empty domain, broken text, or a "." or ".." segment.
 std::optional<QUrl> logo(QStringView domain);
 
+// The longest address the window offers to open or loads: every browser and opener takes it.
+inline constexpr qsizetype maxLinkLength = 8 * 1024;
+// Whether the window may hand `url` to the browser: an http or https address with a host, no
+// longer than `maxLinkLength` encoded. A browser reads a host-less "http:evil.test/x" as a
+// request to evil.test, a host the page never showed.
+bool isOpenable(const QUrl& url);
+std::optional<QUrl> openable(const std::optional<QUrl>& url);
+
+// A host as it may be shown, in Share texts too: each label that mixes scripts (a Cyrillic "а"
+// among Latin letters) in its ASCII form ("xn--..."), so it cannot pass for another site; a
+// label of one script reads as Unicode, whichever form the host came in.
+QString displayHost(QStringView host);
+// An address as it may be shown or copied: its host as `displayHost` gives it.
+QString displayText(const QUrl& url);
+
 } // namespace Links

@@ -1,5 +1,7 @@
 #include "menucommands.h"
 
+#include "cvedetail.h"
+
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -63,15 +65,15 @@ QString cveMenuTitle()
 QList<Item> cveMenu(const QString& selectedID, bool selectedIsSaved)
 {
     const bool hasSelection = !selectedID.isEmpty();
-    return {
-        item(Command::next, u"Next"_s, QKeySequence(Qt::CTRL | Qt::Key_Down)),
-        item(Command::previous, u"Previous"_s, QKeySequence(Qt::CTRL | Qt::Key_Up)),
-        separator(),
-        item(Command::toggleSaved, hasSelection && selectedIsSaved ? u"Remove from Saved"_s : u"Save"_s,
-             QKeySequence(Qt::CTRL | Qt::Key_S), hasSelection),
-        item(Command::openOnTarvik, u"Open on Tarvik"_s, QKeySequence(Qt::CTRL | Qt::Key_O), hasSelection),
-        item(Command::copyID, u"Copy CVE ID"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-             hasSelection)};
+    return {item(Command::next, u"Next"_s, QKeySequence(Qt::CTRL | Qt::Key_Down)),
+            item(Command::previous, u"Previous"_s, QKeySequence(Qt::CTRL | Qt::Key_Up)),
+            separator(),
+            item(Command::toggleSaved, hasSelection && selectedIsSaved ? u"Remove from Saved"_s : u"Save"_s,
+                 QKeySequence(Qt::CTRL | Qt::Key_S), hasSelection),
+            item(Command::openOnTarvik, u"Open on Tarvik"_s, QKeySequence(Qt::CTRL | Qt::Key_O),
+                 hasSelection && CVEDetail::hasRecordPage(selectedID)),
+            item(Command::copyID, u"Copy CVE ID"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                 hasSelection)};
 }
 
 std::optional<QString> move(const QStringList& visibleIDs, const QString& selectedID, int step)

@@ -45,7 +45,8 @@ Item quit();
 QString pulseMenuTitle(); // "Pulse"
 QList<Item> pulseMenu();
 QString cveMenuTitle(); // "CVE"
-// The save, open and copy items need a selection; the save title follows the saved state.
+// The save, open and copy items need a selection, the open item one that has a record page;
+// the save title follows the saved state.
 QList<Item> cveMenu(const QString& selectedID, bool selectedIsSaved);
 
 // The identifier to select after stepping `step` through the visible list, clamped at both

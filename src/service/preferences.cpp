@@ -1,7 +1,9 @@
 #include "preferences.h"
 
 #include <QDateTime>
-#include <QSettings>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QStandardPaths>
 #include <QVariant>
 
@@ -116,11 +118,11 @@ LaunchSwitches LaunchSwitches::fromArguments(const QStringList& arguments, Launc
 }
 
 Preferences::Preferences(const QString& filePath, const QStringList& arguments)
-    : m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
+    : m_filePath(filePath), m_values(PreferencesFile::read(filePath))
 {
     LaunchSwitches stored;
-    stored.demo = storedFlag(m_settings->value(demoKey)).value_or(false);
-    const QVariant screen = m_settings->value(screenKey);
+    stored.demo = storedFlag(m_values.value(demoKey)).value_or(false);
+    const QVariant screen = m_values.value(screenKey);
     if (screen.typeId() == QMetaType::QString)
         stored.screen = screen.toString();
     m_launch = LaunchSwitches::fromArguments(arguments, stored);
@@ -133,66 +135,139 @@ QString Preferences::defaultFilePath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/vexlo.conf"_s;
 }
 
+Preferences::Outcome
+Preferences::update(const std::function<PreferencesFile::Changes(const PreferencesFile::Values&)>& change)
+{
+    PreferencesFile::Written written = PreferencesFile::update(m_filePath, change);
+    const bool changedOutside = written.values != m_values;
+    m_values = std::move(written.values);
+    // What others wrote before this write is news to whoever shows the values.
+    if (changedOutside && m_watcher)
+        Q_EMIT changed();
+    return written.outcome;
+}
+
+void Preferences::watch()
+{
+    if (m_watcher)
+        return;
+    m_watcher = new QFileSystemWatcher(this);
+    // The file is replaced by a rename at every write, so its folder is watched as well.
+    const auto onChange = [this] {
+        watchFile();
+        if (reload())
+            Q_EMIT changed();
+    };
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, onChange);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, onChange);
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    QDir().mkpath(folder);
+    m_watcher->addPath(folder);
+    watchFile();
+}
+
+void Preferences::watchFile()
+{
+    if (m_watcher && QFileInfo::exists(m_filePath) && !m_watcher->files().contains(m_filePath))
+        m_watcher->addPath(m_filePath);
+}
+
+bool Preferences::reload()
+{
+    PreferencesFile::Values values = PreferencesFile::read(m_filePath);
+    if (values == m_values)
+        return false;
+    m_values = std::move(values);
+    return true;
+}
+
 QStringList Preferences::savedCVEs() const
 {
     if (m_launch.demo)
         return {};
-    return storedTexts(m_settings->value(savedKey));
+    return storedTexts(m_values.value(savedKey));
 }
 
-void Preferences::setSavedCVEs(const QStringList& ids)
+Preferences::Outcome Preferences::setSavedCVEs(const QStringList& ids)
 {
     if (m_launch.demo)
-        return;
-    m_settings->setValue(savedKey, ids);
-    m_settings->sync();
+        return {};
+    return update([&](const PreferencesFile::Values&) { return PreferencesFile::Changes{{savedKey, ids}}; });
+}
+
+Preferences::Outcome Preferences::addSavedCVE(const QString& id)
+{
+    if (m_launch.demo)
+        return {};
+    return update([&](const PreferencesFile::Values& stored) {
+        QStringList ids = storedTexts(stored.value(savedKey));
+        if (ids.contains(id))
+            return PreferencesFile::Changes{};
+        ids.prepend(id);
+        return PreferencesFile::Changes{{savedKey, ids}};
+    });
+}
+
+Preferences::Outcome Preferences::removeSavedCVE(const QString& id)
+{
+    if (m_launch.demo)
+        return {};
+    return update([&](const PreferencesFile::Values& stored) {
+        QStringList ids = storedTexts(stored.value(savedKey));
+        if (ids.removeAll(id) == 0)
+            return PreferencesFile::Changes{};
+        return PreferencesFile::Changes{{savedKey, ids}};
+    });
 }
 
 Appearance Preferences::appearance() const
 {
-    const QVariant value = m_settings->value(appearanceKey);
+    const QVariant value = m_values.value(appearanceKey);
     if (value.typeId() != QMetaType::QString)
         return Appearance::system;
     return AppearanceText::fromRawValue(value.toString()).value_or(Appearance::system);
 }
 
-void Preferences::setAppearance(Appearance appearance)
+Preferences::Outcome Preferences::setAppearance(Appearance appearance)
 {
-    m_settings->setValue(appearanceKey, AppearanceText::rawValue(appearance));
-    m_settings->sync();
+    return update([&](const PreferencesFile::Values&) {
+        return PreferencesFile::Changes{{appearanceKey, AppearanceText::rawValue(appearance)}};
+    });
 }
 
 AlertPreferences Preferences::alerts() const
 {
     AlertPreferences alerts;
-    alerts.savedHeatingUp = storedFlag(m_settings->value(alertSavedKey)).value_or(true);
-    alerts.exploitedInTopTen = storedFlag(m_settings->value(alertKEVKey)).value_or(false);
-    alerts.newNumberOne = storedFlag(m_settings->value(alertTopKey)).value_or(false);
+    alerts.savedHeatingUp = storedFlag(m_values.value(alertSavedKey)).value_or(true);
+    alerts.exploitedInTopTen = storedFlag(m_values.value(alertKEVKey)).value_or(false);
+    alerts.newNumberOne = storedFlag(m_values.value(alertTopKey)).value_or(false);
     return alerts;
 }
 
-void Preferences::setAlerts(const AlertPreferences& alerts)
+Preferences::Outcome Preferences::setAlerts(const AlertPreferences& alerts)
 {
-    m_settings->setValue(alertSavedKey, alerts.savedHeatingUp);
-    m_settings->setValue(alertKEVKey, alerts.exploitedInTopTen);
-    m_settings->setValue(alertTopKey, alerts.newNumberOne);
-    m_settings->sync();
+    return update([&](const PreferencesFile::Values&) {
+        return PreferencesFile::Changes{{alertSavedKey, alerts.savedHeatingUp},
+                                        {alertKEVKey, alerts.exploitedInTopTen},
+                                        {alertTopKey, alerts.newNumberOne}};
+    });
 }
 
 QStringList Preferences::alertsSent() const
 {
-    return storedTexts(m_settings->value(alertsSentKey));
+    return storedTexts(m_values.value(alertsSentKey));
 }
 
-void Preferences::setAlertsSent(const QStringList& entries)
+Preferences::Outcome Preferences::setAlertsSent(const QStringList& entries)
 {
-    m_settings->setValue(alertsSentKey, entries);
-    m_settings->sync();
+    return update([&](const PreferencesFile::Values&) {
+        return PreferencesFile::Changes{{alertsSentKey, entries}};
+    });
 }
 
 std::optional<Time> Preferences::macUpdateCheckedAt() const
 {
-    const QVariant value = m_settings->value(checkedAtKey);
+    const QVariant value = m_values.value(checkedAtKey);
     QDateTime time;
     if (value.typeId() == QMetaType::QDateTime)
         time = value.toDateTime();
@@ -203,24 +278,26 @@ std::optional<Time> Preferences::macUpdateCheckedAt() const
     return Time(std::chrono::milliseconds(time.toMSecsSinceEpoch()));
 }
 
-void Preferences::setMacUpdateCheckedAt(Time time)
+Preferences::Outcome Preferences::setMacUpdateCheckedAt(Time time)
 {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
-    m_settings->setValue(checkedAtKey,
-                         QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs));
-    m_settings->sync();
+    const QString text = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs);
+    return update([&](const PreferencesFile::Values&) {
+        return PreferencesFile::Changes{{checkedAtKey, text}};
+    });
 }
 
 std::optional<QString> Preferences::macUpdateOffered() const
 {
-    const QVariant value = m_settings->value(offeredKey);
+    const QVariant value = m_values.value(offeredKey);
     if (value.typeId() != QMetaType::QString)
         return std::nullopt;
     return value.toString();
 }
 
-void Preferences::setMacUpdateOffered(const QString& build)
+Preferences::Outcome Preferences::setMacUpdateOffered(const QString& build)
 {
-    m_settings->setValue(offeredKey, build);
-    m_settings->sync();
+    return update([&](const PreferencesFile::Values&) {
+        return PreferencesFile::Changes{{offeredKey, build}};
+    });
 }

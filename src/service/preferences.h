@@ -1,15 +1,18 @@
 #pragma once
 
 #include "feed/time.h"
+#include "service/atomicfile.h"
+#include "service/preferencesfile.h"
 
 #include <array>
 #include <memory>
 #include <optional>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
-class QSettings;
+class QFileSystemWatcher;
 
 enum class Appearance
 {
@@ -54,49 +57,74 @@ struct LaunchSwitches
 };
 
 // The user's choices, kept in $XDG_CONFIG_HOME/vexlo.conf (~/.config/vexlo.conf). Reads never fail:
-// a missing or odd value reads as its default. Every write is flushed at once; failures are silent.
+// a missing or odd value reads as its default. Every write goes to the file at once, as a
+// read-modify-write of its own keys on the file as it is then (see PreferencesFile), and says
+// whether it was stored; a failed write changes nothing, in the file or here.
 //
 // The file has no types of its own, so a flag reads as a boolean only when it is stored as
 // "true" or "false"; any other text is "not a boolean" (for "alertSaved" that means on, for the
 // other flags off). A list written with one element reads back as that element.
-class Preferences
+class Preferences : public QObject
 {
+    Q_OBJECT
+
 public:
+    using Outcome = AtomicFile::Outcome;
+
     // `arguments` are the program's arguments; the launch switches given there win over any
     // stored in the file, as the original platform's argument domain does. In demo mode
     // "savedCVEs" is neither read (it reads as empty) nor written.
     explicit Preferences(const QString& filePath = defaultFilePath(), const QStringList& arguments = {});
-    ~Preferences();
-    Preferences(const Preferences&) = delete;
-    Preferences& operator=(const Preferences&) = delete;
+    ~Preferences() override;
 
     static QString defaultFilePath();
+    const QString& filePath() const { return m_filePath; }
 
     // "VexloDemo" and "VexloScreen", read once at construction.
     const LaunchSwitches& launchSwitches() const { return m_launch; }
     bool demoMode() const { return m_launch.demo; }
 
     QStringList savedCVEs() const;
-    void setSavedCVEs(const QStringList& ids);
+    // Replaces the whole list.
+    Outcome setSavedCVEs(const QStringList& ids);
+    // Put first in, or taken out of, the list as stored at this moment; what other processes
+    // saved meanwhile stays.
+    Outcome addSavedCVE(const QString& id);
+    Outcome removeSavedCVE(const QString& id);
 
     Appearance appearance() const;
-    void setAppearance(Appearance appearance);
+    Outcome setAppearance(Appearance appearance);
 
     AlertPreferences alerts() const;
     // Writes all three keys.
-    void setAlerts(const AlertPreferences& alerts);
+    Outcome setAlerts(const AlertPreferences& alerts);
 
     // Entries "yyyy-MM-dd|kind|CVE-…" of the alerts already posted.
     QStringList alertsSent() const;
-    void setAlertsSent(const QStringList& entries);
+    Outcome setAlertsSent(const QStringList& entries);
 
     // The update checker's own keys.
     std::optional<Time> macUpdateCheckedAt() const;
-    void setMacUpdateCheckedAt(Time time);
+    Outcome setMacUpdateCheckedAt(Time time);
     std::optional<QString> macUpdateOffered() const;
-    void setMacUpdateOffered(const QString& build);
+    Outcome setMacUpdateOffered(const QString& build);
+
+    // From now on, a change of the file by anyone else (another process, a hand edit) is read
+    // at once and announced by changed().
+    void watch();
+    // Reads the file again; true when a value changed.
+    bool reload();
+
+Q_SIGNALS:
+    // The file was changed from outside this object and its values were read again.
+    void changed();
 
 private:
-    std::unique_ptr<QSettings> m_settings;
+    Outcome update(const std::function<PreferencesFile::Changes(const PreferencesFile::Values&)>& change);
+    void watchFile();
+
+    QString m_filePath;
+    PreferencesFile::Values m_values;
     LaunchSwitches m_launch;
+    QFileSystemWatcher* m_watcher = nullptr;
 };

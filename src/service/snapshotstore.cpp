@@ -2,8 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -27,19 +25,11 @@ QString SnapshotStore::boardFile() const
     return folder.isEmpty() ? QString() : folder + u"/board.json"_s;
 }
 
-void SnapshotStore::write(const QByteArray& data, const QString& location) const
+AtomicFile::Outcome SnapshotStore::write(const QByteArray& data, const QString& location) const
 {
     if (folder.isEmpty() || location.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    QSaveFile file(location);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return;
-    }
-    file.commit();
+        return {AtomicFile::Problem::notWritable};
+    return AtomicFile::write(location, data);
 }
 
 namespace {
@@ -70,13 +60,5 @@ std::optional<HotBoard> SnapshotStore::restoreBoard() const
 
 void SnapshotStore::removeStaleTemporaryFiles() const
 {
-    if (folder.isEmpty())
-        return;
-    // QSaveFile names its temporary file after the target with a dot and six random characters.
-    static const QRegularExpression temporary(u"^(pulse|board)\\.json\\.[A-Za-z0-9]{6}$"_s);
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (temporary.match(name).hasMatch())
-            QFile::remove(dir.filePath(name));
-    }
+    AtomicFile::removeStaleTemporaryFiles(folder, {u"pulse.json"_s, u"board.json"_s});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feed/records.h"
+#include "service/atomicfile.h"
 
 #include <optional>
 #include <QByteArray>
@@ -8,7 +9,7 @@
 
 // The last good pulse feed and hot board, kept as "pulse.json" and "board.json" in one folder so
 // the list is there at once after a restart and while the service cannot be reached. Only bytes
-// that have just decoded are written; nothing here ever reports a failure.
+// that have just decoded are written; a failed write leaves the old file as it was.
 struct SnapshotStore
 {
     // The snapshot directory; empty when the system names no cache location, which makes every
@@ -23,11 +24,10 @@ struct SnapshotStore
     QString pulseFile() const;
     QString boardFile() const;
 
-    // Creates the folder when missing and replaces `location` atomically (a reader sees the old
-    // or the new file, never half of one). Every failure is silent.
-    void write(const QByteArray& data, const QString& location) const;
-    void writePulse(const QByteArray& data) const { write(data, pulseFile()); }
-    void writeBoard(const QByteArray& data) const { write(data, boardFile()); }
+    // Creates the folder when missing and replaces `location` through the checked atomic writer.
+    AtomicFile::Outcome write(const QByteArray& data, const QString& location) const;
+    AtomicFile::Outcome writePulse(const QByteArray& data) const { return write(data, pulseFile()); }
+    AtomicFile::Outcome writeBoard(const QByteArray& data) const { return write(data, boardFile()); }
 
     // The stored documents, each on its own: a missing, unreadable or undecodable file gives no
     // value and is left as it is. `now` stands in for a pulse without "as_of".

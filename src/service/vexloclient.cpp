@@ -144,7 +144,12 @@ QString VexloClient::userAgentFor(const QString& appVersion, const QUrl& site)
     QString address = site.toString(QUrl::RemoveUserInfo | QUrl::StripTrailingSlash);
     if (address.endsWith(u'/'))
         address.chop(1);
-    return u"vexlo-Mac/"_s + appVersion + u" (+"_s + address + u")"_s;
+#ifdef Q_OS_MACOS
+    const QString product = u"vexlo-Mac/"_s;
+#else
+    const QString product = u"vexlo-Linux/"_s;
+#endif
+    return product + appVersion + u" (+"_s + address + u")"_s;
 }
 
 QCoro::Task<VexloClient::Body> VexloClient::get(QString path, QByteArray accept, std::stop_token stop) const
@@ -180,6 +185,8 @@ QCoro::Task<VexloClient::Body> VexloClient::get(QString path, QByteArray accept,
     Abort abortReason = Abort::none;
     QByteArray body;
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(m_network->get(request));
+    reply->setReadBufferSize(readBufferSize);
+    qint64 skipped = 0;
     // Connections die with this frame, not with the reply, which deleteLater keeps a while longer.
     QObject context;
 
@@ -202,9 +209,18 @@ QCoro::Task<VexloClient::Body> VexloClient::get(QString path, QByteArray accept,
             // is cut off.
             if (abortReason == Abort::none)
                 abortReason = Abort::status;
-            if (reply->bytesAvailable() > maximumBodySize)
+            // Skipped rather than left: a full read buffer would stall the answer until it idles out.
+            skipped += reply->skip(reply->bytesAvailable());
+            if (skipped > maximumBodySize)
                 reply->abort();
             return;
+        }
+        if (body.capacity() == 0) {
+            // Room for the whole answer at once: growing step by step copies it each time and keeps
+            // old and new buffer alike, and untouched room costs no memory.
+            bool declared = false;
+            const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&declared);
+            body.reserve(declared && length >= 0 && length <= maximumBodySize ? length : maximumBodySize + 1);
         }
         body += reply->read(maximumBodySize + 1 - body.size());
         if (body.size() > maximumBodySize)
@@ -258,6 +274,7 @@ QCoro::Task<VexloClient::Body> VexloClient::get(QString path, QByteArray accept,
     const bool compressed = !reply->rawHeader("Content-Encoding").isEmpty();
     if (declared && !compressed && body.size() < length)
         co_return Failure::offline();
+    body.squeeze();
     co_return body;
 }
 

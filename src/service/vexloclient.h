@@ -112,6 +112,9 @@ public:
 
     // Bodies above this size are cut off and reported as unreadable.
     static constexpr qint64 maximumBodySize = 32 * 1024 * 1024;
+    // What Qt's network thread may hold of an answer before it is read here; without a bound it
+    // buffers an endless body far past maximumBodySize before the cap is ever checked.
+    static constexpr qint64 readBufferSize = 256 * 1024;
 
     using Clock = std::function<Time()>;
 
@@ -123,7 +126,8 @@ public:
 
     // The app's version from the build (the CMake project version), "1.0" when the build has none.
     static QString bundleVersion();
-    // "vexlo-Mac/<version> (+<site address>)".
+    // "vexlo-<platform>/<version> (+<site address>)", the platform being the one built for:
+    // "Mac" on macOS, "Linux" elsewhere.
     static QString userAgentFor(const QString& appVersion, const QUrl& site);
 
     const QUrl& baseURL() const { return m_baseURL; }

@@ -41,9 +41,10 @@ QProcessEnvironment DesktopHarness::environment() const
     env.insert(u"XDG_DATA_HOME"_s, home + u"/data"_s);
     env.insert(u"XDG_RUNTIME_DIR"_s, home + u"/run"_s);
     env.insert(u"XDG_CONFIG_DIRS"_s, home + u"/etc"_s);
-    env.insert(u"XDG_DATA_DIRS"_s, (m_installed ? prefix() + u"/share:"_s : QString()) + u"/usr/share"_s);
-    if (m_installed)
-        env.insert(u"PATH"_s, prefix() + u"/bin:"_s + env.value(u"PATH"_s));
+    // Once installed, the prefix is the session's only data directory, and its bin/ is not on
+    // PATH: what the desktop finds of the application is what the install put there, and the
+    // launchers must name the program by its absolute path.
+    env.insert(u"XDG_DATA_DIRS"_s, m_installed ? prefix() + u"/share"_s : u"/usr/share"_s);
     env.insert(u"DISPLAY"_s, u":"_s + m_display);
     env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, m_busAddress);
     env.insert(u"QT_QUICK_BACKEND"_s, u"software"_s);
@@ -142,7 +143,6 @@ bool DesktopHarness::install(QString& why)
         return false;
     }
     m_installed = true;
-    run(u"update-desktop-database"_s, {prefix() + u"/share/applications"_s});
     return true;
 }
 

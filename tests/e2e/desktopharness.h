@@ -29,7 +29,7 @@ public:
     QProcessEnvironment environment() const;
     QDBusConnection bus() const;
 
-    // Installs the build into prefix() and puts its bin/ and share/ first in the session.
+    // Installs the build into prefix() and makes its share/ the session's data directory.
     bool install(QString& why);
 
     // Runs a short-lived tool inside the session and returns its standard output.

@@ -118,6 +118,7 @@ private Q_SLOTS:
     void cleanupTestCase();
 
     void trendingActionReturnsTheDialogLines();
+    void updateCheckReadsTheLinuxManifest();
     void searchProviderAnswersAndActivationSelects();
     void savedCVEHeatingUpPostsOneNotificationThatOpensIt();
     void linksFromTheDesktopReachTheRunningInstance();
@@ -238,6 +239,27 @@ void DesktopEndToEnd::trendingActionReturnsTheDialogLines()
     QVERIFY2(invalid.contains(u"org.freedesktop.DBus.Error.InvalidArgs"_s), qPrintable(invalid));
 }
 
+// The quiet check at the window's first show: the Linux manifest, never the Mac one, asked
+// with the Linux user agent.
+void DesktopEndToEnd::updateCheckReadsTheLinuxManifest()
+{
+    const auto manifestRequests = [this] {
+        QList<QJsonObject> found;
+        for (const QJsonValue& request :
+             QJsonDocument::fromJson(m_sim->control(u"/_sim/requests"_s)).array()) {
+            if (request[u"target"_s].toString().startsWith(u"/downloads/"_s))
+                found.append(request.toObject());
+        }
+        return found;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!manifestRequests().isEmpty(), 15'000);
+    for (const QJsonObject& request : manifestRequests()) {
+        QCOMPARE(request[u"target"_s].toString(), u"/downloads/linux.json"_s);
+        QVERIFY2(request[u"headers"_s][u"User-Agent"_s].toString().startsWith(u"vexlo-Linux/"_s),
+                 qPrintable(request[u"headers"_s][u"User-Agent"_s].toString()));
+    }
+}
+
 void DesktopEndToEnd::searchProviderAnswersAndActivationSelects()
 {
     const QString path = u"/io/vexlo/Vexlo/SearchProvider"_s;
@@ -309,6 +331,11 @@ void DesktopEndToEnd::savedCVEHeatingUpPostsOneNotificationThatOpensIt()
 void DesktopEndToEnd::linksFromTheDesktopReachTheRunningInstance()
 {
     int code = -1;
+    // The install registered the scheme handler in the prefix's own cache.
+    const QString handler = m_desktop->run(u"gio"_s, {u"mime"_s, u"x-scheme-handler/vexlo"_s}, &code);
+    QVERIFY2(code == 0 && handler.contains(u"io.vexlo.Vexlo.desktop"_s), qPrintable(handler));
+    QVERIFY2(!handler.contains(u"No default applications"_s), qPrintable(handler));
+
     const QString gio = m_desktop->run(u"gio"_s, {u"open"_s, u"vexlo://cve/cve-2025-0001"_s}, &code);
     QVERIFY2(code == 0, qPrintable(gio));
     QVERIFY(waitForActivity(u"CVE-2025-0001"_s));
@@ -391,7 +418,7 @@ void DesktopEndToEnd::busStartedServiceOpensTheWindowOnlyWhenAsked()
     QVERIFY(m_windowPid != servicePid);
     if (windowMapped())
         QTRY_VERIFY_WITH_TIMEOUT(*windowMapped(), 10'000);
-    QVERIFY(m_app->waitForFinished(10'000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->state(), QProcess::NotRunning, 10'000);
     QCOMPARE(m_app->exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_app->exitCode(), 0);
     QCOMPARE(m_desktop->bus().interface()->servicePid(appService).value(), m_windowPid);

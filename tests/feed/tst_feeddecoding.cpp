@@ -1,3 +1,4 @@
+#include "feed/decoding.h"
 #include "feed/reading.h"
 #include "feed/records.h"
 #include "testtime.h"
@@ -79,6 +80,7 @@ private slots:
     void reports();
     void linksAsParsedInFull_data();
     void linksAsParsedInFull();
+    void linksAcrossDecodes();
     void payload_data();
     void payload();
     void payloadFromInvalidPage();
@@ -580,6 +582,43 @@ void TestFeedDecoding::linksAsParsedInFull()
     QCOMPARE(reports[1].url, std::optional(full));
     QCOMPARE(reports[1].id, full.toString(QUrl::FullyEncoded));
     QCOMPARE(reports[1].domain, domain);
+}
+
+// Successive boards reorder, repeat, drop and add links, with a pulse read in between: each
+// report still gets its own link, and what is remembered is the last board's links only.
+void TestFeedDecoding::linksAcrossDecodes()
+{
+    const QList<QStringList> boards = {
+        {u"https://a.example/1"_s, u"https://b.example/2"_s, u"https://a.example/3"_s},
+        {u"https://a.example/3"_s, u"https://a.example/1"_s, u"https://c.example/4"_s,
+         u"https://a.example/1"_s},
+        {u"https://b.example/2"_s},
+        {},
+        {u"https://a.example/1"_s, u"https://b.example/2"_s, u"https://a.example/3"_s,
+         u"https://c.example/4"_s},
+    };
+    for (const QStringList& links : boards) {
+        QByteArray json = R"({"items":[{"cve_id":"CVE-2024-1","reports":[)";
+        for (qsizetype i = 0; i < links.size(); ++i)
+            json += QByteArray(i ? "," : "") + "{\"url\":\"" + links[i].toUtf8() + "\"}";
+        json += "]}]}";
+        const std::optional<HotBoard> board = HotBoard::decode(json);
+        QVERIFY(board && board->items.size() == 1);
+        const QList<Report>& reports = board->items.first().reports;
+        QCOMPARE(reports.size(), links.size());
+        for (qsizetype i = 0; i < links.size(); ++i) {
+            QCOMPARE(reports[i].url, std::optional(QUrl(links[i])));
+            QCOMPARE(reports[i].domain, std::optional(QUrl(links[i]).host()));
+        }
+        QCOMPARE(Decoding::rememberedLinks(Decoding::Document::board),
+                 size_t(QSet<QString>(links.begin(), links.end()).size()));
+
+        const std::optional<Pulse> pulse =
+            Pulse::decode(R"({"items":[{"cve_id":"CVE-2024-9","url":"https://d.example/9"}]})", decodingTime);
+        QVERIFY(pulse && pulse->items.size() == 1);
+        QCOMPARE(pulse->items.first().url, std::optional(QUrl(u"https://d.example/9"_s)));
+    }
+    QCOMPARE(Decoding::rememberedLinks(Decoding::Document::pulse), size_t(1));
 }
 
 void TestFeedDecoding::payload_data()

@@ -318,8 +318,9 @@ private Q_SLOTS:
         Fixture fixture(3);
         fixture.load();
         const SaveCVEIntent save{CVEQuery::entitiesFor(*fixture.model, {idFor(2)}).first()};
-        QCOMPARE(save.perform(*fixture.model), u"Saved CVE-2025-10002."_s);
-        QCOMPARE(save.perform(*fixture.model), u"Saved CVE-2025-10002."_s);
+        using Outcome = std::variant<QString, IntentError>;
+        QCOMPARE(save.perform(*fixture.model), Outcome(u"Saved CVE-2025-10002."_s));
+        QCOMPARE(save.perform(*fixture.model), Outcome(u"Saved CVE-2025-10002."_s));
         QCOMPARE(fixture.model->saved(), QStringList{idFor(2)});
         QCOMPARE(fixture.preferences.savedCVEs(), QStringList{idFor(2)});
     }

@@ -40,12 +40,16 @@ struct ManifestSite
 
     ManifestSite()
     {
-        server.route(u"/downloads/mac.json"_s, [this](const QHttpServerRequest& request) {
-            ++requests;
-            lastHeaders = request.headers();
-            lastPath = request.url().path();
-            return QHttpServerResponse("application/json"_ba, body, QHttpServerResponse::StatusCode(status));
-        });
+        // Both platforms' manifests answer alike, so only the path tells which one was read.
+        for (const QString& path : {u"/downloads/mac.json"_s, u"/downloads/linux.json"_s}) {
+            server.route(path, [this](const QHttpServerRequest& request) {
+                ++requests;
+                lastHeaders = request.headers();
+                lastPath = request.url().path();
+                return QHttpServerResponse("application/json"_ba, body,
+                                           QHttpServerResponse::StatusCode(status));
+            });
+        }
         port = server.listen(QHostAddress::LocalHost);
     }
 
@@ -61,13 +65,14 @@ struct Checker
     QList<QUrl> opened;
     std::unique_ptr<MacUpdates> updates;
 
-    explicit Checker(const QUrl& site, QString build = u"41"_s, std::chrono::milliseconds timeout = 20s)
+    explicit Checker(const QUrl& site, QString build = u"41"_s, std::chrono::milliseconds timeout = 20s,
+                     MacUpdates::Platform platform = MacUpdates::Platform::mac)
     {
         preferences = std::make_unique<Preferences>(dir.filePath(u"vexlo.conf"_s));
         updates = std::make_unique<MacUpdates>(
             site, network, *preferences, [this] { return now; },
             [this](const QUrl& url) { opened.append(url); },
-            MacUpdates::Settings{u"1.4"_s, std::move(build), timeout});
+            MacUpdates::Settings{u"1.4"_s, std::move(build), timeout, platform});
     }
 };
 
@@ -168,7 +173,7 @@ private Q_SLOTS:
         else if (outcomeCase == int(Outcome::Case::upToDate))
             outcome = Outcome::upToDate(u"1.4"_s);
         QCOMPARE(outcome.id(), id);
-        const MacUpdates::Alert alert = MacUpdates::alertFor(outcome, u"1.4"_s);
+        const MacUpdates::Alert alert = MacUpdates::alertFor(outcome, u"1.4"_s, MacUpdates::Platform::mac);
         QCOMPARE(alert.title, title);
         QCOMPARE(alert.message, message);
         QStringList titles;
@@ -181,7 +186,10 @@ private Q_SLOTS:
     void addresses()
     {
         const QUrl site(u"https://example.test"_s);
-        QCOMPARE(MacUpdates::manifestFor(site), QUrl(u"https://example.test/downloads/mac.json"_s));
+        QCOMPARE(MacUpdates::manifestFor(site, MacUpdates::Platform::mac),
+                 QUrl(u"https://example.test/downloads/mac.json"_s));
+        QCOMPARE(MacUpdates::manifestFor(site, MacUpdates::Platform::linuxDesktop),
+                 QUrl(u"https://example.test/downloads/linux.json"_s));
         QCOMPARE(MacUpdates::pageFor(site), QUrl(u"https://example.test/apps"_s));
     }
 
@@ -377,7 +385,7 @@ private Q_SLOTS:
     // Bytes that keep coming, too slowly, never trip the idle limit: only the overall one ends it.
     void tricklingManifestTimesOut()
     {
-        SimProcess sim({u"--fault"_s, u"manifest=trickle:20"_s});
+        SimProcess sim({u"--fault"_s, u"manifest=trickle:20"_s, u"--release"_s, u"1.1:2"_s});
         QVERIFY2(sim.start(), qPrintable(sim.errorString()));
         Checker checker(sim.url(), u"1"_s, 300ms);
         QCoro::waitFor(checker.updates->checkNow());
@@ -405,6 +413,46 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(userAgent),
                  VexloClient::userAgentFor(VexloClient::bundleVersion(), site.url()));
         QVERIFY(!accept);
+    }
+
+    // The Linux build reads only the Linux manifest and words the download for Linux; a site
+    // without one has nothing to offer, which the explicit check says as such.
+    void linuxBuild_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("quietOffers");
+        QTest::addColumn<QString>("explicitOutcome");
+        QTest::addColumn<QString>("explicitMessage");
+        QTest::newRow("newer build")
+            << 200 << true << u"available-42"_s
+            << u"vexlo 1.5 is ready on vexlo (you have 1.4). Download it and install it with your "
+               "package manager to replace this one."_s;
+        QTest::newRow("no Linux manifest")
+            << 404 << false << u"current"_s << u"vexlo 1.4 is the newest version."_s;
+        QTest::newRow("site failing")
+            << 503 << false << u"unreachable"_s << u"vexlo could not be reached. Try again later."_s;
+    }
+    void linuxBuild()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, quietOffers);
+        QFETCH(QString, explicitOutcome);
+        QFETCH(QString, explicitMessage);
+        ManifestSite site;
+        site.status = status;
+        Checker checker(site.url(), u"41"_s, 20s, MacUpdates::Platform::linuxDesktop);
+
+        QCoro::waitFor(checker.updates->checkInBackground());
+        QCOMPARE(site.lastPath, u"/downloads/linux.json"_s);
+        QCOMPARE(checker.updates->isPresented(), quietOffers);
+        QCOMPARE(checker.preferences->macUpdateCheckedAt().has_value(), status == 200);
+        checker.updates->dismiss();
+
+        QCoro::waitFor(checker.updates->checkNow());
+        QCOMPARE(site.requests, 2);
+        QCOMPARE(site.lastPath, u"/downloads/linux.json"_s);
+        QCOMPARE(checker.updates->outcomeID(), explicitOutcome);
+        QCOMPARE(checker.updates->alertMessage(), explicitMessage);
     }
 
     void alertButtons()

@@ -149,6 +149,7 @@ struct ModelRig
         model = std::make_unique<AppModel>(AppModel::Collaborators{
             *client, store(), *preferences, clock, notifications, searchIndex, scheduler, widgets,
             DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}, interactive});
+        model->loadDemoContent();
         return *model;
     }
 

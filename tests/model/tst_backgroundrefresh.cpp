@@ -214,6 +214,8 @@ private slots:
     void allSwitchesOffFetchesNothing();
     void aFeedFailureChangesNothing();
     void demoModeRunsNothing();
+    void canAlert_data();
+    void canAlert();
 
     void delegateAnswersInFront();
     void tap_data();
@@ -410,6 +412,42 @@ void TestBackgroundRefresh::permission()
     }
 }
 
+// What keeps a process the bus started running after it has sat idle.
+void TestBackgroundRefresh::canAlert_data()
+{
+    QTest::addColumn<bool>("savedHeatingUp");
+    QTest::addColumn<bool>("exploitedInTopTen");
+    QTest::addColumn<bool>("somethingSaved");
+    QTest::addColumn<Status>("status");
+    QTest::addColumn<bool>("expected");
+
+    QTest::newRow("saved rule with something saved") << true << false << true << Status::authorized << true;
+    QTest::newRow("saved rule with nothing saved") << true << false << false << Status::authorized << false;
+    QTest::newRow("known-exploited rule, nothing saved")
+        << false << true << false << Status::authorized << true;
+    QTest::newRow("consent never given") << true << true << true << Status::notDetermined << false;
+    QTest::newRow("consent refused") << true << true << true << Status::denied << false;
+    QTest::newRow("every switch off") << false << false << true << Status::authorized << false;
+}
+
+void TestBackgroundRefresh::canAlert()
+{
+    QFETCH(bool, savedHeatingUp);
+    QFETCH(bool, exploitedInTopTen);
+    QFETCH(bool, somethingSaved);
+    QFETCH(Status, status);
+    QFETCH(bool, expected);
+
+    Rig rig;
+    rig.preferences.setAlerts(AlertPreferences{savedHeatingUp, exploitedInTopTen, false});
+    rig.notifications.status = status;
+    AppModel& model = rig.make();
+    if (somethingSaved)
+        model.setSaved({cve(1)});
+    QCoro::waitFor(model.checkNotificationPermission());
+    QCOMPARE(model.canAlert(), expected);
+}
+
 void TestBackgroundRefresh::aRefusedAdditionIsStillRecorded()
 {
     Rig rig;
@@ -513,6 +551,7 @@ void TestBackgroundRefresh::demoModeRunsNothing()
     rig.serve(today, items);
     AppModel model({*rig.client, rig.store(), demo, rig.clock, rig.notifications, rig.searchIndex,
                     rig.scheduler, rig.widgets, DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}});
+    model.loadDemoContent();
     const std::optional<Pulse> pulse = model.pulse();
 
     QCoro::waitFor(model.backgroundRefresh());

@@ -410,12 +410,22 @@ void PlatformDBus::searchProviderAnswersFromTheIndex()
                  .value(0)
                  .toStringList(),
              QStringList{u"CVE-2025-1001"_s});
+    // One meta per id asked, in order, even for ids the index no longer holds (the expired item,
+    // an unknown one): the shell drops a batch whose count differs.
+    const QString overlong(100, u'C');
     const auto metas = qdbus_cast<VariantMapList>(
-        callApp(path, gnome, u"GetResultMetas"_s, {QStringList{u"CVE-2025-1001"_s, u"CVE-2025-1002"_s}})
+        callApp(path, gnome, u"GetResultMetas"_s,
+                {QStringList{u"CVE-2025-1002"_s, u"CVE-2025-1001"_s, u"CVE-2024-0404"_s, overlong}})
             .arguments()
             .value(0));
-    QCOMPARE(metas.size(), 1); // the expired item is never shown
-    QCOMPARE(metas[0].value(u"description"_s).toString(), u"Mail gateway — #1 on vexlo today"_s);
+    QCOMPARE(metas.size(), 4);
+    QCOMPARE(metas[1].value(u"description"_s).toString(), u"Mail gateway — #1 on vexlo today"_s);
+    for (const qsizetype i : {0, 2, 3})
+        QVERIFY(!metas[i].contains(u"description"_s));
+    QCOMPARE(metas[0].value(u"id"_s).toString(), u"CVE-2025-1002"_s);
+    QCOMPARE(metas[2].value(u"name"_s).toString(), u"CVE-2024-0404"_s);
+    QCOMPARE(metas[3].value(u"id"_s).toString(), overlong);
+    QCOMPARE(metas[3].value(u"name"_s).toString().size(), 64);
 
     callApp(path, gnome, u"ActivateResult"_s, {u"CVE-2025-1002"_s, QStringList{}, uint(0)});
     callApp(path, gnome, u"ActivateResult"_s, {u"CVE-2025-1001"_s, QStringList{}, uint(0)});
@@ -428,6 +438,13 @@ void PlatformDBus::searchProviderAnswersFromTheIndex()
     QCOMPARE(matches.size(), 1);
     QCOMPARE(matches[0].categoryRelevance, 100);
     QCOMPARE(matches[0].properties.value(u"subtext"_s).toString(), u"Mail gateway"_s);
+    // Part of a title is a possible match (20), which KRunner runs; 30 would only inform.
+    const auto partial = qdbus_cast<RunnerMatchList>(
+        callApp(u"/io/vexlo/Vexlo/Runner"_s, u"org.kde.krunner1"_s, u"Match"_s, {u"gateway"_s})
+            .arguments()
+            .value(0));
+    QCOMPARE(partial.size(), 1);
+    QCOMPARE(partial[0].categoryRelevance, 20);
 }
 
 void PlatformDBus::desktopPresentsThroughItsPresenterAndReportsEveryCall()

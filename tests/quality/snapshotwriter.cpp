@@ -4,13 +4,22 @@
 //                                             board.json until killed
 //   vexlo_snapshot_writer once FOLDER A LIMIT writes A once with files limited to LIMIT bytes
 //                                             ("none": no limit), as on a disk that fills up
+//   vexlo_snapshot_writer all FOLDER A LIMIT  the same for every file the application writes:
+//                                             A as FOLDER/Snapshot/{pulse,board}.json, a save of
+//                                             CVE-2025-9999 in FOLDER/vexlo.conf and an item of
+//                                             that name, described by A, in FOLDER/SearchIndex.json
 //
-// Exit status: 0 done, 2 bad arguments or unreadable input.
+// Exit status: 0 done, 2 bad arguments or unreadable input; in "all" mode, 3 when every write
+// said it failed and 4 when only some did.
 
+#include "platform/linux/disksearchindex.h"
+#include "service/preferences.h"
 #include "service/snapshotstore.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <QCoroTask>
 #include <QFile>
 #include <sys/resource.h>
 
@@ -36,7 +45,7 @@ int main(int argc, char** argv)
     if (!first)
         return 2;
 
-    if (mode == "once") {
+    if (mode == "once" || mode == "all") {
         if (QByteArray(argv[4]) != "none") {
             bool ok = false;
             const rlim_t limit = QByteArray(argv[4]).toULongLong(&ok);
@@ -48,9 +57,22 @@ int main(int argc, char** argv)
             if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0)
                 return 2;
         }
-        store.writePulse(*first);
-        store.writeBoard(*first);
-        return 0;
+        if (mode == "once") {
+            store.writePulse(*first);
+            store.writeBoard(*first);
+            return 0;
+        }
+        const QString folder = QString::fromLocal8Bit(argv[2]);
+        const SnapshotStore snapshot{folder + QStringLiteral("/Snapshot")};
+        Preferences preferences(folder + QStringLiteral("/vexlo.conf"));
+        DiskSearchIndex index(folder + QStringLiteral("/SearchIndex.json"), [] { return Time(); });
+        const QString id = QStringLiteral("CVE-2025-9999");
+        const bool written[] = {bool(snapshot.writePulse(*first)), bool(snapshot.writeBoard(*first)),
+                                bool(preferences.addSavedCVE(id)),
+                                QCoro::waitFor(index.addItems({SearchableItem{
+                                    id, QStringLiteral("saved"), id, QString::fromUtf8(*first), {}, {}}}))};
+        const auto succeeded = std::count(std::begin(written), std::end(written), true);
+        return succeeded == 4 ? 0 : succeeded == 0 ? 3 : 4;
     }
 
     if (mode != "loop")

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -65,6 +66,8 @@ private Q_SLOTS:
     void fullDiskKeepsOldFiles_data();
     void fullDiskKeepsOldFiles();
     void fullFileSystemKeepsOldFiles();
+    void fullDiskKeepsEveryFile_data();
+    void fullDiskKeepsEveryFile();
 };
 
 void TestCrash::killedWriterLeavesOldOrNew()
@@ -201,6 +204,62 @@ cmp -s "$old" "$folder/board.json" || exit 13
         QSKIP("no tmpfs could be mounted here");
     QVERIFY2(shell.exitCode() == 0, qPrintable(u"step %1 failed: "_s.arg(shell.exitCode()) +
                                                QString::fromLocal8Bit(shell.readAllStandardError())));
+}
+
+void TestCrash::fullDiskKeepsEveryFile_data()
+{
+    QTest::addColumn<qint64>("limit");
+    QTest::newRow("no room at all") << qint64(0);
+    QTest::newRow("room for a small file") << qint64(600);
+}
+
+// The snapshot, the saved list and the search index on a disk that fills up: each write says it
+// failed, and each file is what it was before, with no temporary file left beside it.
+void TestCrash::fullDiskKeepsEveryFile()
+{
+    QFETCH(qint64, limit);
+    QTemporaryDir inputs;
+    const QByteArray oldDocument = document('a', 3);
+    const QString oldPath = writeTemp(inputs, u"old.json"_s, oldDocument);
+    const QString newPath = writeTemp(inputs, u"new.json"_s, document('b', 400));
+    QVERIFY(!oldPath.isEmpty() && !newPath.isEmpty());
+
+    QTemporaryDir root;
+    // The files as a user has them: a snapshot, an index and settings beside the saved list.
+    QProcess first;
+    first.start(QStringLiteral(VEXLO_SNAPSHOT_WRITER), {u"all"_s, root.path(), oldPath, u"none"_s});
+    QVERIFY(first.waitForFinished(10'000));
+    QCOMPARE(first.exitCode(), 0);
+    const QString conf = root.filePath(u"vexlo.conf"_s);
+    {
+        QFile file(conf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // More saved CVEs than the small file has room for.
+        QByteArrayList saved;
+        for (int i = 1; i <= 60; ++i)
+            saved.append("CVE-2025-" + QByteArray::number(1000 + i));
+        file.write("[General]\nsavedCVEs=" + saved.join(", ") + "\nappearance=dark\nalertTop=true\n");
+    }
+    const QStringList files{u"Snapshot/pulse.json"_s, u"Snapshot/board.json"_s, u"vexlo.conf"_s,
+                            u"SearchIndex.json"_s};
+    QHash<QString, QByteArray> before;
+    for (const QString& name : files)
+        before.insert(name, contents(root.filePath(name)));
+    QVERIFY(before.value(u"SearchIndex.json"_s).contains("CVE-2025-9999"));
+
+    QProcess writer;
+    writer.start(QStringLiteral(VEXLO_SNAPSHOT_WRITER),
+                 {u"all"_s, root.path(), newPath, QString::number(limit)});
+    QVERIFY(writer.waitForFinished(10'000));
+    QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(writer.exitCode(), 3); // every write said it failed
+
+    for (const QString& name : files)
+        QVERIFY2(contents(root.filePath(name)) == before.value(name), qPrintable(name));
+    QCOMPARE(entries(root.filePath(u"Snapshot"_s)), (QStringList{u"board.json"_s, u"pulse.json"_s}));
+    for (const QString& name : entries(root.path()))
+        QVERIFY2(!name.contains(u".conf."_s) && !name.contains(u".json."_s),
+                 qPrintable(u"left behind: "_s + name));
 }
 
 QTEST_GUILESS_MAIN(TestCrash)

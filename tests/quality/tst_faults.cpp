@@ -101,6 +101,7 @@ void TestFaults::failureKeepsListAndSnapshot_data()
     QTest::newRow("500") << u"pulse"_s << u"500"_s << Failure::http(500);
     QTest::newRow("204 empty") << u"pulse"_s << u"204"_s << Failure::unreadable();
     QTest::newRow("oversized body") << u"pulse"_s << u"huge"_s << Failure::unreadable();
+    QTest::newRow("endless chunked body") << u"pulse"_s << u"endless"_s << Failure::unreadable();
     QTest::newRow("page without the payload") << u"home"_s << u"nopayload"_s << Failure::unreadable();
     QTest::newRow("page not UTF-8") << u"home"_s << u"notutf8"_s << Failure::unreadable();
     QTest::newRow("home 503") << u"home"_s << u"503:7"_s << Failure::unavailable(7);

@@ -124,6 +124,9 @@ private slots:
         QCOMPARE(saved[3].title, u"Remove from Saved"_s);
         QVERIFY(saved[3].enabled && saved[4].enabled && saved[5].enabled);
         QCOMPARE(MenuCommands::cveMenu(u"CVE-2025-12345"_s, false)[3].title, u"Save"_s);
+        // An identifier without a record page can be saved and copied, not opened.
+        const QList<MenuCommands::Item> pageless = MenuCommands::cveMenu(u"CVE 1"_s, false);
+        QVERIFY(pageless[3].enabled && !pageless[4].enabled && pageless[5].enabled);
         QCOMPARE(saved[5].shortcut, QKeySequence(u"Ctrl+Shift+C"_s));
         QCOMPARE(MenuCommands::applicationMenu().first().title, u"Settings…"_s);
         QCOMPARE(MenuCommands::applicationMenu().first().shortcut, QKeySequence(u"Ctrl+,"_s));

@@ -242,6 +242,57 @@ private slots:
         QCOMPARE(PublisherLogo::initial(QString()), QString());
     }
 
+    // What a row shows of its domain and whether it offers its link; the row itself always stays.
+    void reportRowLinks_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("domain");
+        QTest::addColumn<QString>("shownDomain");
+        QTest::addColumn<bool>("offered");
+
+        QTest::newRow("plain") << u"https://example.com/a"_s << u"example.com"_s << u"example.com"_s << true;
+        QTest::newRow("look-alike host")
+            << u"https://xn--pypal-4ve.com/login"_s << u"p\u0430ypal.com"_s << u"xn--pypal-4ve.com"_s << true;
+        QTest::newRow("one-script host")
+            << u"https://b\u00FCcher.de/x"_s << u"b\u00FCcher.de"_s << u"b\u00FCcher.de"_s << true;
+        QTest::newRow("no host") << u"http:evil.test/x"_s << QString() << QString() << false;
+        QTest::newRow("empty host") << u"http:///etc/passwd"_s << QString() << QString() << false;
+        QTest::newRow("longer than the bound") << u"https://example.com/"_s + QString(70000, u'a')
+                                               << u"example.com"_s << u"example.com"_s << false;
+    }
+
+    void reportRowLinks()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, domain);
+        QFETCH(QString, shownDomain);
+        QFETCH(bool, offered);
+        const Time now{std::chrono::hours(480000)};
+        Report r = report(u"1"_s, u"Title"_s);
+        r.url = QUrl(url, QUrl::StrictMode);
+        if (!domain.isEmpty())
+            r.domain = domain;
+        const QStringList expectedMeta =
+            shownDomain.isEmpty() ? QStringList{u"link"_s} : QStringList{u"link"_s, u"· "_s + shownDomain};
+        QCOMPARE(ReportRow::meta(r, now), expectedMeta);
+        QCOMPARE(ReportRow::accessibilityLabel(r, now),
+                 shownDomain.isEmpty() ? u"Title, link"_s : u"Title, link, "_s + shownDomain);
+        QCOMPARE(ReportRow::link(r), offered ? r.url : std::nullopt);
+        QCOMPARE(ReportRow::accessibilityHint(r).isEmpty(), !offered);
+        // A label of the service's own is free text, not a host.
+        r.label = u"p\u0430ypal news"_s;
+        QCOMPARE(ReportRow::meta(r, now).value(1), u"· p\u0430ypal news"_s);
+    }
+
+    void publisherChip()
+    {
+        QCOMPARE(PublisherLogo::text(u"\u0430pple.com"_s), u"xn--pple-43d.com"_s);
+        // The initial is read from what the chip shows: a Cyrillic "А" would pass for a Latin one.
+        QCOMPARE(PublisherLogo::initial(u"\u0430pple.com"_s), u"X"_s);
+        QCOMPARE(PublisherLogo::text(u"xn--bcher-kva.de"_s), u"b\u00FCcher.de"_s);
+        QCOMPARE(PublisherLogo::initial(u"xn--bcher-kva.de"_s), u"B"_s);
+    }
+
     void offListAndButtons()
     {
         QCOMPARE(CVEDetail::offListText(id, true), u"Nobody is writing about CVE-2025-1234 right now. It "
@@ -262,6 +313,33 @@ private slots:
         QCOMPARE(CVEDetail::sharedText(std::nullopt, id, url),
                  u"CVE-2025-1234 on Tarvik https://example.com/cve/CVE-2025-1234"_s);
         QCOMPARE(CVEDetail::sharedText(std::nullopt, id, std::nullopt), u"CVE-2025-1234 on Tarvik"_s);
+        // A copied address shows its host as the rows do.
+        const QUrl lookAlike(u"https://p\u0430ypal.com/cve/CVE-2025-1234"_s);
+        QCOMPARE(CVEDetail::linkText(lookAlike), u"https://xn--pypal-4ve.com/cve/CVE-2025-1234"_s);
+        QCOMPARE(CVEDetail::sharedText(std::nullopt, id, lookAlike),
+                 u"CVE-2025-1234 on Tarvik https://xn--pypal-4ve.com/cve/CVE-2025-1234"_s);
+    }
+
+    // An identifier that cannot form the record's address: nothing to open, copied without a link.
+    void withoutRecordPage_data()
+    {
+        QTest::addColumn<QString>("cveID");
+        QTest::addColumn<bool>("hasPage");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("canonical") << id << true << u"Copied the share text and link for CVE-2025-1234"_s;
+        QTest::newRow("a blank") << u"CVE 1"_s << false
+                                 << u"Copied the share text for CVE 1. It has no Tarvik link."_s;
+        QTest::newRow("a slash") << u"CVE-1/../x"_s << false
+                                 << u"Copied the share text for CVE-1/../x. It has no Tarvik link."_s;
+    }
+
+    void withoutRecordPage()
+    {
+        QFETCH(QString, cveID);
+        QFETCH(bool, hasPage);
+        QFETCH(QString, toast);
+        QCOMPARE(CVEDetail::hasRecordPage(cveID), hasPage);
+        QCOMPARE(CVEDetail::sharedToast(cveID, hasPage), toast);
     }
 
     void combinedElements()

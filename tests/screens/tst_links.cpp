@@ -74,6 +74,7 @@ private slots:
         QTest::newRow("a fragment mark") << u"CVE-1#top"_s << QString();
         QTest::newRow("a blank") << u"CVE 1"_s << QString();
         QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("too long for a link") << u"CVE-"_s + QString(Links::maxLinkLength, u'9') << QString();
     }
 
     void cvePage()
@@ -123,6 +124,7 @@ private slots:
         QTest::newRow("dot segment") << u"../api/pulse"_s << QString();
         QTest::newRow("empty") << QString() << QString();
         QTest::newRow("broken text") << QString(QChar(0xD800)) << QString();
+        QTest::newRow("too long for a link") << QString(Links::maxLinkLength, u'a') << QString();
     }
 
     void logo()
@@ -135,6 +137,110 @@ private slots:
             QCOMPARE(url->toString(QUrl::FullyEncoded), address);
             QVERIFY(!url->hasQuery());
         }
+    }
+
+    void openable_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("openable");
+
+        const QString origin = u"https://example.com/"_s;
+        QTest::newRow("https") << u"https://example.com/a?b=1#c"_s << true;
+        QTest::newRow("http, scheme in capitals") << u"HTTP://example.com/"_s << true;
+        QTest::newRow("loopback with a port") << u"http://127.0.0.1:8123/x"_s << true;
+        // Browsers read the first as http://evil.test/x: a host the row never showed.
+        QTest::newRow("no slashes, no host") << u"http:evil.test/x"_s << false;
+        QTest::newRow("empty host") << u"http:///etc/passwd"_s << false;
+        QTest::newRow("https, path only") << u"https:/x"_s << false;
+        QTest::newRow("file") << u"file:///etc/passwd"_s << false;
+        QTest::newRow("ftp") << u"ftp://example.com/x"_s << false;
+        QTest::newRow("script") << u"javascript:alert(1)"_s << false;
+        QTest::newRow("relative") << u"//example.com/x"_s << false;
+        QTest::newRow("at the bound") << origin + QString(Links::maxLinkLength - origin.size(), u'a') << true;
+        QTest::newRow("one past the bound")
+            << origin + QString(Links::maxLinkLength - origin.size() + 1, u'a') << false;
+        // The bound counts what the browser is handed: each "é" is six characters escaped.
+        QTest::newRow("short text, long when encoded") << origin + QString(2000, u'é') << false;
+    }
+
+    void openable()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, openable);
+        const QUrl url(text, QUrl::StrictMode);
+        QCOMPARE(Links::isOpenable(url), openable);
+        QCOMPARE(Links::openable(url), openable ? std::optional<QUrl>(url) : std::nullopt);
+    }
+
+    void displayHost_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("shown");
+
+        // Look-alikes: a label that mixes scripts is shown in its ASCII form, whatever form it came in.
+        QTest::newRow("Cyrillic а among Latin, decoded") << u"p\u0430ypal.com"_s << u"xn--pypal-4ve.com"_s;
+        QTest::newRow("Cyrillic а among Latin, encoded") << u"xn--pypal-4ve.com"_s << u"xn--pypal-4ve.com"_s;
+        QTest::newRow("encoded in capitals") << u"XN--PYPAL-4VE.com"_s << u"xn--pypal-4ve.com"_s;
+        QTest::newRow("leading Cyrillic а") << u"\u0430pple.com"_s << u"xn--pple-43d.com"_s;
+        QTest::newRow("Greek ο among Latin") << u"g\u03BFogle.com"_s << u"xn--gogle-rce.com"_s;
+        QTest::newRow("Cyrillic with Greek") << u"\u0440\u03B1\u0443.com"_s << u"xn--mxa9zka.com"_s;
+        QTest::newRow("kana with Cyrillic") << u"\u30C6\u0430.jp"_s << u"xn--80a149t.jp"_s;
+        QTest::newRow("only the mixed label")
+            << u"p\u0430ypal.b\u00FCcher.de"_s << u"xn--pypal-4ve.b\u00FCcher.de"_s;
+        QTest::newRow("no encoded form: escaped") << u"p\u0430 ypal.com"_s << u"p%D0%B0%20ypal.com"_s;
+        QTest::newRow("a character without a script") << u"a\uE000b.com"_s << u"a%EE%80%80b.com"_s;
+
+        // One script per label reads as Unicode; digits, hyphens and marks join any script.
+        QTest::newRow("Latin with umlaut") << u"b\u00FCcher.de"_s << u"b\u00FCcher.de"_s;
+        QTest::newRow("Latin, encoded") << u"xn--bcher-kva.de"_s << u"b\u00FCcher.de"_s;
+        QTest::newRow("Cyrillic, encoded")
+            << u"xn--e1afmkfd.xn--p1ai"_s << u"\u043F\u0440\u0438\u043C\u0435\u0440.\u0440\u0444"_s;
+        QTest::newRow("Cyrillic with digits and a hyphen")
+            << u"\u043F\u0440\u0438\u043C\u0435\u0440-24.\u0440\u0444"_s
+            << u"\u043F\u0440\u0438\u043C\u0435\u0440-24.\u0440\u0444"_s;
+        QTest::newRow("Cyrillic label beside Latin ones") << u"\u043F\u043E\u0447\u0442\u0430.example.com"_s
+                                                          << u"\u043F\u043E\u0447\u0442\u0430.example.com"_s;
+        QTest::newRow("Greek") << u"\u03B5\u03BB.gr"_s << u"\u03B5\u03BB.gr"_s;
+        QTest::newRow("combining mark on Latin") << u"cafe\u0301.fr"_s << u"cafe\u0301.fr"_s;
+        QTest::newRow("Chinese") << u"\u4F8B\u5B50.\u4E2D\u56FD"_s << u"\u4F8B\u5B50.\u4E2D\u56FD"_s;
+        QTest::newRow("Japanese: Han with katakana")
+            << u"\u65E5\u672C\u30C9\u30E1\u30A4\u30F3.jp"_s << u"\u65E5\u672C\u30C9\u30E1\u30A4\u30F3.jp"_s;
+        QTest::newRow("Korean: Han with Hangul") << u"\uD55C\u97D3.kr"_s << u"\uD55C\u97D3.kr"_s;
+        QTest::newRow("Latin with Han") << u"jr\u6771.jp"_s << u"jr\u6771.jp"_s;
+
+        QTest::newRow("ASCII as it stands") << u"News.Example.com"_s << u"News.Example.com"_s;
+        QTest::newRow("not a valid encoding") << u"xn--zz.com"_s << u"xn--zz.com"_s;
+        QTest::newRow("address") << u"127.0.0.1"_s << u"127.0.0.1"_s;
+        QTest::newRow("trailing dot") << u"b\u00FCcher.de."_s << u"b\u00FCcher.de."_s;
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void displayHost()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, shown);
+        QCOMPARE(Links::displayHost(host), shown);
+    }
+
+    void displayText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ASCII") << u"https://example.com/cve/CVE-1?utm_source=vexlo"_s
+                               << u"https://example.com/cve/CVE-1?utm_source=vexlo"_s;
+        QTest::newRow("look-alike host")
+            << u"https://p\u0430ypal.com/login"_s << u"https://xn--pypal-4ve.com/login"_s;
+        QTest::newRow("one-script host") << u"https://xn--bcher-kva.de/x"_s << u"https://b\u00FCcher.de/x"_s;
+        QTest::newRow("user and port kept")
+            << u"https://me@p\u0430ypal.com:8443/x"_s << u"https://me@xn--pypal-4ve.com:8443/x"_s;
+        QTest::newRow("IPv6") << u"http://[::1]:8080/a"_s << u"http://[::1]:8080/a"_s;
+    }
+
+    void displayText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(Links::displayText(QUrl(text, QUrl::StrictMode)), shown);
     }
 };
 

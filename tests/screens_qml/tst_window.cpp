@@ -1,15 +1,22 @@
 #include "integrations/macupdates.h"
+#include "integrations/macupdatescheck.h"
 #include "modelfixture.h"
 #include "screens/links.h"
 #include "screens/qml/charts.h"
-#include "screens/qml/screenmodel.h"
+#include "screens/qml/menuview.h"
+#include "screens/qml/pulsemapmodel.h"
+#include "screens/qml/settingsview.h"
 #include "screens/qml/theme.h"
+#include "screens/qml/todayview.h"
 #include "screens/qml/urlopener.h"
 #include "screens/qml/window.h"
+#include "screens/qml/windowview.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QDir>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -59,6 +66,7 @@ struct Rig
     ManifestServer manifest;
     QNetworkAccessManager updatesNetwork;
     std::unique_ptr<MacUpdates> updates;
+    std::unique_ptr<MacUpdatesCheck> updateCheck;
     std::unique_ptr<WindowHost> host;
 
     explicit Rig(QStringList arguments = {}, bool checksUpdates = false)
@@ -78,7 +86,9 @@ struct Rig
                 manifest.url(), updatesNetwork, *model.preferences, [this] { return model.clock.now(); },
                 [this](const QUrl& url) { opener.open(url); },
                 MacUpdates::Settings{u"1.0"_s, u"1"_s, std::chrono::milliseconds(2000)});
-        host = std::make_unique<WindowHost>(app, updates.get(), opener, model.clock,
+        if (updates)
+            updateCheck = std::make_unique<MacUpdatesCheck>(*updates);
+        host = std::make_unique<WindowHost>(app, updateCheck.get(), opener, model.clock,
                                             WindowHost::Options{.notifications = &model.notifications});
         if (!host->load())
             return false;
@@ -88,7 +98,8 @@ struct Rig
     }
 
     AppModel& app() { return *model.model; }
-    ScreenModel& screen() { return host->screen(); }
+    WindowView& window() { return host->app(); }
+    TodayListView& today() { return host->today(); }
 
     template <typename T = QQuickItem> T* find(const QString& name) const
     {
@@ -186,8 +197,8 @@ private Q_SLOTS:
         QVERIFY(rig.start());
         if (withList)
             loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now()); // steady, not exploited
-        rig.screen().setFilter(filter);
-        rig.screen().setSearchText(search);
+        rig.today().setFilter(TodayListView::Filter(filter));
+        rig.today().setSearchText(search);
         rig.settle();
 
         QQuickItem* empty = rig.shown(u"emptyState"_s);
@@ -202,7 +213,7 @@ private Q_SLOTS:
         QVERIFY(rig.start());
         loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now());
         rig.app().setSaved({u"CVE-1999-0001"_s});
-        rig.screen().setFilter(3);
+        rig.today().setFilter(TodayListView::Filter::Saved);
         rig.settle();
         QVERIFY(!rig.shown(u"emptyState"_s));
         QVERIFY(rig.shown(u"savedOffList"_s));
@@ -214,7 +225,7 @@ private Q_SLOTS:
         QVERIFY(rig.start());
         loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now());
         rig.app().setSaved({u"CVE-1999-0001"_s});
-        rig.screen().select(u"CVE-1999-0001"_s);
+        rig.window().select(u"CVE-1999-0001"_s);
         rig.settle();
 
         QVERIFY(rig.shown(u"detailPage"_s));
@@ -227,7 +238,7 @@ private Q_SLOTS:
         QVERIFY(rig.text(u"toolbarSave"_s).endsWith(u"Remove from Saved"_s));
 
         // Unsaving from the page turns both buttons and the sentence around.
-        rig.screen().toggleSaved(u"CVE-1999-0001"_s);
+        rig.window().toggleSaved(u"CVE-1999-0001"_s);
         rig.settle();
         QCOMPARE(rig.text(u"actionSave"_s), u"Save"_s);
         QVERIFY(rig.text(u"offListText"_s).endsWith(u" right now. Its full record is on Tarvik."_s));
@@ -238,7 +249,7 @@ private Q_SLOTS:
         Rig rig;
         QVERIFY(rig.start());
         loadFixture(rig.app(), Fixture::items(5), rig.model.clock.now());
-        rig.screen().select(u"CVE-2025-1002"_s);
+        rig.window().select(u"CVE-2025-1002"_s);
         rig.settle();
         QVERIFY(rig.shown(u"detailPage"_s));
 
@@ -292,7 +303,7 @@ private Q_SLOTS:
         items.prepend(Fixture::Item{u"CVE-2025-2000"_s, 5000});
         loadFixture(rig.app(), items, rig.model.clock.now());
         rig.settle();
-        QVERIFY(rig.screen().mapModel()->moving());
+        QVERIFY(rig.host->window()->findChild<PulseMapModel*>()->moving());
         QVERIFY(tile->y() != tile->property("tileY").toDouble() ||
                 tile->x() != tile->property("tileX").toDouble());
         QTRY_COMPARE(tile->y(), tile->property("tileY").toDouble());
@@ -308,7 +319,7 @@ private Q_SLOTS:
         QVERIFY(save);
         QCOMPARE(save->property("enabled").toBool(), false);
 
-        rig.screen().select(u"CVE-2025-1001"_s);
+        rig.window().select(u"CVE-2025-1001"_s);
         QCOMPARE(save->property("text").toString(), u"Save"_s);
         QCOMPARE(save->property("enabled").toBool(), true);
         rig.app().toggleSaved(u"CVE-2025-1001"_s); // saved from anywhere
@@ -320,6 +331,49 @@ private Q_SLOTS:
         rig.trigger(u"copyAction"_s);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"CVE-2025-1001"_s);
         QCOMPARE(rig.app().toastText(), std::optional<QString>(u"Copied CVE-2025-1001"_s));
+    }
+
+    // A title is data: an image tag in it is shown as its characters and fetches nothing.
+    void markupInTitlesIsShownAsText()
+    {
+        int requests = 0;
+        QTcpServer pixel;
+        QVERIFY(pixel.listen(QHostAddress::LocalHost));
+        connect(&pixel, &QTcpServer::newConnection, &pixel, [&] {
+            while (QTcpSocket* socket = pixel.nextPendingConnection()) {
+                ++requests;
+                socket->close();
+            }
+        });
+        const QString title = u"<img src=\"http://127.0.0.1:%1/p.png\"> <b>x</b>"_s.arg(pixel.serverPort());
+
+        Rig rig;
+        QVERIFY(rig.start());
+        QList<Fixture::Item> items = Fixture::items(3);
+        items[1].title = title;
+        loadFixture(rig.app(), items, rig.model.clock.now());
+        rig.window().select(items[1].id);
+        rig.settle();
+        QTest::qWait(300);
+        QCOMPARE(requests, 0);
+
+        QList<QQuickItem*> shownTitles;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            if (item->property("text").toString() == title)
+                shownTitles.append(item);
+            for (QQuickItem* child : item->childItems())
+                walk(child);
+        };
+        walk(rig.host->window()->contentItem());
+        QCOMPARE_GE(shownTitles.size(), 2); // its row and its page
+        const qreal tagWidth = QFontMetricsF(shownTitles.first()->property("font").value<QFont>())
+                                   .horizontalAdvance(u"<img src="_s);
+        for (QQuickItem* shownTitle : shownTitles) {
+            QCOMPARE(shownTitle->property("textFormat").toInt(), int(Qt::PlainText));
+            QCOMPARE_GE(shownTitle->property("contentWidth").toReal(), tagWidth);
+        }
     }
 
     // The whole app from the keyboard: the menu's shortcuts, the list's keys, Escape on a sheet.
@@ -340,9 +394,9 @@ private Q_SLOTS:
         // Typing in the search field does not take the menu's shortcuts away.
         rig.find(u"searchField"_s)->forceActiveFocus();
         press(Qt::Key_Down, Qt::ControlModifier);
-        QCOMPARE(rig.screen().selectedID(), u"CVE-2025-1001"_s);
+        QCOMPARE(rig.window().selectedID(), u"CVE-2025-1001"_s);
         press(Qt::Key_Down, Qt::ControlModifier);
-        QCOMPARE(rig.screen().selectedID(), u"CVE-2025-1002"_s);
+        QCOMPARE(rig.window().selectedID(), u"CVE-2025-1002"_s);
         press(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(rig.app().saved(), QStringList{u"CVE-2025-1002"_s});
         press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -356,11 +410,11 @@ private Q_SLOTS:
         QVERIFY(rig.find(u"cveList"_s)->hasActiveFocus());
         press(Qt::Key_Down);
         press(Qt::Key_Return);
-        QCOMPARE(rig.screen().selectedID(), u"CVE-2025-1003"_s);
+        QCOMPARE(rig.window().selectedID(), u"CVE-2025-1003"_s);
         press(Qt::Key_Up);
         press(Qt::Key_Up);
         press(Qt::Key_Enter);
-        QCOMPARE(rig.screen().selectedID(), u"CVE-2025-1001"_s);
+        QCOMPARE(rig.window().selectedID(), u"CVE-2025-1001"_s);
 
         // The menu key opens the CVE menu of the current row.
         QQuickItem* row = rig.shown(u"row_CVE-2025-1001"_s);
@@ -374,14 +428,14 @@ private Q_SLOTS:
 
         press(Qt::Key_4, Qt::ControlModifier); // saved: the filter changes and the selection goes
         QCOMPARE(rig.app().filter(), ListFilter::saved);
-        QCOMPARE(rig.screen().selectedID(), QString());
+        QCOMPARE(rig.window().selectedID(), QString());
         press(Qt::Key_1, Qt::ControlModifier);
         QCOMPARE(rig.app().filter(), ListFilter::all);
 
         press(Qt::Key_Up, Qt::ControlModifier);
-        QCOMPARE(rig.screen().selectedID(), u"CVE-2025-1003"_s);
+        QCOMPARE(rig.window().selectedID(), u"CVE-2025-1003"_s);
         press(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(rig.screen().selectedID(), QString());
+        QCOMPARE(rig.window().selectedID(), QString());
         QVERIFY(rig.shown(u"pulseMapScreen"_s));
 
         press(Qt::Key_Comma, Qt::ControlModifier);
@@ -396,14 +450,15 @@ private Q_SLOTS:
         Rig rig;
         QVERIFY(rig.start());
         loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now());
-        rig.screen().menuMove(-1);
-        QCOMPARE(rig.screen().selectedID(), u"CVE-2025-1003"_s);
-        rig.screen().menuMove(1);
-        QCOMPARE(rig.screen().selectedID(), u"CVE-2025-1003"_s);
-        rig.screen().menuFilter(3); // saved, empty: the selection goes and stepping finds nothing
-        QCOMPARE(rig.screen().selectedID(), QString());
-        rig.screen().menuMove(1);
-        QCOMPARE(rig.screen().selectedID(), QString());
+        rig.host->menus().move(-1);
+        QCOMPARE(rig.window().selectedID(), u"CVE-2025-1003"_s);
+        rig.host->menus().move(1);
+        QCOMPARE(rig.window().selectedID(), u"CVE-2025-1003"_s);
+        rig.host->menus().filter(
+            TodayListView::Filter::Saved); // saved, empty: the selection goes and stepping finds nothing
+        QCOMPARE(rig.window().selectedID(), QString());
+        rig.host->menus().move(1);
+        QCOMPARE(rig.window().selectedID(), QString());
     }
 
     void toastReplacesThePreviousOne()
@@ -432,7 +487,7 @@ private Q_SLOTS:
         QVERIFY(rig.shown(u"settingsSheet"_s) ||
                 rig.find<QObject>(u"settingsSheet"_s)->property("visible").toBool());
         const QUrl page(u"http://127.0.0.1:9/privacy"_s);
-        rig.screen().openWebRow(page);
+        rig.host->settings().openWebRow(page);
         QCOMPARE(rig.app().settingsPresented(), false);
         QVERIFY(rig.opener.opened.isEmpty());
         rig.model.clock.advanceSeconds(0.45);
@@ -448,7 +503,7 @@ private Q_SLOTS:
         centre.status = S::denied;
         rig.app().setAlerts(AlertPreferences{.savedHeatingUp = true});
         rig.app().setSettingsPresented(true);
-        rig.screen().settingsShown();
+        rig.host->settings().shown();
         QTRY_COMPARE(rig.app().notificationStatus(), S::denied);
         rig.settle();
         QCOMPARE(rig.text(u"permissionButton"_s), u"Allow notifications in Settings"_s);
@@ -459,20 +514,22 @@ private Q_SLOTS:
         QTRY_COMPARE(rig.app().notificationStatus(), S::authorized);
         QCOMPARE(centre.settingsOpenings, 1);
         QVERIFY(centre.authorizationRequests.isEmpty());
-        QCOMPARE(rig.screen().permissionButton(), QString());
+        QCOMPARE(rig.host->settings().permissionButton(), QString());
     }
 
     void serviceShowsTheWindowOnlyWhenAskedAndQuitsWhenIdle()
     {
         ModelRig rig;
         AppModel& model = rig.make();
+        model.setSaved({u"CVE-2025-0001"_s});
+        rig.notifications.status = NotificationCenter::AuthorizationStatus::authorized;
         RecordingOpener opener;
         int quits = 0;
         WindowSession session(model, nullptr, opener, rig.clock,
                               WindowSession::Options{.service = true,
                                                      .idleTimeout = std::chrono::seconds(60),
                                                      .quit = [&quits] { ++quits; }});
-        // An alert switch keeps it running for background runs, which it asks for at once.
+        // An alert that can fire keeps it running for background runs, which it asks for at once.
         QCOMPARE(model.alerts().savedHeatingUp, true);
         QCOMPARE(rig.scheduler.requests.size(), 1);
         rig.clock.advanceSeconds(61);
@@ -500,6 +557,37 @@ private Q_SLOTS:
         QCOMPARE(quits, 1);
     }
 
+    // The default switch with nothing saved, or alerts without consent, post nothing: a process
+    // started only to answer a search does not stay resident for them.
+    void serviceQuitsWhenNoAlertCanFire_data()
+    {
+        QTest::addColumn<bool>("somethingSaved");
+        QTest::addColumn<int>("status");
+        QTest::newRow("nothing saved") << false << int(NotificationCenter::AuthorizationStatus::authorized);
+        QTest::newRow("no consent") << true << int(NotificationCenter::AuthorizationStatus::notDetermined);
+    }
+    void serviceQuitsWhenNoAlertCanFire()
+    {
+        QFETCH(bool, somethingSaved);
+        QFETCH(int, status);
+        ModelRig rig;
+        AppModel& model = rig.make();
+        if (somethingSaved)
+            model.setSaved({u"CVE-2025-0001"_s});
+        rig.notifications.status = NotificationCenter::AuthorizationStatus(status);
+        RecordingOpener opener;
+        int quits = 0;
+        WindowSession session(model, nullptr, opener, rig.clock,
+                              WindowSession::Options{.service = true,
+                                                     .idleTimeout = std::chrono::seconds(60),
+                                                     .quit = [&quits] { ++quits; }});
+        QVERIFY(model.alerts().savedHeatingUp);
+        rig.clock.advanceSeconds(59);
+        QCOMPARE(quits, 0);
+        rig.clock.advanceSeconds(2);
+        QCOMPARE(quits, 1);
+    }
+
     void launchWindowNeverQuitsOnItsOwn()
     {
         ModelRig rig;
@@ -522,9 +610,9 @@ private Q_SLOTS:
         const QUrl first(u"http://127.0.0.1:9/privacy"_s);
         const QUrl second(u"http://127.0.0.1:9/legal"_s);
         const int modelTimers = rig.model.clock.pendingOneShots();
-        rig.screen().openWebRow(first);
+        rig.host->settings().openWebRow(first);
         rig.model.clock.advanceSeconds(0.2);
-        rig.screen().openWebRow(second);
+        rig.host->settings().openWebRow(second);
         rig.host.reset();
         // Nothing waits on the clock any more, and what the user pressed still opens, in order.
         QCOMPARE(rig.model.clock.pendingSleeps(), 0);
@@ -616,7 +704,7 @@ private Q_SLOTS:
         QCOMPARE(read(u"pulseChart"_s, QAccessible::Description),
                  u"Latest hour: 100 signals. Last 24 hours: %1 signals."_s.arg(QLocale().toString(2676)));
 
-        rig.screen().select(u"CVE-2025-1001"_s);
+        rig.window().select(u"CVE-2025-1001"_s);
         rig.settle();
         QCOMPARE(read(u"hourlyBars"_s, QAccessible::Name), u"Signals per hour, last 24 hours"_s);
         QCOMPARE(read(u"hourlyBars"_s, QAccessible::Description), u"1, 2, 3"_s);
@@ -708,6 +796,29 @@ private Q_SLOTS:
         }
     }
 
+    // The faces are remembered per weight and size: whatever was asked before, each call gets its
+    // own weight at its own size, also after the appearance changed.
+    void monoFacesPerWeightAndSize()
+    {
+        Theme theme;
+        const struct
+        {
+            double size;
+            int weight;
+            QFont::Weight expected;
+        } cases[] = {{11, 0, QFont::Normal}, {11, 2, QFont::DemiBold}, {11.4, 1, QFont::Medium},
+                     {13, 0, QFont::Normal}, {13, 2, QFont::DemiBold}, {11, 1, QFont::Medium}};
+        for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+            theme.setAppearance(appearance);
+            for (const auto& c : cases) {
+                const QFont font = theme.mono(c.size, c.weight);
+                QCOMPARE(font.weight(), c.expected);
+                QCOMPARE(font.pixelSize(), qRound(c.size * theme.textScale()));
+                QVERIFY(QFontInfo(font).fixedPitch());
+            }
+        }
+    }
+
     // Demo mode opened on its featured CVE, as a demonstration starts.
     void renderDemoFeaturedScreen()
     {
@@ -716,7 +827,7 @@ private Q_SLOTS:
         Rig rig({u"--demo"_s, u"--screen"_s, u"detail"_s});
         QVERIFY(rig.start());
         QVERIFY(!rig.app().saved().isEmpty());
-        QCOMPARE(rig.screen().selectedID(), rig.app().saved().first());
+        QCOMPARE(rig.window().selectedID(), rig.app().saved().first());
         for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
             rig.app().setAppearance(appearance);
             QTest::qWait(500);

@@ -157,9 +157,9 @@ void TestClient::userAgentAndVersion()
 {
     QCOMPARE(VexloClient::bundleVersion(), u"1.0"_s);
     QCOMPARE(VexloClient::userAgentFor(u"1.4"_s, QUrl(u"https://vexlo.io"_s)),
-             u"vexlo-Mac/1.4 (+https://vexlo.io)"_s);
+             u"vexlo-Linux/1.4 (+https://vexlo.io)"_s);
     QCOMPARE(VexloClient::userAgentFor(u"1.4"_s, QUrl(u"https://vexlo.io/"_s)),
-             u"vexlo-Mac/1.4 (+https://vexlo.io)"_s);
+             u"vexlo-Linux/1.4 (+https://vexlo.io)"_s);
 }
 
 void TestClient::serviceAddress_data()
@@ -347,7 +347,7 @@ void TestClient::requestHeaders()
     QCOMPARE(pulse[u"target"_s].toString(), u"/api/pulse"_s);
     QCOMPARE(home[u"target"_s].toString(), u"/"_s);
 
-    const QString agent = u"vexlo-Mac/1.4 (+"_s + m_sim->url().toString() + u")"_s;
+    const QString agent = u"vexlo-Linux/1.4 (+"_s + m_sim->url().toString() + u")"_s;
     const QJsonObject pulseHeaders = pulse[u"headers"_s].toObject();
     const QJsonObject homeHeaders = home[u"headers"_s].toObject();
     QCOMPARE(pulseHeaders[u"Accept"_s].toString(), u"application/json"_s);

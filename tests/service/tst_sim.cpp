@@ -1,5 +1,6 @@
 #include "feed/records.h"
 #include "simprocess.h"
+#include "vexloconfig.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -90,10 +91,18 @@ void TestSim::documentsHaveTheServiceFormats()
                             [&](const PulseItem& p) { return p.cveID == item.cveID; });
     }));
 
-    const QJsonObject manifest =
-        QJsonDocument::fromJson(fetch(sim.port(), "/downloads/mac.json").second).object();
-    QCOMPARE(manifest[u"version"_s].toString(), u"1.1"_s);
-    QCOMPARE(manifest[u"build"_s].toString(), u"2"_s);
+    // Both platforms' manifests name the build beside it by default: nothing newer to offer.
+    for (const char* path : {"/downloads/mac.json", "/downloads/linux.json"}) {
+        const QJsonObject manifest = QJsonDocument::fromJson(fetch(sim.port(), path).second).object();
+        QCOMPARE(manifest[u"version"_s].toString(), QString::fromUtf8(VEXLO_VERSION));
+        QCOMPARE(manifest[u"build"_s].toString(), QString::fromUtf8(VEXLO_BUILD_NUMBER));
+    }
+    SimProcess offering({u"--release"_s, u"9.0:900"_s});
+    QVERIFY2(offering.start(), qPrintable(offering.errorString()));
+    QCOMPARE(QJsonDocument::fromJson(fetch(offering.port(), "/downloads/linux.json").second)
+                 .object()[u"build"_s]
+                 .toString(),
+             u"900"_s);
     QVERIFY(fetch(sim.port(), "/logo/threatwire.example").second.startsWith("\x89PNG"));
     QCOMPARE(fetch(sim.port(), "/nothing-here").first, 404);
 }

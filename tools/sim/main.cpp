@@ -1,6 +1,7 @@
 // vexlo-sim: a local stand-in for the web service, for running the app and for tests.
 
 #include "simserver.h"
+#include "vexloconfig.h"
 
 #include <cstdio>
 #include <QCommandLineParser>
@@ -22,7 +23,10 @@ const char* description =
     "  /api/pulse            the pulse feed (JSON)\n"
     "  /                     the home page, carrying the hot board in\n"
     "                        <script id=\"hot-payload\" type=\"application/json\">\n"
-    "  /downloads/mac.json   the update manifest {\"version\", \"build\"}\n"
+    "  /downloads/mac.json   the update manifest {\"version\", \"build\"}; by default the\n"
+    "                        version and build of the vexlo built beside it, so nothing\n"
+    "                        newer is offered (--release offers one)\n"
+    "  /downloads/linux.json the same manifest for the Linux build\n"
     "  /logo/<domain>        a small generated PNG per domain\n"
     "\n"
     "Modes:\n"
@@ -35,7 +39,8 @@ const char* description =
     "  none, CODE or CODE:RETRY-AFTER (e.g. 503:120, 429:1.5, 503:Wed, 21 Oct 2015 07:28:00 GMT),\n"
     "  stall (never answers), trickle or trickle:MS (one byte every MS ms, default 500),\n"
     "  cut (closes the connection mid-body), notutf8 (a page that is not UTF-8),\n"
-    "  204 (an empty 204 answer), huge (a body over 32 MiB), redirect (302 to itself),\n"
+    "  204 (an empty 204 answer), huge (a body over 32 MiB),\n"
+    "  endless (a chunked body that never ends), redirect (302 to itself),\n"
     "  garbage (an answer that is not HTTP).\n"
     "\n"
     "Control (loopback clients only):\n"
@@ -79,10 +84,15 @@ int main(int argc, char* argv[])
                                          u"TIME"_s);
     const QCommandLineOption pulseOption(u"pulse"_s, u"Serve FILE as /api/pulse."_s, u"FILE"_s);
     const QCommandLineOption homeOption(u"home"_s, u"Serve FILE as the home page."_s, u"FILE"_s);
-    const QCommandLineOption manifestOption(u"manifest"_s, u"Serve FILE as /downloads/mac.json."_s,
-                                            u"FILE"_s);
-    const QCommandLineOption releaseOption(u"release"_s, u"The manifest's release (default 1.1:2)."_s,
-                                           u"VERSION:BUILD"_s, u"1.1:2"_s);
+    const QCommandLineOption manifestOption(
+        u"manifest"_s, u"Serve FILE as /downloads/mac.json and /downloads/linux.json."_s, u"FILE"_s);
+    // A run of the app against the simulator opens on the list, not on an update alert.
+    const QString runningRelease =
+        QString::fromUtf8(VEXLO_VERSION) + u':' + QString::fromUtf8(VEXLO_BUILD_NUMBER);
+    const QCommandLineOption releaseOption(u"release"_s,
+                                           u"The manifest's release (default "_s + runningRelease +
+                                               u", the vexlo built beside it)."_s,
+                                           u"VERSION:BUILD"_s, runningRelease);
     const QCommandLineOption faultOption(u"fault"_s, u"A fault, DOC=FAULT (repeatable)."_s, u"DOC=FAULT"_s);
     parser.addOptions({portOption, portFileOption, seedOption, speedOption, startOption, pulseOption,
                        homeOption, manifestOption, releaseOption, faultOption});

@@ -125,6 +125,8 @@ std::optional<Fault> Fault::parse(const QString& text)
         return fault.kind = Kind::empty204, fault;
     if (name == u"huge"_s && !hasArgument)
         return fault.kind = Kind::huge, fault;
+    if (name == u"endless"_s && !hasArgument)
+        return fault.kind = Kind::endless, fault;
     if (name == u"redirect"_s && !hasArgument)
         return fault.kind = Kind::redirect, fault;
     if (name == u"garbage"_s && !hasArgument)
@@ -169,6 +171,8 @@ QString Fault::text() const
         return u"204"_s;
     case Kind::huge:
         return u"huge"_s;
+    case Kind::endless:
+        return u"endless"_s;
     case Kind::redirect:
         return u"redirect"_s;
     case Kind::garbage:
@@ -291,7 +295,7 @@ void SimServer::handle(QTcpSocket* socket, const Request& request)
         return serve(socket, Document::pulse, path, direct);
     if (path == u"/"_s)
         return serve(socket, Document::home, path, direct);
-    if (path == u"/downloads/mac.json"_s)
+    if (path == u"/downloads/mac.json"_s || path == u"/downloads/linux.json"_s)
         return serve(socket, Document::manifest, path, direct);
     if (path.startsWith(u"/logo/"_s) && path.size() > 6)
         return serve(socket, Document::logo, path, direct);
@@ -419,6 +423,28 @@ void SimServer::serve(QTcpSocket* socket, Document document, const QString& path
         return;
     case Fault::Kind::huge:
         return send(socket, 200, type, QByteArray(32 * 1024 * 1024 + 4096, ' '));
+    case Fault::Kind::endless: {
+        // A chunked body that never ends, written as fast as the client takes it: only the
+        // client's own cap stops it (and, so the simulator always stops too, 4 GiB).
+        socket->write("HTTP/1.1 200 OK\r\nServer: vexlo-sim\r\nConnection: close\r\nContent-Type: " + type +
+                      "\r\nTransfer-Encoding: chunked\r\n\r\n");
+        static const QByteArray chunk = "10000\r\n" + QByteArray(0x10000, ' ') + "\r\n";
+        auto sent = std::make_shared<qint64>(0);
+        const auto more = [socket, sent] {
+            while (socket->state() == QAbstractSocket::ConnectedState &&
+                   socket->bytesToWrite() < 4 * chunk.size()) {
+                if (*sent >= (qint64(4) << 30)) {
+                    socket->disconnectFromHost();
+                    return;
+                }
+                socket->write(chunk);
+                *sent += chunk.size();
+            }
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, more);
+        more();
+        return;
+    }
     case Fault::Kind::cut: {
         const QByteArray bytes = body(document, path);
         socket->write(head(200, type, bytes.size(), {}));

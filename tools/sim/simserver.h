@@ -33,6 +33,7 @@ struct Fault
         notUTF8,
         empty204,
         huge,
+        endless,
         redirect,
         garbage
     };
@@ -43,7 +44,7 @@ struct Fault
     int trickleMilliseconds = 500;
 
     // "none", "503", "503:120", "429:Wed, 21 Oct 2015 07:28:00 GMT", "stall", "trickle",
-    // "trickle:200", "cut", "notutf8", "204", "huge", "redirect", "garbage".
+    // "trickle:200", "cut", "notutf8", "204", "huge", "endless", "redirect", "garbage".
     static std::optional<Fault> parse(const QString& text);
     QString text() const;
 };

@@ -88,7 +88,12 @@ QString AutomationAdaptor::SaveCVE(const QString& id, const QDBusMessage& messag
     const std::optional<CVEEntity> entity = entityFor(id, message);
     if (!entity)
         return {};
-    return SaveCVEIntent{*entity}.perform(m_model);
+    const auto saved = SaveCVEIntent{*entity}.perform(m_model);
+    if (const IntentError* error = std::get_if<IntentError>(&saved)) {
+        fail(message, DBusNames::notStoredError(), error->message());
+        return {};
+    }
+    return std::get<QString>(saved);
 }
 
 void AutomationAdaptor::OpenPulseMap()

@@ -1,11 +1,12 @@
 #include "platform/linux/dbusnotificationcenter.h"
 
+#include "service/preferencesfile.h"
+
 #include <QCoroDBus>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
 #include <QPointer>
-#include <QSettings>
 
 using namespace Qt::StringLiterals;
 
@@ -29,8 +30,7 @@ QDBusMessage call(const QString& method)
 
 DBusNotificationCenter::DBusNotificationCenter(QDBusConnection connection, const QString& preferencesFile,
                                                QObject* parent)
-    : QObject(parent), m_connection(std::move(connection)),
-      m_settings(std::make_unique<QSettings>(preferencesFile, QSettings::IniFormat))
+    : QObject(parent), m_connection(std::move(connection)), m_preferencesFile(preferencesFile)
 {
     // The server sends these only to the connection that called Notify, which is this one.
     m_connection.connect(notificationsService, notificationsPath, notificationsInterface, u"ActionInvoked"_s,
@@ -53,7 +53,7 @@ void DBusNotificationCenter::setInFront(std::function<bool()> inFront)
 
 DBusNotificationCenter::Consent DBusNotificationCenter::consent() const
 {
-    const QString stored = m_settings->value(consentKey).toString();
+    const QString stored = PreferencesFile::read(m_preferencesFile).value(consentKey).toString();
     if (stored == u"allowed"_s)
         return Consent::allowed;
     if (stored == u"denied"_s)
@@ -65,11 +65,14 @@ void DBusNotificationCenter::setConsent(Consent consent)
 {
     if (consent == this->consent())
         return;
-    if (consent == Consent::unknown)
-        m_settings->remove(consentKey);
-    else
-        m_settings->setValue(consentKey, consent == Consent::allowed ? u"allowed"_s : u"denied"_s);
-    m_settings->sync();
+    const std::optional<QVariant> value =
+        consent == Consent::unknown
+            ? std::nullopt
+            : std::optional<QVariant>(consent == Consent::allowed ? u"allowed"_s : u"denied"_s);
+    // A consent that could not be stored is asked for again at the next start.
+    PreferencesFile::update(m_preferencesFile, [&](const PreferencesFile::Values&) {
+        return PreferencesFile::Changes{{consentKey, value}};
+    });
     Q_EMIT consentChanged();
 }
 

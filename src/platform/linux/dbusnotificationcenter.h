@@ -10,8 +10,6 @@
 #include <QObject>
 #include <QString>
 
-class QSettings;
-
 // The notification centre over org.freedesktop.Notifications.
 //
 // Permission is the application's own consent, asked once through the injected prompt and
@@ -80,7 +78,7 @@ private:
     QCoro::Task<> ask();
 
     QDBusConnection m_connection;
-    std::unique_ptr<QSettings> m_settings;
+    QString m_preferencesFile;
     ConsentPrompt m_prompt;
     std::function<bool()> m_inFront;
     Delegate* m_delegate = nullptr;

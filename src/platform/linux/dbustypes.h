@@ -41,6 +41,11 @@ inline QString unavailableError()
 {
     return QStringLiteral("io.vexlo.Vexlo.Error.Unavailable");
 }
+// A save that the running instance could not store.
+inline QString notStoredError()
+{
+    return QStringLiteral("io.vexlo.Vexlo.Error.NotStored");
+}
 } // namespace DBusNames
 
 // A CVE entity as (identifier, title, subtitle).

@@ -1,12 +1,13 @@
 #include "platform/linux/disksearchindex.h"
 
+#include "service/atomicfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -19,6 +20,8 @@ constexpr qint64 maximumFileSize = 8 * 1024 * 1024;
 DiskSearchIndex::DiskSearchIndex(QString filePath, std::function<Time()> now, QObject* parent)
     : QObject(parent), m_filePath(std::move(filePath)), m_now(std::move(now))
 {
+    const QFileInfo info(m_filePath);
+    AtomicFile::removeStaleTemporaryFiles(info.absolutePath(), {info.fileName()});
     QFile file(m_filePath);
     if (file.size() <= maximumFileSize && file.open(QIODevice::ReadOnly))
         m_items = decode(file.readAll());
@@ -52,12 +55,7 @@ QCoro::Task<bool> DiskSearchIndex::addItems(QList<SearchableItem> items)
 
 bool DiskSearchIndex::save()
 {
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(encode(m_items));
-    return file.commit();
+    return bool(AtomicFile::write(m_filePath, encode(m_items)));
 }
 
 bool DiskSearchIndex::isLive(const SearchableItem& item) const

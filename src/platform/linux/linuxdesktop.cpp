@@ -1,6 +1,7 @@
 #include "platform/linux/linuxdesktop.h"
 
 #include "integrations/commandline.h"
+#include "integrations/terminaltext.h"
 #include "model/appmodel.h"
 #include "platform/linux/applicationadaptor.h"
 #include "platform/linux/automationadaptor.h"
@@ -73,8 +74,20 @@ WidgetCenter& LinuxDesktop::widgets()
 
 std::optional<int> LinuxDesktop::handOver(const CommandLine::Invocation& invocation)
 {
-    if (!m_options.window)
-        return std::nullopt;
+    if (!m_options.window) {
+        // A running instance's model is the one copy of the saved list: its save is the save.
+        if (invocation.subcommand != CommandLine::Subcommand::save)
+            return std::nullopt;
+        const std::optional<SingleInstance::Outcome> saved =
+            SingleInstance::save(m_connection, DBusNames::service(), invocation.text);
+        if (!saved)
+            return std::nullopt;
+        if (!saved->answer.isEmpty())
+            QTextStream(stdout) << TerminalText::inert(saved->answer) << '\n';
+        if (!saved->message.isEmpty())
+            QTextStream(stderr) << TerminalText::inert(saved->message) << '\n';
+        return saved->exitCode;
+    }
     const SingleInstance::Handing handing = m_options.replaces  ? SingleInstance::Handing::takesOver
                                             : m_options.service ? SingleInstance::Handing::yields
                                                                 : SingleInstance::Handing::keeps;
@@ -99,7 +112,7 @@ std::optional<int> LinuxDesktop::handOver(const CommandLine::Invocation& invocat
     const SingleInstance::Outcome outcome =
         SingleInstance::handOver(m_connection, DBusNames::service(), invocation);
     if (!outcome.message.isEmpty())
-        QTextStream(stderr) << outcome.message << '\n';
+        QTextStream(stderr) << TerminalText::inert(outcome.message) << '\n';
     return outcome.exitCode;
 }
 

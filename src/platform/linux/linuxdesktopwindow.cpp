@@ -76,7 +76,10 @@ public:
 std::unique_ptr<QGuiApplication> DesktopWindow::createApplication(int& argc, char** argv)
 {
     // The tray icon and its menu are widgets.
-    return std::make_unique<QApplication>(argc, argv);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    // The Wayland app id: how the shell ties the window to its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(u"io.vexlo.Vexlo"_s);
+    return application;
 }
 
 std::unique_ptr<DesktopWindow> DesktopWindow::attach(Desktop& desktop, AppModel& model)

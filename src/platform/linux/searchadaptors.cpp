@@ -60,13 +60,22 @@ QStringList GnomeSearchProviderAdaptor::GetSubsearchResultSet(const QStringList&
 
 VariantMapList GnomeSearchProviderAdaptor::GetResultMetas(const QStringList& ids)
 {
+    // The shell pairs metas with the ids it asked for by position and drops the whole batch when
+    // the counts differ, so an id no longer in the index (it changed between calls) still gets
+    // one: its identifier alone.
     VariantMapList metas;
+    metas.reserve(ids.size());
     for (const QString& id : ids) {
-        if (id.size() > maximumIdentifierLength)
+        const std::optional<SearchableItem> item =
+            id.size() > maximumIdentifierLength ? std::nullopt : m_index.item(id);
+        if (!item) {
+            metas.append(QVariantMap{
+                {u"id"_s, id},
+                {u"name"_s, id.left(maximumIdentifierLength)},
+                {u"gicon"_s, iconName},
+            });
             continue;
-        const std::optional<SearchableItem> item = m_index.item(id);
-        if (!item)
-            continue;
+        }
         metas.append(QVariantMap{
             {u"id"_s, item->identifier},
             {u"name"_s, item->title},
@@ -101,9 +110,10 @@ RunnerActionList KRunnerAdaptor::Actions()
 
 RunnerMatchList KRunnerAdaptor::Match(const QString& query)
 {
-    // KRunner's own ranks: 100 an exact match, 30 a possible one.
+    // KRunner's match types: 100 an exact match, 20 a possible one. Both are runnable; 30 would
+    // be informational, which KRunner shows but never runs.
     constexpr int exactMatch = 100;
-    constexpr int possibleMatch = 30;
+    constexpr int possibleMatch = 20;
     const QStringList terms = SearchText::boundedTerms({query});
     const QList<SearchableItem> found = m_index.search(terms);
     RunnerMatchList matches;

@@ -83,3 +83,30 @@ SingleInstance::Outcome SingleInstance::handOver(QDBusConnection connection, con
     }
     return {CommandLine::exitOK, {}};
 }
+
+std::optional<SingleInstance::Outcome> SingleInstance::save(QDBusConnection connection, const QString& name,
+                                                            const QString& id)
+{
+    if (!connection.isConnected() || !connection.interface())
+        return std::nullopt;
+    const QDBusReply<bool> running = connection.interface()->isServiceRegistered(name);
+    if (!running.isValid() || !running.value())
+        return std::nullopt;
+    QDBusMessage message = QDBusMessage::createMethodCall(name, DBusNames::applicationPath(),
+                                                          DBusNames::automationInterface(), u"SaveCVE"_s);
+    message << id;
+    // A save is never a reason to start the application: without it the command line saves.
+    message.setAutoStartService(false);
+    const QDBusMessage reply = connection.call(message, QDBus::Block, handOverTimeoutMs);
+    if (reply.type() == QDBusMessage::ReplyMessage) {
+        const QString answer = reply.arguments().isEmpty() ? QString() : reply.arguments().first().toString();
+        return Outcome{CommandLine::exitOK, {}, answer};
+    }
+    const QString error = reply.errorName();
+    if (error == u"org.freedesktop.DBus.Error.ServiceUnknown"_s ||
+        error == u"org.freedesktop.DBus.Error.NameHasNoOwner"_s || error == DBusNames::invalidArgumentError())
+        return std::nullopt;
+    if (error == DBusNames::notStoredError())
+        return Outcome{CommandLine::exitFailed, u"vexlo: "_s + reply.errorMessage()};
+    return unanswered(reply);
+}

@@ -41,10 +41,18 @@ struct Outcome
     int exitCode = 0;
     // Said on standard error when the hand-over did not work out; empty otherwise.
     QString message;
+    // The running instance's answer, for standard output.
+    QString answer = {};
 };
 
 // Hands `invocation` to the process that owns `name`. A web or vexlo address that is not one of
 // the application's links only brings the running window up.
 Outcome handOver(QDBusConnection connection, const QString& name, const CommandLine::Invocation& invocation);
+
+// Hands `vexlo save ID` to the process that owns `name`, whose model is then the one that saves.
+// Nothing when no process owns the name (the bus never starts one for this) or it ended before
+// answering, or when it does not take `id` as an identifier: the command line then goes on by
+// itself.
+std::optional<Outcome> save(QDBusConnection connection, const QString& name, const QString& id);
 
 } // namespace SingleInstance

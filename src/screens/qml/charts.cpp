@@ -1,10 +1,10 @@
 #include "charts.h"
 
 #include "model/appmodel.h"
-#include "screenmodel.h"
 #include "screens/brand.h"
 #include "screens/labels.h"
 #include "theme.h"
+#include "viewcontext.h"
 #include "visuals/hourlybars.h"
 #include "visuals/pulsechart.h"
 #include "visuals/sparkline.h"
@@ -155,21 +155,20 @@ void HourlyBarsItem::setRecentHours(int hours)
     Q_EMIT changed();
 }
 
-void HourlyBarsItem::setApp(ScreenModel* app)
+void HourlyBarsItem::componentComplete()
 {
-    if (m_app)
-        disconnect(m_app->theme(), nullptr, this, nullptr);
-    m_app = app;
-    if (m_app)
-        connect(m_app->theme(), &Theme::changed, this, [this] { update(); });
-    Q_EMIT changed();
+    QQuickPaintedItem::componentComplete();
+    m_context = ViewContext::of(this);
+    if (m_context)
+        connect(&m_context->theme, &Theme::changed, this, [this] { update(); });
+    update();
 }
 
 void HourlyBarsItem::paint(QPainter* p)
 {
-    if (!m_app)
+    if (!m_context)
         return;
-    const Theme& theme = *m_app->theme();
+    const Theme& theme = m_context->theme;
     const QList<qint64> counts = toCounts(m_hourly);
     const QList<HourlyBars::Bar> bars = HourlyBars::bars(counts, fromMs(m_asOf.toMSecsSinceEpoch()));
     p->setRenderHint(QPainter::Antialiasing);
@@ -214,18 +213,15 @@ PulseChartItem::PulseChartItem(QQuickItem* parent) : QQuickPaintedItem(parent)
     connect(this, &PulseChartItem::changed, this, [this] { update(); });
 }
 
-void PulseChartItem::setApp(ScreenModel* app)
+void PulseChartItem::componentComplete()
 {
-    if (m_app) {
-        disconnect(&m_app->appModel(), nullptr, this, nullptr);
-        disconnect(m_app->theme(), nullptr, this, nullptr);
+    QQuickPaintedItem::componentComplete();
+    m_context = ViewContext::of(this);
+    if (m_context) {
+        connect(&m_context->model, &AppModel::pulseChanged, this, [this] { update(); });
+        connect(&m_context->theme, &Theme::changed, this, [this] { update(); });
     }
-    m_app = app;
-    if (m_app) {
-        connect(&m_app->appModel(), &AppModel::pulseChanged, this, [this] { update(); });
-        connect(m_app->theme(), &Theme::changed, this, [this] { update(); });
-    }
-    Q_EMIT changed();
+    update();
 }
 
 QRectF PulseChartItem::plotRect() const
@@ -235,14 +231,14 @@ QRectF PulseChartItem::plotRect() const
 
 void PulseChartItem::scrubTo(double x)
 {
-    if (!m_app || !m_app->appModel().pulse() || m_app->appModel().pulse()->series.isEmpty() || x < 0) {
+    if (!m_context || !m_context->model.pulse() || m_context->model.pulse()->series.isEmpty() || x < 0) {
         if (m_selection) {
             m_selection.reset();
             Q_EMIT changed();
         }
         return;
     }
-    const auto& series = m_app->appModel().pulse()->series;
+    const auto& series = m_context->model.pulse()->series;
     const qint64 first = toMs(series.first().t);
     const qint64 last = toMs(series.last().t);
     const QRectF plot = plotRect();
@@ -253,9 +249,9 @@ void PulseChartItem::scrubTo(double x)
 
 QString PulseChartItem::readOut() const
 {
-    if (!m_app || !m_app->appModel().pulse() || !m_selection)
+    if (!m_context || !m_context->model.pulse() || !m_selection)
         return {};
-    const auto point = PulseChart::selected(*m_app->appModel().pulse(), fromMs(*m_selection));
+    const auto point = PulseChart::selected(*m_context->model.pulse(), fromMs(*m_selection));
     if (!point)
         return {};
     return PulseChart::hourRange(point->t, QLocale(), QTimeZone::systemTimeZone()) + u'\n' +
@@ -274,10 +270,10 @@ void PulseChartItem::hoverLeaveEvent(QHoverEvent*)
 
 void PulseChartItem::paint(QPainter* p)
 {
-    if (!m_app || !m_app->appModel().pulse())
+    if (!m_context || !m_context->model.pulse())
         return;
-    const Theme& theme = *m_app->theme();
-    const Pulse& pulse = *m_app->appModel().pulse();
+    const Theme& theme = m_context->theme;
+    const Pulse& pulse = *m_context->model.pulse();
     const QList<PulsePoint>& series = pulse.series;
     p->setRenderHint(QPainter::Antialiasing);
     const QRectF plot = plotRect();

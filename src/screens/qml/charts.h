@@ -1,13 +1,14 @@
 #pragma once
 
-#include "screenmodel.h"
-
 #include <optional>
 #include <QColor>
 #include <QDateTime>
 #include <QList>
+#include <QQmlEngine>
 #include <QQuickPaintedItem>
 #include <QVariantList>
+
+struct ViewContext;
 
 // Vertical axis values: about `count` round steps from zero that cover `maximum`.
 namespace ChartAxis {
@@ -18,6 +19,7 @@ QList<qint64> ticks(qint64 maximum, int count = 3);
 class SparklineItem : public QQuickPaintedItem
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(SparklineChart)
     Q_PROPERTY(QVariantList values READ values WRITE setValues NOTIFY changed)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
 public:
@@ -39,10 +41,10 @@ private:
 class HourlyBarsItem : public QQuickPaintedItem
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(HourlyBarsChart)
     Q_PROPERTY(QVariantList hourly READ hourly WRITE setHourly NOTIFY changed)
     Q_PROPERTY(QDateTime asOf READ asOf WRITE setAsOf NOTIFY changed)
     Q_PROPERTY(int recentHours READ recentHours WRITE setRecentHours NOTIFY changed)
-    Q_PROPERTY(ScreenModel* app READ app WRITE setApp NOTIFY changed)
 public:
     explicit HourlyBarsItem(QQuickItem* parent = nullptr);
     QVariantList hourly() const { return m_hourly; }
@@ -51,9 +53,8 @@ public:
     void setAsOf(const QDateTime& asOf);
     int recentHours() const { return m_recentHours; }
     void setRecentHours(int hours);
-    ScreenModel* app() const { return m_app; }
-    void setApp(ScreenModel* app);
     void paint(QPainter* painter) override;
+    void componentComplete() override;
 Q_SIGNALS:
     void changed();
 
@@ -61,25 +62,24 @@ private:
     QVariantList m_hourly;
     QDateTime m_asOf;
     int m_recentHours = 0;
-    ScreenModel* m_app = nullptr;
+    const ViewContext* m_context = nullptr;
 };
 
 // The 48-hour chart of hourly totals with the publisher's records as diamonds; hovering scrubs.
 class PulseChartItem : public QQuickPaintedItem
 {
     Q_OBJECT
-    Q_PROPERTY(ScreenModel* app READ app WRITE setApp NOTIFY changed)
+    QML_NAMED_ELEMENT(PulseChartView)
     Q_PROPERTY(bool scrubbing READ scrubbing NOTIFY changed)
     Q_PROPERTY(QString readOut READ readOut NOTIFY changed)
 public:
     explicit PulseChartItem(QQuickItem* parent = nullptr);
-    ScreenModel* app() const { return m_app; }
-    void setApp(ScreenModel* app);
     bool scrubbing() const { return m_selection.has_value(); }
     QString readOut() const;
     // Scrubs to the time under x (item coordinates); a negative x ends the scrub.
     Q_INVOKABLE void scrubTo(double x);
     void paint(QPainter* painter) override;
+    void componentComplete() override;
 Q_SIGNALS:
     void changed();
 
@@ -89,7 +89,7 @@ protected:
 
 private:
     QRectF plotRect() const;
-    ScreenModel* m_app = nullptr;
+    const ViewContext* m_context = nullptr;
     std::optional<qint64> m_selection; // ms since the epoch
 };
 
@@ -97,6 +97,7 @@ private:
 class BrandMarkItem : public QQuickPaintedItem
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(BrandMarkShape)
     Q_PROPERTY(QColor ink READ ink WRITE setInk NOTIFY changed)
     Q_PROPERTY(QColor accent READ accent WRITE setAccent NOTIFY changed)
 public:

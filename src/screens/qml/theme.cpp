@@ -2,6 +2,7 @@
 
 #include "screens/brand.h"
 #include "screens/qml/systemappearance.h"
+#include "viewcontext.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -28,6 +29,11 @@ QFont::Weight uiWeight(int weight)
 
 } // namespace
 
+Theme* Theme::create(QQmlEngine* engine, QJSEngine*)
+{
+    return ViewObjects::instance<Theme>(engine);
+}
+
 Theme::Theme(SystemAppearance* system, QObject* parent) : QObject(parent)
 {
     const int body = QFontInfo(QGuiApplication::font()).pixelSize();
@@ -37,6 +43,7 @@ Theme::Theme(SystemAppearance* system, QObject* parent) : QObject(parent)
         connect(system, &SystemAppearance::changed, this,
                 [this, system] { setSystemDark(system->prefersDark()); });
     }
+    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] { m_monoFonts.clear(); });
     update();
 }
 
@@ -69,6 +76,7 @@ void Theme::update()
     if (dark == m_dark)
         return;
     m_dark = dark;
+    m_monoFonts.clear();
     Q_EMIT changed();
 }
 
@@ -135,8 +143,13 @@ QFont Theme::mono(double size, int weight) const
 {
     const auto w = weight == 2 ? Font::MonoWeight::semibold
                                : (weight == 1 ? Font::MonoWeight::medium : Font::MonoWeight::regular);
+    const int pixels = qMax(1, qRound(size * m_textScale));
+    const int key = pixels * 4 + int(w);
+    if (const auto cached = m_monoFonts.constFind(key); cached != m_monoFonts.constEnd())
+        return *cached;
     QFont font = Font::mono(0, w);
-    font.setPixelSize(qMax(1, qRound(size * m_textScale)));
+    font.setPixelSize(pixels);
+    m_monoFonts.insert(key, font);
     return font;
 }
 

@@ -6,16 +6,22 @@
 #include <optional>
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QObject>
+#include <QQmlEngine>
 
 class SystemAppearance;
 
 // The palette and type as the QML sees them, resolved for the current appearance. "system"
 // follows the desktop's colour scheme where the desktop says one (live), the application
 // palette's lightness otherwise.
+//
+// The QML singleton `Brand`.
 class Theme : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Brand)
+    QML_SINGLETON
     Q_PROPERTY(bool dark READ dark NOTIFY changed)
     Q_PROPERTY(QColor paper READ paper NOTIFY changed)
     Q_PROPERTY(QColor canvas READ canvas NOTIFY changed)
@@ -36,6 +42,7 @@ public:
     // Without `system` (tests, desktops that say nothing) "system" reads the palette only;
     // `system` must outlive the theme.
     explicit Theme(SystemAppearance* system = nullptr, QObject* parent = nullptr);
+    static Theme* create(QQmlEngine* engine, QJSEngine*);
 
     void setAppearance(Appearance appearance);
     Appearance appearance() const { return m_appearance; }
@@ -78,4 +85,7 @@ private:
     std::optional<bool> m_systemDark;
     bool m_dark = false;
     double m_textScale = 1;
+    // Every figure of every row asks for a face, and finding the family asks fontconfig each time;
+    // resolved once per weight and pixel size, and again after a theme or font change.
+    mutable QHash<int, QFont> m_monoFonts;
 };

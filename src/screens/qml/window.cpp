@@ -1,17 +1,23 @@
 #include "window.h"
 
-#include "charts.h"
-#include "integrations/macupdates.h"
+#include "labelsview.h"
+#include "menuview.h"
 #include "model/appmodel.h"
 #include "model/clock.h"
-#include "screenmodel.h"
+#include "pulsecardview.h"
+#include "pulsemapview.h"
+#include "settingsview.h"
 #include "theme.h"
+#include "todayview.h"
+#include "updatealertview.h"
 #include "urlopener.h"
+#include "viewcontext.h"
+#include "windowview.h"
 
+#include <QCoroTask>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
 
@@ -22,41 +28,42 @@ void DesktopUrlOpener::open(const QUrl& url)
     QDesktopServices::openUrl(url);
 }
 
-namespace {
+// Generated from the module's C++ types; a static library without a plugin calls it itself.
+void qml_register_types_Vexlo();
 
-void registerTypes()
+WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener, Clock& clock,
+                       Options options)
+    : m_model(model), m_theme(std::make_unique<Theme>(options.appearance)),
+      m_context(
+          std::make_unique<ViewContext>(ViewContext{model, *m_theme, opener, clock, options.notifications})),
+      m_app(std::make_unique<WindowView>(*m_context)), m_labels(std::make_unique<LabelsView>()),
+      m_today(std::make_unique<TodayListView>(*m_context)),
+      m_pulseCard(std::make_unique<PulseCardView>(*m_context)),
+      m_mapScreen(std::make_unique<PulseMapView>(*m_context)),
+      m_settings(std::make_unique<SettingsView>(*m_context)),
+      m_menus(std::make_unique<MenuView>(*m_context, *m_app)),
+      m_updates(std::make_unique<UpdateAlertView>(updates))
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    QQuickStyle::setStyle(u"Basic"_s);
-    // Distinct names: a type called like a Qt Quick one would silently lose to it.
-    qmlRegisterType<SparklineItem>("Vexlo.Charts", 1, 0, "SparklineChart");
-    qmlRegisterType<HourlyBarsItem>("Vexlo.Charts", 1, 0, "HourlyBarsChart");
-    qmlRegisterType<PulseChartItem>("Vexlo.Charts", 1, 0, "PulseChartView");
-    qmlRegisterType<BrandMarkItem>("Vexlo.Charts", 1, 0, "BrandMarkShape");
-    qmlRegisterUncreatableType<CVEListModel>("Vexlo.Charts", 1, 0, "CVEListModel", u"from App"_s);
-    qmlRegisterUncreatableType<PulseMapModel>("Vexlo.Charts", 1, 0, "PulseMapModel", u"from App"_s);
-    qmlRegisterUncreatableType<ScreenModel>("Vexlo.Charts", 1, 0, "ScreenModel", u"from App"_s);
-    qmlRegisterUncreatableType<Theme>("Vexlo.Charts", 1, 0, "Theme", u"from App"_s);
-}
-
-} // namespace
-
-WindowHost::WindowHost(AppModel& model, MacUpdates* updates, UrlOpener& opener, Clock& clock, Options options)
-    : m_model(model), m_updates(updates), m_theme(std::make_unique<Theme>(options.appearance)),
-      m_screen(std::make_unique<ScreenModel>(model, *m_theme, opener, clock))
-{
-    m_screen->setNotificationCenter(options.notifications);
-    registerTypes();
+    static const bool registered = [] {
+        QQuickStyle::setStyle(u"Basic"_s);
+        qml_register_types_Vexlo();
+        return true;
+    }();
+    Q_UNUSED(registered);
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->rootContext()->setContextProperty(u"App"_s, m_screen.get());
-    m_engine->rootContext()->setContextProperty(u"Brand"_s, m_theme.get());
-    m_engine->rootContext()->setContextProperty(u"Updates"_s, m_updates);
+    ViewContext::attach(*m_engine, m_context.get());
+    ViewObjects::set(*m_engine, m_theme.get());
+    ViewObjects::set(*m_engine, m_app.get());
+    ViewObjects::set(*m_engine, m_labels.get());
+    ViewObjects::set(*m_engine, m_today.get());
+    ViewObjects::set(*m_engine, m_pulseCard.get());
+    ViewObjects::set(*m_engine, m_mapScreen.get());
+    ViewObjects::set(*m_engine, m_settings.get());
+    ViewObjects::set(*m_engine, m_menus.get());
+    ViewObjects::set(*m_engine, m_updates.get());
 }
 
-WindowHost::WindowHost(AppModel& model, MacUpdates* updates, UrlOpener& opener, Clock& clock)
+WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener, Clock& clock)
     : WindowHost(model, updates, opener, clock, Options{})
 {
 }
@@ -79,8 +86,7 @@ bool WindowHost::load()
     connect(m_window, &QWindow::visibleChanged, this, [this](bool visible) {
         if (visible && !m_shown) {
             m_shown = true;
-            if (m_updates)
-                m_updates->startCheckInBackground();
+            m_updates->checkInBackground();
         }
     });
     return true;
@@ -101,7 +107,7 @@ void WindowHost::forwardScenePhase()
     m_model.scenePhaseChanged(phase);
 }
 
-int runWindow(QGuiApplication& app, AppModel& model, MacUpdates& updates, NotificationCenter* notifications)
+int runWindow(QGuiApplication& app, AppModel& model, UpdateCheck& updates, NotificationCenter* notifications)
 {
     DesktopUrlOpener opener;
     SystemClock clock;
@@ -112,7 +118,7 @@ int runWindow(QGuiApplication& app, AppModel& model, MacUpdates& updates, Notifi
     return app.exec();
 }
 
-WindowSession::WindowSession(AppModel& model, MacUpdates* updates, UrlOpener& opener, Clock& clock,
+WindowSession::WindowSession(AppModel& model, UpdateCheck* updates, UrlOpener& opener, Clock& clock,
                              Options options)
     : m_model(model), m_updates(updates), m_opener(opener), m_clock(clock), m_options(std::move(options))
 {
@@ -121,6 +127,8 @@ WindowSession::WindowSession(AppModel& model, MacUpdates* updates, UrlOpener& op
     // No window yet: as far as the model knows the application is in the background, which
     // also asks for the background runs alerts need.
     m_model.scenePhaseChanged(AppModel::ScenePhase::background);
+    // Whether an alert could fire depends on the consent, read once here for the idle check.
+    QCoro::connect(m_model.checkNotificationPermission(), this, [] {});
     restartIdleTimer();
 }
 
@@ -179,8 +187,7 @@ void WindowSession::updateShown()
 
 void WindowSession::checkIdle()
 {
-    const AlertPreferences& alerts = m_model.alerts();
-    if (isOpen() || alerts.savedHeatingUp || alerts.exploitedInTopTen || alerts.newNumberOne) {
+    if (isOpen() || m_model.canAlert()) {
         restartIdleTimer();
         return;
     }

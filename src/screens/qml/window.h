@@ -8,19 +8,27 @@
 #include <QObject>
 
 class AppModel;
-class MacUpdates;
+class MenuView;
 class NotificationCenter;
+class PulseCardView;
+class PulseMapView;
 class QGuiApplication;
 class QQmlApplicationEngine;
 class QQuickWindow;
-class ScreenModel;
+class SettingsView;
 class SystemAppearance;
 class Theme;
+class TodayListView;
+class UpdateAlertView;
+class UpdateCheck;
 class UrlOpener;
+class WindowView;
+class LabelsView;
+struct ViewContext;
 
 // Shows the window for `model` until it closes; `updates` makes its quiet check when the window
 // first shows and drives the update alert. Returns the application's exit code.
-int runWindow(QGuiApplication& app, AppModel& model, MacUpdates& updates,
+int runWindow(QGuiApplication& app, AppModel& model, UpdateCheck& updates,
               NotificationCenter* notifications = nullptr);
 
 // The window with its engine and bridges, for runWindow and for tests that drive it.
@@ -37,8 +45,8 @@ public:
     };
 
     // None of the references is owned; all must outlive the host. `updates` may be null.
-    WindowHost(AppModel& model, MacUpdates* updates, UrlOpener& opener, Clock& clock, Options options);
-    WindowHost(AppModel& model, MacUpdates* updates, UrlOpener& opener, Clock& clock);
+    WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener, Clock& clock, Options options);
+    WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener, Clock& clock);
     ~WindowHost() override;
 
     // Loads qrc:/Vexlo/Main.qml; false when the window could not be built.
@@ -46,16 +54,30 @@ public:
 
     QQuickWindow* window() const { return m_window; }
     QQmlApplicationEngine& engine() { return *m_engine; }
-    ScreenModel& screen() { return *m_screen; }
     Theme& theme() { return *m_theme; }
+    // The view objects QML reaches as its singletons.
+    WindowView& app() { return *m_app; }
+    TodayListView& today() { return *m_today; }
+    PulseCardView& pulseCard() { return *m_pulseCard; }
+    PulseMapView& mapScreen() { return *m_mapScreen; }
+    SettingsView& settings() { return *m_settings; }
+    MenuView& menus() { return *m_menus; }
+    UpdateAlertView& updates() { return *m_updates; }
 
 private:
     void forwardScenePhase();
 
     AppModel& m_model;
-    MacUpdates* m_updates;
     std::unique_ptr<Theme> m_theme;
-    std::unique_ptr<ScreenModel> m_screen;
+    std::unique_ptr<ViewContext> m_context;
+    std::unique_ptr<WindowView> m_app;
+    std::unique_ptr<LabelsView> m_labels;
+    std::unique_ptr<TodayListView> m_today;
+    std::unique_ptr<PulseCardView> m_pulseCard;
+    std::unique_ptr<PulseMapView> m_mapScreen;
+    std::unique_ptr<SettingsView> m_settings;
+    std::unique_ptr<MenuView> m_menus;
+    std::unique_ptr<UpdateAlertView> m_updates;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow* m_window = nullptr;
     int m_phase = -1;
@@ -65,7 +87,7 @@ private:
 // The process's one window. A launch shows it at once; a process the bus started for a search or
 // a call (service mode) builds it only when something asks to see it, counts as in the background
 // until then, and quits once it has had no call for a while with no window open and no alert
-// switch on (alerts keep it running for background runs).
+// that could fire (those keep it running for background runs).
 class WindowSession : public QObject
 {
     Q_OBJECT
@@ -82,7 +104,7 @@ public:
     };
 
     // None of the references is owned; all must outlive the session. `updates` may be null.
-    WindowSession(AppModel& model, MacUpdates* updates, UrlOpener& opener, Clock& clock, Options options);
+    WindowSession(AppModel& model, UpdateCheck* updates, UrlOpener& opener, Clock& clock, Options options);
     ~WindowSession() override;
 
     // Builds the window the first time, then shows, raises and activates it; false when the
@@ -105,7 +127,7 @@ private:
     void updateShown();
 
     AppModel& m_model;
-    MacUpdates* m_updates;
+    UpdateCheck* m_updates;
     UrlOpener& m_opener;
     Clock& m_clock;
     Options m_options;

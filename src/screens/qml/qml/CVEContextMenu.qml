@@ -1,18 +1,20 @@
 import QtQuick
+import Vexlo
 import QtQuick.Controls.Basic
 
 // CVEMenu: save, open on Tarvik, copy the identifier, share.
 Menu {
+    id: menu
     property string cveID
     property bool saved
-    readonly property var titles: App.cveMenuTitles(saved)
-    objectName: "cveMenu_" + cveID
-    MenuItem { text: titles[0]; onTriggered: App.toggleSaved(cveID) }
-    MenuItem { text: titles[1]; onTriggered: App.openOnTarvik(cveID) }
-    MenuItem { text: titles[2]; onTriggered: App.copyID(cveID) }
+    readonly property var titles: Labels.cveMenuTitles(menu.saved)
+    objectName: "cveMenu_" + menu.cveID
+    MenuItem { text: menu.titles[0]; onTriggered: App.toggleSaved(menu.cveID) }
+    MenuItem { text: menu.titles[1]; onTriggered: App.openOnTarvik(menu.cveID) }
+    MenuItem { text: menu.titles[2]; onTriggered: App.copyID(menu.cveID) }
     Menu {
-        title: titles[3]
-        MenuItem { text: App.labels.copyShareText; onTriggered: App.copyShareText(cveID) }
-        MenuItem { text: App.labels.copyLink; onTriggered: App.copyLink(cveID) }
+        title: menu.titles[3]
+        MenuItem { text: Labels.copyShareText; onTriggered: App.copyShareText(menu.cveID) }
+        MenuItem { text: Labels.copyLink; onTriggered: App.copyLink(menu.cveID) }
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
+import Vexlo
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Vexlo.Charts
 
 // CVERow with its leading swipe (save or unsave) and the CVE menu on a right click.
 SwipeDelegate {
@@ -48,11 +48,14 @@ SwipeDelegate {
         Rectangle { anchors.fill: parent; anchors.margins: 2; radius: 6; color: "transparent"; border.width: 2; border.color: Brand.link; visible: row.keyboardCurrent }
     }
 
+    // The row's id from the swipe's and the menu's components, which this qmllint cannot follow.
+    // qmllint disable unqualified
     swipe.left: Rectangle {
         width: 96
         height: row.height
         color: Brand.cyan
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: row.swipeTitle
             font: Brand.ui(13, 2)
@@ -69,6 +72,7 @@ SwipeDelegate {
     // Made on the first request: a menu in every row would cost each row at start several items.
     property Menu menu: null
     Component { id: menuComponent; CVEContextMenu { cveID: row.cveID; saved: row.saved } }
+    // qmllint enable unqualified
     function contextMenu() {
         if (!menu)
             menu = menuComponent.createObject(row)
@@ -81,6 +85,7 @@ SwipeDelegate {
         spacing: 12
         Item { implicitWidth: 4 }
         Text {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: 8
             Layout.minimumWidth: 22
@@ -95,11 +100,12 @@ SwipeDelegate {
             spacing: 5
             RowLayout {
                 spacing: 6
-                Text { text: row.cveID; font: Brand.mono(15, 2); color: Brand.ink }
-                Glyph { visible: row.saved; symbol: App.labels.savedSymbol; font: Brand.ui(10); color: Brand.cyan; Accessible.name: App.labels.savedAccessible }
-                Text { visible: row.hotTopic; text: App.labels.hotTopic; font: Brand.mono(10, 2); color: Brand.alert }
+                Text { textFormat: Text.PlainText; text: row.cveID; font: Brand.mono(15, 2); color: Brand.ink }
+                Glyph { visible: row.saved; symbol: Labels.savedSymbol; font: Brand.ui(10); color: Brand.cyan; Accessible.name: Labels.savedAccessible }
+                Text { textFormat: Text.PlainText; visible: row.hotTopic; text: Labels.hotTopic; font: Brand.mono(10, 2); color: Brand.alert }
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: row.title
                 font: Brand.ui(13)
@@ -135,8 +141,8 @@ SwipeDelegate {
                 color: row.sparklineColor
                 Accessible.ignored: true
             }
-            Text { Layout.alignment: Qt.AlignRight; text: row.signalsText; font: Brand.mono(12, 2); color: Brand.ink }
-            Text { Layout.alignment: Qt.AlignRight; text: App.labels.signals; font: Brand.mono(9); color: Brand.quiet }
+            Text { textFormat: Text.PlainText; Layout.alignment: Qt.AlignRight; text: row.signalsText; font: Brand.mono(12, 2); color: Brand.ink }
+            Text { textFormat: Text.PlainText; Layout.alignment: Qt.AlignRight; text: Labels.signalsCaption; font: Brand.mono(9); color: Brand.quiet }
         }
     }
 }

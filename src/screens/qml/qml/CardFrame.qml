@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 
 // CardBackground: the card surface with its hairline.
 Rectangle {

@@ -1,13 +1,13 @@
 import QtQuick
+import Vexlo
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Vexlo.Charts
 
 // CVEDetailView: everything known about one identifier today, or the off-list card.
 Rectangle {
     id: page
     property string cveID
-    readonly property var d: App.revision >= 0 ? App.detail(cveID) : ({})
+    readonly property CVEDetail d: CVEDetail { cveID: page.cveID }
     color: Brand.canvas
     objectName: "detailPage"
 
@@ -19,9 +19,10 @@ Rectangle {
             Layout.fillWidth: true
             Layout.margins: 8
             Layout.leftMargin: 16
-            Text { text: page.cveID; font: Brand.mono(13, 2); color: Brand.ink; Layout.fillWidth: true; elide: Text.ElideRight }
+            Text { textFormat: Text.PlainText; text: page.cveID; font: Brand.mono(13, 2); color: Brand.ink; Layout.fillWidth: true; elide: Text.ElideRight }
             ToolButton {
-                background: Rectangle { radius: 6; color: parent.hovered || parent.visualFocus ? Brand.canvas : "transparent"; border.color: parent.visualFocus ? Brand.link : "transparent" }
+                id: saveButton
+                background: Rectangle { radius: 6; color: saveButton.hovered || saveButton.visualFocus ? Brand.canvas : "transparent"; border.color: saveButton.visualFocus ? Brand.link : "transparent" }
                 objectName: "toolbarSave"
                 text: page.d.toolbarSaveTitle
                 font: Brand.ui(13)
@@ -30,26 +31,26 @@ Rectangle {
                 contentItem: Row {
                     spacing: 5
                     Glyph { symbol: page.d.toolbarSaveSymbol; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
-                    Text { text: page.d.toolbarSaveTitle; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
+                    Text { textFormat: Text.PlainText; text: page.d.toolbarSaveTitle; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
             ToolButton {
-                background: Rectangle { radius: 6; color: parent.hovered || parent.visualFocus ? Brand.canvas : "transparent"; border.color: parent.visualFocus ? Brand.link : "transparent" }
                 id: shareButton
+                background: Rectangle { radius: 6; color: shareButton.hovered || shareButton.visualFocus ? Brand.canvas : "transparent"; border.color: shareButton.visualFocus ? Brand.link : "transparent" }
                 objectName: "toolbarShare"
-                text: App.labels.shareTitle
+                text: Labels.shareTitle
                 font: Brand.ui(13)
                 Accessible.name: text
                 onClicked: shareMenu.popup(shareButton, 0, shareButton.height)
                 contentItem: Row {
                     spacing: 5
-                    Glyph { symbol: App.labels.shareSymbol; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
-                    Text { text: App.labels.shareTitle; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
+                    Glyph { symbol: Labels.shareSymbol; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
+                    Text { textFormat: Text.PlainText; text: Labels.shareTitle; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
                 }
                 Menu {
                     id: shareMenu
-                    MenuItem { text: App.labels.copyShareText; onTriggered: App.copyShareText(page.cveID) }
-                    MenuItem { text: App.labels.copyLink; onTriggered: App.copyLink(page.cveID) }
+                    MenuItem { text: Labels.copyShareText; onTriggered: App.copyShareText(page.cveID) }
+                    MenuItem { text: Labels.copyLink; onTriggered: App.copyLink(page.cveID) }
                 }
             }
         }
@@ -76,10 +77,10 @@ Rectangle {
                     spacing: 10
                     RowLayout {
                         spacing: 8
-                        Text { visible: page.d.exists; text: page.d.rankText || ""; font: Brand.mono(12, 2); color: Brand.cyan }
-                        Text { visible: !!page.d.hotTopic; text: page.d.hotTopicText || ""; font: Brand.mono(12, 2); color: Brand.alert }
+                        Text { textFormat: Text.PlainText; visible: page.d.exists; text: page.d.rankText; font: Brand.mono(12, 2); color: Brand.cyan }
+                        Text { textFormat: Text.PlainText; visible: page.d.hotTopic; text: page.d.hotTopicText; font: Brand.mono(12, 2); color: Brand.alert }
                         Item { Layout.fillWidth: true }
-                        Text { visible: !!page.d.lastSeen; text: page.d.lastSeen || ""; font: Brand.mono(11); color: Brand.quiet }
+                        Text { textFormat: Text.PlainText; visible: page.d.lastSeen; text: page.d.lastSeen; font: Brand.mono(11); color: Brand.quiet }
                     }
                     TextEdit {
                         objectName: "detailIdentifier"
@@ -92,9 +93,10 @@ Rectangle {
                         selectionColor: Brand.link
                     }
                     Text {
-                        visible: !!page.d.showsTitle
+                        textFormat: Text.PlainText
+                        visible: page.d.showsTitle
                         Layout.fillWidth: true
-                        text: page.d.title || ""
+                        text: page.d.title
                         font: Brand.ui(19, 1)
                         color: Brand.ink
                         wrapMode: Text.Wrap
@@ -102,9 +104,9 @@ Rectangle {
                     RowLayout {
                         visible: page.d.exists
                         spacing: 10
-                        SeverityTag { objectName: "detailSeverity"; compact: false; text: page.d.severityText || ""; tint: page.d.severityColor || Brand.quiet; accessibleName: page.d.severityAccessible || "" }
-                        KEVTag { objectName: "kevBadge"; visible: !!page.d.inKEV }
-                        MomentumTag { visible: !!page.d.hasMomentum; text: page.d.momentumText || ""; color: page.d.momentumColor || Brand.quiet; accessibleName: page.d.momentumAccessible || "" }
+                        SeverityTag { objectName: "detailSeverity"; compact: false; text: page.d.severityText; tint: page.d.severityColor; accessibleName: page.d.severityAccessible }
+                        KEVTag { objectName: "kevBadge"; visible: page.d.inKEV }
+                        MomentumTag { visible: page.d.hasMomentum; text: page.d.momentumText; color: page.d.momentumColor; accessibleName: page.d.momentumAccessible }
                     }
                 }
 
@@ -143,25 +145,26 @@ Rectangle {
 
                 // Momentum.
                 CardFrame {
-                    visible: !!page.d.showsMomentum
+                    visible: page.d.showsMomentum
                     width: parent.width
                     implicitHeight: momentum.implicitHeight + 32
                     ColumnLayout {
                         id: momentum
                         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
                         spacing: 12
-                        SectionHeading { Layout.fillWidth: true; text: App.labels.momentumHeading; trailing: App.labels.momentumTrailing }
+                        SectionHeading { Layout.fillWidth: true; text: Labels.momentumHeading; trailing: Labels.momentumTrailing }
                         RowLayout {
                             spacing: 18
                             Repeater {
-                                model: page.d.figures || []
+                                model: page.d.figures
                                 Column {
+                                    id: figure
                                     required property var modelData
                                     spacing: 1
                                     Accessible.role: Accessible.StaticText
-                                    Accessible.name: modelData.accessibleName
-                                    Text { text: modelData.value; font: Brand.mono(22, 2); color: Brand.ink }
-                                    Text { text: modelData.caption; font: Brand.ui(11); color: Brand.quiet; wrapMode: Text.Wrap; width: Math.min(implicitWidth, 140) }
+                                    Accessible.name: figure.modelData.accessibleName
+                                    Text { textFormat: Text.PlainText; text: figure.modelData.value; font: Brand.mono(22, 2); color: Brand.ink }
+                                    Text { textFormat: Text.PlainText; text: figure.modelData.caption; font: Brand.ui(11); color: Brand.quiet; wrapMode: Text.Wrap; width: Math.min(implicitWidth, 140) }
                                 }
                             }
                         }
@@ -169,18 +172,18 @@ Rectangle {
                             objectName: "hourlyBars"
                             Layout.fillWidth: true
                             implicitHeight: 120
-                            app: App
-                            hourly: page.d.hourly || []
-                            asOf: page.d.asOf || new Date(0)
-                            recentHours: page.d.recentHours || 0
+                            hourly: page.d.hourly
+                            asOf: page.d.asOf
+                            recentHours: page.d.recentHours
                             Accessible.role: Accessible.Chart
-                            Accessible.name: App.labels.hourlyAccessible
-                            Accessible.description: page.d.hourlyAccessibleValue || ""
+                            Accessible.name: Labels.hourlyAccessible
+                            Accessible.description: page.d.hourlyAccessibleValue
                         }
                         Text {
+                            textFormat: Text.PlainText
                             objectName: "momentumSentence"
                             Layout.fillWidth: true
-                            text: page.d.sentence || ""
+                            text: page.d.sentence
                             font: Brand.ui(12)
                             color: Brand.soft
                             wrapMode: Text.Wrap
@@ -190,40 +193,41 @@ Rectangle {
 
                 // Facts.
                 CardFrame {
-                    visible: !!page.d.showsFacts
+                    visible: page.d.showsFacts
                     width: parent.width
                     implicitHeight: facts.implicitHeight + 32
                     ColumnLayout {
                         id: facts
                         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
                         spacing: 12
-                        SectionHeading { Layout.fillWidth: true; text: App.labels.attentionHeading }
-                        FactGrid { Layout.fillWidth: true; facts: page.d.attention || [] }
-                        SectionHeading { Layout.fillWidth: true; Layout.topMargin: 4; text: App.labels.riskHeading }
-                        FactGrid { Layout.fillWidth: true; facts: page.d.risk || [] }
+                        SectionHeading { Layout.fillWidth: true; text: Labels.attentionHeading }
+                        FactGrid { Layout.fillWidth: true; facts: page.d.attention }
+                        SectionHeading { Layout.fillWidth: true; Layout.topMargin: 4; text: Labels.riskHeading }
+                        FactGrid { Layout.fillWidth: true; facts: page.d.risk }
                     }
                 }
 
                 // Coverage.
                 CardFrame {
                     objectName: "coverageCard"
-                    visible: !!page.d.showsCoverage
+                    visible: page.d.showsCoverage
                     width: parent.width
                     implicitHeight: coverage.implicitHeight + 32
                     ColumnLayout {
                         id: coverage
                         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
                         spacing: 4
-                        SectionHeading { Layout.fillWidth: true; Layout.bottomMargin: 6; text: App.labels.coverageHeading; trailing: page.d.coverageTrailing || "" }
+                        SectionHeading { Layout.fillWidth: true; Layout.bottomMargin: 6; text: Labels.coverageHeading; trailing: page.d.coverageTrailing }
                         Repeater {
-                            model: page.d.reports || []
+                            model: page.d.reports
                             ReportRowView { Layout.fillWidth: true }
                         }
                         Text {
-                            visible: !!page.d.more
+                            textFormat: Text.PlainText
+                            visible: page.d.more
                             Layout.topMargin: 8
                             Layout.bottomMargin: 8
-                            text: page.d.more || ""
+                            text: page.d.more
                             font: Brand.mono(12)
                             color: Brand.quiet
                         }
@@ -232,19 +236,19 @@ Rectangle {
 
                 // Publishers.
                 CardFrame {
-                    visible: !!page.d.showsPublishers
+                    visible: page.d.showsPublishers
                     width: parent.width
                     implicitHeight: publishers.implicitHeight + 32
                     ColumnLayout {
                         id: publishers
                         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
                         spacing: 12
-                        SectionHeading { Layout.fillWidth: true; text: App.labels.publishersHeading }
+                        SectionHeading { Layout.fillWidth: true; text: Labels.publishersHeading }
                         Flow {
                             Layout.fillWidth: true
                             spacing: 8
                             Repeater {
-                                model: page.d.domains || []
+                                model: page.d.domains
                                 PublisherChip {}
                             }
                         }
@@ -254,7 +258,7 @@ Rectangle {
                 // Off the list.
                 CardFrame {
                     objectName: "offListCard"
-                    visible: !!page.d.showsOffList
+                    visible: page.d.showsOffList
                     width: parent.width
                     implicitHeight: offList.implicitHeight + 32
                     ColumnLayout {
@@ -263,13 +267,14 @@ Rectangle {
                         spacing: 8
                         Row {
                             spacing: 6
-                            Glyph { symbol: page.d.offListSymbol || ""; font: Brand.ui(15, 2); color: Brand.ink }
-                            Text { text: page.d.offListTitle || ""; font: Brand.ui(15, 2); color: Brand.ink }
+                            Glyph { symbol: page.d.offListSymbol; font: Brand.ui(15, 2); color: Brand.ink }
+                            Text { textFormat: Text.PlainText; text: page.d.offListTitle; font: Brand.ui(15, 2); color: Brand.ink }
                         }
                         Text {
+                            textFormat: Text.PlainText
                             objectName: "offListText"
                             Layout.fillWidth: true
-                            text: page.d.offListText || ""
+                            text: page.d.offListText
                             font: Brand.ui(13)
                             color: Brand.soft
                             wrapMode: Text.Wrap
@@ -278,9 +283,10 @@ Rectangle {
                 }
 
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     topPadding: 4
-                    text: page.d.footer || ""
+                    text: page.d.footer
                     font: Brand.ui(12)
                     color: Brand.quiet
                     wrapMode: Text.Wrap

@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 import QtQuick.Layouts
 
 // Fact tiles in adaptive columns of at least 100 points.
@@ -11,6 +12,7 @@ GridLayout {
     Repeater {
         model: grid.facts
         Rectangle {
+            id: tile
             required property var modelData
             Layout.fillWidth: true
             Layout.minimumWidth: 100
@@ -23,12 +25,13 @@ GridLayout {
                 id: col
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
                 spacing: 4
-                Text { text: modelData.label.toLowerCase(); font: Brand.mono(11); color: Brand.quiet }
+                Text { textFormat: Text.PlainText; text: tile.modelData.label.toLowerCase(); font: Brand.mono(11); color: Brand.quiet }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
-                    text: modelData.value
+                    text: tile.modelData.value
                     font: Brand.mono(17, 2)
-                    color: modelData.alert ? Brand.alert : Brand.ink
+                    color: tile.modelData.alert ? Brand.alert : Brand.ink
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: Math.round(17 * 0.7)
                     elide: Text.ElideRight

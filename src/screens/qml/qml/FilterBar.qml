@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 import QtQuick.Controls.Basic
 
 // A segmented control: one button per choice, the current one filled.
@@ -19,6 +20,7 @@ Rectangle {
         anchors.margins: 2
         Repeater {
             model: bar.titles
+            // qmllint disable unqualified
             Button {
                 id: seg
                 required property int index
@@ -29,10 +31,12 @@ Rectangle {
                 checkable: true
                 checked: bar.current === index
                 onClicked: bar.chosen(index)
+                // qmllint enable unqualified
                 Accessible.role: Accessible.PageTab
                 Accessible.name: modelData
                 font: Brand.ui(12, checked ? 2 : 0)
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     text: seg.text; font: seg.font
                     color: Brand.ink
                     horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter

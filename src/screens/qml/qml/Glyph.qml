@@ -1,7 +1,9 @@
 import QtQuick
+import Vexlo
 
 // The symbol names of the screens drawn with glyphs every desktop font has.
 Text {
+    textFormat: Text.PlainText
     property string symbol
     readonly property var glyphs: ({
         "bookmark": "\u2606", "bookmark.fill": "\u2605", "bookmark.slash": "\u2715",

@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 import QtQuick.Controls.Basic
 
 // InkButtonStyle: the primary button.
@@ -14,6 +15,7 @@ Button {
     Behavior on opacity { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
     // The label is centred inside a content item of fixed implicit size: padding that followed
     // the width would change the implicit width the layout sizes the button from, and loop.
+    // qmllint disable deferred-property-id
     contentItem: Item {
         implicitWidth: label.implicitWidth
         implicitHeight: label.implicitHeight
@@ -21,7 +23,7 @@ Button {
             id: label
             anchors.centerIn: parent
             spacing: 8
-            Text { text: control.text; font: control.font; color: Brand.paper; anchors.verticalCenter: parent.verticalCenter }
+            Text { textFormat: Text.PlainText; text: control.text; font: control.font; color: Brand.paper; anchors.verticalCenter: parent.verticalCenter }
             Glyph { symbol: control.symbol; font: control.font; color: Brand.paper; anchors.verticalCenter: parent.verticalCenter }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 
 // KEVBadge.
 Rectangle {
@@ -7,11 +8,12 @@ Rectangle {
     radius: 4
     color: Brand.alert
     Accessible.role: Accessible.StaticText
-    Accessible.name: App.labels.kevAccessible
+    Accessible.name: Labels.kevAccessible
     Text {
+        textFormat: Text.PlainText
         id: kev
         anchors.centerIn: parent
-        text: App.labels.kev
+        text: Labels.kev
         font: Brand.mono(10, 2)
         color: Brand.paper
         Accessible.ignored: true

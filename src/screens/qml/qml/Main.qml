@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -7,13 +8,12 @@ import QtQuick.Layouts
 ApplicationWindow {
     id: window
     objectName: "mainWindow"
-    readonly property var menuData: App.menu
     width: 1180
     height: 780
     minimumWidth: 880
     minimumHeight: 620
     visible: false
-    title: App.labels.wordmark
+    title: Labels.wordmark
     color: Brand.paper
     palette.highlight: Brand.link
     palette.window: Brand.paper
@@ -29,30 +29,30 @@ ApplicationWindow {
     // Below this width the window would show one column; the minimum size keeps it regular.
     onWidthChanged: App.compact = width < 700
 
-    Action { id: settingsAction; text: window.menuData.application[0].title; shortcut: window.menuData.application[0].shortcut; onTriggered: App.menuSettings() }
-    Action { id: updatesAction; text: window.menuData.application[1].title; enabled: Updates !== null; onTriggered: Updates.startCheckNow() }
-    Action { id: refreshAction; text: window.menuData.pulse[0].title; shortcut: window.menuData.pulse[0].shortcut; onTriggered: App.menuRefresh() }
-    Action { id: mapAction; objectName: "mapAction"; text: window.menuData.pulse[1].title; shortcut: window.menuData.pulse[1].shortcut; onTriggered: App.menuPulseMap() }
-    Action { id: allAction; text: window.menuData.pulse[3].title; shortcut: window.menuData.pulse[3].shortcut; onTriggered: App.menuFilter(0) }
-    Action { id: risingAction; text: window.menuData.pulse[4].title; shortcut: window.menuData.pulse[4].shortcut; onTriggered: App.menuFilter(1) }
-    Action { id: exploitedAction; text: window.menuData.pulse[5].title; shortcut: window.menuData.pulse[5].shortcut; onTriggered: App.menuFilter(2) }
-    Action { id: savedAction; text: window.menuData.pulse[6].title; shortcut: window.menuData.pulse[6].shortcut; onTriggered: App.menuFilter(3) }
-    Action { id: nextAction; text: window.menuData.cve[0].title; shortcut: window.menuData.cve[0].shortcut; onTriggered: App.menuMove(1) }
-    Action { id: previousAction; text: window.menuData.cve[1].title; shortcut: window.menuData.cve[1].shortcut; onTriggered: App.menuMove(-1) }
-    Action { id: saveAction; objectName: "saveAction"; text: window.menuData.cve[3].title; shortcut: window.menuData.cve[3].shortcut; enabled: window.menuData.cve[3].enabled; onTriggered: App.menuToggleSaved() }
-    Action { id: openAction; text: window.menuData.cve[4].title; shortcut: window.menuData.cve[4].shortcut; enabled: window.menuData.cve[4].enabled; onTriggered: App.menuOpenOnTarvik() }
-    Action { id: copyAction; objectName: "copyAction"; text: window.menuData.cve[5].title; shortcut: window.menuData.cve[5].shortcut; enabled: window.menuData.cve[5].enabled; onTriggered: App.menuCopyID() }
-    Action { id: quitAction; text: window.menuData.quit.title; shortcut: window.menuData.quit.shortcut; onTriggered: Qt.quit() }
+    Action { id: settingsAction; text: Menus.application[0].title; shortcut: Menus.application[0].shortcut; onTriggered: Menus.settings() }
+    Action { id: updatesAction; text: Menus.application[1].title; enabled: Updates.available; onTriggered: Updates.checkNow() }
+    Action { id: refreshAction; text: Menus.pulse[0].title; shortcut: Menus.pulse[0].shortcut; onTriggered: Menus.refresh() }
+    Action { id: mapAction; objectName: "mapAction"; text: Menus.pulse[1].title; shortcut: Menus.pulse[1].shortcut; onTriggered: Menus.pulseMap() }
+    Action { id: allAction; text: Menus.pulse[3].title; shortcut: Menus.pulse[3].shortcut; onTriggered: Menus.filter(Today.All) }
+    Action { id: risingAction; text: Menus.pulse[4].title; shortcut: Menus.pulse[4].shortcut; onTriggered: Menus.filter(Today.Rising) }
+    Action { id: exploitedAction; text: Menus.pulse[5].title; shortcut: Menus.pulse[5].shortcut; onTriggered: Menus.filter(Today.Exploited) }
+    Action { id: savedAction; text: Menus.pulse[6].title; shortcut: Menus.pulse[6].shortcut; onTriggered: Menus.filter(Today.Saved) }
+    Action { id: nextAction; text: Menus.cve[0].title; shortcut: Menus.cve[0].shortcut; onTriggered: Menus.move(1) }
+    Action { id: previousAction; text: Menus.cve[1].title; shortcut: Menus.cve[1].shortcut; onTriggered: Menus.move(-1) }
+    Action { id: saveAction; objectName: "saveAction"; text: Menus.cve[3].title; shortcut: Menus.cve[3].shortcut; enabled: Menus.cve[3].enabled; onTriggered: Menus.toggleSaved() }
+    Action { id: openAction; text: Menus.cve[4].title; shortcut: Menus.cve[4].shortcut; enabled: Menus.cve[4].enabled; onTriggered: Menus.openOnTarvik() }
+    Action { id: copyAction; objectName: "copyAction"; text: Menus.cve[5].title; shortcut: Menus.cve[5].shortcut; enabled: Menus.cve[5].enabled; onTriggered: Menus.copyID() }
+    Action { id: quitAction; text: Menus.quit.title; shortcut: Menus.quit.shortcut; onTriggered: Qt.quit() }
 
     menuBar: MenuBar {
         background: Rectangle { color: Brand.card; Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Brand.line } }
         delegate: MenuBarItem {
             id: barItem
-            contentItem: Text { text: barItem.text; font: Brand.ui(13); color: Brand.ink }
+            contentItem: Text { textFormat: Text.PlainText; text: barItem.text; font: Brand.ui(13); color: Brand.ink }
             background: Rectangle { color: barItem.highlighted ? Brand.canvas : "transparent" }
         }
         Menu {
-            title: window.menuData.applicationTitle
+            title: Menus.applicationTitle
             MenuItem { action: updatesAction }
             MenuSeparator {}
             MenuItem { action: settingsAction }
@@ -60,7 +60,7 @@ ApplicationWindow {
             MenuItem { action: quitAction }
         }
         Menu {
-            title: window.menuData.pulseTitle
+            title: Menus.pulseTitle
             MenuItem { action: refreshAction }
             MenuItem { action: mapAction }
             MenuSeparator {}
@@ -70,7 +70,7 @@ ApplicationWindow {
             MenuItem { action: savedAction }
         }
         Menu {
-            title: window.menuData.cveTitle
+            title: Menus.cveTitle
             MenuItem { action: nextAction }
             MenuItem { action: previousAction }
             MenuSeparator {}
@@ -121,7 +121,7 @@ ApplicationWindow {
         contentItem: Loader { active: App.compactMap; sourceComponent: PulseMapScreen { inSheet: true } }
     }
 
-    UpdateAlert { updates: Updates }
+    UpdateAlert {}
 
     ToastBubble {
         objectName: "toast"

@@ -1,7 +1,9 @@
 import QtQuick
+import Vexlo
 
 // MomentumLabel: glyph and word, or "● new".
 Text {
+    textFormat: Text.PlainText
     property string accessibleName
     font: Brand.mono(11, 1)
     Accessible.role: Accessible.StaticText

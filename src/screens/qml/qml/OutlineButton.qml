@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 import QtQuick.Controls.Basic
 
 // OutlineButtonStyle: the secondary button.
@@ -10,6 +11,7 @@ Button {
     Accessible.name: text
     opacity: down ? 0.7 : 1
     // Centred inside a content item of fixed implicit size, so the layout's width never feeds back.
+    // qmllint disable deferred-property-id
     contentItem: Item {
         implicitWidth: label.implicitWidth
         implicitHeight: label.implicitHeight
@@ -18,7 +20,7 @@ Button {
             anchors.centerIn: parent
             spacing: 6
             Glyph { symbol: control.symbol; font: control.font; color: Brand.ink; anchors.verticalCenter: parent.verticalCenter }
-            Text { text: control.text; font: control.font; color: Brand.ink; anchors.verticalCenter: parent.verticalCenter }
+            Text { textFormat: Text.PlainText; text: control.text; font: control.font; color: Brand.ink; anchors.verticalCenter: parent.verticalCenter }
         }
     }
     horizontalPadding: 10

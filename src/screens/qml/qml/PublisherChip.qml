@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 
 // A publisher: its logo (or initial until the logo loads) and its domain, in a capsule.
 Rectangle {
@@ -29,7 +30,7 @@ Rectangle {
                 radius: parent.radius
                 visible: logo.status !== Image.Ready
                 color: Brand.canvas
-                Text { anchors.centerIn: parent; text: chip.modelData.initial; font.pixelSize: Math.round(18 * 0.55); font.bold: true; color: Brand.quiet }
+                Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: chip.modelData.initial; font.pixelSize: Math.round(18 * 0.55); font.bold: true; color: Brand.quiet }
             }
             Image {
                 id: logo
@@ -42,6 +43,6 @@ Rectangle {
                 mipmap: true
             }
         }
-        Text { text: chip.modelData.domain; font: Brand.mono(12); color: Brand.soft; anchors.verticalCenter: parent.verticalCenter }
+        Text { textFormat: Text.PlainText; text: chip.modelData.domain; font: Brand.mono(12); color: Brand.soft; anchors.verticalCenter: parent.verticalCenter }
     }
 }

@@ -1,69 +1,72 @@
 import QtQuick
+import Vexlo
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Vexlo.Charts
 
 // PulseCard: the 24-hour figures and the 48-hour chart at the head of the list.
 CardFrame {
     id: card
-    readonly property var c: App.pulseCard
     implicitHeight: column.implicitHeight + 32
     ColumnLayout {
         id: column
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
         spacing: 12
-        SectionHeading { Layout.fillWidth: true; text: card.c.heading; trailing: card.c.status }
+        SectionHeading { Layout.fillWidth: true; text: PulseCard.heading; trailing: PulseCard.status }
         RowLayout {
-            visible: card.c.body === "chart"
+            visible: PulseCard.body === PulseCard.Chart
             spacing: 16
-            Repeater {
-                model: card.c.body === "chart" ? [[card.c.totalText, card.c.totalLabel, card.c.totalAccessible],
-                                                  [card.c.recentText, card.c.recentLabel, card.c.recentAccessible]] : []
-                Column {
-                    spacing: 1
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: modelData[2]
-                    Text { text: modelData[0]; font: Brand.mono(20, 2); color: Brand.ink; Accessible.ignored: true }
-                    Text { text: modelData[1]; font: Brand.ui(11); color: Brand.quiet; Accessible.ignored: true }
-                }
+            Column {
+                spacing: 1
+                Accessible.role: Accessible.StaticText
+                Accessible.name: PulseCard.totalAccessible
+                Text { textFormat: Text.PlainText; text: PulseCard.totalText; font: Brand.mono(20, 2); color: Brand.ink; Accessible.ignored: true }
+                Text { textFormat: Text.PlainText; text: PulseCard.totalLabel; font: Brand.ui(11); color: Brand.quiet; Accessible.ignored: true }
+            }
+            Column {
+                spacing: 1
+                Accessible.role: Accessible.StaticText
+                Accessible.name: PulseCard.recentAccessible
+                Text { textFormat: Text.PlainText; text: PulseCard.recentText; font: Brand.mono(20, 2); color: Brand.ink; Accessible.ignored: true }
+                Text { textFormat: Text.PlainText; text: PulseCard.recentLabel; font: Brand.ui(11); color: Brand.quiet; Accessible.ignored: true }
             }
             Item { Layout.fillWidth: true }
         }
         Item {
-            visible: card.c.body === "chart"
+            visible: PulseCard.body === PulseCard.Chart
             Layout.fillWidth: true
             implicitHeight: 132
             PulseChartView {
                 id: chart
                 objectName: "pulseChart"
                 anchors.fill: parent
-                app: App
                 Accessible.role: Accessible.Chart
-                Accessible.name: card.c.accessibleLabel
-                Accessible.description: card.c.accessibleValue || ""
+                Accessible.name: PulseCard.accessibleLabel
+                Accessible.description: PulseCard.accessibleValue
             }
         }
         Text {
-            visible: card.c.body === "chart"
-            text: card.c.caption || ""
+            textFormat: Text.PlainText
+            visible: PulseCard.body === PulseCard.Chart
+            text: PulseCard.caption
             font: Brand.mono(10)
             color: Brand.quiet
             Layout.fillWidth: true
             wrapMode: Text.Wrap
         }
         BusyIndicator {
-            visible: card.c.body === "progress"
+            visible: PulseCard.body === PulseCard.Progress
             running: visible
             Layout.fillWidth: true
             Layout.minimumHeight: 150
         }
         Row {
-            visible: card.c.problem.length > 0
+            visible: PulseCard.problem.length > 0
             spacing: 6
             Layout.fillWidth: true
-            Glyph { symbol: card.c.problemSymbol; font: Brand.ui(12); color: Brand.soft }
+            Glyph { symbol: PulseCard.problemSymbol; font: Brand.ui(12); color: Brand.soft }
             Text {
-                text: card.c.problem
+                textFormat: Text.PlainText
+                text: PulseCard.problem
                 font: Brand.ui(12)
                 color: Brand.soft
                 wrapMode: Text.Wrap

@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
@@ -6,11 +7,15 @@ import QtQuick.Layouts
 Rectangle {
     id: screen
     property bool inSheet: false
-    readonly property var m: App.mapTexts
     color: Brand.paper
     objectName: "pulseMapScreen"
-    onWidthChanged: App.mapModel.screenWidth = width
-    Component.onCompleted: App.mapModel.screenWidth = width
+    // The tiles of this map: made with it, so a start without the map lays out nothing.
+    PulseMapModel {
+        id: tiles
+        screenWidth: screen.width
+        mapWidth: mapArea.width
+        mapHeight: mapArea.height
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -18,17 +23,18 @@ Rectangle {
         spacing: 12
         RowLayout {
             Layout.fillWidth: true
-            Text { text: screen.m.title; font: Brand.ui(15, 2); color: Brand.ink; Layout.fillWidth: true }
+            Text { textFormat: Text.PlainText; text: MapScreen.title; font: Brand.ui(15, 2); color: Brand.ink; Layout.fillWidth: true }
             Button {
                 visible: screen.inSheet
-                text: screen.m.done
-                onClicked: App.mapPresented = false
+                text: MapScreen.done
+                onClicked: MapScreen.dismiss()
             }
         }
-        SectionHeading { Layout.fillWidth: true; text: screen.m.heading; trailing: App.statusLine }
+        SectionHeading { Layout.fillWidth: true; text: MapScreen.heading; trailing: MapScreen.status }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
-            text: screen.m.explanation
+            text: MapScreen.explanation
             font: Brand.ui(12)
             color: Brand.soft
             wrapMode: Text.Wrap
@@ -38,42 +44,38 @@ Rectangle {
             objectName: "mapArea"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            // The model lays out for whichever map is on screen; the sheet and the column never
-            // show at the same time.
-            onWidthChanged: App.mapModel.mapWidth = width
-            onHeightChanged: App.mapModel.mapHeight = height
-            Component.onCompleted: { App.mapModel.mapWidth = width; App.mapModel.mapHeight = height }
-            visible: !App.mapModel.empty
+            visible: !tiles.empty
             Repeater {
-                model: App.mapModel
-                PulseTileView {}
+                model: tiles
+                PulseTileView { moving: tiles.moving } // qmllint disable unqualified
             }
         }
         EmptyStateView {
-            visible: App.mapModel.empty
+            visible: tiles.empty
             Layout.fillWidth: true
             Layout.fillHeight: true
-            kind: "content"
-            title: screen.m.emptyTitle
-            symbol: screen.m.emptySymbol
-            description: screen.m.emptyDescription
+            kind: Today.Message
+            title: MapScreen.emptyTitle
+            symbol: MapScreen.emptySymbol
+            description: MapScreen.emptyDescription
         }
         Row {
             spacing: 10
             Accessible.role: Accessible.StaticText
-            Accessible.name: screen.m.legendAccessible
+            Accessible.name: MapScreen.legendAccessible
             Repeater {
-                model: screen.m.legend
+                model: MapScreen.legend
                 Row {
+                    id: legendEntry
                     required property var modelData
                     spacing: 4
                     Rectangle {
                         width: 10; height: 10; radius: 2
-                        color: Brand.dark, Brand.trend(modelData.momentum) // re-read on an appearance change
+                        color: Brand.dark, Brand.trend(legendEntry.modelData.momentum) // re-read on an appearance change
                         border.color: Brand.line
                         anchors.verticalCenter: parent.verticalCenter
                     }
-                    Text { text: modelData.word; font: Brand.mono(10); color: Brand.quiet; Accessible.ignored: true }
+                    Text { textFormat: Text.PlainText; text: legendEntry.modelData.word; font: Brand.mono(10); color: Brand.quiet; Accessible.ignored: true }
                 }
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 import QtQuick.Layouts
 
 // PulseTile: one CVE on the map; its frame springs to the new layout when the list changes.
@@ -24,12 +25,17 @@ Rectangle {
     required property string momentumLine
     required property string accessibleName
     required property string accessibleValue
+    // The map's identifiers changed: only then do the frames spring, and only on a window that
+    // is on screen.
+    property bool moving: false
+    readonly property bool animates: moving && Window.window !== null && Window.window.visibility !== Window.Hidden
+                                     && Window.window.visibility !== Window.Minimized
     objectName: "tile_" + cveID
     x: tileX; y: tileY; width: tileWidth; height: tileHeight
-    Behavior on x { enabled: App.mapModel.moving; SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
-    Behavior on y { enabled: App.mapModel.moving; SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
-    Behavior on width { enabled: App.mapModel.moving; SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
-    Behavior on height { enabled: App.mapModel.moving; SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
+    Behavior on x { enabled: tile.animates; SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
+    Behavior on y { enabled: tile.animates; SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
+    Behavior on width { enabled: tile.animates; SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
+    Behavior on height { enabled: tile.animates; SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
     radius: 4
     color: fill
     border.width: showsKEVBorder ? 1.5 : 0
@@ -53,6 +59,7 @@ Rectangle {
                 Layout.fillWidth: !tile.showsKEVDot
                 Layout.maximumWidth: tile.width - 2 * tile.padding - (tile.showsKEVDot ? 10 : 0)
                 text: tile.cveID
+                textFormat: Text.PlainText
                 font: Brand.mono(tile.identifierSize, 2)
                 color: tile.textColor
                 fontSizeMode: Text.HorizontalFit
@@ -65,6 +72,7 @@ Rectangle {
             visible: tile.showsTitle
             Layout.fillWidth: true
             text: tile.title
+            textFormat: Text.PlainText
             font: Brand.ui(tile.titleSize, 1)
             color: tile.textColor
             opacity: 0.9
@@ -77,6 +85,7 @@ Rectangle {
             visible: tile.showsMomentumLine
             Layout.fillWidth: true
             text: tile.momentumLine
+            textFormat: Text.PlainText
             font: Brand.mono(10, 1)
             color: tile.textColor
             opacity: 0.85

@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
@@ -25,8 +26,8 @@ ItemDelegate {
             Layout.topMargin: 8
             Layout.bottomMargin: 8
             spacing: 3
-            Text { Layout.fillWidth: true; text: row.modelData.title; font: Brand.ui(13); color: Brand.ink; wrapMode: Text.Wrap }
-            Text { Layout.fillWidth: true; text: row.modelData.meta; font: Brand.mono(11); color: Brand.quiet; elide: Text.ElideRight }
+            Text { textFormat: Text.PlainText; Layout.fillWidth: true; text: row.modelData.title; font: Brand.ui(13); color: Brand.ink; wrapMode: Text.Wrap }
+            Text { textFormat: Text.PlainText; Layout.fillWidth: true; text: row.modelData.meta; font: Brand.mono(11); color: Brand.quiet; elide: Text.ElideRight }
         }
         Glyph { visible: row.modelData.hasURL; symbol: "arrow.up.right"; font: Brand.ui(11); color: Brand.quiet }
     }

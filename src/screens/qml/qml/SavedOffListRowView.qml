@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
@@ -12,27 +13,29 @@ SwipeDelegate {
     padding: 0
     onClicked: App.selectedID = modelData
     Accessible.role: Accessible.ListItem
-    Accessible.name: App.savedOffListAccessible(modelData)
+    Accessible.name: Labels.savedOffListAccessible(modelData)
     background: Rectangle {
         color: row.selected ? Qt.rgba(Brand.link.r, Brand.link.g, Brand.link.b, Brand.dark ? 0.22 : 0.12) : Brand.paper
         Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16 } height: 1; color: Brand.line }
     }
+    // qmllint disable unqualified
     swipe.right: Rectangle {
         width: 96; height: row.height
         anchors.right: parent.right
         color: Brand.alert
-        Text { anchors.centerIn: parent; text: row.unsaveTitle; font: Brand.ui(13, 2); color: Brand.paper }
+        Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: row.unsaveTitle; font: Brand.ui(13, 2); color: Brand.paper }
         TapHandler { onTapped: App.toggleSaved(row.modelData) }
     }
+    // qmllint enable unqualified
     swipe.onCompleted: App.toggleSaved(modelData)
     TapHandler { acceptedButtons: Qt.RightButton; onTapped: menu.popup() }
     CVEContextMenu { id: menu; cveID: row.modelData; saved: true }
     contentItem: RowLayout {
         spacing: 8
         Item { implicitWidth: 8 }
-        Glyph { symbol: App.labels.savedOffListSymbol; font: Brand.ui(11); color: Brand.cyan }
-        Text { Layout.topMargin: 6; Layout.bottomMargin: 6; text: row.modelData; font: Brand.mono(15, 2); color: Brand.ink }
+        Glyph { symbol: Labels.savedOffListSymbol; font: Brand.ui(11); color: Brand.cyan }
+        Text { textFormat: Text.PlainText; Layout.topMargin: 6; Layout.bottomMargin: 6; text: row.modelData; font: Brand.mono(15, 2); color: Brand.ink }
         Item { Layout.fillWidth: true }
-        Text { Layout.rightMargin: 16; text: row.quietText; font: Brand.mono(11); color: Brand.quiet }
+        Text { textFormat: Text.PlainText; Layout.rightMargin: 16; text: row.quietText; font: Brand.mono(11); color: Brand.quiet }
     }
 }

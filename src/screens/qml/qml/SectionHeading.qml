@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 import QtQuick.Layouts
 
 // SectionLabel: the mono heading with an optional trailing count or status.
@@ -7,9 +8,10 @@ RowLayout {
     property string trailing
     spacing: 8
     Accessible.role: Accessible.Heading
-    Accessible.name: App.sectionAccessible(text, trailing)
+    Accessible.name: Labels.sectionAccessible(text, trailing)
     Text {
         text: parent.text
+        textFormat: Text.PlainText
         font: Brand.mono(12, 2)
         color: Brand.ink
         Accessible.ignored: true
@@ -18,6 +20,7 @@ RowLayout {
     Text {
         visible: parent.trailing.length > 0
         text: parent.trailing
+        textFormat: Text.PlainText
         font: Brand.mono(11)
         color: Brand.quiet
         Accessible.ignored: true

@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -6,7 +7,6 @@ import QtQuick.Layouts
 // SettingsView as a sheet: alerts, appearance, follow links and about.
 Popup {
     id: sheet
-    readonly property var s: App.settings
     objectName: "settingsSheet"
     modal: true
     focus: true
@@ -15,17 +15,19 @@ Popup {
     height: Math.min(720, parent ? parent.height - 60 : 720)
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    onOpened: App.settingsShown()
+    onOpened: SettingsScreen.shown()
     onClosed: App.settingsPresented = false
     background: Rectangle { radius: 14; color: Brand.canvas; border.color: Brand.line }
 
     component Header: Text {
+        textFormat: Text.PlainText
         font: Brand.ui(11, 2)
         color: Brand.quiet
         Layout.topMargin: 14
         Layout.leftMargin: 4
     }
     component Note: Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.leftMargin: 4
         font: Brand.ui(11)
@@ -48,7 +50,8 @@ Popup {
         Layout.rightMargin: 8
         font: Brand.ui(13)
         Accessible.name: text
-        contentItem: Text { text: sw.text; font: sw.font; color: Brand.ink; verticalAlignment: Text.AlignVCenter; rightPadding: sw.indicator.width + 8 }
+        // qmllint disable deferred-property-id
+    contentItem: Text { textFormat: Text.PlainText; text: sw.text; font: sw.font; color: Brand.ink; verticalAlignment: Text.AlignVCenter; rightPadding: sw.indicator.width + 8 }
         indicator: Rectangle {
             x: sw.width - width - sw.rightPadding
             y: (sw.height - height) / 2
@@ -64,12 +67,12 @@ Popup {
         Layout.fillWidth: true
         Accessible.role: Accessible.Link
         Accessible.name: row.title
-        onClicked: row.external ? App.openURL(row.url) : App.openWebRow(row.url)
+        onClicked: row.external ? App.openURL(row.url) : SettingsScreen.openWebRow(row.url)
         background: Rectangle { color: link.hovered ? Qt.rgba(Brand.ink.r, Brand.ink.g, Brand.ink.b, 0.04) : "transparent"; radius: 10; border.width: link.visualFocus ? 2 : 0; border.color: Brand.link }
         contentItem: RowLayout {
             Glyph { symbol: link.row.symbol; font: Brand.ui(13); color: Brand.link; Layout.preferredWidth: 20 }
-            Text { text: link.row.title; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
-            Glyph { symbol: link.row.external ? App.labels.externalSymbol : App.labels.internalSymbol; font: Brand.ui(11); color: Brand.quiet }
+            Text { textFormat: Text.PlainText; text: link.row.title; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
+            Glyph { symbol: link.row.external ? Labels.externalSymbol : Labels.internalSymbol; font: Brand.ui(11); color: Brand.quiet }
         }
     }
 
@@ -82,15 +85,15 @@ Popup {
                 Layout.fillWidth: true
                 Layout.margins: 12
                 Item { Layout.preferredWidth: done.width }
-                Text { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: sheet.s.title; font: Brand.ui(15, 2); color: Brand.ink }
+                Text { textFormat: Text.PlainText; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: SettingsScreen.title; font: Brand.ui(15, 2); color: Brand.ink }
                 Button {
                     id: done
                     objectName: "settingsDone"
-                    text: sheet.s.done
+                    text: SettingsScreen.done
                     flat: true
                     font: Brand.ui(14, 2)
                     onClicked: App.settingsPresented = false
-                    contentItem: Text { text: done.text; font: done.font; color: Brand.link }
+                    contentItem: Text { textFormat: Text.PlainText; text: done.text; font: done.font; color: Brand.link }
                     background: Item {}
                 }
             }
@@ -107,65 +110,66 @@ Popup {
                     width: parent.width - 32
                     spacing: 6
 
-                    Header { text: sheet.s.alertsHeader }
+                    Header { text: SettingsScreen.alertsHeader }
                     Group {
-                        SwitchRow { objectName: "alertSaved"; text: sheet.s.savedHeatsUp; checked: App.alertSaved; onToggled: App.alertSaved = checked }
-                        SwitchRow { text: sheet.s.exploitedInTopTen; checked: App.alertKEV; onToggled: App.alertKEV = checked }
-                        SwitchRow { text: sheet.s.newNumberOne; checked: App.alertTop; onToggled: App.alertTop = checked }
+                        SwitchRow { objectName: "alertSaved"; text: SettingsScreen.savedHeatsUp; checked: SettingsScreen.alertSaved; onToggled: SettingsScreen.alertSaved = checked }
+                        SwitchRow { text: SettingsScreen.exploitedInTopTen; checked: SettingsScreen.alertKEV; onToggled: SettingsScreen.alertKEV = checked }
+                        SwitchRow { text: SettingsScreen.newNumberOne; checked: SettingsScreen.alertTop; onToggled: SettingsScreen.alertTop = checked }
                         Button {
+                            id: permission
                             objectName: "permissionButton"
-                            visible: App.permissionButton.length > 0
+                            visible: SettingsScreen.permissionButton.length > 0
                             Layout.leftMargin: 8
-                            text: App.permissionButton
+                            text: SettingsScreen.permissionButton
                             flat: true
-                            onClicked: App.pressPermissionButton()
-                            contentItem: Text { text: parent.text; font: Brand.ui(13); color: Brand.link }
+                            onClicked: SettingsScreen.pressPermissionButton()
+                            contentItem: Text { textFormat: Text.PlainText; text: permission.text; font: Brand.ui(13); color: Brand.link }
                             background: Item {}
                         }
                     }
-                    Note { text: sheet.s.alertsFooter }
+                    Note { text: SettingsScreen.alertsFooter }
 
-                    Header { text: sheet.s.appearanceHeader }
+                    Header { text: SettingsScreen.appearanceHeader }
                     Group {
                         RowLayout {
                             Layout.fillWidth: true
                             Layout.margins: 10
-                            Text { text: sheet.s.themeLabel; font: Brand.ui(13); color: Brand.ink }
+                            Text { textFormat: Text.PlainText; text: SettingsScreen.themeLabel; font: Brand.ui(13); color: Brand.ink }
                             Item { Layout.fillWidth: true }
                             FilterBar {
                                 objectName: "themePicker"
                                 implicitWidth: 240
-                                titles: sheet.s.appearances
-                                current: App.appearance
-                                accessibleName: sheet.s.themeLabel
-                                onChosen: (index) => App.appearance = index
+                                titles: SettingsScreen.appearances
+                                current: SettingsScreen.appearance
+                                accessibleName: SettingsScreen.themeLabel
+                                onChosen: (index) => SettingsScreen.appearance = index
                             }
                         }
                     }
 
-                    Header { text: sheet.s.followHeader }
+                    Header { text: SettingsScreen.followHeader }
                     Group {
-                        Repeater { model: sheet.s.followRows; LinkRow { required property var modelData; row: modelData } }
+                        Repeater { model: SettingsScreen.followRows; LinkRow { required property var modelData; row: modelData } }
                     }
 
-                    Header { text: sheet.s.aboutHeader }
+                    Header { text: SettingsScreen.aboutHeader }
                     Group {
                         RowLayout {
                             Layout.fillWidth: true; Layout.margins: 12
-                            Text { text: sheet.s.dataLabel; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
-                            Text { text: sheet.s.dataValue; font: Brand.ui(13); color: Brand.quiet }
+                            Text { textFormat: Text.PlainText; text: SettingsScreen.dataLabel; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
+                            Text { textFormat: Text.PlainText; text: SettingsScreen.dataValue; font: Brand.ui(13); color: Brand.quiet }
                         }
                         RowLayout {
                             Layout.fillWidth: true; Layout.margins: 12
-                            Text { text: sheet.s.versionLabel; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
-                            Text { objectName: "versionText"; text: sheet.s.versionText; font: Brand.ui(13); color: Brand.quiet }
+                            Text { textFormat: Text.PlainText; text: SettingsScreen.versionLabel; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
+                            Text { textFormat: Text.PlainText; objectName: "versionText"; text: SettingsScreen.versionText; font: Brand.ui(13); color: Brand.quiet }
                         }
-                        Repeater { model: sheet.s.aboutRows; LinkRow { required property var modelData; row: modelData } }
+                        Repeater { model: SettingsScreen.aboutRows; LinkRow { required property var modelData; row: modelData } }
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 10
-                        Note { text: sheet.s.aboutFooter }
+                        Note { text: SettingsScreen.aboutFooter }
                         WordmarkView { size: 14; Layout.topMargin: 6; Layout.leftMargin: 4 }
                     }
                 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 
 // SeverityLabel: a dot and the severity with its score, in the severity's colour.
 Row {
@@ -16,6 +17,7 @@ Row {
     }
     Text {
         text: parent.text
+        textFormat: Text.PlainText
         font: Brand.mono(parent.compact ? 11 : 12, 1)
         color: parent.tint
         Accessible.ignored: true

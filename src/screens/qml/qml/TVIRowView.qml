@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
@@ -8,7 +9,7 @@ ItemDelegate {
     required property var modelData
     required property int index
     padding: 0
-    onClicked: App.openRecord(index)
+    onClicked: Today.openRecord(index)
     Accessible.role: Accessible.Button
     Accessible.name: modelData.accessibleName
     Accessible.description: modelData.hint
@@ -20,16 +21,17 @@ ItemDelegate {
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             spacing: 8
-            Text { text: row.modelData.tviID; font: Brand.mono(11); color: Brand.quiet }
-            Text { text: row.modelData.tier; font: Brand.mono(11, 2); color: row.modelData.tierColor }
+            Text { textFormat: Text.PlainText; text: row.modelData.tviID; font: Brand.mono(11); color: Brand.quiet }
+            Text { textFormat: Text.PlainText; text: row.modelData.tier; font: Brand.mono(11, 2); color: row.modelData.tierColor }
             Item { Layout.fillWidth: true }
-            Text { visible: row.modelData.age.length > 0; text: row.modelData.age; font: Brand.mono(11); color: Brand.quiet }
+            Text { textFormat: Text.PlainText; visible: row.modelData.age.length > 0; text: row.modelData.age; font: Brand.mono(11); color: Brand.quiet }
         }
         Text {
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             text: row.modelData.title
+            textFormat: Text.PlainText
             font: Brand.ui(13, 1)
             color: Brand.ink
             wrapMode: Text.Wrap
@@ -41,6 +43,7 @@ ItemDelegate {
             Layout.leftMargin: 16
             Layout.bottomMargin: 8
             text: row.modelData.repoName
+            textFormat: Text.PlainText
             font: Brand.mono(11)
             color: Brand.quiet
             elide: Text.ElideRight

@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 
 // ToastView: a capsule at the bottom edge; it slides in and fades.
 Item {
@@ -31,6 +32,7 @@ Item {
             objectName: "toastLabel"
             anchors.centerIn: parent
             text: toast.shownText
+            textFormat: Text.PlainText
             font: Brand.ui(14, 1)
             color: Brand.paper
             Accessible.role: Accessible.StaticText

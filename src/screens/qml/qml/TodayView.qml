@@ -1,11 +1,11 @@
 import QtQuick
+import Vexlo
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
 // TodayView: the ranked list with its filter, search, pulse card and the sections after it.
 Rectangle {
     id: today
-    readonly property var t: App.today
     color: Brand.paper
 
     // A quiet title-bar button: the symbol, with its title as tooltip and accessibility label.
@@ -20,7 +20,7 @@ Rectangle {
         contentItem: Glyph { symbol: tb.button.symbol; font: Brand.ui(16); color: Brand.link; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
     }
 
-    Shortcut { sequences: [StandardKey.Find]; onActivated: search.forceActiveFocus() }
+    Shortcut { sequences: [StandardKey.Find]; onActivated: search.forceActiveFocus() } // qmllint disable unqualified
 
     ColumnLayout {
         anchors.fill: parent
@@ -34,9 +34,9 @@ Rectangle {
             spacing: 6
             WordmarkView { size: 17 }
             Item { Layout.fillWidth: true }
-            TitleButton { objectName: "refreshButton"; button: App.labels.refreshButton; onClicked: App.refresh() }
-            TitleButton { objectName: "mapButton"; button: App.labels.mapButton; onClicked: App.showMap() }
-            TitleButton { objectName: "settingsButton"; button: App.labels.settingsButton; onClicked: App.showSettings() }
+            TitleButton { objectName: "refreshButton"; button: Labels.refreshButton; onClicked: App.refresh() }
+            TitleButton { objectName: "mapButton"; button: Labels.mapButton; onClicked: App.showMap() }
+            TitleButton { objectName: "settingsButton"; button: Labels.settingsButton; onClicked: App.showSettings() }
         }
 
         TextField {
@@ -46,14 +46,14 @@ Rectangle {
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             Layout.bottomMargin: 8
-            placeholderText: today.t.searchPrompt
+            placeholderText: Today.searchPrompt
             placeholderTextColor: Brand.quiet
-            text: App.searchText
-            onTextEdited: App.searchText = text
+            text: Today.searchText
+            onTextEdited: Today.searchText = text
             color: Brand.ink
             font: Brand.ui(13)
-            Accessible.name: today.t.searchPrompt
-            Keys.onEscapePressed: { text = ""; App.searchText = "" }
+            Accessible.name: Today.searchPrompt
+            Keys.onEscapePressed: { text = ""; Today.searchText = "" }
             Keys.onDownPressed: list.forceActiveFocus()
             background: Rectangle {
                 radius: 8
@@ -68,7 +68,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: App.cveList
+            model: Today.cveList
             boundsBehavior: Flickable.DragOverBounds
             ScrollBar.vertical: ScrollBar {}
             reuseItems: true
@@ -80,7 +80,7 @@ Rectangle {
             highlightFollowsCurrentItem: true
             currentIndex: -1
             function followSelection() {
-                const row = App.cveList.indexOf(App.selectedID)
+                const row = Today.cveList.indexOf(App.selectedID)
                 if (row >= 0)
                     currentIndex = row
             }
@@ -89,13 +89,13 @@ Rectangle {
                 function onSelectedIDChanged() { list.followSelection() }
             }
             Connections {
-                target: App.cveList
+                target: Today.cveList
                 function onModelReset() { list.currentIndex = -1; list.followSelection() }
             }
-            Keys.onMenuPressed: if (currentItem) currentItem.openMenu()
+            Keys.onMenuPressed: openMenu()
             Keys.onPressed: (event) => {
                 if (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier) && currentItem) {
-                    currentItem.openMenu()
+                    openMenu()
                     event.accepted = true
                 }
             }
@@ -103,14 +103,18 @@ Rectangle {
             Keys.onEnterPressed: openCurrent()
             Keys.onSpacePressed: openCurrent()
             function openCurrent() {
+                if (currentIndex >= 0)
+                    App.selectedID = Today.cveList.idAt(currentIndex)
+            }
+            function openMenu() {
                 if (currentItem)
-                    App.selectedID = currentItem.cveID
+                    currentItem.openMenu() // qmllint disable
             }
             // Pull to refresh.
             onDragEnded: if (contentY < originY - 70) App.refresh()
 
             header: Column {
-                width: list.width
+                width: list.width // qmllint disable unqualified
                 spacing: 10
                 Item { width: 1; height: 2 }
                 PulseCardView { x: 16; width: parent.width - 32 }
@@ -118,51 +122,51 @@ Rectangle {
                 FilterBar {
                     objectName: "filterBar"
                     x: 16; width: parent.width - 32
-                    titles: today.t.filters
-                    current: App.filter
-                    accessibleName: today.t.filterTitle
-                    onChosen: (index) => App.filter = index
+                    titles: Today.filters
+                    current: Today.filter
+                    accessibleName: Today.filterTitle
+                    onChosen: (index) => Today.filter = index
                 }
                 SectionHeading {
                     objectName: "mainHeading"
                     x: 16; width: parent.width - 32
-                    text: today.t.sectionTitle
-                    trailing: today.t.countText
+                    text: Today.sectionTitle
+                    trailing: Today.countText
                 }
             }
 
             delegate: CVERowDelegate {}
 
             footer: Column {
-                width: list.width
+                width: list.width // qmllint disable unqualified
                 spacing: 0
                 EmptyStateView {
                     objectName: "emptyState"
-                    visible: today.t.showsEmptyState
+                    visible: Today.showsEmptyState
                     width: parent.width
-                    kind: today.t.emptyKind
-                    title: today.t.emptyTitle
-                    symbol: today.t.emptySymbol
-                    description: today.t.emptyDescription
+                    kind: Today.emptyKind
+                    title: Today.emptyTitle
+                    symbol: Today.emptySymbol
+                    description: Today.emptyDescription
                 }
                 Column {
                     objectName: "savedOffList"
-                    visible: today.t.showsSavedOffList
+                    visible: Today.showsSavedOffList
                     width: parent.width
-                    SectionHeading { x: 16; width: parent.width - 32; height: 36; text: today.t.savedOffListTitle }
+                    SectionHeading { x: 16; width: parent.width - 32; height: 36; text: Today.savedOffListTitle }
                     Repeater {
-                        model: today.t.showsSavedOffList ? today.t.savedOffList : []
-                        SavedOffListRowView { width: parent.width; unsaveTitle: today.t.unsaveTitle; quietText: today.t.quietToday }
+                        model: Today.showsSavedOffList ? Today.savedOffList : []
+                        SavedOffListRowView { width: parent.width; unsaveTitle: Today.unsaveTitle; quietText: Today.quietToday }
                     }
                 }
                 Column {
                     objectName: "noCVEYet"
-                    visible: today.t.showsNoCVEYet
+                    visible: Today.showsNoCVEYet
                     width: parent.width
                     topPadding: 10
-                    SectionHeading { x: 16; width: parent.width - 32; height: 30; text: today.t.noCVEYetTitle; trailing: today.t.noCVEYetTrailing }
+                    SectionHeading { x: 16; width: parent.width - 32; height: 30; text: Today.noCVEYetTitle; trailing: Today.noCVEYetTrailing }
                     Repeater {
-                        model: today.t.records
+                        model: Today.records
                         TVIRowView { width: parent.width }
                     }
                 }
@@ -173,19 +177,21 @@ Rectangle {
                     bottomPadding: 12
                     spacing: 6
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width - 32
-                        text: today.t.footerText
+                        text: Today.footerText
                         font: Brand.ui(12)
                         color: Brand.quiet
                         wrapMode: Text.Wrap
                     }
                     Text {
-                        text: today.t.footerLink
+                        textFormat: Text.PlainText
+                        text: Today.footerLink
                         font: Brand.ui(12, 2)
                         color: Brand.link
                         Accessible.role: Accessible.Link
                         Accessible.name: text
-                        TapHandler { onTapped: App.openTarvikHome() }
+                        TapHandler { onTapped: Today.openTarvikHome() }
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
                     }
                 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Vexlo
 import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -7,15 +8,14 @@ import QtQuick.Layouts
 Popup {
     id: alert
     objectName: "updateAlert"
-    property var updates: null
     modal: true
     focus: true
     anchors.centerIn: Overlay.overlay
     width: 380
     padding: 20
     closePolicy: Popup.CloseOnEscape
-    visible: updates !== null && updates.presented
-    onClosed: if (updates && updates.presented) updates.dismiss()
+    visible: Updates.presented
+    onClosed: if (Updates.presented) Updates.dismiss()
     background: Rectangle { radius: 14; color: Brand.card; border.color: Brand.line }
     // Built when shown: most starts never show the alert.
     contentItem: Loader {
@@ -23,17 +23,19 @@ Popup {
         sourceComponent: ColumnLayout {
             spacing: 12
             Text {
+                textFormat: Text.PlainText
                 objectName: "updateTitle"
                 Layout.fillWidth: true
-                text: alert.updates ? alert.updates.alertTitle : ""
+                text: Updates.title
                 font: Brand.ui(15, 3)
                 color: Brand.ink
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
-                text: alert.updates ? alert.updates.alertMessage : ""
+                text: Updates.message
                 font: Brand.ui(13)
                 color: Brand.soft
                 wrapMode: Text.Wrap
@@ -43,14 +45,14 @@ Popup {
                 Layout.fillWidth: true
                 spacing: 10
                 Repeater {
-                    model: alert.updates ? alert.updates.alertButtons : []
+                    model: Updates.buttons
                     OutlineButton {
                         required property int index
                         required property string modelData
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1 // equal widths whatever the labels
                         text: modelData
-                        onClicked: alert.updates.choose(index)
+                        onClicked: Updates.choose(index)
                     }
                 }
             }

@@ -1,12 +1,12 @@
 import QtQuick
-import Vexlo.Charts
+import Vexlo
 
 // Wordmark: the logo and the name.
 Row {
     property real size: 17
     spacing: 0.4 * size
     Accessible.role: Accessible.StaticText
-    Accessible.name: App.labels.wordmark
+    Accessible.name: Labels.wordmark
     BrandMarkShape {
         width: 1.15 * parent.size
         height: width
@@ -15,7 +15,8 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
     }
     Text {
-        text: App.labels.wordmark
+        textFormat: Text.PlainText
+        text: Labels.wordmark
         font: Brand.ui(parent.size, 3)
         color: Brand.ink
         anchors.verticalCenter: parent.verticalCenter

@@ -1,0 +1,59 @@
+# Run by `cmake --install` (and by cpack): writes the files that start the installed program by
+# its absolute path, the desktop entry and the D-Bus service, for the prefix actually installed
+# to (`--prefix P` must point them at P/bin, not at the configured prefix). GIO drops an entry
+# whose TryExec is a bare name not on PATH, and the bus runs no bare names at all.
+#
+# Expects VEXLO_RESOURCES, VEXLO_BINDIR and VEXLO_DATADIR (relative to the prefix) from the
+# install rule. A plain install also refreshes the prefix's mimeinfo.cache so `gio mime` finds
+# the scheme handler; a staged one (DESTDIR, as packaging does) leaves that to the system.
+
+set(vexlo_binary "${CMAKE_INSTALL_PREFIX}/${VEXLO_BINDIR}/vexlo")
+set(vexlo_root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+
+# One argument of an Exec line: quoted only when it holds a character the line would split or
+# expand, with the four characters quoting leaves special escaped.
+function(vexlo_exec_argument path out)
+  if(path MATCHES "[] \t\n\"'\\\\><~|&;$*?#()`[]")
+    string(REPLACE "\\" "\\\\" path "${path}")
+    string(REPLACE "\"" "\\\"" path "${path}")
+    string(REPLACE "`" "\\`" path "${path}")
+    string(REPLACE "$" "\\$" path "${path}")
+    set(path "\"${path}\"")
+  endif()
+  set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
+function(vexlo_write_launcher template destination exec tryexec)
+  file(READ "${template}" text)
+  string(REPLACE "@VEXLO_EXEC@" "${exec}" text "${text}")
+  string(REPLACE "@VEXLO_TRYEXEC@" "${tryexec}" text "${text}")
+  message(STATUS "Installing: ${destination}")
+  file(WRITE "${destination}" "${text}")
+endfunction()
+
+vexlo_exec_argument("${vexlo_binary}" vexlo_exec)
+
+# The desktop entry's values are strings, which escape a backslash once more; a literal % in an
+# Exec line is written %%.
+string(REPLACE "%" "%%" vexlo_desktop_exec "${vexlo_exec}")
+string(REPLACE "\\" "\\\\" vexlo_desktop_exec "${vexlo_desktop_exec}")
+string(REPLACE "\\" "\\\\" vexlo_desktop_tryexec "${vexlo_binary}")
+file(MAKE_DIRECTORY "${vexlo_root}/${VEXLO_DATADIR}/applications" "${vexlo_root}/${VEXLO_DATADIR}/dbus-1/services")
+vexlo_write_launcher("${VEXLO_RESOURCES}/io.vexlo.Vexlo.desktop.in"
+                     "${vexlo_root}/${VEXLO_DATADIR}/applications/io.vexlo.Vexlo.desktop"
+                     "${vexlo_desktop_exec}" "${vexlo_desktop_tryexec}")
+vexlo_write_launcher("${VEXLO_RESOURCES}/io.vexlo.Vexlo.service.in"
+                     "${vexlo_root}/${VEXLO_DATADIR}/dbus-1/services/io.vexlo.Vexlo.service"
+                     "${vexlo_exec}" "")
+
+if("$ENV{DESTDIR}" STREQUAL "")
+  find_program(vexlo_update_desktop_database update-desktop-database)
+  if(vexlo_update_desktop_database)
+    message(STATUS "Updating: ${vexlo_root}/${VEXLO_DATADIR}/applications/mimeinfo.cache")
+    execute_process(COMMAND "${vexlo_update_desktop_database}" "${vexlo_root}/${VEXLO_DATADIR}/applications"
+                    RESULT_VARIABLE vexlo_result)
+    if(NOT vexlo_result EQUAL 0)
+      message(WARNING "update-desktop-database failed; gio mime may not find the vexlo:// handler")
+    endif()
+  endif()
+endif()

@@ -1,0 +1,25 @@
+# `cpack -G DEB` in a build directory makes a Debian package of the install tree.
+set(CPACK_PACKAGE_NAME vexlo)
+set(CPACK_PACKAGE_VENDOR "vexlo")
+set(CPACK_PACKAGE_CONTACT "vexlo maintainers <packages@vexlo.io>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "See which CVEs the security world is talking about right now")
+set(CPACK_PACKAGE_DESCRIPTION "vexlo ranks CVEs by how much public attention they get right now and \
+shows today's list, a detail page per CVE and a pulse map, with local alerts for saved CVEs.")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${VEXLO_BUILD_NUMBER})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION net)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VEXLO_SERVICE_URL})
+# The install scripts write absolute paths of the installed program (the desktop entry, the
+# D-Bus service): the package installs to /usr, staged under DESTDIR.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Library dependencies come from the binary itself; the QML modules and plugins the window loads
+# at run time are not linked, so they are named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-layouts, qml6-module-qtquick-templates, qml6-module-qtquick-window, qml6-module-qtquick-shapes, qml6-module-qtquick-dialogs, qml6-module-qtqml-workerscript, qt6-qpa-plugins, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-jetbrains-mono")
+set(CPACK_STRIP_FILES ON)
+include(CPack)

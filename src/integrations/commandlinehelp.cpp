@@ -1,0 +1,383 @@
+#include "commandlinehelp.h"
+
+using namespace Qt::StringLiterals;
+
+namespace CommandLineHelp {
+
+const Description& commandLine()
+{
+    static const Description description{
+        u"vexlo"_s,
+        u"see which CVEs the security world is talking about right now"_s,
+        {u"Shows which CVEs the security world is talking about right now. Without a command it opens\n"
+         u"the window."_s},
+        {
+            Command{u"trending"_s,
+                    {},
+                    u"print today's top N trending CVEs (N from 1 to 20, default 5)"_s,
+                    {Option{u"--count"_s, {}, u"N"_s, u"how many CVEs to print, from 1 to 20"_s, {}}}},
+            Command{u"search"_s, u"TEXT"_s, u"print the CVEs on today's list that match TEXT"_s, {}},
+            Command{u"suggest"_s,
+                    {},
+                    u"print the suggested CVEs: saved ones first, then the top of the list"_s,
+                    {}},
+            Command{u"save"_s, u"ID"_s, u"save a CVE"_s, {}},
+            Command{u"open"_s, u"ID|URL"_s, u"open the window on a CVE or on a vexlo link"_s, {}},
+            Command{u"map"_s, {}, u"open the window on the pulse map"_s, {}},
+        },
+        {u"search and suggest print one CVE a line: the identifier, a tab and its status."_s,
+         u"trending, search and suggest first fetch the list when the one kept is more than two\n"
+         u"minutes old, and use the kept one when the service cannot be reached."_s},
+        {
+            Option{u"--service"_s,
+                   {},
+                   u"URL"_s,
+                   u"the service's address: https, or plain http on a loopback host\n"
+                   u"(default: the environment's VEXLO_SERVICE_URL, then the build's)"_s,
+                   {}},
+            Option{u"--demo"_s, {}, {}, u"show the fixed demo content (also -VexloDemo YES)"_s, {}},
+            Option{u"--screen"_s,
+                   {},
+                   u"NAME"_s,
+                   u"in demo mode, open on today, detail, map, saved or settings\n(also -VexloScreen NAME)"_s,
+                   {u"today"_s, u"detail"_s, u"map"_s, u"saved"_s, u"settings"_s}},
+            Option{u"--help"_s, u"-h"_s, {}, u"show this help"_s, {}},
+        },
+        u"0 done, 1 the service gave nothing to show or nothing matched, 2 bad arguments."_s,
+        {{u"VEXLO_SERVICE_URL"_s, u"the service's address when --service is not given"_s}},
+    };
+    return description;
+}
+
+namespace {
+
+constexpr qsizetype summaryColumn = 25;
+
+QString oneLine(const QString& text)
+{
+    return QString(text).replace(u'\n', u' ');
+}
+
+QString optionTerm(const Option& option)
+{
+    QString term = option.shortName.isEmpty() ? option.name : option.shortName + u", "_s + option.name;
+    if (!option.value.isEmpty())
+        term += u' ' + option.value;
+    return term;
+}
+
+QString commandTerm(const Command& command)
+{
+    QString term = command.name;
+    if (!command.arguments.isEmpty())
+        term += u' ' + command.arguments;
+    for (const Option& option : command.options)
+        term += u" ["_s + optionTerm(option) + u']';
+    return term;
+}
+
+// "  TERM   summary", the summary's further lines under its first.
+void appendEntry(QString& text, const QString& term, const QString& summary)
+{
+    const QString indent(summaryColumn, u' ');
+    QString line = u"  "_s + term;
+    // A term too long for its column gets a line of its own.
+    if (line.size() < summaryColumn - 1)
+        line += QString(summaryColumn - line.size(), u' ');
+    else
+        line += u'\n' + indent;
+    text += line + QString(summary).replace(u'\n', u'\n' + indent) + u'\n';
+}
+
+// A synopsis in the manual's faces: words bold, placeholders (capitals) italic, brackets and
+// bars roman.
+QString roffTerm(const QString& term)
+{
+    QString out;
+    enum class Face
+    {
+        roman,
+        bold,
+        italic
+    } face = Face::roman;
+    const auto setFace = [&](Face next) {
+        if (next == face)
+            return;
+        out += next == Face::roman ? u"\\fR"_s : next == Face::bold ? u"\\fB"_s : u"\\fI"_s;
+        face = next;
+    };
+    for (qsizetype i = 0; i < term.size(); ++i) {
+        const QChar c = term[i];
+        if (c == u'[' || c == u']' || c == u'|' || c == u' ' || c == u',')
+            setFace(Face::roman);
+        else if (c.isUpper() || (c.isDigit() && face == Face::italic))
+            setFace(Face::italic);
+        else
+            setFace(Face::bold);
+        out += roffEscaped(QString(c));
+    }
+    setFace(Face::roman);
+    return out;
+}
+
+QString shellWords(const QStringList& words)
+{
+    return words.join(u' ');
+}
+
+QStringList valueOptions()
+{
+    QStringList names;
+    const Description& d = commandLine();
+    for (const Option& option : d.options) {
+        if (!option.value.isEmpty())
+            names.append(option.name);
+    }
+    for (const Command& command : d.commands) {
+        for (const Option& option : command.options) {
+            if (!option.value.isEmpty() && !names.contains(option.name))
+                names.append(option.name);
+        }
+    }
+    return names;
+}
+
+QStringList optionNames(const QList<Option>& options)
+{
+    QStringList names;
+    for (const Option& option : options) {
+        if (!option.shortName.isEmpty())
+            names.append(option.shortName);
+        names.append(option.name);
+    }
+    return names;
+}
+
+// Inside single quotes, for zsh's specs: a quote ends and restarts the quoting; brackets and
+// colons are the spec's own syntax.
+QString zshDescription(const QString& text)
+{
+    QString out = oneLine(text);
+    out.replace(u'\\', u"\\\\"_s);
+    out.replace(u'[', u"\\["_s).replace(u']', u"\\]"_s).replace(u':', u"\\:"_s);
+    out.replace(u'\'', u"'\\''"_s);
+    return out;
+}
+
+QString fishQuoted(const QString& text)
+{
+    QString out = oneLine(text);
+    out.replace(u'\\', u"\\\\"_s).replace(u'\'', u"\\'"_s);
+    return u'\'' + out + u'\'';
+}
+
+} // namespace
+
+QString roffEscaped(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool lineStart = i == 0 || text[i - 1] == u'\n';
+        if (lineStart && (c == u'.' || c == u'\''))
+            out += u"\\&"_s;
+        if (c == u'\\')
+            out += u"\\e"_s;
+        else if (c == u'-')
+            out += u"\\-"_s;
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString helpText()
+{
+    const Description& d = commandLine();
+    QString text = u"Usage: "_s + d.program + u" [OPTIONS] [COMMAND]\n"_s;
+    for (const QString& paragraph : d.description)
+        text += paragraph + u'\n';
+    text += u"\nCommands:\n"_s;
+    for (const Command& command : d.commands)
+        appendEntry(text, commandTerm(command), command.summary);
+    text += u'\n';
+    for (const QString& note : d.commandNotes)
+        text += note + u'\n';
+    text += u"\nOptions:\n"_s;
+    for (const Option& option : d.options)
+        appendEntry(text, optionTerm(option), option.summary);
+    text += u"\nEnvironment:\n"_s;
+    for (const auto& [name, meaning] : d.environment)
+        appendEntry(text, name, meaning);
+    text += u"\nExit status: "_s + d.exitStatus + u'\n';
+    return text;
+}
+
+QString manPage(const QString& version)
+{
+    const Description& d = commandLine();
+    const QString name = d.program.toUpper();
+    QString page = u".TH "_s + name + u" 1 \"\" \""_s + roffEscaped(d.program + u' ' + version) +
+                   u"\" \"User Commands\"\n"_s;
+    page += u".SH NAME\n"_s + roffEscaped(d.program) + u" \\- "_s + roffEscaped(d.purpose) + u'\n';
+    page += u".SH SYNOPSIS\n"_s + roffTerm(d.program + u" [OPTIONS] [COMMAND]"_s) + u'\n';
+    page += u".SH DESCRIPTION\n"_s;
+    for (const QString& paragraph : d.description)
+        page += roffEscaped(oneLine(paragraph)) + u'\n';
+    page += u".SH COMMANDS\n"_s;
+    for (const Command& command : d.commands) {
+        page += u".TP\n"_s + roffTerm(commandTerm(command)) + u'\n' + roffEscaped(oneLine(command.summary)) +
+                u'\n';
+        for (const Option& option : command.options) {
+            page += u".RS\n.TP\n"_s + roffTerm(optionTerm(option)) + u'\n' +
+                    roffEscaped(oneLine(option.summary)) + u"\n.RE\n"_s;
+        }
+    }
+    for (const QString& note : d.commandNotes)
+        page += u".PP\n"_s + roffEscaped(oneLine(note)) + u'\n';
+    page += u".SH OPTIONS\n"_s;
+    for (const Option& option : d.options)
+        page +=
+            u".TP\n"_s + roffTerm(optionTerm(option)) + u'\n' + roffEscaped(oneLine(option.summary)) + u'\n';
+    page += u".SH ENVIRONMENT\n"_s;
+    for (const auto& [variable, meaning] : d.environment)
+        page += u".TP\n.B "_s + roffEscaped(variable) + u'\n' + roffEscaped(oneLine(meaning)) + u'\n';
+    page += u".SH \"EXIT STATUS\"\n"_s + roffEscaped(d.exitStatus) + u'\n';
+    return page;
+}
+
+QString bashCompletion()
+{
+    const Description& d = commandLine();
+    QStringList commands;
+    for (const Command& command : d.commands)
+        commands.append(command.name);
+    const QStringList takingValues = valueOptions();
+
+    QString script = u"# bash completion for "_s + d.program + u"\n_"_s + d.program + u"()\n{\n"_s;
+    script += u"    local cur=\"${COMP_WORDS[COMP_CWORD]}\" prev=\"${COMP_WORDS[COMP_CWORD-1]}\"\n"_s;
+    script += u"    case \"$prev\" in\n"_s;
+    const auto choicesCase = [&script](const Option& option) {
+        if (!option.choices.isEmpty())
+            script += u"    "_s + option.name + u")\n        COMPREPLY=($(compgen -W \""_s +
+                      shellWords(option.choices) + u"\" -- \"$cur\"))\n        return\n        ;;\n"_s;
+    };
+    for (const Option& option : d.options)
+        choicesCase(option);
+    for (const Command& command : d.commands) {
+        for (const Option& option : command.options)
+            choicesCase(option);
+    }
+    // The other values are free text: nothing to offer.
+    QStringList freeValues;
+    for (const QString& name : takingValues) {
+        if (!script.contains(u"    "_s + name + u")\n"_s))
+            freeValues.append(name);
+    }
+    if (!freeValues.isEmpty())
+        script +=
+            u"    "_s + freeValues.join(u'|') + u")\n        COMPREPLY=()\n        return\n        ;;\n"_s;
+    script += u"    esac\n"_s;
+    // The command is the first word that is neither an option nor an option's value.
+    script += u"    local i command=\n"_s;
+    script += u"    for ((i = 1; i < COMP_CWORD; i++)); do\n"_s;
+    script += u"        case \"${COMP_WORDS[i]}\" in\n"_s;
+    script += u"        "_s + takingValues.join(u'|') + u") ((i++)) ;;\n"_s;
+    script += u"        -*) ;;\n"_s;
+    script += u"        *) command=\"${COMP_WORDS[i]}\"; break ;;\n"_s;
+    script += u"        esac\n    done\n"_s;
+    script += u"    if [[ \"$cur\" == -* ]]; then\n"_s;
+    script += u"        local options=\""_s + shellWords(optionNames(d.options)) + u"\"\n"_s;
+    script += u"        case \"$command\" in\n"_s;
+    for (const Command& command : d.commands) {
+        if (!command.options.isEmpty())
+            script += u"        "_s + command.name + u") options+=\" "_s +
+                      shellWords(optionNames(command.options)) + u"\" ;;\n"_s;
+    }
+    script += u"        esac\n"_s;
+    script += u"        COMPREPLY=($(compgen -W \"$options\" -- \"$cur\"))\n"_s;
+    script += u"    elif [[ -z \"$command\" ]]; then\n"_s;
+    script += u"        COMPREPLY=($(compgen -W \""_s + shellWords(commands) + u"\" -- \"$cur\"))\n"_s;
+    script += u"    fi\n}\ncomplete -F _"_s + d.program + u' ' + d.program + u'\n';
+    return script;
+}
+
+QString zshCompletion()
+{
+    const Description& d = commandLine();
+    const auto spec = [](const Option& option) {
+        const QString help = u'[' + zshDescription(option.summary) + u']';
+        QString value;
+        if (!option.value.isEmpty()) {
+            value = QString(u':') + option.value.toLower() + u':';
+            if (!option.choices.isEmpty())
+                value += u'(' + shellWords(option.choices) + u')';
+        }
+        if (!option.shortName.isEmpty())
+            return u"'("_s + option.shortName + u' ' + option.name + u")'{"_s + option.shortName + u',' +
+                   option.name + u"}'"_s + help + value + u'\'';
+        return u'\'' + option.name + (option.value.isEmpty() ? QString() : u"="_s) + help + value + u'\'';
+    };
+
+    QString script = u"#compdef "_s + d.program + u"\n# zsh completion for "_s + d.program + u"\n\n"_s;
+    script += u"_"_s + d.program + u"() {\n"_s;
+    script += u"    local -a commands\n    commands=(\n"_s;
+    for (const Command& command : d.commands)
+        script += u"        '"_s + command.name + u':' + zshDescription(command.summary) + u"'\n"_s;
+    script += u"    )\n"_s;
+    script += u"    local curcontext=\"$curcontext\" state line\n"_s;
+    script += u"    _arguments -C \\\n"_s;
+    for (const Option& option : d.options)
+        script += u"        "_s + spec(option) + u" \\\n"_s;
+    script += u"        '1:command:->command' \\\n        '*::argument:->argument'\n"_s;
+    script += u"    case $state in\n"_s;
+    script += u"    command) _describe -t commands '"_s + d.program + u" command' commands ;;\n"_s;
+    script += u"    argument)\n        case $words[1] in\n"_s;
+    for (const Command& command : d.commands) {
+        if (command.options.isEmpty())
+            continue;
+        script += u"        "_s + command.name + u") _arguments"_s;
+        for (const Option& option : command.options)
+            script += u' ' + spec(option);
+        script += u" ;;\n"_s;
+    }
+    script += u"        esac\n        ;;\n    esac\n}\n\n_"_s + d.program + u" \"$@\"\n"_s;
+    return script;
+}
+
+QString fishCompletion()
+{
+    const Description& d = commandLine();
+    QStringList commands;
+    for (const Command& command : d.commands)
+        commands.append(command.name);
+    const QString prefix = u"complete -c "_s + d.program;
+    QString script = u"# fish completion for "_s + d.program + u'\n';
+    script += prefix + u" -f\n"_s;
+    for (const Command& command : d.commands)
+        script += prefix + u" -n 'not __fish_seen_subcommand_from "_s + shellWords(commands) + u"' -a "_s +
+                  command.name + u" -d "_s + fishQuoted(command.summary) + u'\n';
+    const auto line = [&](const Option& option, const QString& condition) {
+        QString text = prefix;
+        if (!condition.isEmpty())
+            text += u" -n '__fish_seen_subcommand_from "_s + condition + u'\'';
+        if (!option.shortName.isEmpty())
+            text += u" -s "_s + option.shortName.mid(1);
+        text += u" -l "_s + option.name.mid(2);
+        if (!option.value.isEmpty())
+            text += u" -x"_s;
+        if (!option.choices.isEmpty())
+            text += u" -a '"_s + shellWords(option.choices) + u'\'';
+        return text + u" -d "_s + fishQuoted(option.summary) + u'\n';
+    };
+    for (const Option& option : d.options)
+        script += line(option, {});
+    for (const Command& command : d.commands) {
+        for (const Option& option : command.options)
+            script += line(option, command.name);
+    }
+    return script;
+}
+
+} // namespace CommandLineHelp

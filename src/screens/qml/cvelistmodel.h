@@ -1,0 +1,76 @@
+#pragma once
+
+#include "feed/trendingcve.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QList>
+#include <QQmlEngine>
+
+class AppModel;
+class Theme;
+
+// The today list's rows: the model's visible entries. Every text comes from the screen rules. A
+// change of the list moves, inserts, removes or updates only the rows it touches, so a saved CVE
+// or a new document keeps the other rows' delegates and the keyboard's place.
+//
+// Roles: cveID, rankText, rankColor, title, saved, hotTopic, severityText, severityColor,
+// severityAccessible, inKEV, hasMomentum, momentumText, momentumColor, momentumAccessible,
+// hourly (list of counts), showsSparkline, sparklineColor, signalsText, accessibleName,
+// accessibleValue, swipeTitle, saveMenuTitle.
+class CVEListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The today list's rows come from Today.cveList")
+public:
+    enum Role
+    {
+        CveIDRole = Qt::UserRole + 1,
+        RankTextRole,
+        RankColorRole,
+        TitleRole,
+        SavedRole,
+        HotTopicRole,
+        SeverityTextRole,
+        SeverityColorRole,
+        SeverityAccessibleRole,
+        InKEVRole,
+        HasMomentumRole,
+        MomentumTextRole,
+        MomentumColorRole,
+        MomentumAccessibleRole,
+        HourlyRole,
+        ShowsSparklineRole,
+        SparklineColorRole,
+        SignalsTextRole,
+        AccessibleNameRole,
+        AccessibleValueRole,
+        SwipeTitleRole,
+        SaveMenuTitleRole,
+    };
+
+    CVEListModel(const AppModel& model, const Theme& theme, QObject* parent = nullptr);
+
+    // The row of an identifier, -1 when it is not in the list.
+    Q_INVOKABLE int indexOf(const QString& id) const;
+    // The identifier of a row, empty outside the list.
+    Q_INVOKABLE QString idAt(int row) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    struct Row
+    {
+        TrendingCVE cve;
+        bool saved = false;
+    };
+    void update();
+    void recolour();
+
+    const AppModel& m_model;
+    const Theme& m_theme;
+    QList<Row> m_rows;
+};

@@ -1,0 +1,178 @@
+#include "detailview.h"
+
+#include "model/appmodel.h"
+#include "model/clock.h"
+#include "screens/cvedetail.h"
+#include "screens/labels.h"
+#include "screens/links.h"
+#include "screens/todaylist.h"
+#include "theme.h"
+#include "viewcontext.h"
+#include "viewitems.h"
+#include "visuals/hourlybars.h"
+
+#include <chrono>
+#include <QLocale>
+
+namespace {
+
+QColor withOpacity(QColor colour, double opacity)
+{
+    colour.setAlphaF(float(opacity));
+    return colour;
+}
+
+QDateTime toDateTime(Time t)
+{
+    return QDateTime::fromMSecsSinceEpoch(
+        std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count(), Qt::UTC);
+}
+
+QVariantList toVariantList(const QList<qint64>& values)
+{
+    QVariantList list;
+    list.reserve(values.size());
+    for (qint64 v : values)
+        list.append(v);
+    return list;
+}
+
+QVariantList facts(const QList<CVEDetail::Fact>& list)
+{
+    QVariantList result;
+    for (const auto& f : list)
+        result.append(
+            QVariant::fromValue(FactItem{f.label, f.value, f.alert, CVEDetail::factAccessibilityLabel(f)}));
+    return result;
+}
+
+} // namespace
+
+CVEDetailView::CVEDetailView(QObject* parent) : QObject(parent) {}
+
+CVEDetailView::CVEDetailView(ViewContext& context, QObject* parent) : QObject(parent)
+{
+    attach(context);
+}
+
+void CVEDetailView::componentComplete()
+{
+    if (m_context)
+        return;
+    if (ViewContext* context = ViewContext::of(this))
+        attach(*context);
+}
+
+void CVEDetailView::attach(ViewContext& context)
+{
+    m_context = &context;
+    for (auto signal : {&AppModel::cvesChanged, &AppModel::pulseChanged, &AppModel::savedChanged})
+        connect(&context.model, signal, this, &CVEDetailView::update);
+    connect(&context.theme, &Theme::changed, this, &CVEDetailView::update);
+    update();
+}
+
+void CVEDetailView::setCveID(const QString& id)
+{
+    if (id == m_cveID)
+        return;
+    m_cveID = id;
+    Q_EMIT cveIDChanged();
+    update();
+}
+
+void CVEDetailView::update()
+{
+    if (!m_context)
+        return;
+    Content content = read();
+    if (content == m_content)
+        return;
+    m_content = std::move(content);
+    Q_EMIT changed();
+}
+
+CVEDetailView::Content CVEDetailView::read() const
+{
+    const AppModel& model = m_context->model;
+    const Theme& theme = m_context->theme;
+    const QString& id = m_cveID;
+    const QLocale locale;
+    const std::optional<TrendingCVE> cve = model.cve(id);
+    const auto& pulse = model.pulse();
+    const bool saved = model.saved().contains(id);
+    const auto sections = CVEDetail::sections(cve, pulse.has_value());
+    const Time now = m_context->clock.now();
+
+    Content c;
+    c.exists = cve.has_value();
+    c.saved = saved;
+    c.showsMomentum = sections.momentum;
+    c.showsFacts = sections.facts;
+    c.showsCoverage = sections.coverage;
+    c.showsPublishers = sections.publishers;
+    c.showsOffList = sections.offList;
+    c.openTitle = CVEDetail::openOnTarvik().title;
+    c.openSymbol = CVEDetail::openOnTarvik().symbol;
+    c.copyTitle = CVEDetail::copyID().title;
+    c.copySymbol = CVEDetail::copyID().symbol;
+    c.saveTitle = CVEDetail::actionSave(saved).title;
+    c.saveSymbol = CVEDetail::actionSave(saved).symbol;
+    c.toolbarSaveTitle = CVEDetail::toolbarSave(saved).title;
+    c.toolbarSaveSymbol = CVEDetail::toolbarSave(saved).symbol;
+    c.footer = CVEDetail::footerText();
+    c.offListTitle = CVEDetail::offListTitle();
+    c.offListSymbol = CVEDetail::offListSymbol();
+    c.offListText = CVEDetail::offListText(id, saved);
+    c.severityColor = theme.quiet();
+    c.momentumColor = theme.quiet();
+    if (!cve)
+        return c;
+
+    c.rankText = CVEDetail::rankText(cve->rank);
+    c.hotTopic = CVERow::isHotTopic(*cve);
+    c.hotTopicText = CVERow::hotTopicText();
+    c.lastSeen = CVEDetail::lastSeenText(*cve, now).value_or(QString());
+    c.showsTitle = CVEDetail::showsTitle(*cve);
+    c.title = cve->title();
+    c.severityText = SeverityLabel::text(cve->severity(), cve->cvss());
+    c.severityColor = theme.resolve(SeverityLabel::colour(cve->severity()));
+    c.severityAccessible = SeverityLabel::accessibilityLabel(cve->severity(), cve->cvss());
+    c.inKEV = cve->inKEV();
+    c.hasMomentum = cve->pulse.has_value();
+    if (cve->pulse) {
+        const auto look = MomentumLabel::look(cve->pulse->momentum, cve->pulse->isNew);
+        c.momentumText = look.text;
+        c.momentumColor = withOpacity(theme.resolve(look.colour), look.opacity);
+        c.momentumAccessible = look.accessibilityLabel;
+    }
+    if (sections.momentum) {
+        for (const auto& f : CVEDetail::momentumFigures(*cve->pulse, *pulse, locale))
+            c.figures.append(
+                QVariant::fromValue(FigureItem{f.value, f.caption, CVEDetail::figureAccessibilityLabel(f)}));
+        c.hourly = toVariantList(cve->pulse->hourly);
+        c.hourlyAccessibleValue = HourlyBars::accessibilityValue(cve->pulse->hourly);
+        c.asOf = toDateTime(pulse->asOf);
+        c.recentHours = pulse->recentHours;
+        c.sentence = CVEDetail::momentumSentence(*cve, *pulse);
+    }
+    if (cve->board) {
+        c.attention = facts(CVEDetail::attentionFacts(*cve->board, locale));
+        c.risk = facts(CVEDetail::riskFacts(*cve->board, locale));
+        const auto coverage = CVEDetail::coverage(*cve->board, locale);
+        for (qsizetype i = 0; i < coverage.shown.size(); ++i) {
+            const Report& r = coverage.shown.at(i);
+            c.reports.append(QVariant::fromValue(
+                ReportItem{ReportRow::title(r), ReportRow::symbol(r), ReportRow::meta(r, now).join(u' '),
+                           r.url.value_or(QUrl()), r.url.has_value(), ReportRow::accessibilityHint(r),
+                           ReportRow::accessibilityLabel(r, now),
+                           i + 1 < coverage.shown.size() || coverage.dividerAfterLast}));
+        }
+        c.coverageTrailing = coverage.trailing;
+        c.more = coverage.more.value_or(QString());
+        for (const QString& domain : cve->board->domains)
+            c.domains.append(QVariant::fromValue(
+                PublisherItem{domain, Links::logo(domain).value_or(QUrl()), PublisherLogo::initial(domain)}));
+    }
+    return c;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "viewitems.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QStringList>
+
+// The fixed texts and symbols of the shared components. The QML singleton `Labels`.
+class LabelsView : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Labels)
+    QML_SINGLETON
+    Q_PROPERTY(QString kev READ kev CONSTANT)
+    Q_PROPERTY(QString kevAccessible READ kevAccessible CONSTANT)
+    Q_PROPERTY(QString hotTopic READ hotTopic CONSTANT)
+    Q_PROPERTY(QString signalsCaption READ signalsCaption CONSTANT)
+    Q_PROPERTY(QString wordmark READ wordmark CONSTANT)
+    Q_PROPERTY(QString hourlyAccessible READ hourlyAccessible CONSTANT)
+    Q_PROPERTY(QString savedSymbol READ savedSymbol CONSTANT)
+    Q_PROPERTY(QString savedAccessible READ savedAccessible CONSTANT)
+    Q_PROPERTY(QString savedOffListSymbol READ savedOffListSymbol CONSTANT)
+    Q_PROPERTY(ToolbarButtonItem refreshButton READ refreshButton CONSTANT)
+    Q_PROPERTY(ToolbarButtonItem mapButton READ mapButton CONSTANT)
+    Q_PROPERTY(ToolbarButtonItem settingsButton READ settingsButton CONSTANT)
+    Q_PROPERTY(QString shareTitle READ shareTitle CONSTANT)
+    Q_PROPERTY(QString shareSymbol READ shareSymbol CONSTANT)
+    Q_PROPERTY(QString copyShareText READ copyShareText CONSTANT)
+    Q_PROPERTY(QString copyLink READ copyLink CONSTANT)
+    Q_PROPERTY(QString momentumHeading READ momentumHeading CONSTANT)
+    Q_PROPERTY(QString momentumTrailing READ momentumTrailing CONSTANT)
+    Q_PROPERTY(QString attentionHeading READ attentionHeading CONSTANT)
+    Q_PROPERTY(QString riskHeading READ riskHeading CONSTANT)
+    Q_PROPERTY(QString coverageHeading READ coverageHeading CONSTANT)
+    Q_PROPERTY(QString publishersHeading READ publishersHeading CONSTANT)
+    Q_PROPERTY(QString externalSymbol READ externalSymbol CONSTANT)
+    Q_PROPERTY(QString internalSymbol READ internalSymbol CONSTANT)
+    Q_PROPERTY(QString reportLinkSymbol READ reportLinkSymbol CONSTANT)
+
+public:
+    using QObject::QObject;
+    static LabelsView* create(QQmlEngine* engine, QJSEngine*);
+
+    static QString kev();
+    static QString kevAccessible();
+    static QString hotTopic();
+    static QString signalsCaption();
+    static QString wordmark();
+    static QString hourlyAccessible();
+    static QString savedSymbol();
+    static QString savedAccessible();
+    static QString savedOffListSymbol();
+    static ToolbarButtonItem refreshButton();
+    static ToolbarButtonItem mapButton();
+    static ToolbarButtonItem settingsButton();
+    static QString shareTitle();
+    static QString shareSymbol();
+    static QString copyShareText();
+    static QString copyLink();
+    static QString momentumHeading();
+    static QString momentumTrailing();
+    static QString attentionHeading();
+    static QString riskHeading();
+    static QString coverageHeading();
+    static QString publishersHeading();
+    static QString externalSymbol();
+    static QString internalSymbol();
+    static QString reportLinkSymbol();
+
+    // What a section label and a saved row off the list read as one element.
+    Q_INVOKABLE static QString sectionAccessible(const QString& text, const QString& trailing);
+    Q_INVOKABLE static QString savedOffListAccessible(const QString& id);
+    // The CVE menu's titles in order: save or remove, open, copy, share.
+    Q_INVOKABLE static QStringList cveMenuTitles(bool saved);
+};

@@ -1,0 +1,118 @@
+#include "menuview.h"
+
+#include "model/appmodel.h"
+#include "screens/menucommands.h"
+#include "viewcontext.h"
+#include "windowview.h"
+
+namespace {
+
+MenuItemData item(const MenuCommands::Item& i)
+{
+    return MenuItemData{i.title, i.shortcut.toString(QKeySequence::PortableText),
+                        i.shortcut.toString(QKeySequence::NativeText), i.enabled};
+}
+
+QVariantList items(const QList<MenuCommands::Item>& list)
+{
+    QVariantList result;
+    for (const auto& i : list)
+        result.append(QVariant::fromValue(item(i)));
+    return result;
+}
+
+} // namespace
+
+MenuView::MenuView(ViewContext& context, WindowView& window, QObject* parent)
+    : QObject(parent), m_context(context), m_window(window)
+{
+    connect(&context.model, &AppModel::selectedIDChanged, this, &MenuView::cveChanged);
+    connect(&context.model, &AppModel::savedChanged, this, &MenuView::cveChanged);
+}
+
+MenuView* MenuView::create(QQmlEngine* engine, QJSEngine*)
+{
+    return ViewObjects::instance<MenuView>(engine);
+}
+
+QString MenuView::applicationTitle()
+{
+    return MenuCommands::applicationMenuTitle();
+}
+
+QVariantList MenuView::application()
+{
+    return items(MenuCommands::applicationMenu());
+}
+
+MenuItemData MenuView::quit()
+{
+    return item(MenuCommands::quit());
+}
+
+QString MenuView::pulseTitle()
+{
+    return MenuCommands::pulseMenuTitle();
+}
+
+QVariantList MenuView::pulse()
+{
+    return items(MenuCommands::pulseMenu());
+}
+
+QString MenuView::cveTitle()
+{
+    return MenuCommands::cveMenuTitle();
+}
+
+QVariantList MenuView::cve() const
+{
+    const QString selected = m_context.model.selectedID().value_or(QString());
+    return items(MenuCommands::cveMenu(selected, m_context.model.saved().contains(selected)));
+}
+
+void MenuView::settings()
+{
+    m_context.model.open(DeepLink::settings());
+}
+
+void MenuView::refresh()
+{
+    m_context.model.requestRefresh(true);
+}
+
+void MenuView::pulseMap()
+{
+    m_context.model.open(DeepLink::map());
+}
+
+void MenuView::filter(TodayListView::Filter filter)
+{
+    if (int(filter) >= 0 && int(filter) < int(allListFilters.size()))
+        m_context.model.setFilter(allListFilters[std::size_t(filter)]);
+    m_context.model.setSelectedID(std::nullopt);
+}
+
+void MenuView::move(int step)
+{
+    QStringList ids;
+    for (const TrendingCVE& cve : m_context.model.visible())
+        ids.append(cve.cveID);
+    if (const auto next = MenuCommands::move(ids, m_context.model.selectedID().value_or(QString()), step))
+        m_context.model.setSelectedID(*next);
+}
+
+void MenuView::toggleSaved()
+{
+    m_window.toggleSaved(m_window.selectedID());
+}
+
+void MenuView::openOnTarvik()
+{
+    m_window.openOnTarvik(m_window.selectedID());
+}
+
+void MenuView::copyID()
+{
+    m_window.copyID(m_window.selectedID());
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "todayview.h"
+#include "viewitems.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QVariantList>
+
+struct ViewContext;
+class WindowView;
+
+// The menu bar's menus and their commands. The QML singleton `Menus`; each list holds
+// MenuItemData values in the rules' order, separators included.
+class MenuView : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Menus)
+    QML_SINGLETON
+    Q_PROPERTY(QString applicationTitle READ applicationTitle CONSTANT)
+    Q_PROPERTY(QVariantList application READ application CONSTANT)
+    Q_PROPERTY(MenuItemData quit READ quit CONSTANT)
+    Q_PROPERTY(QString pulseTitle READ pulseTitle CONSTANT)
+    Q_PROPERTY(QVariantList pulse READ pulse CONSTANT)
+    Q_PROPERTY(QString cveTitle READ cveTitle CONSTANT)
+    Q_PROPERTY(QVariantList cve READ cve NOTIFY cveChanged)
+
+public:
+    MenuView(ViewContext& context, WindowView& window, QObject* parent = nullptr);
+    static MenuView* create(QQmlEngine* engine, QJSEngine*);
+
+    static QString applicationTitle();
+    static QVariantList application();
+    static MenuItemData quit();
+    static QString pulseTitle();
+    static QVariantList pulse();
+    static QString cveTitle();
+    QVariantList cve() const;
+
+    Q_INVOKABLE void settings();
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void pulseMap();
+    Q_INVOKABLE void filter(TodayListView::Filter filter);
+    Q_INVOKABLE void move(int step);
+    Q_INVOKABLE void toggleSaved();
+    Q_INVOKABLE void openOnTarvik();
+    Q_INVOKABLE void copyID();
+
+Q_SIGNALS:
+    void cveChanged();
+
+private:
+    ViewContext& m_context;
+    WindowView& m_window;
+};

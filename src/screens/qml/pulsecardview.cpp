@@ -1,0 +1,100 @@
+#include "pulsecardview.h"
+
+#include "model/appmodel.h"
+#include "screens/labels.h"
+#include "viewcontext.h"
+#include "visuals/counttext.h"
+#include "visuals/pulsechart.h"
+
+#include <QLocale>
+
+static_assert(int(PulseCardView::Body::Chart) == int(PulseCard::Body::chart) &&
+              int(PulseCardView::Body::Progress) == int(PulseCard::Body::progress) &&
+              int(PulseCardView::Body::Nothing) == int(PulseCard::Body::nothing));
+
+PulseCardView::PulseCardView(ViewContext& context, QObject* parent) : QObject(parent), m_context(context)
+{
+    for (auto signal : {&AppModel::pulseChanged, &AppModel::isLoadingChanged, &AppModel::problemChanged,
+                        &AppModel::statusLineChanged})
+        connect(&context.model, signal, this, &PulseCardView::changed);
+}
+
+PulseCardView* PulseCardView::create(QQmlEngine* engine, QJSEngine*)
+{
+    return ViewObjects::instance<PulseCardView>(engine);
+}
+
+QString PulseCardView::heading()
+{
+    return PulseCard::heading();
+}
+
+QString PulseCardView::accessibleLabel()
+{
+    return PulseChart::accessibilityLabel();
+}
+
+QString PulseCardView::problemSymbol()
+{
+    return PulseCard::problemSymbol();
+}
+
+QString PulseCardView::status() const
+{
+    return m_context.model.statusLine();
+}
+
+QString PulseCardView::problem() const
+{
+    return m_context.model.problem().value_or(QString());
+}
+
+PulseCardView::Body PulseCardView::body() const
+{
+    return Body(int(PulseCard::body(m_context.model.pulse().has_value(), m_context.model.isLoading())));
+}
+
+QString PulseCardView::totalText() const
+{
+    const auto& pulse = m_context.model.pulse();
+    return pulse ? CountText::grouped(pulse->totalLast24h(), QLocale()) : QString();
+}
+
+QString PulseCardView::totalLabel()
+{
+    return PulseCard::totalLabel();
+}
+
+QString PulseCardView::totalAccessible() const
+{
+    return m_context.model.pulse() ? Accessibility::combined({totalText(), totalLabel()}) : QString();
+}
+
+QString PulseCardView::recentText() const
+{
+    const auto& pulse = m_context.model.pulse();
+    return pulse ? CountText::grouped(PulseChart::recentTotal(*pulse), QLocale()) : QString();
+}
+
+QString PulseCardView::recentLabel() const
+{
+    const auto& pulse = m_context.model.pulse();
+    return pulse ? PulseCard::recentLabel(*pulse) : QString();
+}
+
+QString PulseCardView::recentAccessible() const
+{
+    return m_context.model.pulse() ? Accessibility::combined({recentText(), recentLabel()}) : QString();
+}
+
+QString PulseCardView::caption() const
+{
+    const auto& pulse = m_context.model.pulse();
+    return pulse ? PulseCard::caption(*pulse) : QString();
+}
+
+QString PulseCardView::accessibleValue() const
+{
+    const auto& pulse = m_context.model.pulse();
+    return pulse ? PulseChart::accessibilityValue(*pulse, QLocale()) : QString();
+}

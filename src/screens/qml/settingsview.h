@@ -1,0 +1,118 @@
+#pragma once
+
+#include "model/clock.h"
+
+#include <map>
+#include <memory>
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantList>
+
+struct ViewContext;
+
+// The settings sheet: alerts and the permission button, appearance, the follow and about rows.
+// The QML singleton `SettingsScreen`.
+class SettingsView : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SettingsScreen)
+    QML_SINGLETON
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString alertsHeader READ alertsHeader CONSTANT)
+    Q_PROPERTY(QString alertsFooter READ alertsFooter CONSTANT)
+    Q_PROPERTY(QString savedHeatsUp READ savedHeatsUp CONSTANT)
+    Q_PROPERTY(QString exploitedInTopTen READ exploitedInTopTen CONSTANT)
+    Q_PROPERTY(QString newNumberOne READ newNumberOne CONSTANT)
+    Q_PROPERTY(QString appearanceHeader READ appearanceHeader CONSTANT)
+    Q_PROPERTY(QString themeLabel READ themeLabel CONSTANT)
+    Q_PROPERTY(QStringList appearances READ appearances CONSTANT)
+    Q_PROPERTY(QString followHeader READ followHeader CONSTANT)
+    // LinkRowItem values.
+    Q_PROPERTY(QVariantList followRows READ followRows CONSTANT)
+    Q_PROPERTY(QString aboutHeader READ aboutHeader CONSTANT)
+    Q_PROPERTY(QString dataLabel READ dataLabel CONSTANT)
+    Q_PROPERTY(QString dataValue READ dataValue CONSTANT)
+    Q_PROPERTY(QString versionLabel READ versionLabel CONSTANT)
+    Q_PROPERTY(QString versionText READ versionText CONSTANT)
+    Q_PROPERTY(QVariantList aboutRows READ aboutRows CONSTANT)
+    Q_PROPERTY(QString aboutFooter READ aboutFooter CONSTANT)
+    Q_PROPERTY(QString done READ done CONSTANT)
+    Q_PROPERTY(Appearance appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
+    Q_PROPERTY(bool alertSaved READ alertSaved WRITE setAlertSaved NOTIFY alertsChanged)
+    Q_PROPERTY(bool alertKEV READ alertKEV WRITE setAlertKEV NOTIFY alertsChanged)
+    Q_PROPERTY(bool alertTop READ alertTop WRITE setAlertTop NOTIFY alertsChanged)
+    Q_PROPERTY(QString permissionButton READ permissionButton NOTIFY permissionChanged)
+
+public:
+    // The theme picker's choices in order.
+    enum class Appearance
+    {
+        System,
+        Light,
+        Dark
+    };
+    Q_ENUM(Appearance)
+
+    explicit SettingsView(ViewContext& context, QObject* parent = nullptr);
+    ~SettingsView() override;
+    static SettingsView* create(QQmlEngine* engine, QJSEngine*);
+
+    static QString title();
+    static QString alertsHeader();
+    static QString alertsFooter();
+    static QString savedHeatsUp();
+    static QString exploitedInTopTen();
+    static QString newNumberOne();
+    static QString appearanceHeader();
+    static QString themeLabel();
+    static QStringList appearances();
+    static QString followHeader();
+    static QVariantList followRows();
+    static QString aboutHeader();
+    static QString dataLabel();
+    static QString dataValue();
+    static QString versionLabel();
+    static QString versionText();
+    static QVariantList aboutRows();
+    static QString aboutFooter();
+    static QString done();
+
+    Appearance appearance() const;
+    void setAppearance(Appearance appearance);
+    bool alertSaved() const;
+    bool alertKEV() const;
+    bool alertTop() const;
+    void setAlertSaved(bool on);
+    void setAlertKEV(bool on);
+    void setAlertTop(bool on);
+    QString permissionButton() const;
+
+    // Where the permission button sends the user after a refusal; without one the button asks
+    // through the model as it does before any answer.
+    Q_INVOKABLE void shown();
+    Q_INVOKABLE void pressPermissionButton();
+    // A row that leaves the window at once.
+    Q_INVOKABLE void openURL(const QUrl& url);
+    // A row that leaves the window: closes the sheet first and opens a little later. An address
+    // still waiting when the window goes is opened at once: the user asked for it.
+    Q_INVOKABLE void openWebRow(const QUrl& url);
+
+Q_SIGNALS:
+    void appearanceChanged();
+    void alertsChanged();
+    void permissionChanged();
+
+private:
+    ViewContext& m_context;
+    struct PendingOpen
+    {
+        QUrl url;
+        std::unique_ptr<Clock::Timer> timer;
+    };
+    // Keyed by press order, so two rows pressed in quick succession open in that order.
+    std::map<quint64, PendingOpen> m_pendingOpens;
+    quint64 m_nextOpen = 0;
+};

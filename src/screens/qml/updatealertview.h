@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QStringList>
+
+class UpdateCheck;
+
+// The update checker's alert and the menu's check. The QML singleton `Updates`.
+class UpdateAlertView : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Updates)
+    QML_SINGLETON
+    // A checker is there: without one the menu item is disabled.
+    Q_PROPERTY(bool available READ available CONSTANT)
+    Q_PROPERTY(bool presented READ presented NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString message READ message NOTIFY changed)
+    Q_PROPERTY(QStringList buttons READ buttons NOTIFY changed)
+
+public:
+    // `check` may be null; not owned, must outlive this.
+    explicit UpdateAlertView(UpdateCheck* check, QObject* parent = nullptr);
+    ~UpdateAlertView() override;
+    static UpdateAlertView* create(QQmlEngine* engine, QJSEngine*);
+
+    bool available() const { return m_check != nullptr; }
+    bool presented() const;
+    QString title() const;
+    QString message() const;
+    QStringList buttons() const;
+
+    Q_INVOKABLE void checkNow();
+    // The quiet check the window makes when it first shows.
+    void checkInBackground();
+    Q_INVOKABLE void choose(int button);
+    Q_INVOKABLE void dismiss();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    UpdateCheck* m_check;
+};

@@ -1,0 +1,22 @@
+#include "viewcontext.h"
+
+#include <QQmlEngine>
+
+namespace {
+constexpr char contextProperty[] = "vexloViewContext";
+} // namespace
+
+void ViewContext::attach(QQmlEngine& engine, ViewContext* context)
+{
+    engine.setProperty(contextProperty, QVariant::fromValue(static_cast<void*>(context)));
+}
+
+ViewContext* ViewContext::of(const QQmlEngine* engine)
+{
+    return engine ? static_cast<ViewContext*>(engine->property(contextProperty).value<void*>()) : nullptr;
+}
+
+ViewContext* ViewContext::of(const QObject* object)
+{
+    return of(qmlEngine(object));
+}

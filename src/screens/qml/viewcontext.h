@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QJSEngine>
+#include <QObject>
+#include <QQmlEngine>
+
+class AppModel;
+class Clock;
+class NotificationCenter;
+class Theme;
+class UrlOpener;
+class UpdateCheck;
+
+// What the window's view objects share: the model and the ports the window uses. One per engine,
+// so the singletons and the per-page objects of a window find the model of that window.
+struct ViewContext
+{
+    AppModel& model;
+    Theme& theme;
+    UrlOpener& opener;
+    Clock& clock;
+    // Where settings change the notification permission; none leaves the model's flow only.
+    NotificationCenter* notifications = nullptr;
+
+    // Makes `context` the one of `engine`; not owned, must outlive the engine's objects.
+    static void attach(QQmlEngine& engine, ViewContext* context);
+    // The context of the engine `object` was created by; null outside a window.
+    static ViewContext* of(const QObject* object);
+    static ViewContext* of(const QQmlEngine* engine);
+};
+
+// The instances a window's engine hands out as its typed singletons: built with the window, owned
+// by it, never by the engine.
+class ViewObjects
+{
+public:
+    // Sets `instance` as the one of `engine` for `T`.
+    template <typename T> static void set(QQmlEngine& engine, T* instance)
+    {
+        engine.setProperty(T::staticMetaObject.className(), QVariant::fromValue<QObject*>(instance));
+    }
+    // For a singleton's create(): the window's instance, kept in C++'s hands.
+    template <typename T> static T* instance(QQmlEngine* engine)
+    {
+        auto* object =
+            qobject_cast<T*>(engine->property(T::staticMetaObject.className()).template value<QObject*>());
+        if (object)
+            QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+        return object;
+    }
+};

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QUrl>
+
+// The values the view objects hand out in lists: typed records, read by name in QML.
+
+// A row of the "before the CVE" section.
+struct TVIRecordItem
+{
+    Q_GADGET
+    QML_VALUE_TYPE(tviRecordItem)
+    Q_PROPERTY(QString tviID MEMBER tviID CONSTANT)
+    Q_PROPERTY(QString tier MEMBER tier CONSTANT)
+    Q_PROPERTY(QColor tierColor MEMBER tierColor CONSTANT)
+    Q_PROPERTY(QString age MEMBER age CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString repoName MEMBER repoName CONSTANT)
+    Q_PROPERTY(QString hint MEMBER hint CONSTANT)
+    Q_PROPERTY(QString accessibleName MEMBER accessibleName CONSTANT)
+public:
+    QString tviID;
+    QString tier;
+    QColor tierColor;
+    QString age;
+    QString title;
+    QString repoName;
+    QString hint;
+    QString accessibleName;
+    bool operator==(const TVIRecordItem&) const = default;
+};
+
+// A figure of a detail page's momentum card.
+struct FigureItem
+{
+    Q_GADGET
+    QML_VALUE_TYPE(figureItem)
+    Q_PROPERTY(QString value MEMBER value CONSTANT)
+    Q_PROPERTY(QString caption MEMBER caption CONSTANT)
+    Q_PROPERTY(QString accessibleName MEMBER accessibleName CONSTANT)
+public:
+    QString value;
+    QString caption;
+    QString accessibleName;
+    bool operator==(const FigureItem&) const = default;
+};
+
+// A fact tile of a detail page.
+struct FactItem
+{
+    Q_GADGET
+    QML_VALUE_TYPE(factItem)
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QString value MEMBER value CONSTANT)
+    Q_PROPERTY(bool alert MEMBER alert CONSTANT)
+    Q_PROPERTY(QString accessibleName MEMBER accessibleName CONSTANT)
+public:
+    QString label;
+    QString value;
+    bool alert = false;
+    QString accessibleName;
+    bool operator==(const FactItem&) const = default;
+};
+
+// A coverage report of a detail page.
+struct ReportItem
+{
+    Q_GADGET
+    QML_VALUE_TYPE(reportItem)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString symbol MEMBER symbol CONSTANT)
+    Q_PROPERTY(QString meta MEMBER meta CONSTANT)
+    Q_PROPERTY(QUrl url MEMBER url CONSTANT)
+    Q_PROPERTY(bool hasURL MEMBER hasURL CONSTANT)
+    Q_PROPERTY(QString hint MEMBER hint CONSTANT)
+    Q_PROPERTY(QString accessibleName MEMBER accessibleName CONSTANT)
+    Q_PROPERTY(bool divider MEMBER divider CONSTANT)
+public:
+    QString title;
+    QString symbol;
+    QString meta;
+    QUrl url;
+    bool hasURL = false;
+    QString hint;
+    QString accessibleName;
+    bool divider = false;
+    bool operator==(const ReportItem&) const = default;
+};
+
+// A publisher of a detail page.
+struct PublisherItem
+{
+    Q_GADGET
+    QML_VALUE_TYPE(publisherItem)
+    Q_PROPERTY(QString domain MEMBER domain CONSTANT)
+    Q_PROPERTY(QUrl logo MEMBER logo CONSTANT)
+    Q_PROPERTY(QString initial MEMBER initial CONSTANT)
+public:
+    QString domain;
+    QUrl logo;
+    QString initial;
+    bool operator==(const PublisherItem&) const = default;
+};
+
+// A row of the settings that opens a page.
+struct LinkRowItem
+{
+    Q_GADGET
+    QML_VALUE_TYPE(linkRowItem)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString symbol MEMBER symbol CONSTANT)
+    Q_PROPERTY(QUrl url MEMBER url CONSTANT)
+    Q_PROPERTY(bool external MEMBER external CONSTANT)
+public:
+    QString title;
+    QString symbol;
+    QUrl url;
+    bool external = false;
+    bool operator==(const LinkRowItem&) const = default;
+};
+
+// A word of the map's legend with the momentum whose colour it names.
+struct LegendItem
+{
+    Q_GADGET
+    QML_VALUE_TYPE(legendItem)
+    Q_PROPERTY(QString word MEMBER word CONSTANT)
+    Q_PROPERTY(int momentum MEMBER momentum CONSTANT)
+public:
+    QString word;
+    int momentum = 0;
+    bool operator==(const LegendItem&) const = default;
+};
+
+// A menu entry: its title, the shortcut's text as the desktop writes it, and whether it applies.
+struct MenuItemData
+{
+    Q_GADGET
+    QML_VALUE_TYPE(menuItemData)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString shortcut MEMBER shortcut CONSTANT)
+    Q_PROPERTY(QString shortcutText MEMBER shortcutText CONSTANT)
+    Q_PROPERTY(bool enabled MEMBER enabled CONSTANT)
+public:
+    QString title;
+    // For Action.shortcut: portable text.
+    QString shortcut;
+    // For the eye: native text ("Ctrl+R").
+    QString shortcutText;
+    bool enabled = true;
+    bool operator==(const MenuItemData&) const = default;
+};
+
+// A toolbar button: its title (tooltip and accessibility label) and symbol.
+struct ToolbarButtonItem
+{
+    Q_GADGET
+    QML_VALUE_TYPE(toolbarButtonItem)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString symbol MEMBER symbol CONSTANT)
+public:
+    QString title;
+    QString symbol;
+    bool operator==(const ToolbarButtonItem&) const = default;
+};

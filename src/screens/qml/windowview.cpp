@@ -1,0 +1,160 @@
+#include "windowview.h"
+
+#include "model/appmodel.h"
+#include "screens/cvedetail.h"
+#include "screens/links.h"
+#include "screens/todaylist.h"
+#include "theme.h"
+#include "urlopener.h"
+#include "viewcontext.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+WindowView::WindowView(ViewContext& context, QObject* parent) : QObject(parent), m_context(context)
+{
+    AppModel& model = context.model;
+    context.theme.setAppearance(model.appearance());
+    connect(&model, &AppModel::appearanceChanged, this,
+            [this] { m_context.theme.setAppearance(m_context.model.appearance()); });
+    connect(&model, &AppModel::selectedIDChanged, this, &WindowView::selectedIDChanged);
+    connect(&model, &AppModel::mapPresentedChanged, this, [this] {
+        Q_EMIT compactMapChanged();
+        honourMapRequest();
+    });
+    connect(&model, &AppModel::settingsPresentedChanged, this, &WindowView::settingsPresentedChanged);
+    connect(&model, &AppModel::toastTextChanged, this, &WindowView::toastTextChanged);
+    // The browser of the original presents in-app; here every page goes to the desktop.
+    connect(&model, &AppModel::webPageChanged, this, [this] {
+        if (const auto page = m_context.model.webPage()) {
+            const QUrl url = page->url;
+            m_context.model.setWebPage(std::nullopt);
+            m_context.opener.open(url);
+        }
+    });
+}
+
+WindowView* WindowView::create(QQmlEngine* engine, QJSEngine*)
+{
+    return ViewObjects::instance<WindowView>(engine);
+}
+
+QString WindowView::selectedID() const
+{
+    return m_context.model.selectedID().value_or(QString());
+}
+
+void WindowView::setSelectedID(const QString& id)
+{
+    m_context.model.setSelectedID(id.isEmpty() ? std::nullopt : std::optional<QString>(id));
+}
+
+bool WindowView::compactMap() const
+{
+    return m_context.model.mapPresented() && m_compact;
+}
+
+void WindowView::setCompactMap(bool presented)
+{
+    m_context.model.setMapPresented(presented);
+}
+
+void WindowView::setCompact(bool compact)
+{
+    if (compact == m_compact)
+        return;
+    m_compact = compact;
+    Q_EMIT compactMapChanged();
+    honourMapRequest();
+}
+
+// On a regular width the map lives in the detail column: the request deselects and is done.
+void WindowView::honourMapRequest()
+{
+    if (m_compact || !m_context.model.mapPresented())
+        return;
+    m_context.model.setSelectedID(std::nullopt);
+    m_context.model.setMapPresented(false);
+}
+
+bool WindowView::settingsPresented() const
+{
+    return m_context.model.settingsPresented();
+}
+
+void WindowView::setSettingsPresented(bool presented)
+{
+    m_context.model.setSettingsPresented(presented);
+}
+
+QString WindowView::toastText() const
+{
+    return m_context.model.toastText().value_or(QString());
+}
+
+void WindowView::select(const QString& id)
+{
+    m_context.model.select(id);
+}
+
+void WindowView::toggleSaved(const QString& id)
+{
+    if (!id.isEmpty())
+        m_context.model.toggleSaved(id);
+}
+
+void WindowView::copyID(const QString& id)
+{
+    if (id.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(id);
+    m_context.model.toast(CVEMenu::copiedToast(id));
+}
+
+// The desktop has no share sheet: sharing copies the message with the address after it.
+void WindowView::copyShareText(const QString& id)
+{
+    if (id.isEmpty())
+        return;
+    const auto cve = m_context.model.cve(id);
+    QGuiApplication::clipboard()->setText(CVEDetail::sharedText(cve, id, Links::tarvik(id)));
+    m_context.model.toast(CVEMenu::copiedToast(CVEDetail::shareText(cve, id)));
+}
+
+void WindowView::copyLink(const QString& id)
+{
+    if (const auto url = Links::tarvik(id)) {
+        QGuiApplication::clipboard()->setText(url->toString());
+        m_context.model.toast(CVEMenu::copiedToast(url->toString()));
+    }
+}
+
+void WindowView::openOnTarvik(const QString& id)
+{
+    if (const auto url = Links::tarvik(id))
+        m_context.opener.open(*url);
+}
+
+void WindowView::openURL(const QUrl& url)
+{
+    if (url.isValid() && !url.isEmpty())
+        m_context.opener.open(url);
+}
+
+void WindowView::refresh()
+{
+    m_context.model.requestRefresh(true);
+}
+
+void WindowView::showMap()
+{
+    if (m_compact)
+        m_context.model.setMapPresented(true);
+    else
+        m_context.model.setSelectedID(std::nullopt);
+}
+
+void WindowView::showSettings()
+{
+    m_context.model.setSettingsPresented(true);
+}

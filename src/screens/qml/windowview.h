@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QUrl>
+
+struct ViewContext;
+
+// The window as a whole: what is selected and presented, the toast, and the actions on a CVE that
+// the rows, the detail page, the map and the menus share. The QML singleton `App`.
+class WindowView : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(App)
+    QML_SINGLETON
+    Q_PROPERTY(QString selectedID READ selectedID WRITE setSelectedID NOTIFY selectedIDChanged)
+    // The map was asked for: on a compact width it shows as a sheet.
+    Q_PROPERTY(bool compactMap READ compactMap WRITE setCompactMap NOTIFY compactMapChanged)
+    Q_PROPERTY(bool compact READ compact WRITE setCompact NOTIFY compactMapChanged)
+    Q_PROPERTY(bool settingsPresented READ settingsPresented WRITE setSettingsPresented NOTIFY
+                   settingsPresentedChanged)
+    Q_PROPERTY(QString toastText READ toastText NOTIFY toastTextChanged)
+
+public:
+    explicit WindowView(ViewContext& context, QObject* parent = nullptr);
+    static WindowView* create(QQmlEngine* engine, QJSEngine*);
+
+    QString selectedID() const;
+    void setSelectedID(const QString& id);
+    bool compactMap() const;
+    void setCompactMap(bool presented);
+    bool compact() const { return m_compact; }
+    void setCompact(bool compact);
+    bool settingsPresented() const;
+    void setSettingsPresented(bool presented);
+    QString toastText() const;
+
+    Q_INVOKABLE void select(const QString& id);
+    Q_INVOKABLE void toggleSaved(const QString& id);
+    Q_INVOKABLE void copyID(const QString& id);
+    Q_INVOKABLE void copyShareText(const QString& id);
+    Q_INVOKABLE void copyLink(const QString& id);
+    Q_INVOKABLE void openOnTarvik(const QString& id);
+    Q_INVOKABLE void openURL(const QUrl& url);
+    Q_INVOKABLE void refresh();
+    // The today list's toolbar button: the sheet on a compact width, the detail column otherwise.
+    Q_INVOKABLE void showMap();
+    Q_INVOKABLE void showSettings();
+
+Q_SIGNALS:
+    void selectedIDChanged();
+    void compactMapChanged();
+    void settingsPresentedChanged();
+    void toastTextChanged();
+
+private:
+    void honourMapRequest();
+
+    ViewContext& m_context;
+    bool m_compact = false;
+};

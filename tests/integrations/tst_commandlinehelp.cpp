@@ -1,0 +1,146 @@
+// The one description of the command line against the parser that reads it, and the completion
+// and manual texts written from it.
+
+#include "integrations/commandline.h"
+#include "integrations/commandlinehelp.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using CommandLineHelp::Command;
+using CommandLineHelp::Option;
+
+namespace {
+
+// A value the parser accepts for a placeholder of the description.
+QString sample(const QString& placeholder, const QStringList& choices)
+{
+    if (!choices.isEmpty())
+        return choices.first();
+    if (placeholder == u"N"_s)
+        return u"3"_s;
+    if (placeholder == u"URL"_s)
+        return u"http://127.0.0.1:8080"_s;
+    if (placeholder == u"TEXT"_s)
+        return u"apache"_s;
+    if (placeholder == u"ID"_s || placeholder == u"ID|URL"_s)
+        return u"CVE-2025-1234"_s;
+    return {};
+}
+
+QStringList optionArguments(const Option& option)
+{
+    QStringList arguments{option.name};
+    if (!option.value.isEmpty())
+        arguments.append(sample(option.value, option.choices));
+    return arguments;
+}
+
+} // namespace
+
+class TestCommandLineHelp : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Each command and option described is one the parser takes, and the other way round for the
+    // commands, so the help, the manual and the completions offer exactly what works.
+    void theDescriptionIsWhatTheParserReads()
+    {
+        const CommandLineHelp::Description& description = CommandLineHelp::commandLine();
+        QStringList described;
+        for (const Command& command : description.commands) {
+            described.append(command.name);
+            QStringList arguments{u"vexlo"_s, command.name};
+            if (!command.arguments.isEmpty()) {
+                QVERIFY2(!sample(command.arguments, {}).isEmpty(), qPrintable(command.arguments));
+                arguments.append(sample(command.arguments, {}));
+            }
+            for (const Option& option : command.options)
+                arguments += optionArguments(option);
+            const CommandLine::Parsed parsed = CommandLine::parse(arguments);
+            QVERIFY2(parsed.invocation, qPrintable(arguments.join(u' ') + u": "_s + parsed.error));
+        }
+        for (const Option& option : description.options) {
+            QVERIFY2(option.value.isEmpty() || !sample(option.value, option.choices).isEmpty(),
+                     qPrintable(option.value));
+            const CommandLine::Parsed parsed =
+                CommandLine::parse(QStringList{u"vexlo"_s} + optionArguments(option));
+            QVERIFY2(parsed.invocation, qPrintable(option.name + u": "_s + parsed.error));
+            if (!option.shortName.isEmpty())
+                QVERIFY(CommandLine::parse({u"vexlo"_s, option.shortName}).invocation);
+        }
+        // A command the parser knows but the description lacks would be missing from all three.
+        for (const QString& name : {u"trending"_s, u"search"_s, u"suggest"_s, u"save"_s, u"open"_s, u"map"_s})
+            QVERIFY2(described.contains(name), qPrintable(name));
+        QVERIFY(CommandLine::usage().startsWith(u"Usage: vexlo [OPTIONS] [COMMAND]\n"_s));
+    }
+
+    void roffEscaping_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("hyphens") << u"--count"_s << u"\\-\\-count"_s;
+        QTest::newRow("backslash") << u"a\\b"_s << u"a\\eb"_s;
+        QTest::newRow("leading dot, a request otherwise")
+            << u".SH not a heading"_s << u"\\&.SH not a heading"_s;
+        QTest::newRow("leading quote") << u"'br"_s << u"\\&'br"_s;
+        QTest::newRow("dot inside a line") << u"e.g. this"_s << u"e.g. this"_s;
+    }
+    void roffEscaping()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(CommandLineHelp::roffEscaped(text), expected);
+    }
+
+    // The bash completion, run by bash on the words typed so far.
+    void bashCompletes_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("a command") << QStringList{u"tr"_s} << QStringList{u"trending"_s};
+        QTest::newRow("every command")
+            << QStringList{QString()}
+            << QStringList{u"trending"_s, u"search"_s, u"suggest"_s, u"save"_s, u"open"_s, u"map"_s};
+        QTest::newRow("after an option's value")
+            << QStringList{u"--service"_s, u"http://127.0.0.1:1"_s, u"sa"_s} << QStringList{u"save"_s};
+        QTest::newRow("a value's choices")
+            << QStringList{u"--screen"_s, u"s"_s} << QStringList{u"saved"_s, u"settings"_s};
+        QTest::newRow("a free value") << QStringList{u"--service"_s, QString()} << QStringList{};
+        QTest::newRow("the command's own option")
+            << QStringList{u"trending"_s, u"--c"_s} << QStringList{u"--count"_s};
+        QTest::newRow("not another command's") << QStringList{u"search"_s, u"--c"_s} << QStringList{};
+        QTest::newRow("nothing after the command") << QStringList{u"map"_s, QString()} << QStringList{};
+    }
+    void bashCompletes()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QStringList, expected);
+        if (QStandardPaths::findExecutable(u"bash"_s).isEmpty())
+            QSKIP("no bash");
+        QTemporaryDir dir;
+        QFile script(dir.filePath(u"vexlo.bash"_s));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(CommandLineHelp::bashCompletion().toUtf8());
+        script.close();
+
+        QStringList quoted{u"vexlo"_s};
+        for (const QString& word : words)
+            quoted.append(u'\'' + word + u'\'');
+        const QString run = u"source '"_s + script.fileName() + u"'; COMP_WORDS=("_s + quoted.join(u' ') +
+                            u"); COMP_CWORD="_s + QString::number(words.size()) +
+                            u"; _vexlo; printf '%s\\n' \"${COMPREPLY[@]}\""_s;
+        QProcess bash;
+        bash.start(u"bash"_s, {u"--norc"_s, u"-c"_s, run});
+        QVERIFY(bash.waitForFinished(10'000));
+        QCOMPARE(bash.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(bash.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLineHelp)
+#include "tst_commandlinehelp.moc"

@@ -1,0 +1,191 @@
+#include "modelfixture.h"
+#include "screens/qml/cvelistmodel.h"
+#include "screens/qml/pulsemapmodel.h"
+#include "screens/qml/theme.h"
+
+#include <QAbstractItemModelTester>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+void load(AppModel& model, const QList<Fixture::Item>& items, Time asOf)
+{
+    model.loadDemo(Pulse::decode(Fixture::pulseJSON(asOf, items), asOf), std::nullopt);
+}
+
+// Every change signal of a list model, in order, as one word each.
+struct Changes
+{
+    QStringList seen;
+    explicit Changes(QAbstractItemModel& model)
+    {
+        QObject::connect(&model, &QAbstractItemModel::modelReset, &model,
+                         [this] { seen.append(u"reset"_s); });
+        QObject::connect(&model, &QAbstractItemModel::layoutChanged, &model,
+                         [this] { seen.append(u"layout"_s); });
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, &model,
+                         [this](const QModelIndex&, int first, int last) {
+                             seen.append(u"insert %1-%2"_s.arg(first).arg(last));
+                         });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, &model,
+                         [this](const QModelIndex&, int first, int last) {
+                             seen.append(u"remove %1-%2"_s.arg(first).arg(last));
+                         });
+        QObject::connect(&model, &QAbstractItemModel::rowsMoved, &model,
+                         [this](const QModelIndex&, int first, int, const QModelIndex&, int to) {
+                             seen.append(u"move %1>%2"_s.arg(first).arg(to));
+                         });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged, &model,
+                         [this](const QModelIndex& from, const QModelIndex& to) {
+                             seen.append(u"data %1-%2"_s.arg(from.row()).arg(to.row()));
+                         });
+    }
+    QStringList take() { return std::exchange(seen, {}); }
+};
+
+QStringList ids(const QAbstractItemModel& model)
+{
+    QStringList result;
+    for (int row = 0; row < model.rowCount(); ++row)
+        result.append(model.index(row, 0).data(CVEListModel::CveIDRole).toString());
+    return result;
+}
+
+QList<Fixture::Item> items(const QStringList& ids)
+{
+    QList<Fixture::Item> result;
+    qint64 signals24h = 1000;
+    for (const QString& id : ids)
+        result.append(Fixture::Item{id, signals24h -= 10});
+    return result;
+}
+
+} // namespace
+
+// The list models signal only the rows a change touches, and stay consistent while they do.
+class TestViewModels : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cveListChangesRowByRow_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QStringList>("changes");
+        const QString a = u"CVE-2025-0001"_s, b = u"CVE-2025-0002"_s, c = u"CVE-2025-0003"_s,
+                      d = u"CVE-2025-0004"_s;
+        QTest::newRow("same documents again")
+            << QStringList{a, b, c} << QStringList{a, b, c} << QStringList{};
+        QTest::newRow("one new at the head")
+            << QStringList{a, b, c} << QStringList{d, a, b, c} << QStringList{u"insert 0-0"_s};
+        QTest::newRow("two leave together")
+            << QStringList{a, b, c, d} << QStringList{a, d} << QStringList{u"remove 1-2"_s};
+        QTest::newRow("the last climbs to the top")
+            << QStringList{a, b, c} << QStringList{c, a, b} << QStringList{u"move 2>0"_s};
+        QTest::newRow("from nothing")
+            << QStringList{} << QStringList{a, b} << QStringList{u"insert 0-0"_s, u"insert 1-1"_s};
+    }
+
+    void cveListChangesRowByRow()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(QStringList, changes);
+        ModelRig rig;
+        AppModel& model = rig.make();
+        Theme theme;
+        const Time asOf = rig.clock.now();
+        load(model, items(before), asOf);
+        CVEListModel list(model, theme);
+        QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(ids(list), before);
+        Changes seen(list);
+
+        load(model, items(after), asOf);
+        QCOMPARE(ids(list), after);
+        const QStringList all = seen.take();
+        if (before == after)
+            QCOMPARE(all, QStringList{});
+        // Rows that moved also read new ranks; only the structure is asserted here.
+        QStringList structural;
+        for (const QString& change : all)
+            if (!change.startsWith(u"data"_s))
+                structural.append(change);
+        QCOMPARE(structural, changes);
+    }
+
+    void savingOneCVEChangesOneRow()
+    {
+        ModelRig rig;
+        AppModel& model = rig.make();
+        Theme theme;
+        load(model, Fixture::items(5), rig.clock.now());
+        model.setSaved({});
+        CVEListModel list(model, theme);
+        QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        Changes seen(list);
+
+        model.toggleSaved(u"CVE-2025-1003"_s);
+        QCOMPARE(seen.take(), QStringList{u"data 2-2"_s});
+        QCOMPARE(list.index(2).data(CVEListModel::SavedRole).toBool(), true);
+        QCOMPARE(list.index(2).data(CVEListModel::SwipeTitleRole).toString(), u"Unsave"_s);
+
+        // The saved filter keeps only that row: the others go in two removals around it.
+        model.setFilter(ListFilter::saved);
+        QCOMPARE(seen.take(), (QStringList{u"remove 3-4"_s, u"remove 0-1"_s}));
+        QCOMPARE(ids(list), QStringList{u"CVE-2025-1003"_s});
+
+        // A new appearance recolours every row in one signal and moves none.
+        theme.setAppearance(Appearance::dark);
+        QCOMPARE(seen.take(), QStringList{u"data 0-0"_s});
+    }
+
+    void mapTilesChangeOnlyWhereTheyMove()
+    {
+        ModelRig rig;
+        AppModel& model = rig.make();
+        Theme theme;
+        load(model, Fixture::items(5), rig.clock.now());
+        PulseMapModel map(model, theme);
+        QAbstractItemModelTester tester(&map, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy moving(&map, &PulseMapModel::movingChanged);
+        map.setScreenWidth(1000);
+        map.setMapWidth(600);
+        map.setMapHeight(400);
+        QCOMPARE(map.rowCount(), 5);
+        QVERIFY(!map.moving());
+        Changes seen(map);
+
+        // The same documents again: nothing to draw, nothing to animate.
+        load(model, Fixture::items(5), rig.clock.now());
+        QCOMPARE(seen.take(), QStringList{});
+        QCOMPARE(moving.size(), 0);
+
+        // A new head: one insertion, the others get new frames and spring to them.
+        QList<Fixture::Item> grown = Fixture::items(5);
+        grown.prepend(Fixture::Item{u"CVE-2025-2000"_s, 5000});
+        load(model, grown, rig.clock.now());
+        const QStringList changes = seen.take();
+        QCOMPARE(changes.filter(u"insert"_s), QStringList{u"insert 5-5"_s});
+        QVERIFY(!changes.contains(u"reset"_s) && !changes.contains(u"layout"_s));
+        QVERIFY(map.moving());
+        QCOMPARE(map.index(5).data(PulseMapModel::CveIDRole).toString(), u"CVE-2025-2000"_s);
+
+        // A new size places the tiles at once.
+        map.setMapHeight(300);
+        QVERIFY(!map.moving());
+        QVERIFY(!seen.take().filter(u"data"_s).isEmpty());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    TestViewModels test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_viewmodels.moc"
