@@ -56,16 +56,23 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(u"vexlo"_s);
     QCoreApplication::setApplicationVersion(VexloClient::bundleVersion());
 
-    if (CommandLine::showsWindow(launch.invocation.subcommand) && !launch.busService) {
+    const bool windowLaunch = CommandLine::showsWindow(launch.invocation.subcommand) && !launch.busService;
+    const std::optional<QUrl> service = Composition::chooseService(launch.invocation);
+    if (!service)
+        return CommandLine::exitUsage;
+    if (windowLaunch) {
+        {
+            Composition composition(*service,
+                                    Desktop::Options{.preferencesFile = Preferences::defaultFilePath()});
+            if (const std::optional<int> handed =
+                    composition.desktop().handToRunningInstance(launch.invocation))
+                return *handed;
+        }
         // The window program reads the same arguments again.
         const QString problem = WindowProgram::replaceProcess(arguments.mid(1));
         QTextStream(stderr) << "vexlo: " << problem << '\n';
         return CommandLine::exitFailed;
     }
-
-    const std::optional<QUrl> service = Composition::chooseService(launch.invocation);
-    if (!service)
-        return CommandLine::exitUsage;
     Composition composition(*service, Desktop::Options{.window = launch.busService,
                                                        .service = launch.busService,
                                                        .preferencesFile = Preferences::defaultFilePath()});

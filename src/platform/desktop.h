@@ -53,6 +53,12 @@ public:
     // is the one instance (or there is no bus to share).
     virtual std::optional<int> handOver(const CommandLine::Invocation& invocation) = 0;
 
+    // For a window launch in a process without a window: when an instance already runs, hands it
+    // this launch and returns the exit code to end with, so that a second launch never loads the
+    // window. Nothing when no instance runs or it did not answer (the window program then starts
+    // and settles who is the instance).
+    virtual std::optional<int> handToRunningInstance(const CommandLine::Invocation& invocation) = 0;
+
     // Once the model exists: serves it on the bus, runs background refreshes on it and keeps the
     // application in the tray while an alert switch is on. The model must outlive the desktop.
     virtual void attach(AppModel& model) = 0;

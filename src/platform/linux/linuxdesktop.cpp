@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QCoroTask>
+#include <QDBusConnectionInterface>
 #include <QDBusServiceWatcher>
 #include <QEvent>
 #include <QTextStream>
@@ -111,6 +112,21 @@ std::optional<int> LinuxDesktop::handOver(const CommandLine::Invocation& invocat
     }
     const SingleInstance::Outcome outcome =
         SingleInstance::handOver(m_connection, DBusNames::service(), invocation);
+    if (!outcome.message.isEmpty())
+        QTextStream(stderr) << TerminalText::inert(outcome.message) << '\n';
+    return outcome.exitCode;
+}
+
+std::optional<int> LinuxDesktop::handToRunningInstance(const CommandLine::Invocation& invocation)
+{
+    if (!m_connection.isConnected() || !m_connection.interface() ||
+        !m_connection.interface()->isServiceRegistered(DBusNames::service()).value())
+        return std::nullopt;
+    const SingleInstance::Outcome outcome =
+        SingleInstance::handOver(m_connection, DBusNames::service(), invocation);
+    // An instance that went away meanwhile did not answer: the window program takes over.
+    if (outcome.exitCode == CommandLine::exitFailed)
+        return std::nullopt;
     if (!outcome.message.isEmpty())
         QTextStream(stderr) << TerminalText::inert(outcome.message) << '\n';
     return outcome.exitCode;

@@ -35,6 +35,7 @@ public:
     BackgroundScheduler& scheduler() override;
     WidgetCenter& widgets() override;
     std::optional<int> handOver(const CommandLine::Invocation& invocation) override;
+    std::optional<int> handToRunningInstance(const CommandLine::Invocation& invocation) override;
     void attach(AppModel& model) override;
     void setPresenter(std::function<void()> present) override;
     void setWindowShown(bool shown) override;
