@@ -3,8 +3,9 @@
 # to (`--prefix P` must point them at P/bin, not at the configured prefix). GIO drops an entry
 # whose TryExec is a bare name not on PATH, and the bus runs no bare names at all.
 #
-# Expects VEXLO_RESOURCES, VEXLO_BINDIR and VEXLO_DATADIR (relative to the prefix) from the
-# install rule. A plain install also refreshes the prefix's mimeinfo.cache so `gio mime` finds
+# Expects VEXLO_RESOURCES, VEXLO_STAGING (a folder of the build), VEXLO_BINDIR and VEXLO_DATADIR
+# (relative to the prefix) from the install rule. The files are written into the build first and
+# then installed, so they are listed in install_manifest.txt like every other file. A plain install also refreshes the prefix's mimeinfo.cache so `gio mime` finds
 # the scheme handler; a staged one (DESTDIR, as packaging does) leaves that to the system.
 
 set(vexlo_binary "${CMAKE_INSTALL_PREFIX}/${VEXLO_BINDIR}/vexlo")
@@ -23,12 +24,15 @@ function(vexlo_exec_argument path out)
   set(${out} "${path}" PARENT_SCOPE)
 endfunction()
 
-function(vexlo_write_launcher template destination exec tryexec)
+# Installs to two prefixes at once (tests do) must not share a staged file.
+string(MD5 vexlo_root_key "${vexlo_root}")
+set(vexlo_staged "${VEXLO_STAGING}/${vexlo_root_key}")
+
+function(vexlo_stage_launcher template name exec tryexec)
   file(READ "${template}" text)
   string(REPLACE "@VEXLO_EXEC@" "${exec}" text "${text}")
   string(REPLACE "@VEXLO_TRYEXEC@" "${tryexec}" text "${text}")
-  message(STATUS "Installing: ${destination}")
-  file(WRITE "${destination}" "${text}")
+  file(WRITE "${vexlo_staged}/${name}" "${text}")
 endfunction()
 
 vexlo_exec_argument("${vexlo_binary}" vexlo_exec)
@@ -38,13 +42,14 @@ vexlo_exec_argument("${vexlo_binary}" vexlo_exec)
 string(REPLACE "%" "%%" vexlo_desktop_exec "${vexlo_exec}")
 string(REPLACE "\\" "\\\\" vexlo_desktop_exec "${vexlo_desktop_exec}")
 string(REPLACE "\\" "\\\\" vexlo_desktop_tryexec "${vexlo_binary}")
-file(MAKE_DIRECTORY "${vexlo_root}/${VEXLO_DATADIR}/applications" "${vexlo_root}/${VEXLO_DATADIR}/dbus-1/services")
-vexlo_write_launcher("${VEXLO_RESOURCES}/io.vexlo.Vexlo.desktop.in"
-                     "${vexlo_root}/${VEXLO_DATADIR}/applications/io.vexlo.Vexlo.desktop"
+vexlo_stage_launcher("${VEXLO_RESOURCES}/io.vexlo.Vexlo.desktop.in" io.vexlo.Vexlo.desktop
                      "${vexlo_desktop_exec}" "${vexlo_desktop_tryexec}")
-vexlo_write_launcher("${VEXLO_RESOURCES}/io.vexlo.Vexlo.service.in"
-                     "${vexlo_root}/${VEXLO_DATADIR}/dbus-1/services/io.vexlo.Vexlo.service"
-                     "${vexlo_exec}" "")
+vexlo_stage_launcher("${VEXLO_RESOURCES}/io.vexlo.Vexlo.service.in" io.vexlo.Vexlo.service "${vexlo_exec}" "")
+# Here, not in a function: file(INSTALL) lists what it installs in a variable of this scope.
+file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${VEXLO_DATADIR}/applications" TYPE FILE
+     FILES "${vexlo_staged}/io.vexlo.Vexlo.desktop")
+file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${VEXLO_DATADIR}/dbus-1/services" TYPE FILE
+     FILES "${vexlo_staged}/io.vexlo.Vexlo.service")
 
 if("$ENV{DESTDIR}" STREQUAL "")
   find_program(vexlo_update_desktop_database update-desktop-database)

@@ -43,7 +43,8 @@ const Description& commandLine()
                    {u"today"_s, u"detail"_s, u"map"_s, u"saved"_s, u"settings"_s}},
             Option{u"--help"_s, u"-h"_s, {}, u"show this help"_s, {}},
         },
-        u"0 done, 1 the service gave nothing to show or nothing matched, 2 bad arguments."_s,
+        u"0 done, 1 the service gave nothing to show, nothing matched or a save could not be stored, "
+        u"2 bad arguments."_s,
         {{u"VEXLO_SERVICE_URL"_s, u"the service's address when --service is not given"_s}},
     };
     return description;

@@ -208,6 +208,16 @@ Button actionSave(bool saved)
     return saved ? Button{u"Saved"_s, u"bookmark.fill"_s} : Button{u"Save"_s, u"bookmark"_s};
 }
 
+QString actionSaveAccessibilityLabel(bool saved, const QString& id)
+{
+    return actionSave(saved).title + u' ' + id;
+}
+
+QString scrollAccessibilityLabel()
+{
+    return u"CVE page"_s;
+}
+
 Button openOnTarvik()
 {
     return {u"CVE record on Tarvik"_s, u"arrow.up.right"_s};
@@ -251,6 +261,11 @@ QString linkText(const QUrl& url)
 bool hasRecordPage(const QString& id)
 {
     return Links::tarvik(id).has_value();
+}
+
+QString recordUnavailableDescription()
+{
+    return u"Unavailable: this identifier has no page on Tarvik"_s;
 }
 
 QString figureAccessibilityLabel(const Figure& figure)

@@ -87,6 +87,8 @@ QString offListTitle();  // "Not on today's list"
 QString offListSymbol(); // "moon.zzz"
 QString offListText(const QString& id, bool saved);
 QString footerText();
+// The page's scroll bar: "CVE page".
+QString scrollAccessibilityLabel();
 
 struct Button
 {
@@ -97,9 +99,12 @@ struct Button
 };
 Button toolbarSave(bool saved); // "Remove from Saved" / "Save"
 Button actionSave(bool saved);  // "Saved" / "Save"
-Button openOnTarvik();          // "CVE record on Tarvik"
-Button copyID();                // "Copy ID"
-Button share();                 // "Share"
+// The action row's save button is a toggle and reads with the identifier, so it never shares
+// the toolbar button's name: "Save CVE-…", "Saved CVE-…".
+QString actionSaveAccessibilityLabel(bool saved, const QString& id);
+Button openOnTarvik(); // "CVE record on Tarvik"
+Button copyID();       // "Copy ID"
+Button share();        // "Share"
 
 // The desktop has no share sheet: "Share" offers to copy the message with the record's address
 // after it, or the address alone.
@@ -115,6 +120,9 @@ QString linkText(const QUrl& url);
 // An identifier that cannot form the record's address has nothing to open or copy as a link:
 // "CVE record on Tarvik", "Open on Tarvik" and "Copy Link" are disabled for it.
 bool hasRecordPage(const QString& id);
+// What the disabled record button says to assistive technologies, which are not told by the
+// toolkit that it is disabled: "Unavailable: this identifier has no page on Tarvik".
+QString recordUnavailableDescription();
 
 } // namespace CVEDetail
 

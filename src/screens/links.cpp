@@ -79,10 +79,17 @@ bool isOneWritingSystem(const QList<QChar::Script>& scripts)
 
 // Digits, hyphens and combining marks belong to no script of their own and join their
 // neighbours'; a character of no known script (unassigned, private use) is never taken as one.
+// Invisible characters (a joiner, a direction override that shows "moc" as "com") and spaces
+// make a label read as something it is not.
 bool hasOneScript(QStringView label)
 {
     QList<QChar::Script> scripts;
     for (const char32_t c : label.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (category == QChar::Other_Format || category == QChar::Other_Control ||
+            category == QChar::Separator_Space || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph)
+            return false;
         const QChar::Script script = QChar::script(c);
         if (script == QChar::Script_Common || script == QChar::Script_Inherited)
             continue;

@@ -154,6 +154,11 @@ ToolbarButton refreshButton()
     return {u"Refresh"_s, u"arrow.clockwise"_s};
 }
 
+QString listAccessibilityLabel()
+{
+    return u"today's list"_s;
+}
+
 } // namespace TodayList
 
 namespace CVERow {
@@ -182,6 +187,9 @@ QString accessibilityValue(const TrendingCVE& cve, bool saved, const QLocale& lo
         parts.append(u"CVSS "_s + ScoreText::oneDecimal(*score));
     if (cve.inKEV())
         parts.append(u"known exploited"_s);
+    // The row shows the mark beside the identifier; a reader hears it with the rest.
+    if (isHotTopic(cve))
+        parts.append(hotTopicText());
     if (saved)
         parts.append(u"saved"_s);
     return parts.join(u", "_s);

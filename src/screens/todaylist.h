@@ -36,6 +36,8 @@ ToolbarButton mapButton();      // "Pulse Map"
 ToolbarButton settingsButton(); // "Settings"
 // A mouse cannot pull the list down: the title bar has a refresh button beside the two.
 ToolbarButton refreshButton(); // "Refresh"
+// What the list and its scroll bar are called when they are read out.
+QString listAccessibilityLabel(); // "today's list"
 
 // The main section's label for the filter, and its count of visible entries ("1 CVE",
 // "24 CVEs"); no count when nothing is visible.

@@ -139,7 +139,7 @@ Preferences::Outcome
 Preferences::update(const std::function<PreferencesFile::Changes(const PreferencesFile::Values&)>& change)
 {
     PreferencesFile::Written written = PreferencesFile::update(m_filePath, change);
-    const bool changedOutside = written.values != m_values;
+    const bool changedOutside = written.before != m_values;
     m_values = std::move(written.values);
     // What others wrote before this write is news to whoever shows the values.
     if (changedOutside && m_watcher)

@@ -155,6 +155,23 @@ bool continues(const QByteArray& text)
     return backslashes % 2 == 1;
 }
 
+// A value as QSettings reads it back, so a value just written compares equal to the same value
+// read from the file later.
+QVariant asRead(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? u"true"_s : u"false"_s;
+    if (value.typeId() == QMetaType::QStringList) {
+        const QStringList texts = value.toStringList();
+        if (texts.isEmpty())
+            return {};
+        if (texts.size() == 1)
+            return texts.first();
+        return texts;
+    }
+    return value.toString();
+}
+
 PreferencesFile::Values readSettings(const QString& path)
 {
     PreferencesFile::Values values;
@@ -231,39 +248,47 @@ PreferencesFile::Written PreferencesFile::update(const QString& path,
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return {{AtomicFile::Problem::notWritable}, {}};
+        return {{AtomicFile::Problem::notWritable}, readSettings(path), readSettings(path)};
     QDir().mkpath(info.absolutePath());
     QLockFile lock(path + u".lock"_s);
     if (!lock.tryLock(lockWaitMs)) {
-        // No lock file can be made where the folder cannot be written.
-        return {{lock.error() == QLockFile::LockFailedError ? AtomicFile::Problem::busy
-                                                            : AtomicFile::Problem::notWritable},
-                readSettings(path)};
+        // QLockFile does not say why it could not write its file: a folder that takes files
+        // leaves a full disk.
+        const QFileInfo folder(info.absolutePath());
+        const AtomicFile::Problem problem =
+            lock.error() == QLockFile::LockFailedError ? AtomicFile::Problem::busy
+            : folder.isDir() && folder.isWritable()    ? AtomicFile::Problem::noSpace
+                                                       : AtomicFile::Problem::notWritable;
+        const Values stored = readSettings(path);
+        return {{problem}, stored, stored};
     }
     // Writers killed before their rename leave their temporary file; none is writing now.
     AtomicFile::removeStaleTemporaryFiles(info.absolutePath(), {info.fileName()});
 
-    QByteArray before;
+    QByteArray bytes;
     QFile file(path);
     if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly))
-            return {{AtomicFile::Problem::notWritable}, readSettings(path)};
-        before = file.readAll();
+        if (!file.open(QIODevice::ReadOnly)) {
+            const Values stored = readSettings(path);
+            return {{AtomicFile::Problem::notWritable}, stored, stored};
+        }
+        bytes = file.readAll();
         file.close();
     }
-    Values values = readSettings(path);
+    const Values before = readSettings(path);
+    Values values = before;
     const Changes changes = change(values);
-    QByteArray after = before;
+    QByteArray after = bytes;
     for (auto it = changes.begin(); it != changes.end(); ++it) {
         after = withValue(after, it.key(), it.value());
         if (it.value())
-            values.insert(it.key(), *it.value());
+            values.insert(it.key(), asRead(*it.value()));
         else
             values.remove(it.key());
     }
-    if (after == before)
-        return {{}, values};
+    if (after == bytes)
+        return {{}, values, before};
     if (const AtomicFile::Outcome outcome = AtomicFile::write(path, after); !outcome)
-        return {outcome, readSettings(path)};
-    return {{}, values};
+        return {outcome, before, before};
+    return {{}, values, before};
 }

@@ -27,6 +27,8 @@ struct Written
     AtomicFile::Outcome outcome;
     // The values as stored after the write (as before it when the write failed).
     Values values;
+    // The values as stored when the write began, inside the lock.
+    Values before = {};
 };
 
 // `change` gets the values stored at this moment, inside the lock, and says what to write.

@@ -125,8 +125,12 @@ QString accessibilityLabel()
 QString accessibilityValue(const Pulse& pulse, const QLocale& locale)
 {
     const qint64 latest = pulse.series.isEmpty() ? 0 : pulse.series.last().total;
-    return u"Latest hour: "_s + CountText::signalCount(latest, locale) + u". Last 24 hours: "_s +
-           CountText::signalCount(pulse.totalLast24h(), locale) + u"."_s;
+    QString value = u"Latest hour: "_s + CountText::signalCount(latest, locale) + u". Last 24 hours: "_s +
+                    CountText::signalCount(pulse.totalLast24h(), locale) + u"."_s;
+    // The chart's markers are drawn in one colour only; a reader hears what each one stands for.
+    for (const TVIRecord& record : events(pulse))
+        value += u' ' + eventAccessibilityLabel(record);
+    return value;
 }
 
 qint64 recentHours(const Pulse& pulse)

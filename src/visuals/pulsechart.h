@@ -28,6 +28,7 @@ bool showsLatestPoint(const Pulse& pulse, const std::optional<PulsePoint>& selec
 QString readOutValue(const PulsePoint& point, const QLocale& locale);
 QString eventAccessibilityLabel(const TVIRecord& record);
 QString accessibilityLabel();
+// The latest hour, the last 24 hours, then each marker the chart draws.
 QString accessibilityValue(const Pulse& pulse, const QLocale& locale);
 
 // The feed's recent-hours count as the card uses it: a negative count reads as 0.

@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <sys/types.h>
@@ -122,6 +123,7 @@ private Q_SLOTS:
     void searchProviderAnswersAndActivationSelects();
     void savedCVEHeatingUpPostsOneNotificationThatOpensIt();
     void linksFromTheDesktopReachTheRunningInstance();
+    void savesFromTheCommandLineReachTheRunningInstance();
     void busStartedServiceOpensTheWindowOnlyWhenAsked();
 
 private:
@@ -277,8 +279,10 @@ void DesktopEndToEnd::searchProviderAnswersAndActivationSelects()
     QCOMPARE(
         gdbusCall(path, u"org.gnome.Shell.SearchProvider2.GetInitialResultSet"_s, {u"['PARSER', 'crash']"_s}),
         u"(['CVE-2025-1234'],)"_s);
-    const QString metas =
-        gdbusCall(path, u"org.gnome.Shell.SearchProvider2.GetResultMetas"_s, {u"['CVE-2025-0001']"_s});
+    // One meta per id asked, an id the index no longer holds included.
+    const QString metas = gdbusCall(path, u"org.gnome.Shell.SearchProvider2.GetResultMetas"_s,
+                                    {u"['CVE-2025-0001', 'CVE-1999-0001']"_s});
+    QCOMPARE(metas.count(u"'id': <"_s), 2);
     QVERIFY2(
         metas.contains(
             u"'Mail gateway takeover — #1 on vexlo today · 900 signals · steady · critical · CVSS 9.8'"_s),
@@ -289,7 +293,8 @@ void DesktopEndToEnd::searchProviderAnswersAndActivationSelects()
     QVERIFY(waitForActivity(u"CVE-2025-0001"_s));
 
     const QString runner = gdbusCall(u"/io/vexlo/Vexlo/Runner"_s, u"org.kde.krunner1.Match"_s, {u"parser"_s});
-    QVERIFY2(runner.startsWith(u"([('CVE-2025-1234', 'CVE-2025-1234', 'io.vexlo.Vexlo',"_s),
+    // A possible match (20), which KRunner runs when chosen.
+    QVERIFY2(runner.startsWith(u"([('CVE-2025-1234', 'CVE-2025-1234', 'io.vexlo.Vexlo', 20,"_s),
              qPrintable(runner));
 }
 
@@ -371,6 +376,75 @@ std::optional<bool> DesktopEndToEnd::windowMapped() const
             return true;
     }
     return false;
+}
+
+// The running instance's model is the one copy of the saved list: the command line's saves go to
+// it, a hand edit of the file reaches it, and its own next save keeps both.
+void DesktopEndToEnd::savesFromTheCommandLineReachTheRunningInstance()
+{
+    // The identifiers in a D-Bus answer of entities, in order.
+    const auto idsIn = [](const QString& answer) {
+        QStringList ids;
+        static const QRegularExpression entity(u"\\('(CVE-[0-9]+-[0-9]+)'"_s);
+        for (const QRegularExpressionMatch& match : entity.globalMatch(answer))
+            ids.append(match.captured(1));
+        return ids;
+    };
+    const auto savedFirst = [&] {
+        // The suggestions list the saved CVEs on today's list first.
+        return idsIn(gdbusCall(appPath, u"io.vexlo.Vexlo.Automation.SuggestedCVEs"_s, {}));
+    };
+    const QStringList top = idsIn(gdbusCall(appPath, u"io.vexlo.Vexlo.Automation.TrendingCVEs"_s, {u"10"_s}));
+    QCOMPARE(top.size(), 10);
+    QVERIFY(top.contains(u"CVE-2025-1234"_s));
+    QStringList fresh = top;
+    fresh.removeAll(u"CVE-2025-1234"_s);
+    fresh = fresh.mid(fresh.size() - 4); // from the bottom of the top ten: none saved yet
+
+    const QString vexlo = m_desktop->prefix() + u"/bin/vexlo"_s;
+    std::vector<std::unique_ptr<QProcess>> saves;
+    for (const QString& id : fresh.mid(0, 3)) {
+        saves.push_back(std::make_unique<QProcess>());
+        saves.back()->setProcessEnvironment(m_desktop->environment());
+        saves.back()->start(vexlo, {u"--service"_s, m_sim->url().toString(), u"save"_s, id.toLower()});
+    }
+    for (qsizetype i = 0; i < qsizetype(saves.size()); ++i) {
+        QProcess& save = *saves[size_t(i)];
+        QVERIFY(save.waitForFinished(20'000));
+        QCOMPARE(save.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(save.readAllStandardOutput()), u"Saved "_s + fresh[i] + u".\n"_s);
+    }
+    QStringList expected{fresh[0], fresh[1], fresh[2], u"CVE-2025-1234"_s};
+    const auto firstOnes = [&](qsizetype count) {
+        QStringList first = savedFirst().mid(0, count);
+        first.sort();
+        return first;
+    };
+    expected.sort();
+    QCOMPARE(firstOnes(4), expected);
+
+    // A hand edit of the file reaches the running model within a second.
+    const QString conf = m_desktop->configHome() + u"/vexlo.conf"_s;
+    QFile file(conf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    QVERIFY2(text.contains("savedCVEs=CVE-"), text.constData());
+    text.replace("savedCVEs=", "savedCVEs=" + fresh[3].toUtf8() + ", ");
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+    expected.append(fresh[3]);
+    expected.sort();
+    QTRY_COMPARE_WITH_TIMEOUT(firstOnes(5), expected, 1000);
+
+    // The instance's own save is an operation on the file as it is: everything stays.
+    QCOMPARE(gdbusCall(appPath, u"io.vexlo.Vexlo.Automation.SaveCVE"_s, {u"CVE-2025-7004"_s}),
+             u"('Saved CVE-2025-7004.',)"_s);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray after = file.readAll();
+    for (const QString& id : expected + QStringList{u"CVE-2025-7004"_s})
+        QVERIFY2(after.contains(id.toUtf8()), after.constData());
 }
 
 void DesktopEndToEnd::busStartedServiceOpensTheWindowOnlyWhenAsked()

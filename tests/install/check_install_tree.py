@@ -11,6 +11,7 @@ Exits 1 with one line per fault found.
 
 import argparse
 import configparser
+import gzip
 import os
 import re
 import shlex
@@ -137,11 +138,15 @@ def check(root, prefix, package):
         fault("no KRunner runner for the bus name")
 
     # The manual page, as man renders it, with no warnings from groff.
-    manual = os.path.join(share, "man", "man1", "vexlo.1")
+    manual = os.path.join(share, "man", "man1", "vexlo.1.gz")
     if not os.path.isfile(manual):
         fault("no manual page vexlo(1)")
     elif shutil.which("groff"):
-        result = run(["groff", "-man", "-Tutf8", "-ww", "-z", manual])
+        with gzip.open(manual, "rt", encoding="utf-8") as page:
+            source = page.read()
+        if ".SH COMMANDS" not in source:
+            fault("the manual page has no commands")
+        result = run(["groff", "-man", "-Tutf8", "-ww", "-z"], input=source)
         if result.returncode != 0 or result.stdout.strip():
             fault("groff: " + result.stdout.strip())
 

@@ -1,7 +1,12 @@
 #include "integrations/commandline.h"
+#include "service/preferences.h"
 #include "simprocess.h"
 
+#include <csignal>
+#include <memory>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,6 +14,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -33,20 +39,26 @@ struct Run
 class Program
 {
 public:
-    Run run(const QStringList& arguments) const
+    // Starts the program without waiting; `fileSizeLimit` >= 0 limits every file it writes to
+    // that many bytes, as a disk that fills up does.
+    std::unique_ptr<QProcess> start(const QStringList& arguments, qint64 fileSizeLimit = -1) const
     {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"HOME"_s, m_home.path());
-        environment.insert(u"XDG_CACHE_HOME"_s, m_home.filePath(u"cache"_s));
-        environment.insert(u"XDG_CONFIG_HOME"_s, m_home.filePath(u"config"_s));
-        environment.insert(u"XDG_DATA_HOME"_s, m_home.filePath(u"data"_s));
-        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        environment.remove(u"VEXLO_SERVICE_URL"_s);
-        // No session bus: a command-line run must work without one and never reach the user's.
-        environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"disabled:"_s);
-        process.setProcessEnvironment(environment);
-        process.start(QString::fromUtf8(VEXLO_EXECUTABLE), arguments);
+        auto process = std::make_unique<QProcess>();
+        prepare(*process);
+        if (fileSizeLimit >= 0) {
+            process->setChildProcessModifier([fileSizeLimit] {
+                // A write past the limit then fails with EFBIG instead of killing the program.
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            });
+        }
+        process->start(QString::fromUtf8(VEXLO_EXECUTABLE), arguments);
+        return process;
+    }
+
+    static Run finish(QProcess& process)
+    {
         if (!process.waitForFinished(60'000)) {
             process.kill();
             process.waitForFinished();
@@ -57,6 +69,31 @@ public:
                 QString::fromUtf8(process.readAllStandardError())};
     }
 
+    Run run(const QStringList& arguments, qint64 fileSizeLimit = -1) const
+    {
+        const std::unique_ptr<QProcess> process = start(arguments, fileSizeLimit);
+        return finish(*process);
+    }
+
+    QString configFile() const { return m_home.filePath(u"config/vexlo.conf"_s); }
+    QString configHome() const { return m_home.filePath(u"config"_s); }
+
+private:
+    void prepare(QProcess& process) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"HOME"_s, m_home.path());
+        environment.insert(u"XDG_CACHE_HOME"_s, m_home.filePath(u"cache"_s));
+        environment.insert(u"XDG_CONFIG_HOME"_s, m_home.filePath(u"config"_s));
+        environment.insert(u"XDG_DATA_HOME"_s, m_home.filePath(u"data"_s));
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        environment.remove(u"VEXLO_SERVICE_URL"_s);
+        // No session bus: a command-line run must work without one and never reach the user's.
+        environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"disabled:"_s);
+        process.setProcessEnvironment(environment);
+    }
+
+public:
     QByteArray searchIndex() const
     {
         QFile file(m_home.filePath(u"cache/vexlo/SearchIndex.json"_s));
@@ -309,6 +346,150 @@ private Q_SLOTS:
         const Run save = program.run(service + QStringList{u"save"_s, u"cve-2025-1234"_s});
         QCOMPARE(save.exitCode, 0);
         QCOMPARE(save.out, u"Saved CVE-2025-1234.\n"_s);
+    }
+
+    // Saves started at the same moment each add their own identifier; none is lost.
+    void concurrentSavesKeepEveryIdentifier()
+    {
+        const Program program;
+        const QString service = closedPortAddress();
+        QStringList ids;
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (int i = 0; i < 12; ++i) {
+            ids.append(u"CVE-2025-%1"_s.arg(2000 + i));
+            processes.push_back(program.start({u"--service"_s, service, u"save"_s, ids.last()}));
+        }
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            const Run run = Program::finish(*processes[size_t(i)]);
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(run.out, u"Saved "_s + ids[i] + u".\n"_s);
+        }
+        QStringList stored = Preferences(program.configFile()).savedCVEs();
+        stored.sort();
+        QCOMPARE(stored, ids);
+    }
+
+    // When nothing could be stored: exit 1, one line naming the CVE and why, the file as it was.
+    void saveThatCannotBeStored_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("disk full") << u"full"_s << u"the disk is full"_s;
+        QTest::newRow("disk full, no room for the lock either") << u"no room"_s << u"the disk is full"_s;
+        QTest::newRow("a folder where vexlo.conf should be")
+            << u"folder"_s << u"vexlo.conf can't be written"_s;
+        QTest::newRow("a file where the config folder should be")
+            << u"file"_s << u"vexlo.conf can't be written"_s;
+    }
+
+    void saveThatCannotBeStored()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        const Program program;
+        const QStringList service{u"--service"_s, closedPortAddress()};
+        QByteArrayList saved;
+        for (int i = 1; i <= 60; ++i)
+            saved.append("CVE-2025-" + QByteArray::number(1000 + i));
+        const QByteArray stored = "[General]\nsavedCVEs=" + saved.join(", ") + "\nappearance=dark\n";
+        QString kept = program.configFile();
+        QDir().mkpath(program.configHome());
+        if (fault == u"folder"_s) {
+            QDir().mkpath(program.configFile());
+            kept = program.configFile() + u"/file"_s;
+        } else if (fault == u"file"_s) {
+            QDir(program.configHome()).removeRecursively();
+            kept = program.configHome();
+        }
+        {
+            QFile file(kept);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(stored);
+        }
+
+        const Run run = program.run(service + QStringList{u"save"_s, u"cve-2025-1234"_s},
+                                    fault == u"full"_s      ? stored.size() / 2
+                                    : fault == u"no room"_s ? 0
+                                                            : -1);
+        QCOMPARE(run.exitCode, CommandLine::exitFailed);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, u"vexlo: couldn't save CVE-2025-1234: "_s + reason + u"\n"_s);
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), stored);
+        QCOMPARE(QDir(program.configHome()).entryList(QDir::Files | QDir::Hidden).filter(u"conf."_s),
+                 QStringList());
+    }
+
+    // Titles and arguments that try to drive the terminal are printed inert, one CVE a line.
+    void outsideTextIsInertOnTheTerminal()
+    {
+        SimProcess sim({u"--start"_s, u"2025-01-01T10:00:00Z"_s, u"--speed"_s, u"0"_s});
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        const QStringList hostile{
+            u"Colour \x1b[31mred\x1b[0m"_s,
+            u"Title \x1b]0;owned\x07 and clipboard \x1b]52;c;cm0gLXJmIH4=\x07"_s,
+            u"Carriage\rreturn and back\bspace"_s,
+            u"Bidi \u202Eevil\u202C and \u2066isolate\u2069 \u200Fmark"_s,
+            u"Two\nlines and C1 \u009B31m"_s,
+        };
+        QJsonArray items;
+        for (qsizetype i = 0; i < hostile.size(); ++i)
+            items.append(QJsonObject{{u"cve_id"_s, u"CVE-2025-%1"_s.arg(3000 + i)},
+                                     {u"title"_s, hostile[i]},
+                                     {u"signals_24h"_s, 500 - i}});
+        const QByteArray pulse =
+            QJsonDocument(QJsonObject{{u"as_of"_s, u"2025-01-01T10:00:00Z"_s}, {u"items"_s, items}})
+                .toJson(QJsonDocument::Compact);
+        QVERIFY(!sim.post(u"/_sim/fixture/pulse"_s, pulse).isNull());
+        const Program program;
+        const QStringList service{u"--service"_s, sim.url().toString()};
+
+        const auto inert = [](const QString& text) {
+            for (const QChar ch : text) {
+                const char16_t c = ch.unicode();
+                if ((c < 0x20 && c != u'\n' && c != u'\t') || (c >= 0x7F && c <= 0x9F) || c == 0x200E ||
+                    c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069))
+                    return false;
+            }
+            return true;
+        };
+        const Run trending = program.run(service + QStringList{u"trending"_s});
+        QCOMPARE(trending.exitCode, 0);
+        QVERIFY2(inert(trending.out), trending.out.toUtf8().toPercentEncoding(" \n").constData());
+        const QStringList top = lines(trending.out);
+        QCOMPARE(top.size(), 5);
+        QVERIFY2(top[4].startsWith(u"5. CVE-2025-3004: Two lines and C1 \uFFFD31m ("_s), qPrintable(top[4]));
+        QVERIFY2(top[0].contains(u"Colour \uFFFD[31mred\uFFFD[0m"_s), qPrintable(top[0]));
+
+        const Run search = program.run(service + QStringList{u"search"_s, u"\x1b]0;zzqq\x07"_s});
+        QCOMPARE(search.exitCode, CommandLine::exitFailed);
+        QVERIFY(inert(search.err));
+        QCOMPARE(search.err, u"vexlo: nothing on today's list matches \uFFFD]0;zzqq\uFFFD\n"_s);
+        const Run badID = program.run(service + QStringList{u"save"_s, u"\x1b[2Jcve"_s});
+        QCOMPARE(badID.exitCode, CommandLine::exitUsage);
+        QVERIFY(inert(badID.err));
+    }
+
+    // A kept list dated in the future is not taken as fresh: the service is asked again.
+    void futureListIsFetchedAgain()
+    {
+        SimProcess sim({u"--start"_s, u"2025-01-01T10:00:00Z"_s, u"--speed"_s, u"0"_s});
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        const Program program;
+        const QStringList service{u"--service"_s, sim.url().toString()};
+        QDir().mkpath(QFileInfo(program.snapshotFile(u"pulse.json"_s)).path());
+        QFile future(program.snapshotFile(u"pulse.json"_s));
+        QVERIFY(future.open(QIODevice::WriteOnly));
+        future.write(
+            R"({"as_of":"2035-01-01T00:00:00Z","items":[{"cve_id":"CVE-2099-0001","signals_24h":5}]})");
+        future.close();
+
+        const int before = pulseRequests(sim);
+        const Run trending = program.run(service + QStringList{u"trending"_s});
+        QCOMPARE(trending.exitCode, 0);
+        QCOMPARE(pulseRequests(sim), before + 1);
+        QVERIFY2(!trending.out.contains(u"CVE-2099-0001"_s), qPrintable(trending.out));
     }
 
     // Demo content needs no service at all; the address given is a closed loopback port.

@@ -140,6 +140,45 @@ private Q_SLOTS:
         QCOMPARE(bash.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(bash.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts), expected);
     }
+
+    // The fish completion, asked by fish for the line typed so far.
+    void fishCompletes_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("a command") << u"vexlo tr"_s << QStringList{u"trending"_s};
+        QTest::newRow("a value's choices") << u"vexlo --screen s"_s << QStringList{u"saved"_s, u"settings"_s};
+        QTest::newRow("the command's own option") << u"vexlo trending --c"_s << QStringList{u"--count"_s};
+        QTest::newRow("not another command's") << u"vexlo search --c"_s << QStringList{};
+    }
+    void fishCompletes()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, expected);
+        if (QStandardPaths::findExecutable(u"fish"_s).isEmpty())
+            QSKIP("no fish (scripts/setup installs it)");
+        QTemporaryDir dir;
+        QFile script(dir.filePath(u"vexlo.fish"_s));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(CommandLineHelp::fishCompletion().toUtf8());
+        script.close();
+
+        QProcess fish;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"HOME"_s, dir.path());
+        environment.insert(u"XDG_CONFIG_HOME"_s, dir.path());
+        environment.insert(u"XDG_DATA_HOME"_s, dir.path());
+        fish.setProcessEnvironment(environment);
+        const QString command = u"source '"_s + script.fileName() + u"'; complete -C '"_s + line + u"'"_s;
+        fish.start(u"fish"_s, {u"--no-config"_s, u"-c"_s, command});
+        QVERIFY(fish.waitForFinished(10'000));
+        QCOMPARE(fish.exitCode(), 0);
+        QStringList offered;
+        const QString output = QString::fromUtf8(fish.readAllStandardOutput());
+        for (const QString& entry : output.split(u'\n', Qt::SkipEmptyParts))
+            offered.append(entry.section(u'\t', 0, 0));
+        QCOMPARE(offered, expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCommandLineHelp)

@@ -235,6 +235,28 @@ private Q_SLOTS:
         QCOMPARE(std::get<TrendingCVEsIntent::Result>(result).entities.size(), requests ? 4 : 3);
     }
 
+    void listThatNeedsRefresh_data()
+    {
+        QTest::addColumn<std::optional<int>>("ageSeconds");
+        QTest::addColumn<bool>("refresh");
+        QTest::newRow("none yet") << std::optional<int>() << true;
+        QTest::newRow("just now") << std::optional(0) << false;
+        QTest::newRow("120 s old") << std::optional(120) << false;
+        QTest::newRow("121 s old") << std::optional(121) << true;
+        // A clock behind the service's must not keep the list fresh until it catches up.
+        QTest::newRow("a second ahead") << std::optional(-1) << true;
+        QTest::newRow("a day ahead") << std::optional(-86'400) << true;
+    }
+    void listThatNeedsRefresh()
+    {
+        QFETCH(std::optional<int>, ageSeconds);
+        QFETCH(bool, refresh);
+        const Time now = Time(std::chrono::hours(500'000));
+        const std::optional<Time> last =
+            ageSeconds ? std::optional(now - std::chrono::seconds(*ageSeconds)) : std::nullopt;
+        QCOMPARE(TrendingCVEsIntent::needsRefresh(last, now), refresh);
+    }
+
     void trendingWithoutAList()
     {
         Fixture fixture(3);
@@ -262,9 +284,12 @@ private Q_SLOTS:
         Fixture fixture(3);
         fixture.load();
         const QList<CVEEntity> entities =
-            CVEQuery::entitiesFor(*fixture.model, {idFor(2), u"cve-2024-0001"_s, u"not an id"_s, idFor(1)});
-        QCOMPARE(ids(entities), (QStringList{idFor(2), u"CVE-2024-0001"_s, idFor(1)}));
+            CVEQuery::entitiesFor(*fixture.model, {idFor(2), u"cve-2024-0001"_s, u"not an id"_s, idFor(1),
+                                                   u" "_s + idFor(3).toLower() + u" "_s});
+        QCOMPARE(ids(entities), (QStringList{idFor(2), u"CVE-2024-0001"_s, idFor(1), idFor(3)}));
         QCOMPARE(entities[0].subtitle, u"#2 today \u00B7 steady"_s);
+        // Typed by a person, in lower case and with spaces: still the CVE on the list.
+        QCOMPARE(entities[3].subtitle, u"#3 today \u00B7 steady"_s);
         QCOMPARE(entities[1], (CVEEntity{u"CVE-2024-0001"_s, u"CVE-2024-0001"_s, u"not on today's list"_s}));
     }
 

@@ -1,6 +1,8 @@
 #include "model/listops.h"
 #include "modelfixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 
 namespace {
@@ -149,6 +151,55 @@ private Q_SLOTS:
         QCOMPARE(model.saved(), QStringList{u"CVE-2025-0001"_s});
         QCOMPARE(rig.preferences->savedCVEs(), QStringList{u"CVE-2025-0001"_s});
         QCOMPARE(model.toastText(), std::optional<QString>(u"Removed CVE-2025-0005 from Saved"_s));
+    }
+
+    // A save the file cannot take holds for the session and says so; so does a setting.
+    void unstoredChangesHoldAndSaySo()
+    {
+        ListRig rig;
+        AppModel& model = rig.make();
+        model.toggleSaved(u"CVE-2025-0001"_s);
+        // The file turns into a folder: nothing can be stored any more.
+        const QString file = rig.preferences->filePath();
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkpath(file));
+
+        model.toggleSaved(u"CVE-2025-0005"_s);
+        QCOMPARE(model.saved(), (QStringList{u"CVE-2025-0005"_s, u"CVE-2025-0001"_s}));
+        QCOMPARE(model.toastText(), std::optional<QString>(u"Saved CVE-2025-0005 for this session only: "
+                                                           u"vexlo.conf can't be written"_s));
+        model.toggleSaved(u"CVE-2025-0001"_s);
+        QCOMPARE(model.saved(), QStringList{u"CVE-2025-0005"_s});
+        QCOMPARE(model.toastText(), std::optional<QString>(u"Removed CVE-2025-0001 for this session only: "
+                                                           u"vexlo.conf can't be written"_s));
+        model.setAppearance(Appearance::dark);
+        QCOMPARE(model.appearance(), Appearance::dark);
+        QCOMPARE(model.toastText(), std::optional<QString>(u"Setting changed for this session only: "
+                                                           u"vexlo.conf can't be written"_s));
+        QCOMPARE(model.save(u"CVE-2025-0005"_s), std::optional<QString>(u"vexlo.conf can't be written"_s));
+    }
+
+    // What another process or a hand edit writes reaches the running model by itself.
+    void outsideChangesReachTheModel()
+    {
+        ListRig rig;
+        AppModel& model = rig.make();
+        rig.preferences->watch();
+        model.toggleSaved(u"CVE-2025-0001"_s);
+        QSignalSpy saved(&model, &AppModel::savedChanged);
+
+        Preferences other(rig.preferences->filePath());
+        QVERIFY(other.addSavedCVE(u"CVE-2025-0002"_s));
+        QVERIFY(other.setAlerts({false, true, false}));
+        QTRY_COMPARE_WITH_TIMEOUT(model.saved(), (QStringList{u"CVE-2025-0002"_s, u"CVE-2025-0001"_s}), 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(model.alerts(), (AlertPreferences{false, true, false}), 1000);
+        QVERIFY(saved.count() >= 1);
+
+        // The model's next save is an operation on the file as it is: the other save stays.
+        model.toggleSaved(u"CVE-2025-0003"_s);
+        QCOMPARE(other.reload(), true);
+        QCOMPARE(other.savedCVEs(),
+                 (QStringList{u"CVE-2025-0003"_s, u"CVE-2025-0002"_s, u"CVE-2025-0001"_s}));
     }
 
     void savingToastAndPrompt_data()

@@ -303,6 +303,9 @@ private slots:
         QCOMPARE(CVEDetail::toolbarSave(true).title, u"Remove from Saved"_s);
         QCOMPARE(CVEDetail::actionSave(true), (CVEDetail::Button{u"Saved"_s, u"bookmark.fill"_s}));
         QCOMPARE(CVEDetail::toolbarSave(false), (CVEDetail::Button{u"Save"_s, u"bookmark"_s}));
+        // Both read "Save" while unsaved; the toggle says whose it is.
+        QCOMPARE(CVEDetail::actionSaveAccessibilityLabel(false, id), u"Save CVE-2025-1234"_s);
+        QCOMPARE(CVEDetail::actionSaveAccessibilityLabel(true, id), u"Saved CVE-2025-1234"_s);
     }
 
     void sharing()
@@ -340,6 +343,8 @@ private slots:
         QFETCH(QString, toast);
         QCOMPARE(CVEDetail::hasRecordPage(cveID), hasPage);
         QCOMPARE(CVEDetail::sharedToast(cveID, hasPage), toast);
+        QCOMPARE(CVEDetail::recordUnavailableDescription(),
+                 u"Unavailable: this identifier has no page on Tarvik"_s);
     }
 
     void combinedElements()

@@ -189,6 +189,10 @@ private slots:
             << u"p\u0430ypal.b\u00FCcher.de"_s << u"xn--pypal-4ve.b\u00FCcher.de"_s;
         QTest::newRow("no encoded form: escaped") << u"p\u0430 ypal.com"_s << u"p%D0%B0%20ypal.com"_s;
         QTest::newRow("a character without a script") << u"a\uE000b.com"_s << u"a%EE%80%80b.com"_s;
+        QTest::newRow("direction override") << u"lapyap\u202Emoc"_s << u"lapyap%E2%80%AEmoc"_s;
+        QTest::newRow("invisible joiner") << u"pay\u200Dpal.com"_s << u"xn--paypal-rf0c.com"_s;
+        QTest::newRow("blank in a Cyrillic label")
+            << u"\u043F\u0440 \u0438.com"_s << u"%D0%BF%D1%80%20%D0%B8.com"_s;
 
         // One script per label reads as Unicode; digits, hyphens and marks join any script.
         QTest::newRow("Latin with umlaut") << u"b\u00FCcher.de"_s << u"b\u00FCcher.de"_s;

@@ -162,6 +162,11 @@ private slots:
         plain.signals24h = 2500;
         QTest::newRow("unknown severity, no score")
             << Fixture::entry(3, plain) << false << u"2,500 signals today, steady"_s;
+
+        HotItem hot = Fixture::hotItem(u"CVE-2025-1234"_s);
+        hot.hotTopic = true;
+        QTest::newRow("hot topic, said before saved")
+            << Fixture::entry(3, plain, hot) << true << u"2,500 signals today, steady, hot topic, saved"_s;
     }
 
     void rowAccessibility()

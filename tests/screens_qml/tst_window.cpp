@@ -9,6 +9,7 @@
 #include "screens/qml/theme.h"
 #include "screens/qml/todayview.h"
 #include "screens/qml/urlopener.h"
+#include "screens/qml/viewitems.h"
 #include "screens/qml/window.h"
 #include "screens/qml/windowview.h"
 
@@ -18,6 +19,9 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -411,10 +415,14 @@ private Q_SLOTS:
         press(Qt::Key_Down);
         press(Qt::Key_Return);
         QCOMPARE(rig.window().selectedID(), u"CVE-2025-1003"_s);
+        // The page that opened has the focus on its heading; back to the list.
+        QVERIFY(rig.find(u"detailIdentifier"_s)->hasActiveFocus());
+        rig.find(u"cveList"_s)->forceActiveFocus();
         press(Qt::Key_Up);
         press(Qt::Key_Up);
         press(Qt::Key_Enter);
         QCOMPARE(rig.window().selectedID(), u"CVE-2025-1001"_s);
+        rig.find(u"cveList"_s)->forceActiveFocus();
 
         // The menu key opens the CVE menu of the current row.
         QQuickItem* row = rig.shown(u"row_CVE-2025-1001"_s);
@@ -443,6 +451,127 @@ private Q_SLOTS:
         QTRY_VERIFY(rig.find<QObject>(u"settingsSheet"_s)->property("opened").toBool());
         press(Qt::Key_Escape);
         QVERIFY(!rig.app().settingsPresented());
+    }
+
+    // A crafted board: look-alike hosts read in their ASCII form, links that may not open are
+    // no buttons and never reach the browser, and the rows stay.
+    void coverageRowsOfferOnlyOpenableLinks()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        const Time now = rig.model.clock.now();
+        const QString longLink = u"https://news.example/"_s + QString(70000, u'a');
+        const QList<std::pair<QString, QString>> reports{
+            {u"https://xn--pypal-4ve.com/login"_s, u"link · xn--pypal-4ve.com"_s},
+            {u"https://\u0430pple.com/login"_s, u"link · xn--pple-43d.com"_s},
+            {u"https://b\u00FCcher.de/x"_s, u"link · b\u00FCcher.de"_s},
+            {u"http:evil.test/x"_s, u"link"_s},
+            {u"http:///etc/passwd"_s, u"link"_s},
+            {longLink, u"link · news.example"_s},
+            {u"https://news.example/ok"_s, u"link · news.example"_s}};
+        QJsonArray array;
+        for (qsizetype i = 0; i < reports.size(); ++i)
+            array.append(QJsonObject{{u"id"_s, QString::number(i)},
+                                     {u"title"_s, u"Report %1"_s.arg(i)},
+                                     {u"url"_s, reports[i].first}});
+        const QByteArray board =
+            QJsonDocument(QJsonObject{{u"items"_s,
+                                       QJsonArray{QJsonObject{{u"cve_id"_s, u"CVE-2025-1001"_s},
+                                                              {u"domains"_s, QJsonArray{u"\u0430pple.com"_s}},
+                                                              {u"reports"_s, array}}}}})
+                .toJson(QJsonDocument::Compact);
+        rig.app().loadDemo(Pulse::decode(Fixture::pulseJSON(now, Fixture::items(1)), now),
+                           HotBoard::decode(board));
+        rig.host->window()->resize(1180, 2400); // every row on screen, to be clicked
+        rig.window().select(u"CVE-2025-1001"_s);
+        rig.settle();
+
+        QList<QQuickItem*> rows;
+        std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            if (item->objectName() == u"reportRow"_s)
+                rows.append(item);
+            for (QQuickItem* child : item->childItems())
+                collect(child);
+        };
+        collect(rig.host->window()->contentItem());
+        QCOMPARE(rows.size(), reports.size());
+        std::sort(rows.begin(), rows.end(),
+                  [](QQuickItem* a, QQuickItem* b) { return a->mapToScene({}).y() < b->mapToScene({}).y(); });
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows[i]->property("modelData").value<ReportItem>().meta, reports[i].second);
+            const QPointF centre = rows[i]->mapToScene(QPointF(rows[i]->width() / 2, rows[i]->height() / 2));
+            QTest::mouseClick(rig.host->window(), Qt::LeftButton, {}, centre.toPoint());
+        }
+        QCOMPARE(rig.opener.opened, (QList<QUrl>{QUrl(reports[0].first), QUrl(reports[1].first),
+                                                 QUrl(reports[2].first), QUrl(reports[6].first)}));
+        for (const int i : {3, 4, 5})
+            QVERIFY2(!rows[i]->isEnabled(), qPrintable(reports[i].first.left(40)));
+
+        QQuickItem* chip = rig.shown(u"publisherChip"_s);
+        QVERIFY(chip);
+        QCOMPARE(QAccessible::queryAccessibleInterface(chip)->text(QAccessible::Name), u"xn--pple-43d.com"_s);
+    }
+
+    // An identifier that cannot form the record's address: the page's open button, the menus'
+    // open items and Copy Link are off; sharing copies the text and says the link is missing.
+    // A right click opens a row's menu and leaves the selection alone.
+    void withoutRecordPageTheLinkControlsAreOff()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        QList<Fixture::Item> items = Fixture::items(1);
+        items.append(Fixture::Item{u"CVE 2025 7"_s, 10});
+        loadFixture(rig.app(), items, rig.model.clock.now());
+        rig.window().select(u"CVE-2025-1001"_s);
+        rig.settle();
+        QQuickItem* open = rig.shown(u"actionOpen"_s);
+        QVERIFY(open);
+        QVERIFY(open->isEnabled());
+        QVERIFY(rig.find<QObject>(u"openAction"_s)->property("enabled").toBool());
+
+        // The menu of another row, by a right click: the page stays on the selected CVE.
+        QQuickItem* row = rig.shown(u"row_CVE 2025 7"_s);
+        QVERIFY(row);
+        QTest::mouseClick(rig.host->window(), Qt::RightButton, {},
+                          row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+        QObject* menu = row->findChild<QObject*>(u"cveMenu_CVE 2025 7"_s);
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QCOMPARE(rig.window().selectedID(), u"CVE-2025-1001"_s);
+        QVERIFY(rig.shown(u"detailPage"_s));
+        QQuickItem* openItem = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, openItem), Q_ARG(int, 1));
+        QVERIFY(openItem);
+        QCOMPARE(openItem->property("text").toString(), u"Open on Tarvik"_s);
+        QVERIFY(!openItem->isEnabled());
+        // It looks disabled too: the window's text colours are set per state.
+        QQuickItem* saveItem = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, saveItem), Q_ARG(int, 0));
+        auto textColour = [](QQuickItem* item) {
+            return item->property("contentItem").value<QQuickItem*>()->property("color").value<QColor>();
+        };
+        QVERIFY(textColour(openItem) != textColour(saveItem));
+        QTest::keyClick(rig.host->window(), Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+
+        rig.window().select(u"CVE 2025 7"_s);
+        rig.settle();
+        QVERIFY(!open->isEnabled());
+        QCOMPARE(QAccessible::queryAccessibleInterface(open)->text(QAccessible::Description),
+                 u"Unavailable: this identifier has no page on Tarvik"_s);
+        QVERIFY(!rig.find<QObject>(u"openAction"_s)->property("enabled").toBool());
+        QVERIFY(!rig.find<QObject>(u"shareCopyLink"_s)->property("enabled").toBool());
+
+        QGuiApplication::clipboard()->setText(u"before"_s);
+        rig.window().copyShareText(u"CVE 2025 7"_s);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 u"CVE 2025 7: Flaw in CVE 2025 7 (high, CVSS 7.5), #2 on vexlo today"_s);
+        QCOMPARE(rig.app().toastText(),
+                 std::optional<QString>(u"Copied the share text for CVE 2025 7. It has no Tarvik link."_s));
+        rig.window().openOnTarvik(u"CVE 2025 7"_s);
+        QVERIFY(rig.opener.opened.isEmpty());
     }
 
     void menuStepsThroughTheVisibleList()

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -60,6 +62,14 @@ private slots:
     void launchSwitches_data();
     void launchSwitches();
     void storedLaunchSwitchesYieldToArguments();
+
+    void fileWrittenByQSettingsKeepsItsOtherLines();
+    void textsReadBackAsQSettingsReadsThem_data();
+    void textsReadBackAsQSettingsReadsThem();
+    void savedListChangesByOperations();
+    void unwritableConfigSaysSoAndKeepsTheFile_data();
+    void unwritableConfigSaysSoAndKeepsTheFile();
+    void outsideChangesAreTakenIn();
 
 private:
     std::unique_ptr<TestEnvironment> m_environment;
@@ -323,6 +333,168 @@ void TestStorage::storedLaunchSwitchesYieldToArguments()
     }
     // Never written back.
     QCOMPARE(contents(Preferences::defaultFilePath()), before);
+}
+
+// A file as earlier versions wrote it, through QSettings, with keys and sections of others.
+void TestStorage::fileWrittenByQSettingsKeepsItsOtherLines()
+{
+    const QString path = Preferences::defaultFilePath();
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(u"savedCVEs"_s, QStringList{u"CVE-2025-0002"_s, u"CVE-2025-0001"_s});
+        settings.setValue(u"appearance"_s, u"light"_s);
+        settings.setValue(u"alertKEV"_s, true);
+        settings.setValue(u"alertsSent"_s, QStringList{u"2025-03-04|kev|CVE-2025-1234"_s});
+        settings.setValue(u"notificationConsent"_s, u"allowed"_s);
+        settings.setValue(u"someone else's, with a comma"_s, u"a, \"b\" @c"_s);
+        settings.setValue(u"Window/geometry"_s, QByteArray("\x01\x02binary"));
+    }
+    const QByteArray before = contents(path);
+
+    Preferences preferences;
+    QCOMPARE(preferences.savedCVEs(), (QStringList{u"CVE-2025-0002"_s, u"CVE-2025-0001"_s}));
+    QCOMPARE(preferences.appearance(), Appearance::light);
+    QCOMPARE(preferences.alerts(), (AlertPreferences{true, true, false}));
+    QCOMPARE(preferences.alertsSent(), QStringList{u"2025-03-04|kev|CVE-2025-1234"_s});
+
+    QVERIFY(preferences.addSavedCVE(u"CVE-2025-0003"_s));
+    QVERIFY(preferences.setAppearance(Appearance::dark));
+    QVERIFY(preferences.setAlertsSent({}));
+
+    // Only the lines of the keys written changed.
+    const QByteArray after = contents(path);
+    const QByteArrayList changed{"savedCVEs=", "appearance=", "alertsSent="};
+    const auto untouched = [&](const QByteArray& file) {
+        QByteArrayList lines = file.split('\n');
+        lines.removeIf([&](const QByteArray& line) {
+            return std::any_of(changed.begin(), changed.end(),
+                               [&](const QByteArray& key) { return line.startsWith(key); });
+        });
+        return lines;
+    };
+    QCOMPARE(untouched(after), untouched(before));
+
+    const QSettings reader(path, QSettings::IniFormat);
+    QCOMPARE(reader.value(u"savedCVEs"_s).toStringList(),
+             (QStringList{u"CVE-2025-0003"_s, u"CVE-2025-0002"_s, u"CVE-2025-0001"_s}));
+    QCOMPARE(reader.value(u"appearance"_s).toString(), u"dark"_s);
+    QCOMPARE(reader.value(u"alertsSent"_s).toStringList(), QStringList());
+    QCOMPARE(reader.value(u"someone else's, with a comma"_s).toString(), u"a, \"b\" @c"_s);
+    QCOMPARE(reader.value(u"Window/geometry"_s).toByteArray(), QByteArray("\x01\x02binary"));
+    QCOMPARE(reader.value(u"notificationConsent"_s).toString(), u"allowed"_s);
+}
+
+void TestStorage::textsReadBackAsQSettingsReadsThem_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const QString& text :
+         {u"plain"_s, u"a, b; c = d"_s, u"\"quoted\""_s, u"@leading at"_s, u" spaced "_s, u"back\\slash"_s,
+          u"tab\there\nand a line"_s,
+          u"\x01"
+          "1 control then a digit"_s,
+          u"\u00FCn\u00EFc\u00F6de \u20AC \U0001F512"_s, u"ends with a backslash\\"_s, QString()})
+        QTest::newRow(qPrintable(text.isEmpty() ? u"empty"_s : text.toHtmlEscaped())) << text;
+}
+
+void TestStorage::textsReadBackAsQSettingsReadsThem()
+{
+    QFETCH(QString, text);
+    const QString path = Preferences::defaultFilePath();
+    writeFile(path, "[General]\nappearance=dark\n\n[Other]\nkey=value\n");
+    Preferences preferences;
+    QVERIFY(preferences.setMacUpdateOffered(text));
+    const QStringList list{text, u"second"_s, text};
+    QVERIFY(preferences.setAlertsSent(list));
+
+    QSettings reader(path, QSettings::IniFormat);
+    QCOMPARE(reader.value(u"macUpdateOffered"_s).toString(), text);
+    QCOMPARE(reader.value(u"alertsSent"_s).toStringList(), list);
+    QCOMPARE(reader.value(u"appearance"_s).toString(), u"dark"_s);
+    QCOMPARE(reader.value(u"Other/key"_s).toString(), u"value"_s);
+    QCOMPARE(Preferences().macUpdateOffered(), std::optional(text));
+    QCOMPARE(Preferences().alertsSent(), list);
+}
+
+// Two holders of the preferences, as two processes: neither writes back a list it remembers.
+void TestStorage::savedListChangesByOperations()
+{
+    Preferences first;
+    Preferences second;
+    QVERIFY(first.addSavedCVE(u"CVE-2025-0001"_s));
+    QVERIFY(second.addSavedCVE(u"CVE-2025-0002"_s));
+    QVERIFY(first.addSavedCVE(u"CVE-2025-0003"_s));
+    QCOMPARE(first.savedCVEs(), (QStringList{u"CVE-2025-0003"_s, u"CVE-2025-0002"_s, u"CVE-2025-0001"_s}));
+    QVERIFY(second.removeSavedCVE(u"CVE-2025-0001"_s));
+    QVERIFY(second.addSavedCVE(u"CVE-2025-0003"_s)); // already there: nothing moves
+    QCOMPARE(Preferences().savedCVEs(), (QStringList{u"CVE-2025-0003"_s, u"CVE-2025-0002"_s}));
+    QCOMPARE(second.savedCVEs(), Preferences().savedCVEs());
+}
+
+void TestStorage::unwritableConfigSaysSoAndKeepsTheFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder where the file should be") << u"folder"_s;
+    QTest::newRow("a file where the folder should be") << u"file"_s;
+    QTest::newRow("a read-only folder") << u"read-only"_s;
+}
+
+void TestStorage::unwritableConfigSaysSoAndKeepsTheFile()
+{
+    QFETCH(QString, kind);
+    const QString path = Preferences::defaultFilePath();
+    const QByteArray stored = "[General]\nsavedCVEs=CVE-2025-0001\nappearance=light\n";
+    QString kept = path;
+    if (kind == u"folder"_s) {
+        QVERIFY(QDir().mkpath(path + u"/inside"_s));
+        kept = path + u"/inside/file"_s;
+        writeFile(kept, stored);
+    } else if (kind == u"file"_s) {
+        QDir(m_environment->configHome()).removeRecursively();
+        kept = m_environment->configHome();
+        writeFile(kept, stored);
+    } else {
+        writeFile(path, stored);
+        QFile::setPermissions(m_environment->configHome(), QFile::ReadOwner | QFile::ExeOwner);
+        if (geteuid() == 0) {
+            QFile::setPermissions(m_environment->configHome(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("root writes into a read-only folder");
+        }
+    }
+
+    Preferences preferences;
+    const Preferences::Outcome saved = preferences.addSavedCVE(u"CVE-2025-0002"_s);
+    QCOMPARE(saved.problem, AtomicFile::Problem::notWritable);
+    QCOMPARE(preferences.setAppearance(Appearance::dark).problem, AtomicFile::Problem::notWritable);
+    QVERIFY(!preferences.savedCVEs().contains(u"CVE-2025-0002"_s));
+    QCOMPARE(contents(kept), stored);
+    QCOMPARE(AtomicFile::reason(saved.problem, u"vexlo.conf"_s), u"vexlo.conf can't be written"_s);
+    QFile::setPermissions(m_environment->configHome(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestStorage::outsideChangesAreTakenIn()
+{
+    Preferences running;
+    running.watch();
+    QSignalSpy changed(&running, &Preferences::changed);
+
+    // Another process saves, then a hand edit changes the appearance.
+    QVERIFY(Preferences().addSavedCVE(u"CVE-2025-0001"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(running.savedCVEs(), QStringList{u"CVE-2025-0001"_s}, 1000);
+    QVERIFY(changed.count() >= 1);
+    QByteArray file = contents(Preferences::defaultFilePath());
+    writeFile(Preferences::defaultFilePath(), file + "appearance=dark\n");
+    QTRY_COMPARE_WITH_TIMEOUT(running.appearance(), Appearance::dark, 1000);
+
+    // Its own writes are operations too: the other process's save stays. They are no news to it.
+    QTest::qWait(100);
+    const qsizetype announced = changed.count();
+    QVERIFY(running.addSavedCVE(u"CVE-2025-0002"_s));
+    QVERIFY(running.setAlerts({false, true, false}));
+    QCOMPARE(Preferences().savedCVEs(), (QStringList{u"CVE-2025-0002"_s, u"CVE-2025-0001"_s}));
+    QTest::qWait(200);
+    QCOMPARE(changed.count(), announced);
 }
 
 QTEST_GUILESS_MAIN(TestStorage)

@@ -59,6 +59,13 @@ private slots:
         QVERIFY(PulseChart::events(pulse).isEmpty());
         QCOMPARE(PulseChart::eventAccessibilityLabel(record(u"TVI-7"_s, std::nullopt)),
                  u"TVI-7, P0: Heap overflow. Detected before a CVE existed."_s);
+
+        // Only the markers the chart draws are read with it.
+        pulse = pulseWithTotals({1, 2, 3});
+        pulse.tviEvents = {record(u"a"_s, at(-59min)), record(u"c"_s, std::nullopt)};
+        QCOMPARE(PulseChart::accessibilityValue(pulse, english),
+                 u"Latest hour: 3 signals. Last 24 hours: 6 signals. a, P0: Heap overflow. Detected before a "
+                 u"CVE existed."_s);
     }
 
     void selected_data()

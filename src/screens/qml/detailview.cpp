@@ -114,10 +114,13 @@ CVEDetailView::Content CVEDetailView::read() const
     c.showsOffList = sections.offList;
     c.openTitle = CVEDetail::openOnTarvik().title;
     c.openSymbol = CVEDetail::openOnTarvik().symbol;
+    c.hasRecordPage = CVEDetail::hasRecordPage(id);
+    c.openUnavailable = CVEDetail::recordUnavailableDescription();
     c.copyTitle = CVEDetail::copyID().title;
     c.copySymbol = CVEDetail::copyID().symbol;
     c.saveTitle = CVEDetail::actionSave(saved).title;
     c.saveSymbol = CVEDetail::actionSave(saved).symbol;
+    c.saveAccessible = CVEDetail::actionSaveAccessibilityLabel(saved, m_cveID);
     c.toolbarSaveTitle = CVEDetail::toolbarSave(saved).title;
     c.toolbarSaveSymbol = CVEDetail::toolbarSave(saved).symbol;
     c.footer = CVEDetail::footerText();
@@ -162,17 +165,19 @@ CVEDetailView::Content CVEDetailView::read() const
         const auto coverage = CVEDetail::coverage(*cve->board, locale);
         for (qsizetype i = 0; i < coverage.shown.size(); ++i) {
             const Report& r = coverage.shown.at(i);
+            const std::optional<QUrl> link = ReportRow::link(r);
             c.reports.append(QVariant::fromValue(
                 ReportItem{ReportRow::title(r), ReportRow::symbol(r), ReportRow::meta(r, now).join(u' '),
-                           r.url.value_or(QUrl()), r.url.has_value(), ReportRow::accessibilityHint(r),
+                           link.value_or(QUrl()), link.has_value(), ReportRow::accessibilityHint(r),
                            ReportRow::accessibilityLabel(r, now),
                            i + 1 < coverage.shown.size() || coverage.dividerAfterLast}));
         }
         c.coverageTrailing = coverage.trailing;
         c.more = coverage.more.value_or(QString());
         for (const QString& domain : cve->board->domains)
-            c.domains.append(QVariant::fromValue(
-                PublisherItem{domain, Links::logo(domain).value_or(QUrl()), PublisherLogo::initial(domain)}));
+            c.domains.append(QVariant::fromValue(PublisherItem{PublisherLogo::text(domain),
+                                                               Links::logo(domain).value_or(QUrl()),
+                                                               PublisherLogo::initial(domain)}));
     }
     return c;
 }

@@ -27,10 +27,14 @@ class CVEDetailView : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool showsOffList READ showsOffList NOTIFY changed)
     Q_PROPERTY(QString openTitle READ openTitle NOTIFY changed)
     Q_PROPERTY(QString openSymbol READ openSymbol NOTIFY changed)
+    // Without a record page the open button and Copy Link are off; the description says why.
+    Q_PROPERTY(bool hasRecordPage READ hasRecordPage NOTIFY changed)
+    Q_PROPERTY(QString openUnavailable READ openUnavailable NOTIFY changed)
     Q_PROPERTY(QString copyTitle READ copyTitle NOTIFY changed)
     Q_PROPERTY(QString copySymbol READ copySymbol NOTIFY changed)
     Q_PROPERTY(QString saveTitle READ saveTitle NOTIFY changed)
     Q_PROPERTY(QString saveSymbol READ saveSymbol NOTIFY changed)
+    Q_PROPERTY(QString saveAccessible READ saveAccessible NOTIFY changed)
     Q_PROPERTY(QString toolbarSaveTitle READ toolbarSaveTitle NOTIFY changed)
     Q_PROPERTY(QString toolbarSaveSymbol READ toolbarSaveSymbol NOTIFY changed)
     Q_PROPERTY(QString footer READ footer NOTIFY changed)
@@ -80,10 +84,13 @@ public:
     bool showsOffList() const { return m_content.showsOffList; }
     QString openTitle() const { return m_content.openTitle; }
     QString openSymbol() const { return m_content.openSymbol; }
+    bool hasRecordPage() const { return m_content.hasRecordPage; }
+    QString openUnavailable() const { return m_content.openUnavailable; }
     QString copyTitle() const { return m_content.copyTitle; }
     QString copySymbol() const { return m_content.copySymbol; }
     QString saveTitle() const { return m_content.saveTitle; }
     QString saveSymbol() const { return m_content.saveSymbol; }
+    QString saveAccessible() const { return m_content.saveAccessible; }
     QString toolbarSaveTitle() const { return m_content.toolbarSaveTitle; }
     QString toolbarSaveSymbol() const { return m_content.toolbarSaveSymbol; }
     QString footer() const { return m_content.footer; }
@@ -136,10 +143,13 @@ private:
         bool showsOffList = false;
         QString openTitle;
         QString openSymbol;
+        bool hasRecordPage = false;
+        QString openUnavailable;
         QString copyTitle;
         QString copySymbol;
         QString saveTitle;
         QString saveSymbol;
+        QString saveAccessible;
         QString toolbarSaveTitle;
         QString toolbarSaveSymbol;
         QString footer;

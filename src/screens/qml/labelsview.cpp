@@ -54,6 +54,14 @@ QString LabelsView::savedAccessible()
 {
     return CVERow::savedAccessibilityLabel();
 }
+QString LabelsView::listAccessible()
+{
+    return TodayList::listAccessibilityLabel();
+}
+QString LabelsView::pageScrollAccessible()
+{
+    return CVEDetail::scrollAccessibilityLabel();
+}
 QString LabelsView::savedOffListSymbol()
 {
     return SavedOffListRow::symbol();

@@ -22,6 +22,8 @@ class LabelsView : public QObject
     Q_PROPERTY(QString savedSymbol READ savedSymbol CONSTANT)
     Q_PROPERTY(QString savedAccessible READ savedAccessible CONSTANT)
     Q_PROPERTY(QString savedOffListSymbol READ savedOffListSymbol CONSTANT)
+    Q_PROPERTY(QString listAccessible READ listAccessible CONSTANT)
+    Q_PROPERTY(QString pageScrollAccessible READ pageScrollAccessible CONSTANT)
     Q_PROPERTY(ToolbarButtonItem refreshButton READ refreshButton CONSTANT)
     Q_PROPERTY(ToolbarButtonItem mapButton READ mapButton CONSTANT)
     Q_PROPERTY(ToolbarButtonItem settingsButton READ settingsButton CONSTANT)
@@ -52,6 +54,9 @@ public:
     static QString savedSymbol();
     static QString savedAccessible();
     static QString savedOffListSymbol();
+    // What the today list and the page's scroll bar are called when read out.
+    static QString listAccessible();
+    static QString pageScrollAccessible();
     static ToolbarButtonItem refreshButton();
     static ToolbarButtonItem mapButton();
     static ToolbarButtonItem settingsButton();

@@ -117,16 +117,22 @@ void WindowView::copyShareText(const QString& id)
     if (id.isEmpty())
         return;
     const auto cve = m_context.model.cve(id);
-    QGuiApplication::clipboard()->setText(CVEDetail::sharedText(cve, id, Links::tarvik(id)));
-    m_context.model.toast(CVEMenu::copiedToast(CVEDetail::shareText(cve, id)));
+    const std::optional<QUrl> url = Links::tarvik(id);
+    QGuiApplication::clipboard()->setText(CVEDetail::sharedText(cve, id, url));
+    m_context.model.toast(CVEDetail::sharedToast(id, url.has_value()));
 }
 
 void WindowView::copyLink(const QString& id)
 {
     if (const auto url = Links::tarvik(id)) {
-        QGuiApplication::clipboard()->setText(url->toString());
-        m_context.model.toast(CVEMenu::copiedToast(url->toString()));
+        QGuiApplication::clipboard()->setText(CVEDetail::linkText(*url));
+        m_context.model.toast(CVEMenu::copiedToast(CVEDetail::linkText(*url)));
     }
+}
+
+bool WindowView::hasRecordPage(const QString& id) const
+{
+    return CVEDetail::hasRecordPage(id);
 }
 
 void WindowView::openOnTarvik(const QString& id)
@@ -137,7 +143,7 @@ void WindowView::openOnTarvik(const QString& id)
 
 void WindowView::openURL(const QUrl& url)
 {
-    if (url.isValid() && !url.isEmpty())
+    if (Links::isOpenable(url))
         m_context.opener.open(url);
 }
 

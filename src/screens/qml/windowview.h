@@ -42,6 +42,8 @@ public:
     Q_INVOKABLE void copyShareText(const QString& id);
     Q_INVOKABLE void copyLink(const QString& id);
     Q_INVOKABLE void openOnTarvik(const QString& id);
+    // Whether the record's address can be formed: without it, opening and copying the link are off.
+    Q_INVOKABLE bool hasRecordPage(const QString& id) const;
     Q_INVOKABLE void openURL(const QUrl& url);
     Q_INVOKABLE void refresh();
     // The today list's toolbar button: the sheet on a compact width, the detail column otherwise.

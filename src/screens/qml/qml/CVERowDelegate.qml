@@ -39,6 +39,10 @@ SwipeDelegate {
     Accessible.name: accessibleName
     Accessible.description: accessibleValue
     Accessible.selected: selected
+    // The list is the Tab stop; the current row is what a reader is on, and its action opens
+    // the page as Return does. Its labels are read in its name and description, not again.
+    Accessible.focusable: true
+    Accessible.onPressAction: (ApplicationWindow.window as Main).openPage(cveID, false)
     onClicked: App.selectedID = cveID
 
     background: Rectangle {
@@ -65,9 +69,13 @@ SwipeDelegate {
     }
     swipe.onCompleted: { App.toggleSaved(row.cveID); swipe.close() }
 
-    TapHandler {
+    // The control reads a press of any button as its own click, which would select the row: a
+    // right press is taken above it, so the menu acts on the row and the selection stays.
+    MouseArea {
+        anchors.fill: parent
+        z: 1
         acceptedButtons: Qt.RightButton
-        onTapped: row.contextMenu().popup()
+        onClicked: (mouse) => row.contextMenu().popup(row, mouse.x, mouse.y)
     }
     // Made on the first request: a menu in every row would cost each row at start several items.
     property Menu menu: null
@@ -116,13 +124,14 @@ SwipeDelegate {
             }
             RowLayout {
                 spacing: 8
-                SeverityTag { text: row.severityText; tint: row.severityColor; accessibleName: row.severityAccessible }
-                KEVTag { visible: row.inKEV }
+                SeverityTag { text: row.severityText; tint: row.severityColor; accessibleName: row.severityAccessible; Accessible.ignored: true }
+                KEVTag { visible: row.inKEV; Accessible.ignored: true }
                 MomentumTag {
                     visible: row.hasMomentum
                     text: row.momentumText || ""
                     color: row.momentumColor || Brand.quiet
                     accessibleName: row.momentumAccessible || ""
+                    Accessible.ignored: true
                 }
             }
         }

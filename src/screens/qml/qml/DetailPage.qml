@@ -10,6 +10,7 @@ Rectangle {
     readonly property CVEDetail d: CVEDetail { cveID: page.cveID }
     color: Brand.canvas
     objectName: "detailPage"
+    function focusHeading() { identifier.forceActiveFocus() }
 
     ColumnLayout {
         anchors.fill: parent
@@ -27,6 +28,8 @@ Rectangle {
                 text: page.d.toolbarSaveTitle
                 font: Brand.ui(13)
                 Accessible.name: text
+                // Qt 6.4 lists a Press action for buttons but does nothing with it.
+                function accessiblePressAction() { clicked() }
                 onClicked: App.toggleSaved(page.cveID)
                 contentItem: Row {
                     spacing: 5
@@ -41,6 +44,7 @@ Rectangle {
                 text: Labels.shareTitle
                 font: Brand.ui(13)
                 Accessible.name: text
+                function accessiblePressAction() { clicked() }
                 onClicked: shareMenu.popup(shareButton, 0, shareButton.height)
                 contentItem: Row {
                     spacing: 5
@@ -50,7 +54,7 @@ Rectangle {
                 Menu {
                     id: shareMenu
                     MenuItem { text: Labels.copyShareText; onTriggered: App.copyShareText(page.cveID) }
-                    MenuItem { text: Labels.copyLink; onTriggered: App.copyLink(page.cveID) }
+                    MenuItem { objectName: "shareCopyLink"; text: Labels.copyLink; enabled: page.d.hasRecordPage; onTriggered: App.copyLink(page.cveID) }
                 }
             }
         }
@@ -63,7 +67,7 @@ Rectangle {
             Layout.fillHeight: true
             contentHeight: content.implicitHeight + 32
             clip: true
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn; Accessible.name: Labels.pageScrollAccessible }
             Column {
                 id: content
                 width: Math.min(760, flick.width - 32)
@@ -77,13 +81,19 @@ Rectangle {
                     spacing: 10
                     RowLayout {
                         spacing: 8
-                        Text { textFormat: Text.PlainText; visible: page.d.exists; text: page.d.rankText; font: Brand.mono(12, 2); color: Brand.cyan }
-                        Text { textFormat: Text.PlainText; visible: page.d.hotTopic; text: page.d.hotTopicText; font: Brand.mono(12, 2); color: Brand.alert }
+                        ReadableText { textFormat: Text.PlainText; visible: page.d.exists; text: page.d.rankText; font: Brand.mono(12, 2); color: Brand.cyan }
+                        ReadableText { textFormat: Text.PlainText; visible: page.d.hotTopic; text: page.d.hotTopicText; font: Brand.mono(12, 2); color: Brand.alert }
                         Item { Layout.fillWidth: true }
-                        Text { textFormat: Text.PlainText; visible: page.d.lastSeen; text: page.d.lastSeen; font: Brand.mono(11); color: Brand.quiet }
+                        ReadableText { textFormat: Text.PlainText; visible: page.d.lastSeen; text: page.d.lastSeen; font: Brand.mono(11); color: Brand.quiet }
                     }
+                    // The page's heading: where the focus goes when the page opens.
                     TextEdit {
+                        id: identifier
                         objectName: "detailIdentifier"
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                        Accessible.focusable: true
                         Layout.fillWidth: true
                         text: page.cveID
                         readOnly: true
@@ -92,7 +102,7 @@ Rectangle {
                         color: Brand.ink
                         selectionColor: Brand.link
                     }
-                    Text {
+                    ReadableText {
                         textFormat: Text.PlainText
                         visible: page.d.showsTitle
                         Layout.fillWidth: true
@@ -115,7 +125,10 @@ Rectangle {
                     width: parent.width
                     spacing: 10
                     InkButton {
+                        objectName: "actionOpen"
                         Layout.fillWidth: true
+                        enabled: page.d.hasRecordPage
+                        Accessible.description: enabled ? "" : page.d.openUnavailable
                         text: page.d.openTitle
                         symbol: page.d.openSymbol
                         onClicked: App.openOnTarvik(page.cveID)
@@ -131,6 +144,12 @@ Rectangle {
                             text: page.d.saveTitle
                             symbol: page.d.saveSymbol
                             onClicked: App.toggleSaved(page.cveID)
+                            // A toggle with its state; the control would reset both at start.
+                            Component.onCompleted: {
+                                Accessible.name = Qt.binding(() => page.d.saveAccessible)
+                                Accessible.checkable = true
+                                Accessible.checked = Qt.binding(() => page.d.saved)
+                            }
                         }
                         OutlineButton {
                             objectName: "copyID"
@@ -163,6 +182,7 @@ Rectangle {
                                     spacing: 1
                                     Accessible.role: Accessible.StaticText
                                     Accessible.name: figure.modelData.accessibleName
+                                    Accessible.focusable: false
                                     Text { textFormat: Text.PlainText; text: figure.modelData.value; font: Brand.mono(22, 2); color: Brand.ink }
                                     Text { textFormat: Text.PlainText; text: figure.modelData.caption; font: Brand.ui(11); color: Brand.quiet; wrapMode: Text.Wrap; width: Math.min(implicitWidth, 140) }
                                 }
@@ -179,7 +199,7 @@ Rectangle {
                             Accessible.name: Labels.hourlyAccessible
                             Accessible.description: page.d.hourlyAccessibleValue
                         }
-                        Text {
+                        ReadableText {
                             textFormat: Text.PlainText
                             objectName: "momentumSentence"
                             Layout.fillWidth: true
@@ -222,7 +242,7 @@ Rectangle {
                             model: page.d.reports
                             ReportRowView { Layout.fillWidth: true }
                         }
-                        Text {
+                        ReadableText {
                             textFormat: Text.PlainText
                             visible: page.d.more
                             Layout.topMargin: 8
@@ -268,9 +288,9 @@ Rectangle {
                         Row {
                             spacing: 6
                             Glyph { symbol: page.d.offListSymbol; font: Brand.ui(15, 2); color: Brand.ink }
-                            Text { textFormat: Text.PlainText; text: page.d.offListTitle; font: Brand.ui(15, 2); color: Brand.ink }
+                            ReadableText { textFormat: Text.PlainText; Accessible.role: Accessible.Heading; text: page.d.offListTitle; font: Brand.ui(15, 2); color: Brand.ink }
                         }
-                        Text {
+                        ReadableText {
                             textFormat: Text.PlainText
                             objectName: "offListText"
                             Layout.fillWidth: true
@@ -282,7 +302,7 @@ Rectangle {
                     }
                 }
 
-                Text {
+                ReadableText {
                     textFormat: Text.PlainText
                     width: parent.width
                     topPadding: 4

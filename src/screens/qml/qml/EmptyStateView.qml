@@ -22,7 +22,7 @@ Item {
             font: Brand.ui(34)
             color: Brand.quiet
         }
-        Text {
+        ReadableText {
             textFormat: Text.PlainText
             objectName: "emptyTitle"
             width: parent.width
@@ -33,7 +33,7 @@ Item {
             color: Brand.ink
             wrapMode: Text.Wrap
         }
-        Text {
+        ReadableText {
             textFormat: Text.PlainText
             objectName: "emptyDescription"
             width: parent.width

@@ -21,6 +21,7 @@ GridLayout {
             color: modelData.alert ? Qt.rgba(Brand.alert.r, Brand.alert.g, Brand.alert.b, 0.08) : Brand.canvas
             Accessible.role: Accessible.StaticText
             Accessible.name: modelData.accessibleName
+            Accessible.focusable: false
             Column {
                 id: col
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }

@@ -2,7 +2,8 @@ import QtQuick
 import Vexlo
 import QtQuick.Controls.Basic
 
-// A segmented control: one button per choice, the current one filled.
+// A segmented control: one button per choice, the current one filled. It is one Tab stop, the
+// current segment; Left and Right choose the neighbour, as in a row of tabs.
 Rectangle {
     id: bar
     property var titles: []
@@ -15,13 +16,27 @@ Rectangle {
     border.color: Brand.line
     Accessible.role: Accessible.PageTabList
     Accessible.name: accessibleName
+    function choose(index) {
+        if (index < 0 || index >= titles.length)
+            return
+        chosen(index)
+        // After the list behind has taken in the new filter, which moves its own focus.
+        Qt.callLater(() => {
+            const segment = segments.itemAt(index)
+            if (segment)
+                segment.forceActiveFocus()
+        })
+    }
     Row {
         anchors.fill: parent
         anchors.margins: 2
         Repeater {
+            id: segments
             model: bar.titles
+            // A tab button, so it reads as a page tab with its checked state (Qt 6.4 ignores a
+            // role asked of a plain button).
             // qmllint disable unqualified
-            Button {
+            TabButton {
                 id: seg
                 required property int index
                 required property string modelData
@@ -30,10 +45,13 @@ Rectangle {
                 text: modelData
                 checkable: true
                 checked: bar.current === index
+                activeFocusOnTab: checked
                 onClicked: bar.chosen(index)
-                // qmllint enable unqualified
-                Accessible.role: Accessible.PageTab
+                Keys.onLeftPressed: bar.choose(index - 1)
+                Keys.onRightPressed: bar.choose(index + 1)
                 Accessible.name: modelData
+                Accessible.onPressAction: bar.chosen(seg.index)
+                // qmllint enable unqualified
                 font: Brand.ui(12, checked ? 2 : 0)
                 contentItem: Text {
                     textFormat: Text.PlainText
@@ -44,7 +62,8 @@ Rectangle {
                 background: Rectangle {
                     radius: 6
                     color: seg.checked ? Brand.card : "transparent"
-                    border.color: seg.checked ? Brand.rule : (seg.visualFocus ? Brand.link : "transparent")
+                    border.width: seg.visualFocus ? 2 : 1
+                    border.color: seg.visualFocus ? Brand.link : (seg.checked ? Brand.rule : "transparent")
                 }
             }
         }

@@ -9,8 +9,10 @@ Button {
     implicitHeight: 50
     font: Brand.ui(15, 2)
     Accessible.name: text
+    // Qt 6.4 lists a Press action for buttons but does nothing with it.
+    function accessiblePressAction() { clicked() }
     scale: down ? 0.985 : 1
-    opacity: down ? 0.8 : 1
+    opacity: !enabled ? 0.4 : (down ? 0.8 : 1)
     Behavior on scale { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
     Behavior on opacity { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
     // The label is centred inside a content item of fixed implicit size: padding that followed

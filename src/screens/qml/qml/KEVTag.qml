@@ -9,6 +9,9 @@ Rectangle {
     color: Brand.alert
     Accessible.role: Accessible.StaticText
     Accessible.name: Labels.kevAccessible
+    Accessible.focusable: false
+    // Hidden, it says nothing.
+    Accessible.ignored: !visible
     Text {
         textFormat: Text.PlainText
         id: kev

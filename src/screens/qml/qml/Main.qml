@@ -18,13 +18,35 @@ ApplicationWindow {
     palette.highlight: Brand.link
     palette.window: Brand.paper
     palette.base: Brand.card
-    palette.text: Brand.ink
-    palette.windowText: Brand.ink
-    palette.buttonText: Brand.ink
     palette.button: Brand.card
     palette.light: Brand.line
     palette.mid: Brand.rule
     palette.dark: Brand.quiet
+    // Text per state: one colour for all of them would show a disabled item, such as a menu
+    // entry that cannot act, as enabled (and a blanket colour may land after the disabled one).
+    palette.active.text: Brand.ink
+    palette.inactive.text: Brand.ink
+    palette.disabled.text: Brand.quiet
+    palette.active.windowText: Brand.ink
+    palette.inactive.windowText: Brand.ink
+    palette.disabled.windowText: Brand.quiet
+    palette.active.buttonText: Brand.ink
+    palette.inactive.buttonText: Brand.ink
+    palette.disabled.buttonText: Brand.quiet
+
+    // A page opened from the keyboard or by a reader's action takes the focus to its heading, so
+    // what opened is read out; a selection made anywhere else leaves the focus where it is.
+    function openPage(id, viaModel) {
+        if (viaModel)
+            App.select(id)
+        else
+            App.selectedID = id
+        const page = detail.item as DetailPage
+        if (App.selectedID === id && page)
+            page.focusHeading()
+    }
+    // Where the focus was when a sheet opened; it goes back there when the sheet closes.
+    property Item focusBeforeSheet: null
 
     // Below this width the window would show one column; the minimum size keeps it regular.
     onWidthChanged: App.compact = width < 700
@@ -40,7 +62,7 @@ ApplicationWindow {
     Action { id: nextAction; text: Menus.cve[0].title; shortcut: Menus.cve[0].shortcut; onTriggered: Menus.move(1) }
     Action { id: previousAction; text: Menus.cve[1].title; shortcut: Menus.cve[1].shortcut; onTriggered: Menus.move(-1) }
     Action { id: saveAction; objectName: "saveAction"; text: Menus.cve[3].title; shortcut: Menus.cve[3].shortcut; enabled: Menus.cve[3].enabled; onTriggered: Menus.toggleSaved() }
-    Action { id: openAction; text: Menus.cve[4].title; shortcut: Menus.cve[4].shortcut; enabled: Menus.cve[4].enabled; onTriggered: Menus.openOnTarvik() }
+    Action { id: openAction; objectName: "openAction"; text: Menus.cve[4].title; shortcut: Menus.cve[4].shortcut; enabled: Menus.cve[4].enabled; onTriggered: Menus.openOnTarvik() }
     Action { id: copyAction; objectName: "copyAction"; text: Menus.cve[5].title; shortcut: Menus.cve[5].shortcut; enabled: Menus.cve[5].enabled; onTriggered: Menus.copyID() }
     Action { id: quitAction; text: Menus.quit.title; shortcut: Menus.quit.shortcut; onTriggered: Qt.quit() }
 
@@ -107,6 +129,8 @@ ApplicationWindow {
 
     SettingsSheet {
         visible: App.settingsPresented
+        onAboutToShow: window.focusBeforeSheet = window.activeFocusItem
+        onClosed: if (window.focusBeforeSheet) window.focusBeforeSheet.forceActiveFocus()
     }
 
     Popup {
@@ -121,7 +145,10 @@ ApplicationWindow {
         contentItem: Loader { active: App.compactMap; sourceComponent: PulseMapScreen { inSheet: true } }
     }
 
-    UpdateAlert {}
+    UpdateAlert {
+        onAboutToShow: window.focusBeforeSheet = window.activeFocusItem
+        onClosed: if (window.focusBeforeSheet) window.focusBeforeSheet.forceActiveFocus()
+    }
 
     ToastBubble {
         objectName: "toast"

@@ -8,4 +8,6 @@ Text {
     font: Brand.mono(11, 1)
     Accessible.role: Accessible.StaticText
     Accessible.name: accessibleName
+    Accessible.focusable: false
+    Accessible.ignored: !visible
 }

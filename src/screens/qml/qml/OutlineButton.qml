@@ -9,6 +9,8 @@ Button {
     implicitHeight: 44
     font: Brand.ui(14, 2)
     Accessible.name: text
+    // Qt 6.4 lists a Press action for buttons but does nothing with it.
+    function accessiblePressAction() { clicked() }
     opacity: down ? 0.7 : 1
     // Centred inside a content item of fixed implicit size, so the layout's width never feeds back.
     // qmllint disable deferred-property-id

@@ -5,6 +5,7 @@ import Vexlo
 Rectangle {
     id: chip
     required property var modelData
+    objectName: "publisherChip"
     implicitWidth: row.implicitWidth + 20
     implicitHeight: row.implicitHeight + 12
     radius: height / 2
@@ -12,6 +13,7 @@ Rectangle {
     border.color: Brand.line
     Accessible.role: Accessible.StaticText
     Accessible.name: modelData.domain
+    Accessible.focusable: false
     Row {
         id: row
         anchors.centerIn: parent

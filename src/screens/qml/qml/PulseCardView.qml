@@ -19,6 +19,7 @@ CardFrame {
                 spacing: 1
                 Accessible.role: Accessible.StaticText
                 Accessible.name: PulseCard.totalAccessible
+                Accessible.focusable: false
                 Text { textFormat: Text.PlainText; text: PulseCard.totalText; font: Brand.mono(20, 2); color: Brand.ink; Accessible.ignored: true }
                 Text { textFormat: Text.PlainText; text: PulseCard.totalLabel; font: Brand.ui(11); color: Brand.quiet; Accessible.ignored: true }
             }
@@ -26,6 +27,7 @@ CardFrame {
                 spacing: 1
                 Accessible.role: Accessible.StaticText
                 Accessible.name: PulseCard.recentAccessible
+                Accessible.focusable: false
                 Text { textFormat: Text.PlainText; text: PulseCard.recentText; font: Brand.mono(20, 2); color: Brand.ink; Accessible.ignored: true }
                 Text { textFormat: Text.PlainText; text: PulseCard.recentLabel; font: Brand.ui(11); color: Brand.quiet; Accessible.ignored: true }
             }
@@ -44,7 +46,7 @@ CardFrame {
                 Accessible.description: PulseCard.accessibleValue
             }
         }
-        Text {
+        ReadableText {
             textFormat: Text.PlainText
             visible: PulseCard.body === PulseCard.Chart
             text: PulseCard.caption
@@ -64,7 +66,7 @@ CardFrame {
             spacing: 6
             Layout.fillWidth: true
             Glyph { symbol: PulseCard.problemSymbol; font: Brand.ui(12); color: Brand.soft }
-            Text {
+            ReadableText {
                 textFormat: Text.PlainText
                 text: PulseCard.problem
                 font: Brand.ui(12)

@@ -23,15 +23,16 @@ Rectangle {
         spacing: 12
         RowLayout {
             Layout.fillWidth: true
-            Text { textFormat: Text.PlainText; text: MapScreen.title; font: Brand.ui(15, 2); color: Brand.ink; Layout.fillWidth: true }
+            ReadableText { textFormat: Text.PlainText; text: MapScreen.title; font: Brand.ui(15, 2); color: Brand.ink; Layout.fillWidth: true; Accessible.role: Accessible.Heading }
             Button {
                 visible: screen.inSheet
                 text: MapScreen.done
                 onClicked: MapScreen.dismiss()
+                function accessiblePressAction() { clicked() }
             }
         }
         SectionHeading { Layout.fillWidth: true; text: MapScreen.heading; trailing: MapScreen.status }
-        Text {
+        ReadableText {
             textFormat: Text.PlainText
             Layout.fillWidth: true
             text: MapScreen.explanation
@@ -39,15 +40,40 @@ Rectangle {
             color: Brand.soft
             wrapMode: Text.Wrap
         }
-        Item {
+        // One Tab stop: the arrows walk the tiles in list order, Return or Space opens one.
+        FocusScope {
             id: mapArea
             objectName: "mapArea"
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: !tiles.empty
+            activeFocusOnTab: true
+            property int current: 0
+            function step(by: int) {
+                if (tileViews.count === 0)
+                    return
+                current = Math.max(0, Math.min(tileViews.count - 1, current + by))
+                const tile = tileViews.itemAt(current)
+                if (tile)
+                    tile.forceActiveFocus()
+            }
+            onActiveFocusChanged: if (activeFocus) step(0)
             Repeater {
+                id: tileViews
                 model: tiles
-                PulseTileView { moving: tiles.moving } // qmllint disable unqualified
+                // qmllint disable unqualified
+                PulseTileView {
+                    moving: tiles.moving
+                    focus: index === mapArea.current
+                    Keys.onLeftPressed: mapArea.step(-1)
+                    Keys.onUpPressed: mapArea.step(-1)
+                    Keys.onRightPressed: mapArea.step(1)
+                    Keys.onDownPressed: mapArea.step(1)
+                    Keys.onReturnPressed: (ApplicationWindow.window as Main).openPage(cveID, true)
+                    Keys.onEnterPressed: (ApplicationWindow.window as Main).openPage(cveID, true)
+                    Keys.onSpacePressed: (ApplicationWindow.window as Main).openPage(cveID, true)
+                }
+                // qmllint enable unqualified
             }
         }
         EmptyStateView {
@@ -63,6 +89,7 @@ Rectangle {
             spacing: 10
             Accessible.role: Accessible.StaticText
             Accessible.name: MapScreen.legendAccessible
+            Accessible.focusable: false
             Repeater {
                 model: MapScreen.legend
                 Row {

@@ -1,5 +1,6 @@
 import QtQuick
 import Vexlo
+import QtQuick.Controls
 import QtQuick.Layouts
 
 // PulseTile: one CVE on the map; its frame springs to the new layout when the list changes.
@@ -30,6 +31,7 @@ Rectangle {
     property bool moving: false
     readonly property bool animates: moving && Window.window !== null && Window.window.visibility !== Window.Hidden
                                      && Window.window.visibility !== Window.Minimized
+    required property int index
     objectName: "tile_" + cveID
     x: tileX; y: tileY; width: tileWidth; height: tileHeight
     Behavior on x { enabled: tile.animates; SpringAnimation { spring: 5; damping: 1; epsilon: 0.25 } }
@@ -40,10 +42,22 @@ Rectangle {
     color: fill
     border.width: showsKEVBorder ? 1.5 : 0
     border.color: Brand.alert
+    // The keyboard's place on the map, outside the tile so the exploited border stays.
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -2
+        radius: 6
+        color: "transparent"
+        border.width: 2
+        border.color: Brand.link
+        visible: tile.activeFocus
+    }
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
     Accessible.description: accessibleValue
-    Accessible.onPressAction: App.select(cveID)
+    // A function, not the attached handler: the button role lists Press already, and the
+    // handler would list it a second time.
+    function accessiblePressAction() { (ApplicationWindow.window as Main).openPage(cveID, true) }
     TapHandler { onTapped: App.select(tile.cveID) }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 

@@ -7,10 +7,15 @@ import QtQuick.Layouts
 ItemDelegate {
     id: row
     required property var modelData
+    objectName: "reportRow"
     padding: 0
     enabled: modelData.hasURL
     hoverEnabled: modelData.hasURL
     onClicked: App.openURL(modelData.url)
+    focusPolicy: modelData.hasURL ? Qt.StrongFocus : Qt.NoFocus
+    Accessible.focusable: modelData.hasURL
+    Accessible.onPressAction: if (modelData.hasURL) App.openURL(modelData.url)
+    Keys.onReturnPressed: App.openURL(modelData.url)
     Accessible.role: modelData.hasURL ? Accessible.Button : Accessible.StaticText
     Accessible.name: modelData.accessibleName
     Accessible.description: modelData.hint

@@ -14,6 +14,10 @@ SwipeDelegate {
     onClicked: App.selectedID = modelData
     Accessible.role: Accessible.ListItem
     Accessible.name: Labels.savedOffListAccessible(modelData)
+    Accessible.focusable: true
+    Accessible.onPressAction: (ApplicationWindow.window as Main).openPage(modelData, false)
+    focusPolicy: Qt.StrongFocus
+    Keys.onReturnPressed: (ApplicationWindow.window as Main).openPage(modelData, false)
     background: Rectangle {
         color: row.selected ? Qt.rgba(Brand.link.r, Brand.link.g, Brand.link.b, Brand.dark ? 0.22 : 0.12) : Brand.paper
         Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16 } height: 1; color: Brand.line }

@@ -19,14 +19,15 @@ Popup {
     onClosed: App.settingsPresented = false
     background: Rectangle { radius: 14; color: Brand.canvas; border.color: Brand.line }
 
-    component Header: Text {
+    component Header: ReadableText {
+        Accessible.role: Accessible.Heading
         textFormat: Text.PlainText
         font: Brand.ui(11, 2)
         color: Brand.quiet
         Layout.topMargin: 14
         Layout.leftMargin: 4
     }
-    component Note: Text {
+    component Note: ReadableText {
         textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.leftMargin: 4
@@ -50,6 +51,9 @@ Popup {
         Layout.rightMargin: 8
         font: Brand.ui(13)
         Accessible.name: text
+        // Qt 6.4's own Toggle flips the switch without telling anyone; this one is a click.
+        function accessibleToggleAction() { toggle(); toggled() }
+        function accessiblePressAction() { toggle(); toggled() }
         // qmllint disable deferred-property-id
     contentItem: Text { textFormat: Text.PlainText; text: sw.text; font: sw.font; color: Brand.ink; verticalAlignment: Text.AlignVCenter; rightPadding: sw.indicator.width + 8 }
         indicator: Rectangle {
@@ -67,6 +71,11 @@ Popup {
         Layout.fillWidth: true
         Accessible.role: Accessible.Link
         Accessible.name: row.title
+        // A delegate takes no focus of its own; these rows are links and must be reachable.
+        focusPolicy: Qt.StrongFocus
+        Accessible.focusable: true
+        Accessible.onPressAction: clicked()
+        Keys.onReturnPressed: clicked()
         onClicked: row.external ? App.openURL(row.url) : SettingsScreen.openWebRow(row.url)
         background: Rectangle { color: link.hovered ? Qt.rgba(Brand.ink.r, Brand.ink.g, Brand.ink.b, 0.04) : "transparent"; radius: 10; border.width: link.visualFocus ? 2 : 0; border.color: Brand.link }
         contentItem: RowLayout {
@@ -79,13 +88,15 @@ Popup {
     // Built when shown: a start pays nothing for a sheet it may never open.
     contentItem: Loader {
         active: sheet.visible
+        // The sheet is read as a dialog named by its title.
+        Component.onCompleted: parent.Accessible.name = Qt.binding(() => SettingsScreen.title)
         sourceComponent: ColumnLayout {
             spacing: 0
             RowLayout {
                 Layout.fillWidth: true
                 Layout.margins: 12
                 Item { Layout.preferredWidth: done.width }
-                Text { textFormat: Text.PlainText; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: SettingsScreen.title; font: Brand.ui(15, 2); color: Brand.ink }
+                ReadableText { textFormat: Text.PlainText; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: SettingsScreen.title; font: Brand.ui(15, 2); color: Brand.ink; Accessible.role: Accessible.Heading }
                 Button {
                     id: done
                     objectName: "settingsDone"
@@ -93,6 +104,7 @@ Popup {
                     flat: true
                     font: Brand.ui(14, 2)
                     onClicked: App.settingsPresented = false
+                    function accessiblePressAction() { clicked() }
                     contentItem: Text { textFormat: Text.PlainText; text: done.text; font: done.font; color: Brand.link }
                     background: Item {}
                 }
@@ -103,7 +115,7 @@ Popup {
                 Layout.fillHeight: true
                 contentHeight: form.implicitHeight + 24
                 clip: true
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ScrollBar { Accessible.name: SettingsScreen.title }
                 ColumnLayout {
                     id: form
                     x: 16
@@ -123,6 +135,7 @@ Popup {
                             text: SettingsScreen.permissionButton
                             flat: true
                             onClicked: SettingsScreen.pressPermissionButton()
+                            function accessiblePressAction() { clicked() }
                             contentItem: Text { textFormat: Text.PlainText; text: permission.text; font: Brand.ui(13); color: Brand.link }
                             background: Item {}
                         }
@@ -134,7 +147,7 @@ Popup {
                         RowLayout {
                             Layout.fillWidth: true
                             Layout.margins: 10
-                            Text { textFormat: Text.PlainText; text: SettingsScreen.themeLabel; font: Brand.ui(13); color: Brand.ink }
+                            ReadableText { textFormat: Text.PlainText; text: SettingsScreen.themeLabel; font: Brand.ui(13); color: Brand.ink }
                             Item { Layout.fillWidth: true }
                             FilterBar {
                                 objectName: "themePicker"
@@ -156,13 +169,13 @@ Popup {
                     Group {
                         RowLayout {
                             Layout.fillWidth: true; Layout.margins: 12
-                            Text { textFormat: Text.PlainText; text: SettingsScreen.dataLabel; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
-                            Text { textFormat: Text.PlainText; text: SettingsScreen.dataValue; font: Brand.ui(13); color: Brand.quiet }
+                            ReadableText { textFormat: Text.PlainText; text: SettingsScreen.dataLabel; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
+                            ReadableText { textFormat: Text.PlainText; text: SettingsScreen.dataValue; font: Brand.ui(13); color: Brand.quiet }
                         }
                         RowLayout {
                             Layout.fillWidth: true; Layout.margins: 12
-                            Text { textFormat: Text.PlainText; text: SettingsScreen.versionLabel; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
-                            Text { textFormat: Text.PlainText; objectName: "versionText"; text: SettingsScreen.versionText; font: Brand.ui(13); color: Brand.quiet }
+                            ReadableText { textFormat: Text.PlainText; text: SettingsScreen.versionLabel; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
+                            ReadableText { textFormat: Text.PlainText; objectName: "versionText"; text: SettingsScreen.versionText; font: Brand.ui(13); color: Brand.quiet }
                         }
                         Repeater { model: SettingsScreen.aboutRows; LinkRow { required property var modelData; row: modelData } }
                     }

@@ -10,6 +10,7 @@ Row {
     spacing: 4
     Accessible.role: Accessible.StaticText
     Accessible.name: accessibleName
+    Accessible.focusable: false
     Rectangle {
         width: 6; height: 6; radius: 3
         color: parent.tint

@@ -10,6 +10,10 @@ ItemDelegate {
     required property int index
     padding: 0
     onClicked: Today.openRecord(index)
+    // A delegate takes no focus of its own; this one is a link out and must be reachable.
+    focusPolicy: Qt.StrongFocus
+    Accessible.onPressAction: Today.openRecord(index)
+    Keys.onReturnPressed: Today.openRecord(index)
     Accessible.role: Accessible.Button
     Accessible.name: modelData.accessibleName
     Accessible.description: modelData.hint

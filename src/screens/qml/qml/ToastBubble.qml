@@ -37,6 +37,9 @@ Item {
             color: Brand.paper
             Accessible.role: Accessible.StaticText
             Accessible.name: text
+            Accessible.focusable: false
+            // An empty bubble is not there.
+            Accessible.ignored: !toast.shown
         }
     }
 }

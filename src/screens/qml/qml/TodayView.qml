@@ -14,6 +14,8 @@ Rectangle {
         property var button
         text: button.title
         Accessible.name: text
+        // Qt 6.4 lists a Press action for buttons but does nothing with it.
+        function accessiblePressAction() { clicked() }
         ToolTip.visible: hovered || visualFocus
         ToolTip.text: text
         background: Rectangle { radius: 6; color: tb.hovered || tb.visualFocus ? Brand.canvas : "transparent"; border.color: tb.visualFocus ? Brand.link : "transparent" }
@@ -70,8 +72,10 @@ Rectangle {
             clip: true
             model: Today.cveList
             boundsBehavior: Flickable.DragOverBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar { Accessible.name: Labels.listAccessible }
             reuseItems: true
+            Accessible.role: Accessible.List
+            Accessible.name: Labels.listAccessible
             // The keyboard: arrows move the current row, Enter or Space opens it; the current row
             // follows the selection however it was made (menu, map, link).
             focus: true
@@ -104,7 +108,7 @@ Rectangle {
             Keys.onSpacePressed: openCurrent()
             function openCurrent() {
                 if (currentIndex >= 0)
-                    App.selectedID = Today.cveList.idAt(currentIndex)
+                    (ApplicationWindow.window as Main).openPage(Today.cveList.idAt(currentIndex), false) // qmllint disable
             }
             function openMenu() {
                 if (currentItem)
@@ -176,7 +180,7 @@ Rectangle {
                     topPadding: 12
                     bottomPadding: 12
                     spacing: 6
-                    Text {
+                    ReadableText {
                         textFormat: Text.PlainText
                         width: parent.width - 32
                         text: Today.footerText
@@ -185,12 +189,19 @@ Rectangle {
                         wrapMode: Text.Wrap
                     }
                     Text {
+                        id: footerLink
                         textFormat: Text.PlainText
                         text: Today.footerLink
                         font: Brand.ui(12, 2)
                         color: Brand.link
                         Accessible.role: Accessible.Link
                         Accessible.name: text
+                        function accessiblePressAction() { Today.openTarvikHome() }
+                        activeFocusOnTab: true
+                        Keys.onReturnPressed: Today.openTarvikHome()
+                        Keys.onSpacePressed: Today.openTarvikHome()
+                        // The keyboard's place: a ring, as on every other control.
+                        Rectangle { anchors.fill: parent; anchors.margins: -3; radius: 4; color: "transparent"; border.width: 2; border.color: Brand.link; visible: footerLink.activeFocus }
                         TapHandler { onTapped: Today.openTarvikHome() }
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
                     }

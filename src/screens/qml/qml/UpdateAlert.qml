@@ -20,9 +20,14 @@ Popup {
     // Built when shown: most starts never show the alert.
     contentItem: Loader {
         active: alert.visible
+        // Read as a dialog named by its title, its message as the description.
+        Component.onCompleted: {
+            parent.Accessible.name = Qt.binding(() => Updates.title)
+            parent.Accessible.description = Qt.binding(() => Updates.message)
+        }
         sourceComponent: ColumnLayout {
             spacing: 12
-            Text {
+            ReadableText {
                 textFormat: Text.PlainText
                 objectName: "updateTitle"
                 Layout.fillWidth: true
@@ -32,7 +37,7 @@ Popup {
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
             }
-            Text {
+            ReadableText {
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: Updates.message

@@ -7,6 +7,7 @@ Row {
     spacing: 0.4 * size
     Accessible.role: Accessible.StaticText
     Accessible.name: Labels.wordmark
+    Accessible.focusable: false
     BrandMarkShape {
         width: 1.15 * parent.size
         height: width
