@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/historyrecorder.h"
 #include "integrations/commandline.h"
 #include "model/appdelegate.h"
 #include "model/appmodel.h"
@@ -61,6 +62,7 @@ private:
     Preferences m_preferences;
     SnapshotStore m_store;
     std::unique_ptr<Desktop> m_desktop;
+    std::optional<HistoryRecorder> m_history;
     std::unique_ptr<AppModel> m_model;
     std::unique_ptr<AppDelegate> m_delegate;
 };

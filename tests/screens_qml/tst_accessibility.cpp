@@ -183,7 +183,7 @@ private Q_SLOTS:
         QTest::newRow("footer link") << u"today"_s << int(QAccessible::Link) << u"Tarvik Intelligence ↗"_s
                                      << press << false;
         QTest::newRow("map explanation")
-            << u"today"_s << int(QAccessible::StaticText)
+            << u"today"_s << int(QAccessible::Paragraph)
             << u"Same order as the list. Size = signals today, colour = the last 6 hours against the 42 before."_s
             << QString() << false;
         QTest::newRow("tile")
@@ -192,7 +192,7 @@ private Q_SLOTS:
             << press << false;
         QTest::newRow("heading") << u"detail"_s << int(QAccessible::Heading) << u"CVE-2025-21379"_s
                                  << QString() << false;
-        QTest::newRow("rank") << u"detail"_s << int(QAccessible::StaticText) << u"#02 today"_s << QString()
+        QTest::newRow("rank") << u"detail"_s << int(QAccessible::Paragraph) << u"#02 today"_s << QString()
                               << false;
         QTest::newRow("record") << u"detail"_s << int(QAccessible::Button) << u"CVE record on Tarvik"_s
                                 << press << false;
@@ -200,7 +200,7 @@ private Q_SLOTS:
                                      << press << false;
         QTest::newRow("toolbar save")
             << u"detail"_s << int(QAccessible::Button) << u"Save"_s << press << false;
-        QTest::newRow("sentence") << u"detail"_s << int(QAccessible::StaticText)
+        QTest::newRow("sentence") << u"detail"_s << int(QAccessible::Paragraph)
                                   << u"Rising: more attention in the last 6 hours than in the 42 before."_s
                                   << QString() << false;
         QTest::newRow("dialog") << u"settings"_s << int(QAccessible::Dialog) << u"Settings"_s << QString()
@@ -240,7 +240,8 @@ private Q_SLOTS:
         QCOMPARE(bool(seen->state.checked), checked);
     }
 
-    // Nothing a reader can land on is left without a name, on any screen.
+    // Nothing a reader can land on is left without a name, and nothing that only tells is a place
+    // to land, on any screen.
     void nothingFocusableIsUnnamed()
     {
         Reader reader;
@@ -250,6 +251,11 @@ private Q_SLOTS:
             for (const Seen& seen : reader.showing()) {
                 if (seen.state.focusable && seen.name.trimmed().isEmpty())
                     unnamed.append(describe(seen));
+                // Nor is a text, a figure or the wordmark something to land on.
+                if (seen.state.focusable &&
+                    (seen.role == QAccessible::StaticText || seen.role == QAccessible::Paragraph ||
+                     seen.role == QAccessible::Graphic))
+                    unnamed.append(u"focusable text: "_s + describe(seen));
             }
             return unnamed;
         };
@@ -273,13 +279,12 @@ private Q_SLOTS:
         QCOMPARE(reader.focus().name, u"CVE, product or publisher"_s);
         const QStringList stops = reader.tabStops();
         const QString all = stops.join(u'\n');
-        // Not yet: from the search field the Tab order does not come round through the list and
-        // the page the way this expects.
-        QEXPECT_FAIL("", "the Tab order through the list and the page is not yet settled", Abort);
+        // The list is one stop, read as its current row.
         for (const QString& stop :
-             {u"41 \"today's list\""_s, u"37 \"All\""_s, u"30 \"Tarvik Intelligence ↗\""_s, u"43 \"Save\""_s,
-              u"35 \"CVE-2025-21379\""_s, u"43 \"Copy ID\""_s, u"43 \"Settings\""_s})
-            QVERIFY2(all.contains(stop.section(u'"', 1, 1)), qPrintable(stop + u"\n"_s + all));
+             {u"2. CVE-2025-21379. Quillmail server: remote code execution through crafted attachments"_s,
+              u"All"_s, u"Tarvik Intelligence ↗"_s, u"Share"_s, u"CVE-2025-21379"_s,
+              u"CVE record on Tarvik"_s, u"Copy ID"_s, u"Settings"_s})
+            QVERIFY2(all.contains(u'"' + stop + u'"'), qPrintable(stop + u"\n"_s + all));
         // A filter row is one stop, not four.
         QCOMPARE(all.count(u"\"Rising\""_s), 0);
         for (const QString& stop : stops)
@@ -355,19 +360,18 @@ private Q_SLOTS:
         QCOMPARE(reader.focus().name, u"All"_s);
         reader.key(Qt::Key_Right);
         reader.key(Qt::Key_Right);
-        // Not yet: the list takes the focus back when it takes in the new filter.
-        QEXPECT_FAIL("", "the list takes the focus from the filters when the filter changes", Abort);
         QCOMPARE(reader.focus().name, u"Exploited"_s);
         QCOMPARE(reader.app().filter(), ListFilter::exploited);
 
-        // Open the first of them: the page's heading takes the focus.
-        reader.key(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(reader.focus().name, u"today's list"_s);
+        // Open the first of them: Down from the filters goes into the list, Return opens the row
+        // and the page's heading takes the focus.
         reader.key(Qt::Key_Down);
+        const Seen row = reader.focus();
+        QCOMPARE(row.role, QAccessible::ListItem);
+        QVERIFY2(row.description.contains(u"known exploited"_s), qPrintable(row.description));
         reader.key(Qt::Key_Return);
-        const QString opened = reader.app().visible().value(0).cveID;
-        QVERIFY(reader.app().visible().value(0).inKEV());
-        QCOMPARE(reader.app().selectedID(), std::optional<QString>(opened));
+        const QString opened = reader.app().selectedID().value_or(QString());
+        QVERIFY(!opened.isEmpty() && row.name.contains(u". "_s + opened + u". "_s));
         QCOMPARE(reader.focus().role, QAccessible::Heading);
         QCOMPARE(reader.focus().name, opened);
 

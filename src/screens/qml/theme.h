@@ -40,8 +40,9 @@ class Theme : public QObject
 
 public:
     // Without `system` (tests, desktops that say nothing) "system" reads the palette only;
-    // `system` must outlive the theme.
-    explicit Theme(SystemAppearance* system = nullptr, QObject* parent = nullptr);
+    // `system` must outlive the theme. No default: QML would make a singleton of its own rather
+    // than take the window's.
+    explicit Theme(SystemAppearance* system, QObject* parent = nullptr);
     static Theme* create(QQmlEngine* engine, QJSEngine*);
 
     void setAppearance(Appearance appearance);

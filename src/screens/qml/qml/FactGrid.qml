@@ -19,9 +19,8 @@ GridLayout {
             implicitHeight: col.implicitHeight + 24
             radius: 10
             color: modelData.alert ? Qt.rgba(Brand.alert.r, Brand.alert.g, Brand.alert.b, 0.08) : Brand.canvas
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Accessible.Paragraph
             Accessible.name: modelData.accessibleName
-            Accessible.focusable: false
             Column {
                 id: col
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }

@@ -16,16 +16,43 @@ Rectangle {
     border.color: Brand.line
     Accessible.role: Accessible.PageTabList
     Accessible.name: accessibleName
-    function choose(index) {
+    function choose(index: int) {
         if (index < 0 || index >= titles.length)
             return
         chosen(index)
-        // After the list behind has taken in the new filter, which moves its own focus.
-        Qt.callLater(() => {
-            const segment = segments.itemAt(index)
-            if (segment)
-                segment.forceActiveFocus()
-        })
+        const segment = segments.itemAt(index)
+        if (segment) {
+            segment.forceActiveFocus()
+            holding = segment
+        }
+    }
+    // Only the current segment is a Tab stop. Set here, again after every change of focus, rather
+    // than bound: a button that has had the focus writes its own policy over a binding.
+    function updateStops() {
+        for (let i = 0; i < segments.count; ++i) {
+            const segment = segments.itemAt(i) as TabButton
+            // The one holding the focus is set again once it has let it go.
+            if (segment && !segment.activeFocus) {
+                segment.focusPolicy = i === current ? Qt.StrongFocus : Qt.ClickFocus
+                segment.activeFocusOnTab = i === current
+            }
+        }
+    }
+    onCurrentChanged: updateStops()
+    // A list behind the bar lays out its new rows a little later, and its current row then
+    // takes the focus inside the list; the keyboard stays on the segment it chose.
+    property Item holding: null
+    Connections {
+        target: bar.Window.window
+        function onActiveFocusItemChanged() {
+            const held = bar.holding
+            const now = bar.Window.activeFocusItem
+            if (!held || now === held)
+                return
+            bar.holding = null
+            if (now && now.objectName.startsWith("row_"))
+                held.forceActiveFocus()
+        }
     }
     Row {
         anchors.fill: parent
@@ -33,6 +60,7 @@ Rectangle {
         Repeater {
             id: segments
             model: bar.titles
+            onItemAdded: bar.updateStops()
             // A tab button, so it reads as a page tab with its checked state (Qt 6.4 ignores a
             // role asked of a plain button).
             // qmllint disable unqualified
@@ -45,10 +73,12 @@ Rectangle {
                 text: modelData
                 checkable: true
                 checked: bar.current === index
-                activeFocusOnTab: checked
                 onClicked: bar.chosen(index)
                 Keys.onLeftPressed: bar.choose(index - 1)
                 Keys.onRightPressed: bar.choose(index + 1)
+                onActiveFocusChanged: Qt.callLater(bar.updateStops)
+                // Any other key, Tab among them, moves on from the choice.
+                Keys.onPressed: bar.holding = null
                 Accessible.name: modelData
                 Accessible.onPressAction: bar.chosen(seg.index)
                 // qmllint enable unqualified

@@ -7,9 +7,8 @@ Rectangle {
     implicitHeight: kev.implicitHeight + 4
     radius: 4
     color: Brand.alert
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Accessible.Paragraph
     Accessible.name: Labels.kevAccessible
-    Accessible.focusable: false
     // Hidden, it says nothing.
     Accessible.ignored: !visible
     Text {

@@ -6,8 +6,7 @@ Text {
     textFormat: Text.PlainText
     property string accessibleName
     font: Brand.mono(11, 1)
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Accessible.Paragraph
     Accessible.name: accessibleName
-    Accessible.focusable: false
     Accessible.ignored: !visible
 }

@@ -11,9 +11,8 @@ Rectangle {
     radius: height / 2
     color: Brand.canvas
     border.color: Brand.line
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Accessible.Paragraph
     Accessible.name: modelData.domain
-    Accessible.focusable: false
     Row {
         id: row
         anchors.centerIn: parent

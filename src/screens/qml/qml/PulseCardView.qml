@@ -17,17 +17,15 @@ CardFrame {
             spacing: 16
             Column {
                 spacing: 1
-                Accessible.role: Accessible.StaticText
+                Accessible.role: Accessible.Paragraph
                 Accessible.name: PulseCard.totalAccessible
-                Accessible.focusable: false
                 Text { textFormat: Text.PlainText; text: PulseCard.totalText; font: Brand.mono(20, 2); color: Brand.ink; Accessible.ignored: true }
                 Text { textFormat: Text.PlainText; text: PulseCard.totalLabel; font: Brand.ui(11); color: Brand.quiet; Accessible.ignored: true }
             }
             Column {
                 spacing: 1
-                Accessible.role: Accessible.StaticText
+                Accessible.role: Accessible.Paragraph
                 Accessible.name: PulseCard.recentAccessible
-                Accessible.focusable: false
                 Text { textFormat: Text.PlainText; text: PulseCard.recentText; font: Brand.mono(20, 2); color: Brand.ink; Accessible.ignored: true }
                 Text { textFormat: Text.PlainText; text: PulseCard.recentLabel; font: Brand.ui(11); color: Brand.quiet; Accessible.ignored: true }
             }
@@ -55,11 +53,19 @@ CardFrame {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
         }
-        BusyIndicator {
+        // The first load: the card keeps its place, with one small spinner in it.
+        Item {
             visible: PulseCard.body === PulseCard.Progress
-            running: visible
             Layout.fillWidth: true
             Layout.minimumHeight: 150
+            BusyIndicator {
+                objectName: "cardBusy"
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+                padding: 0
+                running: parent.visible && App.shown
+            }
         }
         Row {
             visible: PulseCard.problem.length > 0

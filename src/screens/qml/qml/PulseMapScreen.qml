@@ -87,9 +87,8 @@ Rectangle {
         }
         Row {
             spacing: 10
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Accessible.Paragraph
             Accessible.name: MapScreen.legendAccessible
-            Accessible.focusable: false
             Repeater {
                 model: MapScreen.legend
                 Row {

@@ -1,10 +1,10 @@
 import QtQuick
 
 // A text that assistive technology reads as it is shown: named by its text, never a focus stop,
-// and gone from the tree while hidden.
+// and gone from the tree while hidden. A paragraph, not static text: Qt 6.4 reports every
+// static text as focusable whatever it is told.
 Text {
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Accessible.Paragraph
     Accessible.name: text
-    Accessible.focusable: false
     Accessible.ignored: !visible || text.length === 0
 }

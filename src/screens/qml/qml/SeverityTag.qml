@@ -8,9 +8,8 @@ Row {
     property string accessibleName
     property bool compact: true
     spacing: 4
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Accessible.Paragraph
     Accessible.name: accessibleName
-    Accessible.focusable: false
     Rectangle {
         width: 6; height: 6; radius: 3
         color: parent.tint

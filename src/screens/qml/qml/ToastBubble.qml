@@ -35,9 +35,8 @@ Item {
             textFormat: Text.PlainText
             font: Brand.ui(14, 1)
             color: Brand.paper
-            Accessible.role: Accessible.StaticText
+            Accessible.role: Accessible.AlertMessage
             Accessible.name: text
-            Accessible.focusable: false
             // An empty bubble is not there.
             Accessible.ignored: !toast.shown
         }

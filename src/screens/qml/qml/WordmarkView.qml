@@ -5,9 +5,8 @@ import Vexlo
 Row {
     property real size: 17
     spacing: 0.4 * size
-    Accessible.role: Accessible.StaticText
+    Accessible.role: Accessible.Graphic
     Accessible.name: Labels.wordmark
-    Accessible.focusable: false
     BrandMarkShape {
         width: 1.15 * parent.size
         height: width
