@@ -5,7 +5,7 @@
 
 #include <private/qguiapplication_p.h>
 #include <QAccessible>
-#include <QApplication>
+#include <QGuiApplication>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QQuickItem>
@@ -70,8 +70,8 @@ struct Reader
 
     bool start()
     {
-        host = std::make_unique<WindowHost>(model.make(), nullptr, opener, model.clock,
-                                            WindowHost::Options{.watchPortal = false});
+        host =
+            std::make_unique<WindowHost>(model.make(), nullptr, opener, model.clock, WindowHost::Options{});
         if (!host->load())
             return false;
         host->window()->resize(1180, 780);
@@ -407,7 +407,7 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     TestAccessibility test;
     return QTest::qExec(&test, argc, argv);
 }
