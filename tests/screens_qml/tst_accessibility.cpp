@@ -392,6 +392,8 @@ private Q_SLOTS:
         const QString before = reader.focus().name;
         reader.key(Qt::Key_Comma, Qt::ControlModifier);
         QTRY_VERIFY(reader.find(QAccessible::Dialog, u"Settings"_s));
+        // Behind the sheet nothing is showing.
+        QTRY_VERIFY(!reader.find(QAccessible::EditableText, u"CVE, product or publisher"_s));
         for (int i = 0; i < 30 && reader.focus().name != u"System"_s; ++i)
             reader.key(Qt::Key_Tab);
         QCOMPARE(reader.focus().role, QAccessible::PageTab);

@@ -47,6 +47,26 @@ ApplicationWindow {
     }
     // Where the focus was when a sheet opened; it goes back there when the sheet closes.
     property Item focusBeforeSheet: null
+    // While a sheet is open the window behind it is shown as a picture of itself, so a reader
+    // meets the sheet alone: Qt 6.4 keeps every object behind a modal popup in the tree, showing.
+    property bool sheetOpen: false
+    function sheetOpening() {
+        focusBeforeSheet = activeFocusItem
+        sheetOpen = true
+        split.grabToImage(result => {
+            if (!window.sheetOpen)
+                return
+            backdrop.source = result.url
+            split.visible = false
+        })
+    }
+    function sheetClosed() {
+        sheetOpen = false
+        split.visible = true
+        backdrop.source = ""
+        if (focusBeforeSheet)
+            focusBeforeSheet.forceActiveFocus()
+    }
 
     // Below this width the window would show one column; the minimum size keeps it regular.
     onWidthChanged: App.compact = width < 700
@@ -127,10 +147,12 @@ ApplicationWindow {
         }
     }
 
+    Image { id: backdrop; anchors.fill: split; visible: !split.visible }
+
     SettingsSheet {
         visible: App.settingsPresented
-        onAboutToShow: window.focusBeforeSheet = window.activeFocusItem
-        onClosed: if (window.focusBeforeSheet) window.focusBeforeSheet.forceActiveFocus()
+        onAboutToShow: window.sheetOpening()
+        onClosed: window.sheetClosed()
     }
 
     Popup {
@@ -146,8 +168,8 @@ ApplicationWindow {
     }
 
     UpdateAlert {
-        onAboutToShow: window.focusBeforeSheet = window.activeFocusItem
-        onClosed: if (window.focusBeforeSheet) window.focusBeforeSheet.forceActiveFocus()
+        onAboutToShow: window.sheetOpening()
+        onClosed: window.sheetClosed()
     }
 
     ToastBubble {
