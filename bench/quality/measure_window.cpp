@@ -1,12 +1,19 @@
 // One start of a window, measured from the top of main to its first frame on screen:
 //
 //   measure_window bare       a Qt Quick window holding one rectangle, the floor any window pays
+//   measure_window list       a plain 500-row ListView, four Texts a row: what a list costs
+//   measure_window controls   the same list with Qt Quick Controls' ItemDelegate rows
 //   measure_window snapshot   the application's window over a snapshot of 500 CVEs restored
 //                             from disk, as at a normal start
 //
-// Prints "first_frame_ms <n>" and "peak_rss_kb <n>". A start is a one-off, so scripts/bench runs
-// this program several times and takes the medians. The service address is a closed loopback
-// port: the refresh that activation starts fails at once and never leaves the machine.
+// Prints "first_frame_ms <n>", "peak_rss_kb <n>" and the phases up to the first frame as
+// "phase_<name>_ms <n>": application (QApplication), model (the model restoring the snapshot),
+// engine (the QML engine and the window's bridges), create (QML compiled and created), sync (from
+// then to the end of the first scene-graph sync: polish, show, expose) and render (to the frame on
+// screen). A start is a one-off, so scripts/bench runs this program several times and takes the
+// medians. The service address is a closed loopback port: the refresh that activation starts fails
+// at once and never leaves the machine. With VEXLO_MEASURE_STAY=1 the window stays open after its
+// first frame (the idle anchor of scripts/measure-idle).
 
 #include "alerts/notificationcenter.h"
 #include "alerts/searchindex.h"
@@ -17,6 +24,7 @@
 #include "screens/qml/urlopener.h"
 #include "screens/qml/window.h"
 
+#include <atomic>
 #include <cstdio>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -47,12 +55,63 @@ QByteArray pulseDocument(int count)
     return json + "]}";
 }
 
-int finish(const QElapsedTimer& sinceStart)
+// Anchors: what the window's list is measured against, a row of four texts as the window shows.
+const char* const plainList = R"(import QtQuick
+Window {
+    visible: true; width: 1180; height: 780; color: "#101418"
+    ListView {
+        anchors.fill: parent
+        model: 500
+        delegate: Row {
+            spacing: 12; height: 44
+            Text { text: "CVE-2025-" + (10000 + index); font.family: "monospace"; color: "#e8eaed" }
+            Text { text: "Remote code execution in component " + index; color: "#e8eaed" }
+            Text { text: "8.1"; font.family: "monospace"; color: "#e8eaed" }
+            Text { text: (100000 - index) + " signals"; color: "#9aa0a6" }
+        }
+    }
+}
+)";
+
+const char* const controlsList = R"(import QtQuick
+import QtQuick.Controls
+Window {
+    visible: true; width: 1180; height: 780; color: "#101418"
+    ListView {
+        anchors.fill: parent
+        model: 500
+        delegate: ItemDelegate {
+            width: ListView.view.width; height: 44
+            contentItem: Row {
+                spacing: 12
+                Text { text: "CVE-2025-" + (10000 + index); font.family: "monospace"; color: "#e8eaed" }
+                Text { text: "Remote code execution in component " + index; color: "#e8eaed" }
+                Text { text: "8.1"; font.family: "monospace"; color: "#e8eaed" }
+                Text { text: (100000 - index) + " signals"; color: "#9aa0a6" }
+            }
+        }
+    }
+}
+)";
+
+// Milliseconds since the start at each step; the scene-graph ones are set on the render thread.
+struct Phases
 {
+    double application = 0, model = 0, engine = 0, create = 0;
+    std::atomic<qint64> synced{0};
+};
+
+int finish(const QElapsedTimer& sinceStart, const Phases& phases)
+{
+    const double frame = double(sinceStart.nsecsElapsed()) / 1e6;
+    const double synced = double(phases.synced.load()) / 1e6;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("first_frame_ms %.2f\npeak_rss_kb %ld\n", double(sinceStart.nsecsElapsed()) / 1e6,
-                usage.ru_maxrss);
+    std::printf("first_frame_ms %.2f\npeak_rss_kb %ld\n", frame, usage.ru_maxrss);
+    std::printf("phase_application_ms %.2f\nphase_model_ms %.2f\nphase_engine_ms %.2f\nphase_create_ms %.2f\n"
+                "phase_sync_ms %.2f\nphase_render_ms %.2f\n",
+                phases.application, phases.model - phases.application, phases.engine - phases.model,
+                phases.create - phases.engine, synced - phases.create, frame - synced);
     std::fflush(stdout);
     return 0;
 }
@@ -64,10 +123,12 @@ int main(int argc, char** argv)
     QElapsedTimer sinceStart;
     sinceStart.start();
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (mode != "bare" && mode != "snapshot") {
-        std::fputs("usage: measure_window bare|snapshot\n", stderr);
+    if (mode != "bare" && mode != "list" && mode != "controls" && mode != "snapshot") {
+        std::fputs("usage: measure_window bare|list|controls|snapshot\n", stderr);
         return 2;
     }
+    const bool stay = qEnvironmentVariableIntValue("VEXLO_MEASURE_STAY") == 1;
+    const auto now = [&] { return double(sinceStart.nsecsElapsed()) / 1e6; };
 
     // Nothing of the user's: a private home for the snapshot and the preferences.
     QTemporaryDir home;
@@ -82,23 +143,45 @@ int main(int argc, char** argv)
         sinceStart.restart();
     }
 
+    Phases phases;
     QApplication app(argc, argv);
+    phases.application = now();
     bool framed = false;
     auto onFrame = [&] {
         if (framed)
             return;
         framed = true;
-        QTimer::singleShot(0, &app, [&] { app.exit(finish(sinceStart)); });
+        QTimer::singleShot(0, &app, [&] {
+            const int code = finish(sinceStart, phases);
+            if (!stay)
+                app.exit(code);
+        });
+    };
+    auto watch = [&](QQuickWindow* window) {
+        QObject::connect(
+            window, &QQuickWindow::afterSynchronizing, window,
+            [&] {
+                qint64 none = 0;
+                phases.synced.compare_exchange_strong(none, sinceStart.nsecsElapsed());
+            },
+            Qt::DirectConnection);
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, onFrame);
     };
 
-    if (mode == "bare") {
+    if (mode != "snapshot") {
+        phases.model = now();
         QQmlApplicationEngine engine;
-        engine.loadData("import QtQuick\nWindow { visible: true; width: 1180; height: 780\n"
-                        "Rectangle { anchors.fill: parent; color: \"#101418\" } }");
+        phases.engine = now();
+        engine.loadData(mode == "list" ? QByteArray(plainList)
+                        : mode == "controls"
+                            ? QByteArray(controlsList)
+                            : QByteArray("import QtQuick\nWindow { visible: true; width: 1180; "
+                                         "height: 780\nRectangle { anchors.fill: parent; color: "
+                                         "\"#101418\" } }"));
+        phases.create = now();
         if (engine.rootObjects().isEmpty())
             return 1;
-        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-        QObject::connect(window, &QQuickWindow::frameSwapped, &app, onFrame);
+        watch(qobject_cast<QQuickWindow*>(engine.rootObjects().first()));
         return app.exec();
     }
 
@@ -113,10 +196,13 @@ int main(int argc, char** argv)
     IgnoringOpener opener;
     AppModel model({client, SnapshotStore::standard(), preferences, clock, notifications, searchIndex,
                     scheduler, widgets});
+    phases.model = now();
     WindowHost host(model, nullptr, opener, clock, WindowHost::Options{false});
+    phases.engine = now();
     if (!host.load())
         return 1;
-    QObject::connect(host.window(), &QQuickWindow::frameSwapped, &app, onFrame);
+    phases.create = now();
+    watch(host.window());
     host.window()->resize(1180, 780);
     host.window()->show();
     return app.exec();

@@ -66,7 +66,7 @@ std::optional<Report> decodeReport(const Read::Object& o)
         std::string joined(source.value_or(std::string_view()));
         joined += '/';
         joined += *sourceID;
-        report.id = Text::fromUtf8(joined);
+        report.id = Decoding::text(joined);
     } else if (report.url) {
         report.id = report.url->toString(QUrl::FullyEncoded);
     } else {

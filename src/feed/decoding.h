@@ -16,6 +16,11 @@ struct Link
     std::optional<QUrl> url;
     std::optional<QString> domain;
 };
+
+// A string's text, and a list of `size` counts for the caller to fill; inside a decode both are
+// cut from blocks the decode's values share (see reading.cpp), elsewhere allocated on their own.
+QString text(std::string_view utf8);
+QList<qint64> counts(qsizetype size, qint64*& out);
 } // namespace Decoding
 
 // The reading rules of reading.h applied to a value already looked up: null = the key is missing.

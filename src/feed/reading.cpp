@@ -135,7 +135,7 @@ QString text(const element* value, const QString& fallback)
 {
     std::string_view s;
     if (present(value) && value->get_string().get(s) == SUCCESS)
-        return Text::fromUtf8(s);
+        return Decoding::text(s);
     return fallback;
 }
 
@@ -143,7 +143,7 @@ std::optional<QString> optionalText(const element* value)
 {
     std::string_view s;
     if (present(value) && value->get_string().get(s) == SUCCESS)
-        return Text::fromUtf8(s);
+        return Decoding::text(s);
     return std::nullopt;
 }
 
@@ -169,8 +169,8 @@ QList<qint64> wholeNumbers(const element* value, const QList<qint64>& fallback)
     if (!present(value) || value->get_array().get(array) != SUCCESS)
         return fallback;
     // Hourly series are the bulk of a pulse: fill the list in place rather than append by append.
-    QList<qint64> result(qsizetype(array.size()));
-    qint64* out = result.data();
+    qint64* out = nullptr;
+    QList<qint64> result = Decoding::counts(qsizetype(array.size()), out);
     for (element e : array) {
         int64_t n = 0;
         if (e.get_int64().get(n) != SUCCESS)
@@ -191,7 +191,7 @@ QStringList texts(const element* value, const QStringList& fallback)
         std::string_view s;
         if (e.get_string().get(s) != SUCCESS)
             return fallback;
-        result.append(Text::fromUtf8(s));
+        result.append(Decoding::text(s));
     }
     return result;
 }
@@ -260,7 +260,7 @@ std::optional<QString> requiredText(const element* value)
 {
     std::string_view s;
     if (value && value->get_string().get(s) == SUCCESS)
-        return Text::fromUtf8(s);
+        return Decoding::text(s);
     return std::nullopt;
 }
 
@@ -749,6 +749,97 @@ void clearLinkCache()
 size_t rememberedLinks(Document document)
 {
     return buffers[size_t(document)].links.size();
+}
+
+namespace {
+
+// A document of thousands of items would otherwise allocate, and its successor later free, a few
+// small blocks per item, and at that size the allocator's bookkeeping, which walks lists spread
+// over the whole heap, costs more than the rest of the decode. So the texts and counts of a decode
+// are cut from shared blocks instead: each value is an ordinary implicitly shared QString or QList
+// that holds a reference to its block (Qt's arrays may start anywhere inside their allocation), so
+// writing to one copies it out first, and a block goes with the last value cut from it.
+template <typename T> class Slices
+{
+public:
+    Slices() = default;
+    Slices(const Slices&) = delete;
+    Slices& operator=(const Slices&) = delete;
+    ~Slices() { release(); }
+
+    // Room for `size` elements and a reference on their block, or none for a value too large to
+    // share a block.
+    std::optional<QArrayDataPointer<T>> take(qsizetype size)
+    {
+        if (size > blockSize / 8)
+            return std::nullopt;
+        if (!m_header || m_used + size > blockSize) {
+            release();
+            std::tie(m_header, m_data) = QTypedArrayData<T>::allocate(blockSize);
+            if (!m_header)
+                return std::nullopt;
+            m_used = 0;
+        }
+        m_header->ref();
+        T* const begin = m_data + m_used;
+        m_used += size;
+        return QArrayDataPointer<T>(m_header, begin, 0);
+    }
+
+private:
+    static constexpr qsizetype blockSize = (64 << 10) / qsizetype(sizeof(T));
+
+    void release()
+    {
+        if (m_header && !m_header->deref())
+            QTypedArrayData<T>::deallocate(m_header);
+        m_header = nullptr;
+    }
+
+    QTypedArrayData<T>* m_header = nullptr;
+    T* m_data = nullptr;
+    qsizetype m_used = 0;
+};
+
+thread_local Slices<char16_t> textSlices;
+thread_local Slices<qint64> countSlices;
+
+bool decoding()
+{
+    return active != &buffers[2];
+}
+
+} // namespace
+
+QString text(std::string_view utf8)
+{
+    // Texts of the service are nearly all ASCII, widened in place; others go through the decoder.
+    if (!decoding() || utf8.empty() || !Text::isAscii(utf8))
+        return Text::fromUtf8(utf8);
+    const qsizetype size = qsizetype(utf8.size());
+    std::optional<QArrayDataPointer<char16_t>> slice = textSlices.take(size + 1);
+    if (!slice)
+        return Text::fromUtf8(utf8);
+    char16_t* const out = slice->data();
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = char16_t(static_cast<unsigned char>(utf8[size_t(i)]));
+    out[size] = u'\0'; // a QString's text is terminated
+    slice->size = size;
+    return QString(std::move(*slice));
+}
+
+QList<qint64> counts(qsizetype size, qint64*& out)
+{
+    std::optional<QArrayDataPointer<qint64>> slice =
+        decoding() && size > 0 ? countSlices.take(size) : std::nullopt;
+    if (!slice) {
+        QList<qint64> list(size);
+        out = list.data();
+        return list;
+    }
+    out = slice->data();
+    slice->size = size;
+    return QList<qint64>(std::move(*slice));
 }
 
 } // namespace Decoding

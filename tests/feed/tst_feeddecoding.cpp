@@ -81,6 +81,7 @@ private slots:
     void linksAsParsedInFull_data();
     void linksAsParsedInFull();
     void linksAcrossDecodes();
+    void decodedValuesStandAlone();
     void payload_data();
     void payload();
     void payloadFromInvalidPage();
@@ -619,6 +620,59 @@ void TestFeedDecoding::linksAcrossDecodes()
         QCOMPARE(pulse->items.first().url, std::optional(QUrl(u"https://d.example/9"_s)));
     }
     QCOMPARE(Decoding::rememberedLinks(Decoding::Document::pulse), size_t(1));
+}
+
+// Decoded texts and counts share memory with their neighbours: each must still behave as a value
+// of its own, when written to, grown, kept alone, or outliving the decodes after it.
+void TestFeedDecoding::decodedValuesStandAlone()
+{
+    QByteArray json = R"({"items":[)";
+    for (int i = 0; i < 3; ++i)
+        json += QByteArray(i ? "," : "") + R"({"cve_id":"CVE-2024-)" + QByteArray::number(i) +
+                R"(","title":"title )" + QByteArray::number(i) + R"(","hourly":[)" + QByteArray::number(i) +
+                "," + QByteArray::number(i + 10) + "]}";
+    json += "]}";
+    std::optional<Pulse> pulse = Pulse::decode(json, decodingTime);
+    QVERIFY(pulse && pulse->items.size() == 3);
+    const auto expectHourly = [](const QList<qint64>& hourly, int i) {
+        return hourly == QList<qint64>{i, i + 10};
+    };
+    const PulseItem copy = pulse->items[1];
+
+    PulseItem& first = pulse->items[0];
+    first.hourly[1] = 99;
+    first.hourly.append(7);
+    first.title.append(u'!');
+    first.cveID[0] = u'X';
+    QCOMPARE(first.hourly, (QList<qint64>{0, 99, 7}));
+    QCOMPARE(first.title, u"title 0!"_s);
+    QCOMPARE(first.cveID, u"XVE-2024-0"_s);
+    for (const PulseItem& item : {pulse->items[1], copy}) {
+        QVERIFY(expectHourly(item.hourly, 1));
+        QCOMPARE(item.title, u"title 1"_s);
+        QCOMPARE(item.cveID, u"CVE-2024-1"_s);
+    }
+    QVERIFY(expectHourly(pulse->items[2].hourly, 2));
+    QCOMPARE(pulse->items[2].title, u"title 2"_s);
+    // What a C string reader sees ends with the text.
+    QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t*>(pulse->items[2].title.utf16())),
+             u"title 2"_s);
+
+    // Kept alone, then grown and written, after its document and the decodes that follow.
+    QList<qint64> kept = pulse->items[2].hourly;
+    QString keptTitle = pulse->items[2].title;
+    pulse.reset();
+    for (int round = 0; round < 3; ++round)
+        QVERIFY(Pulse::decode(json, decodingTime));
+    QVERIFY(expectHourly(kept, 2));
+    QCOMPARE(keptTitle, u"title 2"_s);
+    kept.append(5);
+    kept[0] = 4;
+    keptTitle += u" more"_s;
+    QCOMPARE(kept, (QList<qint64>{4, 12, 5}));
+    QCOMPARE(keptTitle, u"title 2 more"_s);
+    QVERIFY(expectHourly(copy.hourly, 1));
+    QCOMPARE(copy.title, u"title 1"_s);
 }
 
 void TestFeedDecoding::payload_data()
