@@ -164,53 +164,68 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("action");
         QTest::addColumn<bool>("checked");
+        QTest::addColumn<QString>("described");
 
         const QString press = QAccessibleActionInterface::pressAction();
         QTest::newRow("search") << u"today"_s << int(QAccessible::EditableText)
-                                << u"CVE, product or publisher"_s << QString() << false;
+                                << u"CVE, product or publisher"_s << QString() << false << QString();
         QTest::newRow("list") << u"today"_s << int(QAccessible::List) << u"today's list"_s << QString()
-                              << false;
+                              << false << QString();
         QTest::newRow("current filter")
-            << u"today"_s << int(QAccessible::PageTab) << u"All"_s << press << true;
+            << u"today"_s << int(QAccessible::PageTab) << u"All"_s << press << true << QString();
         QTest::newRow("other filter")
-            << u"today"_s << int(QAccessible::PageTab) << u"Exploited"_s << press << false;
+            << u"today"_s << int(QAccessible::PageTab) << u"Exploited"_s << press << false << QString();
         QTest::newRow("top row")
             << u"today"_s << int(QAccessible::ListItem)
             << u"1. CVE-2024-21000. Harborline VPN gateway: pre-auth command injection in the web portal"_s
-            << press << false;
+            << press << false << QString();
         QTest::newRow("title button")
-            << u"today"_s << int(QAccessible::Button) << u"Settings"_s << press << false;
+            << u"today"_s << int(QAccessible::Button) << u"Settings"_s << press << false << QString();
         QTest::newRow("footer link") << u"today"_s << int(QAccessible::Link) << u"Tarvik Intelligence ↗"_s
-                                     << press << false;
+                                     << press << false << QString();
         QTest::newRow("map explanation")
             << u"today"_s << int(QAccessible::Paragraph)
             << u"Same order as the list. Size = signals today, colour = the last 6 hours against the 42 before."_s
-            << QString() << false;
+            << QString() << false << QString();
         QTest::newRow("tile")
             << u"today"_s << int(QAccessible::Button)
             << u"CVE-2025-21379: Quillmail server: remote code execution through crafted attachments"_s
-            << press << false;
+            << press << false << QString();
         QTest::newRow("heading") << u"detail"_s << int(QAccessible::Heading) << u"CVE-2025-21379"_s
-                                 << QString() << false;
+                                 << QString() << false << QString();
         QTest::newRow("rank") << u"detail"_s << int(QAccessible::Paragraph) << u"#02 today"_s << QString()
-                              << false;
+                              << false << QString();
         QTest::newRow("record") << u"detail"_s << int(QAccessible::Button) << u"CVE record on Tarvik"_s
-                                << press << false;
+                                << press << false << QString();
         QTest::newRow("save toggle") << u"detail"_s << int(QAccessible::Button) << u"Save CVE-2025-21379"_s
-                                     << press << false;
+                                     << press << false << QString();
         QTest::newRow("toolbar save")
-            << u"detail"_s << int(QAccessible::Button) << u"Save"_s << press << false;
+            << u"detail"_s << int(QAccessible::Button) << u"Save"_s << press << false << QString();
         QTest::newRow("sentence") << u"detail"_s << int(QAccessible::Paragraph)
                                   << u"Rising: more attention in the last 6 hours than in the 42 before."_s
-                                  << QString() << false;
+                                  << QString() << false << QString();
+        // A tile too small for words still says its momentum and its exploited mark.
+        QTest::newRow("small exploited tile")
+            << u"today"_s << int(QAccessible::Button)
+            << u"CVE-2025-28201: Tidewater messaging broker: authentication bypass on the management port"_s
+            << press << false << u"rising, known exploited"_s;
+        QTest::newRow("row with a hot topic")
+            << u"today"_s << int(QAccessible::ListItem)
+            << u"1. CVE-2024-21000. Harborline VPN gateway: pre-auth command injection in the web portal"_s
+            << press << false << u"hot topic"_s;
+        QTest::newRow("chart with its markers")
+            << u"today"_s << int(QAccessible::Chart) << u"Signals per hour over the last 48 hours"_s
+            << QString() << false << u"Detected before a CVE existed."_s;
         QTest::newRow("dialog") << u"settings"_s << int(QAccessible::Dialog) << u"Settings"_s << QString()
-                                << false;
-        QTest::newRow("section heading")
-            << u"settings"_s << int(QAccessible::Heading) << u"Follow vexlo"_s << QString() << false;
-        QTest::newRow("theme") << u"settings"_s << int(QAccessible::PageTab) << u"System"_s << press << true;
+                                << false << QString();
+        QTest::newRow("section heading") << u"settings"_s << int(QAccessible::Heading) << u"Follow vexlo"_s
+                                         << QString() << false << QString();
+        QTest::newRow("theme") << u"settings"_s << int(QAccessible::PageTab) << u"System"_s << press << true
+                               << QString();
         QTest::newRow("link row") << u"settings"_s << int(QAccessible::ListItem) << u"Mastodon"_s << press
-                                  << false;
-        QTest::newRow("done") << u"settings"_s << int(QAccessible::Button) << u"Done"_s << press << false;
+                                  << false << QString();
+        QTest::newRow("done") << u"settings"_s << int(QAccessible::Button) << u"Done"_s << press << false
+                              << QString();
     }
 
     void expectedObjects()
@@ -220,6 +235,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, action);
         QFETCH(bool, checked);
+        QFETCH(QString, described);
 
         Reader reader;
         QVERIFY(reader.start());
@@ -238,14 +254,16 @@ private Q_SLOTS:
             QCOMPARE(seen->actions.count(action), 1);
         }
         QCOMPARE(bool(seen->state.checked), checked);
+        QVERIFY2(seen->description.contains(described), qPrintable(seen->description));
     }
 
-    // Nothing a reader can land on is left without a name, and nothing that only tells is a place
-    // to land, on any screen.
+    // Nothing a reader can land on is left without a name, nothing that only tells is a place to
+    // land, and no two buttons share a name, on any screen.
     void nothingFocusableIsUnnamed()
     {
         Reader reader;
         QVERIFY(reader.start());
+        reader.app().setSaved({}); // unsaved, the page's two save buttons read alike on screen
         auto check = [&] {
             QStringList unnamed;
             for (const Seen& seen : reader.showing()) {
@@ -256,6 +274,15 @@ private Q_SLOTS:
                     (seen.role == QAccessible::StaticText || seen.role == QAccessible::Paragraph ||
                      seen.role == QAccessible::Graphic))
                     unnamed.append(u"focusable text: "_s + describe(seen));
+            }
+            // Two buttons of one name cannot be told apart.
+            QStringList buttons;
+            for (const Seen& seen : reader.showing()) {
+                if (seen.role != QAccessible::Button)
+                    continue;
+                if (buttons.contains(seen.name))
+                    unnamed.append(u"second button named "_s + seen.name);
+                buttons.append(seen.name);
             }
             return unnamed;
         };
