@@ -257,8 +257,8 @@ private Q_SLOTS:
         QVERIFY2(seen->description.contains(described), qPrintable(seen->description));
     }
 
-    // Nothing a reader can land on is left without a name, nothing that only tells is a place to
-    // land, and no two buttons share a name, on any screen.
+    // Nothing is left without a name (a reader would hear "unknown"), nothing that only tells is a
+    // place to land, and no two buttons share a name, on any screen.
     void nothingFocusableIsUnnamed()
     {
         Reader reader;
@@ -267,7 +267,8 @@ private Q_SLOTS:
         auto check = [&] {
             QStringList unnamed;
             for (const Seen& seen : reader.showing()) {
-                if (seen.state.focusable && seen.name.trimmed().isEmpty())
+                // The menu bar is the one object a reader knows by its role alone.
+                if (seen.name.trimmed().isEmpty() && seen.role != QAccessible::MenuBar)
                     unnamed.append(describe(seen));
                 // Nor is a text, a figure or the wordmark something to land on.
                 if (seen.state.focusable &&

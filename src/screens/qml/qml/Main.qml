@@ -125,6 +125,8 @@ ApplicationWindow {
     SplitView {
         id: split
         anchors.fill: parent
+        // A layout, not something to read: its columns stand in its place.
+        Accessible.ignored: true
         orientation: Qt.Horizontal
         handle: Rectangle { implicitWidth: 1; color: Brand.line }
         TodayView {
