@@ -3,6 +3,7 @@
 #include "screens/qml/urlopener.h"
 #include "screens/qml/window.h"
 
+#include <algorithm>
 #include <private/qguiapplication_p.h>
 #include <QAccessible>
 #include <QApplication>
@@ -118,12 +119,12 @@ struct Reader
     }
 
     // Tab from the current focus until the focus comes back round; the names of the stops.
-    QStringList tabStops(int limit = 80)
+    QStringList tabStops(Qt::KeyboardModifiers modifiers = Qt::NoModifier, int limit = 80)
     {
         QStringList stops;
         const QString first = describe(focus());
         for (int i = 0; i < limit; ++i) {
-            key(Qt::Key_Tab);
+            key(Qt::Key_Tab, modifiers);
             const QString now = describe(focus());
             if (now == first)
                 break;
@@ -313,6 +314,10 @@ private Q_SLOTS:
               u"All"_s, u"Tarvik Intelligence ↗"_s, u"Share"_s, u"CVE-2025-21379"_s,
               u"CVE record on Tarvik"_s, u"Copy ID"_s, u"Settings"_s})
             QVERIFY2(all.contains(u'"' + stop + u'"'), qPrintable(stop + u"\n"_s + all));
+        // Shift+Tab walks the same stops the other way round.
+        QStringList back = reader.tabStops(Qt::ShiftModifier);
+        std::reverse(back.begin(), back.end());
+        QCOMPARE(back, stops);
         // A filter row is one stop, not four.
         QCOMPARE(all.count(u"\"Rising\""_s), 0);
         for (const QString& stop : stops)
@@ -375,13 +380,9 @@ private Q_SLOTS:
         // Today's top CVE: into the list and onto its first row.
         reader.key(Qt::Key_F, Qt::ControlModifier);
         reader.key(Qt::Key_Tab);
-        QCOMPARE(reader.focus().name, u"today's list"_s);
-        reader.key(Qt::Key_Down);
-        QVERIFY(reader
-                    .find(QAccessible::ListItem,
-                          u"1. CVE-2024-21000. Harborline VPN gateway: pre-auth command "
-                          u"injection in the web portal"_s)
-                    ->state.focused);
+        QCOMPARE(reader.focus().name,
+                 u"1. CVE-2024-21000. Harborline VPN gateway: pre-auth command injection in "
+                 u"the web portal"_s);
 
         // Only the exploited ones: to the filters, then right twice.
         reader.key(Qt::Key_Tab);
@@ -391,9 +392,9 @@ private Q_SLOTS:
         QCOMPARE(reader.focus().name, u"Exploited"_s);
         QCOMPARE(reader.app().filter(), ListFilter::exploited);
 
-        // Open the first of them: Down from the filters goes into the list, Return opens the row
-        // and the page's heading takes the focus.
-        reader.key(Qt::Key_Down);
+        // Open the first of them: Shift+Tab goes back to the rows, as Tab came; Return opens the
+        // row and the page's heading takes the focus.
+        reader.key(Qt::Key_Tab, Qt::ShiftModifier);
         const Seen row = reader.focus();
         QCOMPARE(row.role, QAccessible::ListItem);
         QVERIFY2(row.description.contains(u"known exploited"_s), qPrintable(row.description));
