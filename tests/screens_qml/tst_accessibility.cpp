@@ -223,7 +223,7 @@ private Q_SLOTS:
                                          << QString() << false << QString();
         QTest::newRow("theme") << u"settings"_s << int(QAccessible::PageTab) << u"System"_s << press << true
                                << QString();
-        QTest::newRow("link row") << u"settings"_s << int(QAccessible::ListItem) << u"Mastodon"_s << press
+        QTest::newRow("link row") << u"settings"_s << int(QAccessible::Link) << u"Mastodon"_s << press
                                   << false << QString();
         QTest::newRow("done") << u"settings"_s << int(QAccessible::Button) << u"Done"_s << press << false
                               << QString();
@@ -367,6 +367,14 @@ private Q_SLOTS:
         reader.act(*row, press);
         QCOMPARE(reader.app().selectedID(), std::optional<QString>(u"CVE-2025-21379"_s));
         QCOMPARE(reader.focus().role, QAccessible::Heading);
+
+        // A link of the settings opens its address and leaves the sheet open.
+        reader.app().setSettingsPresented(true);
+        QTRY_VERIFY(reader.find(QAccessible::Link, u"Mastodon"_s));
+        const qsizetype opened = reader.opener.opened.size();
+        reader.act(*reader.find(QAccessible::Link, u"Mastodon"_s), press);
+        QCOMPARE(reader.opener.opened.size(), opened + 1);
+        QVERIFY(reader.app().settingsPresented());
     }
 
     // With the keyboard alone, each step as a reader hears it.
