@@ -3,6 +3,7 @@
 
 #include "alerts/notificationcenter.h"
 #include "alerts/searchindex.h"
+#include "history/historyrecorder.h"
 #include "integrations/commandline.h"
 #include "integrations/macupdates.h"
 #include "model/appdelegate.h"
@@ -117,9 +118,15 @@ int main(int argc, char* argv[])
     BackgroundScheduler& scheduler = desktop->scheduler();
     WidgetCenter& widgets = desktop->widgets();
 
+    // Demo content is not the user's history: a demo run never opens the store.
+    std::optional<HistoryRecorder> history;
+    if (!preferences.demoMode())
+        history.emplace(HistoryStore::defaultFilePath(), now);
+
     // Only a window run may ask the user anything (the notification permission).
     AppModel model(AppModel::Collaborators{client, store, preferences, clock, notifications, searchIndex,
-                                           scheduler, widgets, std::nullopt, window});
+                                           scheduler, widgets, std::nullopt, window,
+                                           history ? &*history : nullptr});
     model.loadDemoContent();
     auto delegate = std::make_unique<AppDelegate>(model);
     delegate->didFinishLaunching(notifications);

@@ -2,13 +2,16 @@
 
 #include "commandlinehelp.h"
 #include "cveentity.h"
+#include "feed/dates.h"
 #include "intents.h"
 #include "model/appmodel.h"
 #include "model/deeplink.h"
+#include "model/listops.h"
 #include "terminaltext.h"
 
 #include <algorithm>
 #include <array>
+#include <QSaveFile>
 #include <QTextStream>
 #include <QUrl>
 
@@ -22,8 +25,10 @@ struct Name
     CommandLine::Subcommand subcommand;
 };
 
-constexpr std::array<Name, 6> subcommandNames{{
+constexpr std::array<Name, 8> subcommandNames{{
     {u"trending", CommandLine::Subcommand::trending},
+    {u"history", CommandLine::Subcommand::history},
+    {u"export", CommandLine::Subcommand::exportList},
     {u"search", CommandLine::Subcommand::search},
     {u"suggest", CommandLine::Subcommand::suggest},
     {u"save", CommandLine::Subcommand::save},
@@ -33,24 +38,15 @@ constexpr std::array<Name, 6> subcommandNames{{
 
 // Options that take the next argument as their value: the launch switches, then the options of
 // the toolkit that QApplication reads and removes itself.
-constexpr std::array<QStringView, 18> valueOptions{u"--service",
-                                                   u"--screen",
-                                                   u"--count",
-                                                   u"-VexloDemo",
-                                                   u"-VexloScreen",
-                                                   u"-platform",
-                                                   u"-platformpluginpath",
-                                                   u"-platformtheme",
-                                                   u"-plugin",
-                                                   u"-qwindowgeometry",
-                                                   u"-qwindowicon",
-                                                   u"-qwindowtitle",
-                                                   u"-display",
-                                                   u"-geometry",
-                                                   u"-style",
-                                                   u"-stylesheet",
-                                                   u"-session",
-                                                   u"-title"};
+constexpr std::array<QStringView, 23> valueOptions{
+    u"--service",      u"--screen",      u"--count",
+    u"--format",       u"--days",        u"--filter",
+    u"--search",       u"--output",      u"-VexloDemo",
+    u"-VexloScreen",   u"-platform",     u"-platformpluginpath",
+    u"-platformtheme", u"-plugin",       u"-qwindowgeometry",
+    u"-qwindowicon",   u"-qwindowtitle", u"-display",
+    u"-geometry",      u"-style",        u"-stylesheet",
+    u"-session",       u"-title"};
 constexpr std::array<QStringView, 3> toolkitFlags{u"-reverse", u"-nograb", u"-dograb"};
 
 template <std::size_t N> bool among(const std::array<QStringView, N>& names, QStringView text)
@@ -75,6 +71,15 @@ std::optional<QString> optionValue(const QStringList& arguments, qsizetype& i, Q
     return std::nullopt;
 }
 
+QString commandName(CommandLine::Subcommand subcommand)
+{
+    for (const Name& name : subcommandNames) {
+        if (name.subcommand == subcommand)
+            return name.text.toString();
+    }
+    return {};
+}
+
 bool isOption(QStringView argument, QStringView name)
 {
     return argument == name ||
@@ -93,6 +98,11 @@ CommandLine::Parsed CommandLine::parse(const QStringList& arguments)
     Invocation invocation;
     QStringList positional;
     bool countGiven = false;
+    bool formatGiven = false;
+    bool daysGiven = false;
+    bool filterGiven = false;
+    bool searchGiven = false;
+    bool outputGiven = false;
     bool endOfOptions = false;
     QString error;
 
@@ -107,7 +117,9 @@ CommandLine::Parsed CommandLine::parse(const QStringList& arguments)
             continue;
         }
         if (argument == u"-h"_s || argument == u"--help"_s) {
-            return {Invocation{Subcommand::help, 5, {}, {}}, {}};
+            Invocation help;
+            help.subcommand = Subcommand::help;
+            return {help, {}};
         }
         if (argument == u"--demo"_s || among(toolkitFlags, argument) ||
             argument.startsWith(u"-qmljsdebugger="_s))
@@ -138,7 +150,63 @@ CommandLine::Parsed CommandLine::parse(const QStringList& arguments)
             countGiven = true;
             continue;
         }
-        // --service, --screen and --count were read above, with their `=VALUE` forms.
+        if (argument == u"--all"_s) {
+            invocation.all = true;
+            continue;
+        }
+        if (isOption(argument, u"--format")) {
+            const std::optional<QString> value = optionValue(arguments, i, u"--format", error);
+            if (!value)
+                return {std::nullopt, error};
+            const std::optional<ListExport::Format> format = ListExport::formatNamed(*value);
+            if (!format)
+                return {std::nullopt, u"--format must be text, json, csv or markdown, not "_s + *value};
+            invocation.format = *format;
+            formatGiven = true;
+            continue;
+        }
+        if (isOption(argument, u"--days")) {
+            const std::optional<QString> value = optionValue(arguments, i, u"--days", error);
+            if (!value)
+                return {std::nullopt, error};
+            bool ok = false;
+            const qint64 days = value->toLongLong(&ok);
+            if (!ok || days < minimumHistoryDays || days > maximumHistoryDays)
+                return {std::nullopt, u"--days must be a whole number from 1 to 400, not "_s + *value};
+            invocation.days = days;
+            daysGiven = true;
+            continue;
+        }
+        if (isOption(argument, u"--filter")) {
+            const std::optional<QString> value = optionValue(arguments, i, u"--filter", error);
+            if (!value)
+                return {std::nullopt, error};
+            const std::optional<ListFilter> filter = ListFilterText::fromRawValue(*value);
+            if (!filter)
+                return {std::nullopt, u"--filter must be all, rising, exploited or saved, not "_s + *value};
+            invocation.filter = *filter;
+            filterGiven = true;
+            continue;
+        }
+        if (isOption(argument, u"--search")) {
+            const std::optional<QString> value = optionValue(arguments, i, u"--search", error);
+            if (!value)
+                return {std::nullopt, error};
+            invocation.search = value->trimmed();
+            searchGiven = true;
+            continue;
+        }
+        if (isOption(argument, u"--output")) {
+            const std::optional<QString> value = optionValue(arguments, i, u"--output", error);
+            if (!value)
+                return {std::nullopt, error};
+            if (value->isEmpty())
+                return {std::nullopt, u"--output needs a file name"_s};
+            invocation.output = *value;
+            outputGiven = true;
+            continue;
+        }
+        // The options above were read with their `=VALUE` forms.
         if (takesValue(argument)) {
             if (i + 1 >= arguments.size())
                 return {std::nullopt, argument + u" needs a value"_s};
@@ -158,6 +226,23 @@ CommandLine::Parsed CommandLine::parse(const QStringList& arguments)
     }
     if (countGiven && invocation.subcommand != Subcommand::trending)
         return {std::nullopt, u"--count belongs to the trending command"_s};
+    if (invocation.all && invocation.subcommand != Subcommand::trending)
+        return {std::nullopt, u"--all belongs to the trending command"_s};
+    if (invocation.all && invocation.format == ListExport::Format::text)
+        return {std::nullopt, u"--all needs --format json, csv or markdown"_s};
+    if (formatGiven && invocation.subcommand != Subcommand::trending &&
+        invocation.subcommand != Subcommand::history && invocation.subcommand != Subcommand::exportList)
+        return {std::nullopt, u"--format belongs to the trending, history and export commands"_s};
+    if (daysGiven && invocation.subcommand != Subcommand::history)
+        return {std::nullopt, u"--days belongs to the history command"_s};
+    for (const auto& [given, name] :
+         {std::pair{filterGiven, u"--filter"_s}, std::pair{searchGiven, u"--search"_s},
+          std::pair{outputGiven, u"--output"_s}}) {
+        if (given && invocation.subcommand != Subcommand::exportList)
+            return {std::nullopt, name + u" belongs to the export command"_s};
+    }
+    if (invocation.subcommand == Subcommand::exportList && invocation.format == ListExport::Format::text)
+        return {std::nullopt, u"export needs --format json, csv or markdown"_s};
 
     switch (invocation.subcommand) {
     case Subcommand::search:
@@ -167,10 +252,12 @@ CommandLine::Parsed CommandLine::parse(const QStringList& arguments)
         return {invocation, {}};
     case Subcommand::save:
     case Subcommand::open:
+    case Subcommand::history:
         if (positional.size() != 1 || positional.first().trimmed().isEmpty())
-            return {std::nullopt, positional.isEmpty() ? (invocation.subcommand == Subcommand::save
-                                                              ? u"save needs a CVE identifier"_s
-                                                              : u"open needs a CVE identifier or a link"_s)
+            return {std::nullopt, positional.isEmpty() ? (invocation.subcommand == Subcommand::open
+                                                              ? u"open needs a CVE identifier or a link"_s
+                                                              : commandName(invocation.subcommand) +
+                                                                    u" needs a CVE identifier"_s)
                                                        : u"too many arguments: "_s + positional.join(u' ')};
         invocation.text = positional.first().trimmed();
         return {invocation, {}};
@@ -179,6 +266,7 @@ CommandLine::Parsed CommandLine::parse(const QStringList& arguments)
     case Subcommand::trending:
     case Subcommand::suggest:
     case Subcommand::map:
+    case Subcommand::exportList:
         break;
     }
     if (!positional.isEmpty())
@@ -217,6 +305,65 @@ QCoro::Task<> refreshIfStale(AppModel& model, Time now)
         co_await model.refresh(false);
 }
 
+// To standard output, or replacing FILE whole: a reader sees the old file or the new one.
+int writeDocument(const QByteArray& document, const QString& output, QTextStream& out, QTextStream& err)
+{
+    if (output.isEmpty()) {
+        out << QString::fromUtf8(document);
+        out.flush();
+        return CommandLine::exitOK;
+    }
+    QSaveFile file(output);
+    // A short write can still be committed on a full disk, so every step is checked.
+    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.flush() ||
+        !file.commit()) {
+        err << "vexlo: cannot write " << output << ": " << file.errorString() << '\n';
+        err.flush();
+        return CommandLine::exitFailed;
+    }
+    return CommandLine::exitOK;
+}
+
+int unavailable(QTextStream& err)
+{
+    err << IntentError::unavailable().message() << '\n';
+    err.flush();
+    return CommandLine::exitFailed;
+}
+
+ListExport::ListContext listContext(const AppModel& model, ListFilter filter, const QString& search)
+{
+    return {model.pulse() ? std::optional(model.pulse()->asOf) : std::nullopt, filter, search, model.saved()};
+}
+
+int printHistory(const CommandLine::Invocation& invocation, AppModel& model, Time now, QTextStream& out,
+                 QTextStream& err)
+{
+    const std::optional<QString> id = CVEID::normalized(invocation.text);
+    if (!id)
+        return CommandLine::usageError(err, invocation.text + u" is not a CVE identifier"_s);
+    HistoryStore* store = model.history();
+    if (!store) {
+        err << "vexlo: demo mode keeps no history\n";
+        err.flush();
+        return CommandLine::exitFailed;
+    }
+    // The newest day kept may lie ahead of the device's clock (a simulator's days run faster).
+    const Time to = HistoryStore::dayOf(std::max(now, store->newestHour().value_or(now)));
+    const Time from = to - std::chrono::days(invocation.days - 1);
+    const QList<HistoryDay> days = store->days(*id, from, to + std::chrono::days(1));
+    if (days.isEmpty()) {
+        err << "vexlo: nothing kept about " << *id
+            << (invocation.days == 1 ? u" today"_s
+                                     : u" in the last "_s + QString::number(invocation.days) + u" days"_s)
+            << '\n';
+        err.flush();
+        return CommandLine::exitFailed;
+    }
+    return writeDocument(ListExport::history(invocation.format, days, {*id, store->firstSeen(*id), from, to}),
+                         QString(), out, err);
+}
+
 void printEntities(QTextStream& out, const QList<CVEEntity>& entities)
 {
     for (const CVEEntity& entity : entities)
@@ -251,6 +398,16 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
         co_return exitOK;
 
     case Subcommand::trending: {
+        if (invocation.format != ListExport::Format::text) {
+            co_await refreshIfStale(model, now);
+            if (model.cves().isEmpty())
+                co_return unavailable(err);
+            const QList<TrendingCVE> entries =
+                invocation.all ? model.cves() : model.cves().mid(0, invocation.count);
+            co_return writeDocument(
+                ListExport::list(invocation.format, entries, listContext(model, ListFilter::all, QString())),
+                QString(), out, err);
+        }
         const auto result = co_await TrendingCVEsIntent{invocation.count}.perform(model, now);
         if (const IntentError* error = std::get_if<IntentError>(&result)) {
             err << TerminalText::inert(error->message()) << '\n';
@@ -291,6 +448,20 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
         out.flush();
         co_return exitOK;
     }
+
+    case Subcommand::exportList: {
+        co_await refreshIfStale(model, now);
+        if (!model.pulse() && model.cves().isEmpty())
+            co_return unavailable(err);
+        const QList<TrendingCVE> entries =
+            ListOps::visible(model.cves(), invocation.filter, invocation.search, model.saved());
+        co_return writeDocument(ListExport::list(invocation.format, entries,
+                                                 listContext(model, invocation.filter, invocation.search)),
+                                invocation.output, out, err);
+    }
+
+    case Subcommand::history:
+        co_return printHistory(invocation, model, now, out, err);
 
     case Subcommand::window:
     case Subcommand::open:

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "feed/time.h"
+#include "feed/trendingcve.h"
+#include "listexport.h"
 
 #include <optional>
 #include <QCoro/QCoroTask>
@@ -23,18 +25,30 @@ enum class Subcommand
     suggest,
     save,
     open,
-    map
+    map,
+    history,
+    exportList
 };
 
 struct Invocation
 {
     Subcommand subcommand = Subcommand::window;
     qint64 count = 5; // trending
-    QString text;     // search: the text; save: the identifier; open: the identifier or link
+    QString text;     // search: the text; save, history: the identifier; open: the identifier or link
     QString service;  // --service, empty when not given
+    ListExport::Format format = ListExport::Format::text; // trending, history, export
+    bool all = false;                                     // trending: the whole list
+    qint64 days = 30;                                     // history
+    ListFilter filter = ListFilter::all;                  // export
+    QString search{};                                     // export
+    QString output{};                                     // export: the file, empty for standard output
 
     bool operator==(const Invocation&) const = default;
 };
+
+// The range of `history --days`.
+inline constexpr qint64 minimumHistoryDays = 1;
+inline constexpr qint64 maximumHistoryDays = 400;
 
 struct Parsed
 {

@@ -4,6 +4,16 @@ using namespace Qt::StringLiterals;
 
 namespace CommandLineHelp {
 
+namespace {
+
+// The machine formats first: the one a bare --format completes to without text's limits.
+QStringList listFormats()
+{
+    return {u"json"_s, u"csv"_s, u"markdown"_s, u"text"_s};
+}
+
+} // namespace
+
 const Description& commandLine()
 {
     static const Description description{
@@ -12,10 +22,13 @@ const Description& commandLine()
         {u"Shows which CVEs the security world is talking about right now. Without a command it opens\n"
          u"the window."_s},
         {
-            Command{u"trending"_s,
-                    {},
-                    u"print today's top N trending CVEs (N from 1 to 20, default 5)"_s,
-                    {Option{u"--count"_s, {}, u"N"_s, u"how many CVEs to print, from 1 to 20"_s, {}}}},
+            Command{
+                u"trending"_s,
+                {},
+                u"print today's top N trending CVEs (N from 1 to 20, default 5)"_s,
+                {Option{u"--count"_s, {}, u"N"_s, u"how many CVEs to print, from 1 to 20"_s, {}},
+                 Option{u"--all"_s, {}, {}, u"print the whole list (json, csv and markdown only)"_s, {}},
+                 Option{u"--format"_s, {}, u"FORMAT"_s, u"how to print it (default text)"_s, listFormats()}}},
             Command{u"search"_s, u"TEXT"_s, u"print the CVEs on today's list that match TEXT"_s, {}},
             Command{u"suggest"_s,
                     {},
@@ -24,10 +37,37 @@ const Description& commandLine()
             Command{u"save"_s, u"ID"_s, u"save a CVE"_s, {}},
             Command{u"open"_s, u"ID|URL"_s, u"open the window on a CVE or on a vexlo link"_s, {}},
             Command{u"map"_s, {}, u"open the window on the pulse map"_s, {}},
+            Command{
+                u"history"_s,
+                u"ID"_s,
+                u"print the CVE's days on the list as this device kept them: the best rank\n"
+                u"and the peak signals of each of the last N days"_s,
+                {Option{u"--days"_s, {}, u"N"_s, u"how many days back, from 1 to 400 (default 30)"_s, {}},
+                 Option{
+                     u"--format"_s, {}, u"FORMAT"_s, u"how to print them (default text)"_s, listFormats()}}},
+            Command{u"export"_s,
+                    {},
+                    u"write today's list as filtered and searched, to FILE or standard output"_s,
+                    {Option{u"--format"_s,
+                            {},
+                            u"FORMAT"_s,
+                            u"json, csv or markdown (required)"_s,
+                            {u"json"_s, u"csv"_s, u"markdown"_s}},
+                     Option{u"--filter"_s,
+                            {},
+                            u"FILTER"_s,
+                            u"the list's filter (default all)"_s,
+                            {u"all"_s, u"rising"_s, u"exploited"_s, u"saved"_s}},
+                     Option{u"--search"_s, {}, u"TEXT"_s, u"keep the CVEs that match TEXT"_s, {}},
+                     Option{u"--output"_s, {}, u"FILE"_s, u"the file to replace, whole"_s, {}}}},
         },
         {u"search and suggest print one CVE a line: the identifier, a tab and its status."_s,
-         u"trending, search and suggest first fetch the list when the one kept is more than two\n"
-         u"minutes old, and use the kept one when the service cannot be reached."_s},
+         u"trending, search, suggest and export first fetch the list when the one kept is more than\n"
+         u"two minutes old, and use the kept one when the service cannot be reached."_s,
+         u"FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fields\n"
+         u"are described in docs/json-output.md. CSV has a header row, and a cell that a spreadsheet\n"
+         u"would take for a formula starts with '. Every list fetched is kept by the hour for 400 days\n"
+         u"in $XDG_DATA_HOME/vexlo/history.sqlite, which history reads."_s},
         {
             Option{u"--service"_s,
                    {},

@@ -26,9 +26,16 @@ AppModel::AppModel(Collaborators collaborators, QObject* parent)
       m_preferences(collaborators.preferences), m_clock(collaborators.clock),
       m_notifications(collaborators.notifications), m_searchIndex(collaborators.searchIndex),
       m_scheduler(collaborators.scheduler), m_widgets(collaborators.widgets),
+      m_history(collaborators.history),
       m_linkHosts(collaborators.linkHosts.value_or(defaultHosts(collaborators.client))),
       m_interactive(collaborators.interactive)
 {
+    if (m_history) {
+        connect(m_history, &HistoryRecorder::recorded, this, [this](HistoryStore::Outcome outcome) {
+            if (outcome == HistoryStore::Outcome::recorded)
+                Q_EMIT historyRecorded();
+        });
+    }
     m_isDemo = m_preferences.demoMode();
     if (!m_isDemo)
         m_saved = m_preferences.savedCVEs();

@@ -4,6 +4,8 @@
 #include "alerts/searchindex.h"
 #include "feed/records.h"
 #include "feed/trendingcve.h"
+#include "history/historyrecorder.h"
+#include "history/historystore.h"
 #include "model/backgroundscheduler.h"
 #include "model/clock.h"
 #include "model/deeplink.h"
@@ -98,6 +100,8 @@ public:
         // False for a command-line run: nothing then starts the notification-permission flow,
         // which asks the user in a window.
         bool interactive = true;
+        // Where every fetched pulse's list is kept across days; none in demo mode.
+        HistoryRecorder* history = nullptr;
     };
 
     // Timings of the foreground cycle and the presentations.
@@ -166,6 +170,8 @@ public:
     const DeepLink::Hosts& linkHosts() const { return m_linkHosts; }
     bool timerRunning() const { return m_timer != nullptr; }
     bool refreshing() const { return m_refreshPass != nullptr; }
+    // The list across days, for the screens and the command line; null in demo mode.
+    HistoryStore* history() const { return m_isDemo || !m_history ? nullptr : &m_history->reader(); }
 
     // --- Refresh cycle ----------------------------------------------------------------------
     // Joins the pass in flight or runs one; returns when that pass has finished. Never fails.
@@ -250,6 +256,8 @@ Q_SIGNALS:
 
     // After each search-index rewrite: automation should refresh its shortcut parameters.
     void shortcutParametersUpdateRequested();
+    // A fetched pulse's list went into the history store.
+    void historyRecorded();
 
 private:
     struct RefreshPass;
@@ -285,6 +293,8 @@ private:
     void takeStoredPreferences();
     void adoptAppearance(Appearance appearance);
     void adoptAlerts(AlertPreferences alerts);
+    // Keeps the list just built from a fetched pulse.
+    void recordHistory();
 
     VexloClient& m_client;
     SnapshotStore m_store;
@@ -294,6 +304,7 @@ private:
     SearchIndex& m_searchIndex;
     BackgroundScheduler& m_scheduler;
     WidgetCenter& m_widgets;
+    HistoryRecorder* m_history = nullptr;
     DeepLink::Hosts m_linkHosts;
     bool m_interactive = true;
     bool m_isDemo = false;

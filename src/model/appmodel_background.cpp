@@ -61,6 +61,7 @@ QCoro::Task<> AppModel::backgroundRefresh()
     m_store.writePulse(fetched->bytes);
     setLastSuccess(m_clock.now());
     rebuild();
+    recordHistory();
 
     co_await checkNotificationPermission();
     if (!self)

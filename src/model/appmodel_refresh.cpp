@@ -101,6 +101,8 @@ QCoro::Task<> AppModel::performRefresh(bool force)
     }
 
     rebuild();
+    if (pulseResult.fetched())
+        recordHistory();
     m_widgets.reloadAllTimelines();
     setLoading(false);
 }
@@ -111,4 +113,11 @@ void AppModel::rebuild()
     const HotBoard* board = m_board ? &*m_board : nullptr;
     setCves(TrendingCVE::merge(pulse, TrendingCVE::matchingBoard(board, pulse)));
     scheduleSpotlight();
+}
+
+void AppModel::recordHistory()
+{
+    if (!m_history || m_isDemo || !m_pulse)
+        return;
+    m_history->record(*m_pulse, m_cves);
 }

@@ -28,6 +28,27 @@ QList<Item> applicationMenu()
             item(Command::checkForUpdates, u"Check for Updates…"_s, QKeySequence())};
 }
 
+Item about()
+{
+    return item(Command::about, u"About vexlo"_s, QKeySequence());
+}
+
+QString aboutTitle()
+{
+    return u"vexlo"_s;
+}
+
+QString aboutVersion(const QString& version, const QString& build)
+{
+    return u"Version %1 (build %2)"_s.arg(version.isEmpty() ? u"1.0"_s : version,
+                                          build.isEmpty() ? u"1"_s : build);
+}
+
+QString aboutText()
+{
+    return u"Which CVEs draw the most public attention today, with data from Tarvik."_s;
+}
+
 QString applicationMenuTitle()
 {
     return u"vexlo"_s;

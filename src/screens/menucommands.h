@@ -15,6 +15,7 @@ enum class Command
 {
     separator,
     settings,
+    about,
     checkForUpdates,
     refresh,
     pulseMap,
@@ -38,7 +39,13 @@ struct Item
     bool operator==(const Item&) const = default;
 };
 
-QList<Item> applicationMenu();  // "Settings…", "Check for Updates…"
+QList<Item> applicationMenu(); // "Settings…", "Check for Updates…"
+// The desktop's standard application-information item, which "Check for Updates…" follows.
+Item about(); // "About vexlo"
+// The About dialog: its title, "Version 1.4 (build 27)" and the line under it.
+QString aboutTitle();
+QString aboutVersion(const QString& version, const QString& build);
+QString aboutText();
 QString applicationMenuTitle(); // "vexlo"
 // The desktop's own last item of the application menu: "Quit", Ctrl+Q.
 Item quit();

@@ -31,7 +31,7 @@ QString permissionButtonTitle(PermissionButton button)
     case PermissionButton::allow:
         return u"Allow notifications"_s;
     case PermissionButton::openSystemSettings:
-        return u"Allow notifications in Settings"_s;
+        return u"Allow notifications again"_s;
     }
     return QString();
 }
@@ -77,9 +77,11 @@ QString alertsHeader()
 }
 QString alertsFooter()
 {
-    return u"The app checks the pulse in the background when iOS allows it, usually every hour or so, and "
-           u"sends at "
-           u"most three alerts at a time and one per CVE a day. \"Heats up\" means new, rising or surging."_s;
+    return u"While an alert is on, vexlo keeps running in the tray when its window closes and checks the "
+           u"pulse "
+           u"in the background, usually every hour or so. It sends at most three alerts at a time and one "
+           u"per "
+           u"CVE a day. \"Heats up\" means new, rising or surging."_s;
 }
 QString savedHeatsUp()
 {

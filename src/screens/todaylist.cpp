@@ -79,8 +79,7 @@ EmptyContent emptyContent(EmptyState state, const QString& searchText, const std
                 u"Check the spelling or try a new search."_s};
     case EmptyState::nothingSaved:
         return {u"Nothing saved yet"_s, u"bookmark"_s,
-                u"Swipe right on a CVE, or tap the bookmark on its page. Saved CVEs stay here, and you can "
-                u"get an "
+                u"Save a CVE from its menu or its page (Ctrl+S). Saved CVEs stay here, and you can get an "
                 u"alert when one heats up."_s};
     case EmptyState::noneExploited:
         return {u"None on today's list"_s, u"exclamationmark.shield"_s,
@@ -89,7 +88,7 @@ EmptyContent emptyContent(EmptyState state, const QString& searchText, const std
         return {u"Nothing here right now"_s, u"list.number"_s, u"Try another filter."_s};
     case EmptyState::noPulse:
         return {u"No pulse yet"_s, u"waveform.path.ecg"_s,
-                problem.value_or(u"Pull down to load today's list."_s)};
+                problem ? ProblemText::withoutPulse(*problem) : u"Press Ctrl+R to load today's list."_s};
     }
     return {};
 }
@@ -305,3 +304,27 @@ QString copiedToast(const QString& id)
 }
 
 } // namespace CVEMenu
+
+namespace ProblemText {
+
+QString withoutPulse(const QString& problem)
+{
+    static const QString claim = u" Showing the last pulse this device saw."_s;
+    if (!problem.endsWith(claim))
+        return problem;
+    return problem.chopped(claim.size()) + u" Today's list loads once you're back online."_s;
+}
+
+QString headingStatus(const QString& statusLine, const std::optional<QString>& problem, bool hasPulse)
+{
+    if (!hasPulse && problem && statusLine == *problem)
+        return QString();
+    return statusLine;
+}
+
+std::optional<QString> cardProblem(const std::optional<QString>& problem, bool hasPulse)
+{
+    return hasPulse ? problem : std::nullopt;
+}
+
+} // namespace ProblemText

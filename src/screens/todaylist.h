@@ -146,3 +146,16 @@ MenuAction swipe(bool saved);
 MenuAction unsaveSwipe();
 QString copiedToast(const QString& id); // "Copied CVE-…"
 } // namespace CVEMenu
+
+// Where the last problem shows. While a pulse is shown, the card says it under the chart; while
+// none is, the list's empty state says it once, and the headings keep only their status.
+namespace ProblemText {
+// The problem said where nothing is shown: the offline message without its claim that the last
+// pulse is shown.
+QString withoutPulse(const QString& problem);
+// A heading's trailing status: the model's status line, empty while it only repeats the problem
+// of a window with no pulse.
+QString headingStatus(const QString& statusLine, const std::optional<QString>& problem, bool hasPulse);
+// The pulse card's problem line.
+std::optional<QString> cardProblem(const std::optional<QString>& problem, bool hasPulse);
+} // namespace ProblemText

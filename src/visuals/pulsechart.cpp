@@ -85,7 +85,8 @@ std::optional<PulsePoint> selected(const Pulse& pulse, std::optional<Time> selec
 
 QString hourRange(Time t, const QLocale& locale, const QTimeZone& zone)
 {
-    const QString time = locale.timeFormat(QLocale::ShortFormat);
+    // Hour and minute only: some locales' short format carries the seconds.
+    const QString time = usesDayPeriod(locale) ? u"h:mm AP"_s : u"HH:mm"_s;
     const QDateTime end = toDateTime(t, zone);
     const QDateTime start = end.addSecs(-3600);
     return locale.toString(start, u"ddd "_s + time) + QChar(0x2013) + locale.toString(end, time);
@@ -94,6 +95,23 @@ QString hourRange(Time t, const QLocale& locale, const QTimeZone& zone)
 QString chartAxisLabel(Time t, const QLocale& locale, const QTimeZone& zone)
 {
     return locale.toString(toDateTime(t, zone), u"ddd "_s + hourPattern(locale));
+}
+
+QList<Time> axisMarks(Time first, Time last, const QTimeZone& zone)
+{
+    QList<Time> marks;
+    if (last < first)
+        return marks;
+    QDateTime mark = toDateTime(first, zone);
+    mark.setTime(QTime(mark.time().hour() < 12 ? 0 : 12, 0));
+    const QDateTime end = toDateTime(last, zone);
+    for (; mark <= end; mark = mark.addSecs(12 * 3600)) {
+        const Time t{
+            std::chrono::duration_cast<Duration>(std::chrono::milliseconds(mark.toMSecsSinceEpoch()))};
+        if (t >= first)
+            marks.append(t);
+    }
+    return marks;
 }
 
 QString barAxisLabel(Time t, const QLocale& locale, const QTimeZone& zone)

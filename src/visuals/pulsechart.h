@@ -19,6 +19,8 @@ std::optional<PulsePoint> selected(const Pulse& pulse, std::optional<Time> selec
 QString hourRange(Time t, const QLocale& locale, const QTimeZone& zone);
 // Horizontal axis labels: weekday and two-digit hour ("Mon 02 PM"); the bars' axis: "02 PM".
 QString chartAxisLabel(Time t, const QLocale& locale, const QTimeZone& zone);
+// The chart's marks: every local midnight and noon from `first` to `last`, both included.
+QList<Time> axisMarks(Time first, Time last, const QTimeZone& zone);
 QString barAxisLabel(Time t, const QLocale& locale, const QTimeZone& zone);
 
 // The latest point is marked only while nothing is selected.

@@ -169,7 +169,7 @@ QString emptySymbol()
 }
 QString emptyDescription()
 {
-    return u"Pull to refresh the list."_s;
+    return u"Press Ctrl+R to refresh the list."_s;
 }
 QString done()
 {

@@ -101,6 +101,8 @@ public:
     {
         return m_home.filePath(u"cache/vexlo/Snapshot/"_s + name);
     }
+    QString historyFile() const { return m_home.filePath(u"data/vexlo/history.sqlite"_s); }
+    QString path(const QString& name) const { return m_home.filePath(name); }
     QByteArray preferences() const
     {
         QFile file(m_home.filePath(u"config/vexlo.conf"_s));
@@ -138,6 +140,30 @@ CommandLine::Invocation invocation(Subcommand subcommand, qint64 count = 5, QStr
                                    QString service = {})
 {
     return {subcommand, count, std::move(text), std::move(service)};
+}
+
+// An invocation with the export options set by `change`.
+template <typename Change> OptionalInvocation exporting(Subcommand subcommand, Change change)
+{
+    CommandLine::Invocation result = invocation(subcommand);
+    change(result);
+    return result;
+}
+
+QStringList column(const QString& csv, int index)
+{
+    QStringList values;
+    for (const QString& line : csv.split(u"\r\n"_s, Qt::SkipEmptyParts).mid(1))
+        values.append(line.section(u',', index, index));
+    return values;
+}
+
+QStringList jsonIDs(const QString& json)
+{
+    QStringList ids;
+    for (const QJsonValue& cve : QJsonDocument::fromJson(json.toUtf8()).object().value(u"cves"_s).toArray())
+        ids.append(cve.toObject().value(u"cve_id"_s).toString());
+    return ids;
 }
 
 } // namespace
@@ -181,6 +207,57 @@ private Q_SLOTS:
                            u"-platform"_s,  u"offscreen"_s, u"--demo"_s, u"-VexloScreen"_s, u"saved"_s}
             << OptionalInvocation(invocation(Subcommand::map));
 
+        using Format = ListExport::Format;
+        QTest::newRow("trending, the whole list as JSON")
+            << QStringList{u"trending"_s, u"--all"_s, u"--format=json"_s}
+            << exporting(Subcommand::trending, [](auto& i) {
+                   i.all = true;
+                   i.format = Format::json;
+               });
+        QTest::newRow("trending, three as Markdown")
+            << QStringList{u"trending"_s, u"--format"_s, u"markdown"_s, u"--count"_s, u"3"_s}
+            << exporting(Subcommand::trending, [](auto& i) {
+                   i.count = 3;
+                   i.format = Format::markdown;
+               });
+        QTest::newRow("history") << QStringList{u"history"_s, u"cve-2025-1234"_s, u"--days"_s,
+                                                u"400"_s,     u"--format"_s,      u"csv"_s}
+                                 << exporting(Subcommand::history, [](auto& i) {
+                                        i.text = u"cve-2025-1234"_s;
+                                        i.days = 400;
+                                        i.format = Format::csv;
+                                    });
+        QTest::newRow("export") << QStringList{u"export"_s,   u"--format"_s, u"csv"_s,
+                                               u"--filter"_s, u"rising"_s,   u"--search"_s,
+                                               u" acme "_s,   u"--output"_s, u"list.csv"_s}
+                                << exporting(Subcommand::exportList, [](auto& i) {
+                                       i.format = Format::csv;
+                                       i.filter = ListFilter::rising;
+                                       i.search = u"acme"_s;
+                                       i.output = u"list.csv"_s;
+                                   });
+        QTest::newRow("--all as text") << QStringList{u"trending"_s, u"--all"_s} << bad;
+        QTest::newRow("--all wins over --count")
+            << QStringList{u"trending"_s, u"--all"_s, u"--count=3"_s, u"--format=csv"_s}
+            << exporting(Subcommand::trending, [](auto& i) {
+                   i.all = true;
+                   i.count = 3;
+                   i.format = Format::csv;
+               });
+        QTest::newRow("unknown format") << QStringList{u"trending"_s, u"--format"_s, u"xml"_s} << bad;
+        QTest::newRow("export as text") << QStringList{u"export"_s, u"--format"_s, u"text"_s} << bad;
+        QTest::newRow("export without a format") << QStringList{u"export"_s} << bad;
+        QTest::newRow("export with an argument")
+            << QStringList{u"export"_s, u"--format=csv"_s, u"x"_s} << bad;
+        QTest::newRow("unknown filter")
+            << QStringList{u"export"_s, u"--format=csv"_s, u"--filter=hot"_s} << bad;
+        QTest::newRow("days 0") << QStringList{u"history"_s, u"CVE-2025-1234"_s, u"--days"_s, u"0"_s} << bad;
+        QTest::newRow("days 401") << QStringList{u"history"_s, u"CVE-2025-1234"_s, u"--days=401"_s} << bad;
+        QTest::newRow("history without identifier") << QStringList{u"history"_s} << bad;
+        QTest::newRow("--days for another command") << QStringList{u"trending"_s, u"--days=3"_s} << bad;
+        QTest::newRow("--output for another command")
+            << QStringList{u"trending"_s, u"--format=csv"_s, u"--output=x"_s} << bad;
+        QTest::newRow("--format for another command") << QStringList{u"suggest"_s, u"--format=csv"_s} << bad;
         QTest::newRow("unknown command") << QStringList{u"frobnicate"_s} << bad;
         QTest::newRow("unknown option") << QStringList{u"trending"_s, u"--verbose"_s} << bad;
         QTest::newRow("count 0") << QStringList{u"trending"_s, u"--count"_s, u"0"_s} << bad;
@@ -242,8 +319,11 @@ private Q_SLOTS:
     {
         const Run run = Program().run({u"--help"_s});
         QCOMPARE(run.exitCode, 0);
-        for (const QString& command : {u"trending [--count N]"_s, u"search TEXT"_s, u"suggest"_s,
-                                       u"save ID"_s, u"open ID|URL"_s, u"map"_s, u"--service URL"_s})
+        for (const QString& command :
+             {u"trending [--count N] [--all] [--format FORMAT]"_s, u"search TEXT"_s, u"suggest"_s,
+              u"save ID"_s, u"open ID|URL"_s, u"map"_s, u"history ID [--days N] [--format FORMAT]"_s,
+              u"export [--format FORMAT] [--filter FILTER] [--search TEXT] [--output FILE]"_s,
+              u"--service URL"_s})
             QVERIFY2(run.out.contains(command), qPrintable(command));
     }
 
@@ -340,6 +420,67 @@ private Q_SLOTS:
         const Run save = program.run(service + QStringList{u"save"_s, u"cve-2025-1234"_s});
         QCOMPARE(save.exitCode, 0);
         QCOMPARE(save.out, u"Saved CVE-2025-1234.\n"_s);
+    }
+
+    // Two days a day apart: the history, the exports and the list all tell the same story.
+    void historyAndExportsAgree()
+    {
+        // The store keeps 400 days back from the device's clock, so the service's days start now;
+        // five minutes back, so every run finds its list too old and fetches.
+        const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-300);
+        const QDate today = start.date();
+        SimProcess sim({u"--start"_s, start.toString(Qt::ISODate), u"--speed"_s, u"0"_s});
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        const Program program;
+        const QStringList service{u"--service"_s, sim.url().toString()};
+
+        const Run first =
+            program.run(service + QStringList{u"trending"_s, u"--all"_s, u"--format"_s, u"json"_s});
+        QCOMPARE(first.exitCode, 0);
+        const QString top = jsonIDs(first.out).first();
+        QVERIFY(QFile::exists(program.historyFile()));
+        const Run oneDay = program.run(service + QStringList{u"history"_s, top.toLower()});
+        QCOMPARE(oneDay.exitCode, 0);
+        QCOMPARE(lines(oneDay.out).first(), top + u": first seen trending "_s + today.toString(Qt::ISODate));
+
+        sim.control(u"/_sim/advance?minutes=1440"_s);
+        const Run all =
+            program.run(service + QStringList{u"trending"_s, u"--all"_s, u"--format"_s, u"json"_s});
+        QCOMPARE(all.exitCode, 0);
+        const QStringList ids = jsonIDs(all.out);
+        QVERIFY(ids.size() > 20);
+        const QJsonObject document = QJsonDocument::fromJson(all.out.toUtf8()).object();
+        QCOMPARE(document.value(u"version"_s).toInt(), 1);
+        QVERIFY(document.value(u"as_of"_s).toString().startsWith(today.addDays(1).toString(Qt::ISODate)));
+
+        const Run csv = program.run(service + QStringList{u"export"_s, u"--format"_s, u"csv"_s, u"--output"_s,
+                                                          program.path(u"list.csv"_s)});
+        QCOMPARE(csv.exitCode, 0);
+        QCOMPARE(csv.out, QString());
+        QFile file(program.path(u"list.csv"_s));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(column(QString::fromUtf8(file.readAll()), 1), ids);
+        const Run markdown = program.run(service + QStringList{u"export"_s, u"--format=markdown"_s});
+        QCOMPARE(lines(markdown.out).size(), ids.size() + 2);
+
+        const Run history = program.run(
+            service + QStringList{u"history"_s, ids.first(), u"--format"_s, u"json"_s, u"--days=2"_s});
+        QCOMPARE(history.exitCode, 0);
+        const QJsonObject days = QJsonDocument::fromJson(history.out.toUtf8()).object();
+        QCOMPARE(days.value(u"to"_s).toString(), today.addDays(1).toString(Qt::ISODate));
+        QCOMPARE(days.value(u"days"_s).toArray().last().toObject().value(u"best_rank"_s).toInt(), 1);
+
+        const Run unknown = program.run(service + QStringList{u"history"_s, u"CVE-1999-0001"_s});
+        QCOMPARE(unknown.exitCode, CommandLine::exitFailed);
+        QCOMPARE(unknown.err, u"vexlo: nothing kept about CVE-1999-0001 in the last 30 days\n"_s);
+        QCOMPARE(program.run(service + QStringList{u"history"_s, u"log4shell"_s}).exitCode,
+                 CommandLine::exitUsage);
+
+        const Run unwritable =
+            program.run(service + QStringList{u"export"_s, u"--format=json"_s, u"--output"_s,
+                                              program.path(u"missing/folder/list.json"_s)});
+        QCOMPARE(unwritable.exitCode, CommandLine::exitFailed);
+        QVERIFY2(unwritable.err.startsWith(u"vexlo: cannot write "_s), qPrintable(unwritable.err));
     }
 
     // Saves started at the same moment each add their own identifier; none is lost.
@@ -486,13 +627,19 @@ private Q_SLOTS:
         QVERIFY2(!trending.out.contains(u"CVE-2099-0001"_s), qPrintable(trending.out));
     }
 
-    // Demo content needs no service at all; the address given is a closed loopback port.
+    // Demo content needs no service at all; the address given is a closed loopback port. It is
+    // not the user's history: nothing is kept and nothing is read.
     void demoModeWithoutTheService()
     {
-        const Run run = Program().run({u"--service"_s, closedPortAddress(), u"-VexloDemo"_s, u"YES"_s,
-                                       u"trending"_s, u"--count"_s, u"2"_s});
+        const Program program;
+        const Run run = program.run({u"--service"_s, closedPortAddress(), u"-VexloDemo"_s, u"YES"_s,
+                                     u"trending"_s, u"--count"_s, u"2"_s});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(lines(run.out).size(), 2);
+        const Run history = program.run({u"--demo"_s, u"history"_s, u"CVE-2025-1234"_s});
+        QCOMPARE(history.exitCode, CommandLine::exitFailed);
+        QCOMPARE(history.err, u"vexlo: demo mode keeps no history\n"_s);
+        QVERIFY(!QFile::exists(program.historyFile()));
     }
 };
 

@@ -26,6 +26,8 @@ QString sample(const QString& placeholder, const QStringList& choices)
         return u"http://127.0.0.1:8080"_s;
     if (placeholder == u"TEXT"_s)
         return u"apache"_s;
+    if (placeholder == u"FILE"_s)
+        return u"list.csv"_s;
     if (placeholder == u"ID"_s || placeholder == u"ID|URL"_s)
         return u"CVE-2025-1234"_s;
     return {};
@@ -74,7 +76,8 @@ private Q_SLOTS:
                 QVERIFY(CommandLine::parse({u"vexlo"_s, option.shortName}).invocation);
         }
         // A command the parser knows but the description lacks would be missing from all three.
-        for (const QString& name : {u"trending"_s, u"search"_s, u"suggest"_s, u"save"_s, u"open"_s, u"map"_s})
+        for (const QString& name : {u"trending"_s, u"search"_s, u"suggest"_s, u"save"_s, u"open"_s, u"map"_s,
+                                    u"history"_s, u"export"_s})
             QVERIFY2(described.contains(name), qPrintable(name));
         QVERIFY(CommandLine::usage().startsWith(u"Usage: vexlo [OPTIONS] [COMMAND]\n"_s));
     }
@@ -104,8 +107,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("a command") << QStringList{u"tr"_s} << QStringList{u"trending"_s};
         QTest::newRow("every command")
-            << QStringList{QString()}
-            << QStringList{u"trending"_s, u"search"_s, u"suggest"_s, u"save"_s, u"open"_s, u"map"_s};
+            << QStringList{QString()} << QStringList{u"trending"_s, u"search"_s, u"suggest"_s, u"save"_s,
+                                                     u"open"_s,     u"map"_s,    u"history"_s, u"export"_s};
         QTest::newRow("after an option's value")
             << QStringList{u"--service"_s, u"http://127.0.0.1:1"_s, u"sa"_s} << QStringList{u"save"_s};
         QTest::newRow("a value's choices")

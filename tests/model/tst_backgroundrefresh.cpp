@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -148,6 +149,8 @@ struct Rig
     FakeSearchIndex searchIndex;
     FakeBackgroundScheduler scheduler;
     FakeWidgetCenter widgets;
+    HistoryRecorder history{environment.home() + u"/data/vexlo/history.sqlite"_s,
+                            [this] { return clock.now(); }};
     std::unique_ptr<AppModel> model;
 
     Rig()
@@ -174,8 +177,16 @@ struct Rig
     {
         model = std::make_unique<AppModel>(AppModel::Collaborators{
             *client, store(), preferences, clock, notifications, searchIndex, scheduler, widgets,
-            DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}});
+            DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}, true, &history});
         return *model;
+    }
+
+    // How many CVEs the history holds for the hour of `asOf`; -1 for none of that hour.
+    qsizetype kept(Time asOf)
+    {
+        history.waitForPending();
+        const auto ranks = history.reader().ranksAt(asOf);
+        return ranks ? ranks->size() : -1;
     }
 
     QByteArray serve(Time asOf, const QList<Item>& items)
@@ -203,6 +214,7 @@ class TestBackgroundRefresh : public QObject
     Q_OBJECT
 
 private slots:
+    void theRunKeepsItsListInTheHistory();
     void firstRunPostsTheExploitedTopTen();
     void theFiveQualifyingPostThreeAndTheRestLater();
     void aRisingSavedCVEPostsOncePerDay();
@@ -222,6 +234,18 @@ private slots:
     void tap();
     void delegateAttachesAndDetaches();
 };
+
+void TestBackgroundRefresh::theRunKeepsItsListInTheHistory()
+{
+    Rig rig;
+    QVERIFY(rig.client);
+    rig.make();
+    QSignalSpy recorded(rig.model.get(), &AppModel::historyRecorded);
+    rig.serve(today, quietTopTen());
+    rig.run();
+    QCOMPARE(rig.kept(today), 10);
+    QTRY_COMPARE(recorded.size(), 1);
+}
 
 void TestBackgroundRefresh::firstRunPostsTheExploitedTopTen()
 {
@@ -537,6 +561,7 @@ void TestBackgroundRefresh::aFeedFailureChangesNothing()
     QCOMPARE(model.lastSuccess(), lastSuccess);
     QCOMPARE(model.problem(), std::nullopt);
     QCOMPARE(rig.snapshot(), before);
+    QCOMPARE(rig.kept(today), -1);
     QVERIFY(rig.notifications.requests.isEmpty());
     QCOMPARE(rig.preferences.alertsSent(), QStringList{u"2025-03-01|kev|CVE-2025-0001"_s});
 }

@@ -130,6 +130,9 @@ private slots:
         QCOMPARE(saved[5].shortcut, QKeySequence(u"Ctrl+Shift+C"_s));
         QCOMPARE(MenuCommands::applicationMenu().first().title, u"Settings…"_s);
         QCOMPARE(MenuCommands::applicationMenu().first().shortcut, QKeySequence(u"Ctrl+,"_s));
+        QCOMPARE(MenuCommands::about().title, u"About vexlo"_s);
+        QCOMPARE(MenuCommands::aboutVersion(u"1.4"_s, u"27"_s), u"Version 1.4 (build 27)"_s);
+        QCOMPARE(MenuCommands::aboutVersion(QString(), QString()), u"Version 1.0 (build 1)"_s);
         QCOMPARE(MenuCommands::quit().title, u"Quit"_s);
         QCOMPARE(MenuCommands::quit().shortcut, QKeySequence(u"Ctrl+Q"_s));
     }

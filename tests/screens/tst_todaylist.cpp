@@ -59,13 +59,35 @@ private slots:
         QCOMPARE(TodayList::emptyState(listIsEmpty, isLoading, search, filter), expected);
     }
 
+    void problemShowsOnce()
+    {
+        const QString offline = u"You're offline. Showing the last pulse this device saw."_s;
+        // No pulse: the headings keep quiet about the problem and the card shows none; the list
+        // says it.
+        QCOMPARE(ProblemText::headingStatus(offline, offline, false), QString());
+        QCOMPARE(ProblemText::cardProblem(offline, false), std::nullopt);
+        QCOMPARE(ProblemText::headingStatus(u"loading the pulse…"_s, offline, false),
+                 u"loading the pulse…"_s);
+        QCOMPARE(ProblemText::headingStatus(u"no data yet"_s, std::nullopt, false), u"no data yet"_s);
+        // A pulse on screen: the status is its age and the card tells why it may be old.
+        QCOMPARE(ProblemText::headingStatus(u"updated 2h ago"_s, offline, true), u"updated 2h ago"_s);
+        QCOMPARE(ProblemText::cardProblem(offline, true), std::optional<QString>(offline));
+        QCOMPARE(ProblemText::withoutPulse(u"The service answered with an error."_s),
+                 u"The service answered with an error."_s);
+    }
+
     void emptyContent()
     {
         const QString offline = u"You're offline."_s;
         QCOMPARE(TodayList::emptyContent(EmptyState::noPulse, QString(), offline).description, offline);
         QCOMPARE(TodayList::emptyContent(EmptyState::noPulse, QString(), std::nullopt),
                  (TodayList::EmptyContent{u"No pulse yet"_s, u"waveform.path.ecg"_s,
-                                          u"Pull down to load today's list."_s}));
+                                          u"Press Ctrl+R to load today's list."_s}));
+        // Offline with nothing shown: the message drops its claim that the last pulse is shown.
+        QCOMPARE(TodayList::emptyContent(EmptyState::noPulse, QString(),
+                                         u"You're offline. Showing the last pulse this device saw."_s)
+                     .description,
+                 u"You're offline. Today's list loads once you're back online."_s);
         QCOMPARE(TodayList::emptyContent(EmptyState::nothingHere, QString(), offline),
                  (TodayList::EmptyContent{u"Nothing here right now"_s, u"list.number"_s,
                                           u"Try another filter."_s}));

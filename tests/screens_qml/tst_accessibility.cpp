@@ -225,6 +225,8 @@ private Q_SLOTS:
                                << QString();
         QTest::newRow("link row") << u"settings"_s << int(QAccessible::Link) << u"Mastodon"_s << press
                                   << false << QString();
+        QTest::newRow("about") << u"about"_s << int(QAccessible::Dialog) << u"About vexlo"_s << QString()
+                               << false << QString();
         QTest::newRow("done") << u"settings"_s << int(QAccessible::Button) << u"Done"_s << press << false
                               << QString();
     }
@@ -245,6 +247,8 @@ private Q_SLOTS:
             reader.app().setSelectedID(u"CVE-2025-21379"_s);
         if (screen == u"settings"_s)
             reader.app().setSettingsPresented(true);
+        if (screen == u"about"_s)
+            QMetaObject::invokeMethod(reader.window(), "showAbout");
         QTest::qWait(100);
 
         const auto seen = reader.find(QAccessible::Role(role), name);

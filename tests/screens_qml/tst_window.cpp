@@ -11,6 +11,7 @@
 #include "screens/qml/urlopener.h"
 #include "screens/qml/viewitems.h"
 #include "screens/qml/window.h"
+#include "screens/qml/windowplacement.h"
 #include "screens/qml/windowview.h"
 
 #include <QAccessible>
@@ -26,6 +27,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -174,10 +176,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("description");
 
-        QTest::newRow("saved, nothing saved")
-            << true << 3 << QString() << u"Nothing saved yet"_s
-            << u"Swipe right on a CVE, or tap the bookmark on its page. Saved CVEs "
-               u"stay here, and you can get an alert when one heats up."_s;
+        QTest::newRow("saved, nothing saved") << true << 3 << QString() << u"Nothing saved yet"_s
+                                              << u"Save a CVE from its menu or its page (Ctrl+S). Saved CVEs "
+                                                 u"stay here, and you can get an alert when one heats up."_s;
         QTest::newRow("exploited, none") << true << 2 << QString() << u"None on today's list"_s
                                          << u"No CVE on CISA's known-exploited list is trending right now."_s;
         QTest::newRow("rising, none")
@@ -186,7 +187,7 @@ private Q_SLOTS:
             << true << 0 << u"zzqx"_s << u"No Results for \u201Czzqx\u201D"_s
             << u"Check the spelling or try a new search."_s;
         QTest::newRow("offline, no list") << false << 0 << QString() << u"No pulse yet"_s
-                                          << u"You're offline. Showing the last pulse this device saw."_s;
+                                          << u"You're offline. Today's list loads once you're back online."_s;
     }
 
     void emptyStatePerFilter()
@@ -379,6 +380,227 @@ private Q_SLOTS:
             QCOMPARE(shownTitle->property("textFormat").toInt(), int(Qt::PlainText));
             QCOMPARE_GE(shownTitle->property("contentWidth").toReal(), tagWidth);
         }
+    }
+
+    // A refresh that brings the same documents draws nothing beyond its status line, and nothing
+    // moves afterwards; a hidden window draws nothing at all.
+    void quietWindow_data()
+    {
+        QTest::addColumn<bool>("mapShown");
+        QTest::newRow("list beside the map") << true;
+        QTest::newRow("list beside a page") << false;
+    }
+
+    void quietWindow()
+    {
+        QFETCH(bool, mapShown);
+        Rig rig;
+        const Time asOf = rig.model.clock.now();
+        rig.model.servePulse(asOf, Fixture::items(5));
+        rig.model.serveBoard(asOf, {});
+        QVERIFY(rig.start());
+        QCoro::waitFor(rig.app().refresh(true));
+        if (!mapShown)
+            rig.window().select(u"CVE-2025-1002"_s);
+        int frames = 0;
+        connect(rig.host->window(), &QQuickWindow::frameSwapped, this, [&frames] { ++frames; });
+        QTest::qWait(1500); // whatever the first fill set off has ended
+        frames = 0;
+
+        QCoro::waitFor(rig.app().refresh(true));
+        QTest::qWait(300);
+        const int afterRefresh = frames;
+        QTest::qWait(1000);
+        QCOMPARE(frames, afterRefresh); // nothing keeps drawing
+        QVERIFY2(afterRefresh <= 3, qPrintable(QString::number(afterRefresh)));
+
+        rig.host->window()->hide();
+        frames = 0;
+        QList<Fixture::Item> changed = Fixture::items(5);
+        changed.prepend(Fixture::Item{u"CVE-2025-2000"_s, 5000});
+        rig.model.servePulse(asOf, changed);
+        QCoro::waitFor(rig.app().refresh(true));
+        QTest::qWait(800);
+        QCOMPARE(frames, 0);
+    }
+
+    // The first load shows one small spinner, in the pulse card, and only while the window is
+    // on screen.
+    void oneSmallSpinnerWhileTheFirstLoadRuns()
+    {
+        Rig rig;
+        rig.model.network.hold = true;
+        QVERIFY(rig.start());
+        rig.app().requestRefresh(true);
+        rig.settle();
+        QVERIFY(rig.app().isLoading());
+        QQuickItem* spinner = rig.shown(u"cardBusy"_s);
+        QVERIFY(spinner);
+        QVERIFY(spinner->width() <= 24 && spinner->height() <= 24);
+        QVERIFY(!rig.shown(u"listBusy"_s));
+        QTRY_VERIFY(spinner->property("running").toBool());
+        rig.host->window()->showMinimized();
+        QTRY_VERIFY(!spinner->property("running").toBool());
+        rig.host->window()->hide();
+        QVERIFY(!spinner->property("running").toBool());
+        rig.host->window()->show();
+        QTRY_VERIFY(spinner->property("running").toBool());
+        rig.model.network.hold = false;
+        rig.model.network.releaseAll();
+    }
+
+    // The list opens at its top however its header grows, each new page opens at its top, and
+    // a click in the list hands the arrows to it.
+    void listAndPagesOpenAtTheirTop()
+    {
+        Rig rig;
+        rig.model.network.hold = true;
+        QVERIFY(rig.start());
+        rig.app().requestRefresh(true); // the empty state with its spinner first
+        rig.settle();
+        rig.model.network.hold = false;
+        rig.model.network.releaseAll();
+        loadFixture(rig.app(), Fixture::items(12), rig.model.clock.now());
+        rig.settle();
+        QTest::qWait(200);
+        auto* list = rig.find<QQuickItem>(u"cveList"_s);
+        QVERIFY(list);
+        QCOMPARE(list->property("contentY").toDouble(), list->property("originY").toDouble());
+        QQuickItem* heading = rig.shown(u"mainHeading"_s);
+        QVERIFY(heading);
+        QVERIFY(heading->mapToItem(list, QPointF(0, 0)).y() >= 0);
+
+        rig.window().select(u"CVE-2025-1001"_s);
+        rig.settle();
+        auto* flick = rig.find<QQuickItem>(u"detailFlick"_s);
+        QVERIFY(flick);
+        flick->setProperty("contentY", 300);
+        rig.window().select(u"CVE-2025-1005"_s);
+        rig.settle();
+        QCOMPARE(rig.find<QQuickItem>(u"detailFlick"_s)->property("contentY").toDouble(), 0.0);
+
+        QQuickWindow* window = rig.host->window();
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QQuickItem* row = rig.shown(u"row_CVE-2025-1002"_s);
+        QVERIFY(row);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+        rig.settle();
+        QCOMPARE(rig.window().selectedID(), u"CVE-2025-1002"_s);
+        QVERIFY(list->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_Down);
+        QTest::keyClick(window, Qt::Key_Return);
+        rig.settle();
+        QCOMPARE(rig.window().selectedID(), u"CVE-2025-1003"_s);
+    }
+
+    // The divider between the list and the page drags, within 340 to 500 points for the list.
+    void sidebarDrags()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.settle();
+        QQuickWindow* window = rig.host->window();
+        auto* today = rig.find<QQuickItem>(u"todayView"_s);
+        QVERIFY(today);
+        QCOMPARE(today->width(), 410.0);
+        auto drag = [&](int to) {
+            const int x = int(today->mapToScene(QPointF(today->width(), 0)).x()) + 3;
+            const int y = window->height() / 2;
+            QTest::mousePress(window, Qt::LeftButton, {}, QPoint(x, y));
+            for (int step = 1; step <= 10; ++step)
+                QTest::mouseMove(window, QPoint(x + (to - x) * step / 10, y));
+            QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(to, y));
+            rig.settle();
+        };
+        drag(460);
+        QVERIFY2(qAbs(today->width() - 457) <= 4, qPrintable(QString::number(today->width())));
+        drag(900);
+        QCOMPARE(today->width(), 500.0);
+        drag(100);
+        QCOMPARE(today->width(), 340.0);
+    }
+
+    // The window comes back at the size and place it had on this screen.
+    void placementIsRememberedPerScreen()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        QQuickWindow* window = rig.host->window();
+        window->resize(1440, 900);
+        window->setPosition(40, 30);
+        rig.settle();
+        window->hide();
+        rig.host.reset();
+        rig.host = std::make_unique<WindowHost>(rig.app(), nullptr, rig.opener, rig.model.clock,
+                                                WindowHost::Options{.watchPortal = false});
+        QVERIFY(rig.host->load());
+        QCOMPARE(rig.host->window()->size(), QSize(1440, 900));
+        QCOMPARE(rig.host->window()->position(), QPoint(40, 30));
+        // Another screen (here: another size of it) has a placement of its own.
+        const QString screen = rig.host->window()->screen()->name();
+        QCOMPARE(WindowPlacement::remembered(screen, QSize(1, 1)), QRect());
+        QCOMPARE(WindowPlacement::remembered(screen, rig.host->window()->screen()->size()).size(),
+                 QSize(1440, 900));
+    }
+
+    // The menu bar as desktop menus behave: shortcut texts beside the items, the CVE items off
+    // without a selection, no title left lit after its menu closed, and a click after Escape
+    // opening the menu it is on.
+    void menuBar()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now());
+        QQuickWindow* window = rig.host->window();
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTRY_VERIFY(rig.find<QObject>(u"menuBar"_s)); // built just after the first frame
+        rig.settle();
+        auto* bar = rig.find<QQuickItem>(u"menuBar"_s);
+        auto titleItem = [&](int index) {
+            QQuickItem* item = nullptr;
+            QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+            return item;
+        };
+        QCOMPARE(bar->property("count").toInt(), 3);
+        auto clickTitle = [&](int index) {
+            QQuickItem* item = titleItem(index);
+            QTest::mouseClick(window, Qt::LeftButton, {},
+                              item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+            rig.settle();
+        };
+        auto* pulseMenu = rig.find<QObject>(u"pulseMenu"_s);
+        auto* cveMenu = rig.find<QObject>(u"cveMenu"_s);
+        QVERIFY(pulseMenu && cveMenu);
+
+        clickTitle(1);
+        QTRY_VERIFY(pulseMenu->property("opened").toBool());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!pulseMenu->property("visible").toBool());
+        QCOMPARE(titleItem(1)->property("lit").toBool(), false);
+        clickTitle(2);
+        QTRY_VERIFY(cveMenu->property("opened").toBool());
+
+        // Nothing selected: the CVE's own items are off, the shortcuts written out.
+        auto* save = rig.find<QObject>(u"saveEntry"_s);
+        QVERIFY(save);
+        QCOMPARE(save->property("enabled").toBool(), false);
+        QCOMPARE(save->property("shortcutText").toString(),
+                 QKeySequence(u"Ctrl+S"_s).toString(QKeySequence::NativeText));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!cveMenu->property("visible").toBool());
+        rig.window().select(u"CVE-2025-1002"_s);
+        QCOMPARE(save->property("enabled").toBool(), true);
+
+        // About, with the version and build.
+        rig.trigger(u"aboutAction"_s);
+        rig.settle();
+        QVERIFY(rig.find<QObject>(u"aboutDialog"_s));
+        QTRY_VERIFY(rig.find<QObject>(u"aboutDialog"_s)->property("opened").toBool());
+        QVERIFY(rig.text(u"aboutVersion"_s).startsWith(u"Version "_s));
+        QVERIFY(rig.text(u"aboutVersion"_s).contains(u"(build "_s));
     }
 
     // The whole app from the keyboard: the menu's shortcuts, the list's keys, Escape on a sheet.
@@ -636,7 +858,7 @@ private Q_SLOTS:
         rig.host->settings().shown();
         QTRY_COMPARE(rig.app().notificationStatus(), S::denied);
         rig.settle();
-        QCOMPARE(rig.text(u"permissionButton"_s), u"Allow notifications in Settings"_s);
+        QCOMPARE(rig.text(u"permissionButton"_s), u"Allow notifications again"_s);
 
         // The user changes their mind in the centre's settings; the sheet reads the answer again.
         centre.answer = S::authorized;
@@ -785,6 +1007,8 @@ private Q_SLOTS:
         rig.app().setAppearance(Appearance::dark);
         QVERIFY(theme.dark());
         QCOMPARE(theme.paper(), QColor(0x0B0D11));
+        // The QML reads the window's own palette, not one of its own making.
+        QCOMPARE(rig.host->window()->color(), QColor(0x0B0D11));
         rig.app().setAppearance(Appearance::light);
         QVERIFY(!theme.dark());
         // "system" takes what the desktop says, live.
@@ -925,6 +1149,63 @@ private Q_SLOTS:
             QTRY_VERIFY(rig.updates->isPresented());
             grab(u"update-alert"_s + suffix);
             rig.updates->dismiss();
+        }
+    }
+
+    // The screens at the window's smallest, a laptop's and a wide monitor's size, in both
+    // appearances, with the offline first launch and the compact map sheet, for people to look
+    // at. Run it again with QT_SCALE_FACTOR=2 for the doubled density.
+    void renderSizes()
+    {
+        const QString folder =
+            qEnvironmentVariable("VEXLO_SCREENSHOTS", QDir::currentPath() + u"/screens"_s) + u"/sizes"_s;
+        QDir().mkpath(folder);
+        const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s);
+        for (const QSize size : {QSize(880, 620), QSize(1440, 900), QSize(3200, 1100)}) {
+            Rig rig({u"--demo"_s});
+            QVERIFY(rig.start());
+            AppModel& app = rig.app();
+            rig.host->window()->resize(size);
+            const QString featured = app.saved().value(0);
+            auto grab = [&](const QString& name) {
+                QTest::qWait(400);
+                const QString file =
+                    u"%1/%2-%3x%4@%5.png"_s.arg(folder, name).arg(size.width()).arg(size.height()).arg(scale);
+                QVERIFY(rig.host->window()->grabWindow().save(file));
+            };
+            for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+                const QString suffix = appearance == Appearance::dark ? u"-dark"_s : u"-light"_s;
+                app.setAppearance(appearance);
+                app.setSelectedID(std::nullopt);
+                grab(u"today"_s + suffix);
+                app.setSelectedID(featured);
+                grab(u"detail"_s + suffix);
+                // The rest of the page: the window grows to the page's height for the picture.
+                if (auto* flick = rig.find<QQuickItem>(u"detailFlick"_s)) {
+                    const int hidden = int(flick->property("contentHeight").toDouble() - flick->height());
+                    rig.host->window()->resize(size.width(), size.height() + std::max(0, hidden));
+                    grab(u"detail-whole"_s + suffix);
+                    rig.host->window()->resize(size);
+                }
+                app.setSelectedID(std::nullopt);
+                rig.window().setCompact(true);
+                app.setMapPresented(true);
+                grab(u"mapsheet"_s + suffix);
+                app.setMapPresented(false);
+                rig.window().setCompact(false);
+            }
+        }
+        // The first launch with no network and no snapshot.
+        Rig offline;
+        offline.model.goOffline();
+        QVERIFY(offline.start());
+        offline.host->window()->resize(880, 620);
+        QCoro::waitFor(offline.app().refresh(true));
+        for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+            offline.app().setAppearance(appearance);
+            QTest::qWait(400);
+            QVERIFY(offline.host->window()->grabWindow().save(u"%1/offline-880x620@%2%3.png"_s.arg(
+                folder, scale, appearance == Appearance::dark ? u"-dark"_s : u"-light"_s)));
         }
     }
 

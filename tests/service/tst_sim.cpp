@@ -56,6 +56,7 @@ private slots:
     void documentsHaveTheServiceFormats();
     void sameSeedSameDay();
     void theDayMovesOnEveryMinute();
+    void theListTurnsOverAcrossDays();
     void commandLine_data();
     void commandLine();
 };
@@ -138,6 +139,25 @@ void TestSim::theDayMovesOnEveryMinute()
     }
     QVERIFY2(leaders.size() >= 3, "a new CVE takes #1 every few minutes");
     QVERIFY2(kevEntered, "a known-exploited CVE enters the top ten");
+}
+
+void TestSim::theListTurnsOverAcrossDays()
+{
+    SimProcess sim(frozen);
+    QVERIFY(sim.start());
+    const Pulse first = pulseOf(sim);
+    QSet<QString> before;
+    for (const PulseItem& item : first.items)
+        before.insert(item.cveID);
+    sim.control(u"/_sim/advance?minutes=4320"_s);
+    const Pulse later = pulseOf(sim);
+    QCOMPARE(later.asOf, first.asOf + 72h);
+    QVERIFY(later.items.size() >= 50);
+    QSet<QString> after;
+    for (const PulseItem& item : later.items)
+        after.insert(item.cveID);
+    QVERIFY2((after - before).size() >= 10, "new CVEs arrived");
+    QVERIFY2((before - after).size() >= 10, "old ones faded");
 }
 
 void TestSim::commandLine_data()

@@ -102,6 +102,18 @@ private slots:
         QCOMPARE(PulseChart::hourRange(at(), german, utc), u"Mo. 14:00–15:00"_s);
         QCOMPARE(PulseChart::barAxisLabel(at(), german, utc), u"15"_s);
 
+        // Hour and minute, never the seconds a short format may carry.
+        QCOMPARE(PulseChart::hourRange(at() + std::chrono::seconds(3232), QLocale::c(), utc),
+                 u"Mon 14:53\u201315:53"_s);
+
+        // A mark at every midnight and noon of the span, on the user's clock.
+        const QList<Time> marks =
+            PulseChart::axisMarks(at() - std::chrono::hours(47) - std::chrono::minutes(7), at(), utc);
+        QCOMPARE(marks.size(), 4);
+        QCOMPARE(PulseChart::chartAxisLabel(marks.first(), german, utc), u"So. 00"_s);
+        QCOMPARE(PulseChart::chartAxisLabel(marks.last(), german, utc), u"Mo. 12"_s);
+        QCOMPARE(PulseChart::axisMarks(at(), at() - std::chrono::hours(1), utc), QList<Time>());
+
         // The user's zone decides the wall-clock hour.
         QCOMPARE(PulseChart::barAxisLabel(at(), german, QTimeZone(3600)), u"16"_s);
     }

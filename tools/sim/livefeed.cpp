@@ -19,6 +19,7 @@ constexpr std::int64_t never = std::numeric_limits<std::int64_t>::max();
 constexpr int liveCount = 60;
 constexpr int dormantCount = 15;
 constexpr int boardOnlyCount = 3;
+constexpr int arrivalsPerDay = 8;
 constexpr int recentHours = 6;
 // Heat halves every hour.
 const double heatDecay = std::pow(0.5, 1.0 / 60.0);
@@ -81,60 +82,65 @@ QString slug(const QString& text)
 
 } // namespace
 
-LiveFeed::LiveFeed(std::uint64_t seed, QDateTime start) : m_seed(seed), m_start(start.toUTC())
+LiveFeed::CVE LiveFeed::makeCVE(std::uint64_t r, int year)
+{
+    CVE cve;
+    int number = 0;
+    do {
+        number =
+            1000 + int(splitmix(r + std::uint64_t(m_numbers.size()) * 7919 + std::uint64_t(number)) % 48000);
+    } while (std::find(m_numbers.begin(), m_numbers.end(), number) != m_numbers.end());
+    m_numbers.push_back(number);
+    cve.id = u"CVE-%1-%2"_s.arg(year).arg(number, 4, 10, QChar(u'0'));
+    cve.title = vendors[r % vendors.size()] + u' ' + products[(r >> 8) % products.size()] + u' ' +
+                flaws[(r >> 16) % flaws.size()];
+    // One in ten is not scored yet.
+    cve.cvss = (r >> 24) % 10 == 0 ? 0.0 : std::round((3.5 + 6.5 * unit(splitmix(r ^ 0x51))) * 10) / 10;
+    cve.severity = severityFor(cve.cvss);
+    cve.epss = std::round(unit(splitmix(r ^ 0x77)) * unit(splitmix(r ^ 0x78)) * 10000) / 10000;
+    cve.kev = (r >> 32) % 7 == 0;
+    cve.codeCount = int((r >> 40) % 6);
+    cve.threatScore = int((r >> 44) % 100);
+    cve.perMinute.assign(window, 0);
+
+    const int reportCount = 2 + int((r >> 48) % 7);
+    for (int k = 0; k < reportCount; ++k) {
+        const std::uint64_t q = splitmix(r + std::uint64_t(k) * 31);
+        Report report;
+        report.ageMinutes = int(q % (23 * 60));
+        if (q % 3 == 0) {
+            report.source = socials[(q >> 8) % socials.size()];
+            report.sourceID = QString::number(q % 1000000, 36);
+            report.title = (k % 2 ? u"Discussion: "_s : u"Thread: "_s) + cve.id + u" in "_s +
+                           vendors[r % vendors.size()];
+            report.domain = report.source + u".example"_s;
+            report.path = u"/p/"_s + report.sourceID;
+        } else {
+            const QString domain = publishers[(q >> 8) % publishers.size()];
+            // Some reports name their domain, others leave it to the link.
+            if ((q >> 16) % 2 == 0)
+                report.domain = domain.startsWith(u"www."_s) ? domain.mid(4) : domain;
+            report.source = u"web"_s;
+            report.id = (q >> 20) % 3 == 0 ? QString() : u"r-"_s + QString::number(q % 100000000, 36);
+            report.kind = (q >> 24) % 2 == 0 ? u"link"_s : QString();
+            report.title = cve.title + u": what we know"_s;
+            report.path = u"//"_s + domain + u"/news/"_s + slug(cve.id);
+        }
+        cve.reports.push_back(report);
+    }
+    return cve;
+}
+
+LiveFeed::LiveFeed(std::uint64_t seed, QDateTime start)
+    : m_seed(seed), m_start(start.toUTC()), m_startMinuteOfDay(m_start.time().msecsSinceStartOfDay() / 60000)
 {
     const int year = m_start.date().year();
-    QSet<int> numbers;
     const int total = liveCount + dormantCount + boardOnlyCount;
     for (int i = 0; i < total; ++i) {
-        const std::uint64_t r = random(1000 + std::uint64_t(i));
-        CVE cve;
-        int number = 0;
-        do {
-            number = 1000 +
-                     int(splitmix(r + std::uint64_t(numbers.size()) * 7919 + std::uint64_t(number)) % 48000);
-        } while (numbers.contains(number));
-        numbers.insert(number);
-        cve.id = u"CVE-%1-%2"_s.arg(year).arg(number, 4, 10, QChar(u'0'));
-        cve.title = vendors[r % vendors.size()] + u' ' + products[(r >> 8) % products.size()] + u' ' +
-                    flaws[(r >> 16) % flaws.size()];
-        // One in ten is not scored yet.
-        cve.cvss = (r >> 24) % 10 == 0 ? 0.0 : std::round((3.5 + 6.5 * unit(splitmix(r ^ 0x51))) * 10) / 10;
-        cve.severity = severityFor(cve.cvss);
-        cve.epss = std::round(unit(splitmix(r ^ 0x77)) * unit(splitmix(r ^ 0x78)) * 10000) / 10000;
-        cve.kev = (r >> 32) % 7 == 0;
-        cve.codeCount = int((r >> 40) % 6);
-        cve.threatScore = int((r >> 44) % 100);
+        CVE cve = makeCVE(random(1000 + std::uint64_t(i)), year);
         cve.rate = 12.0 / (1.0 + 0.25 * i) + 0.3;
         cve.boardOnly = i >= liveCount + dormantCount;
         cve.launch = i < liveCount || cve.boardOnly ? -window : never;
-        cve.perMinute.assign(window, 0);
-
-        const int reportCount = 2 + int((r >> 48) % 7);
-        for (int k = 0; k < reportCount; ++k) {
-            const std::uint64_t q = splitmix(r + std::uint64_t(k) * 31);
-            Report report;
-            report.ageMinutes = int(q % (23 * 60));
-            if (q % 3 == 0) {
-                report.source = socials[(q >> 8) % socials.size()];
-                report.sourceID = QString::number(q % 1000000, 36);
-                report.title = (k % 2 ? u"Discussion: "_s : u"Thread: "_s) + cve.id + u" in "_s +
-                               vendors[r % vendors.size()];
-                report.domain = report.source + u".example"_s;
-                report.path = u"/p/"_s + report.sourceID;
-            } else {
-                const QString domain = publishers[(q >> 8) % publishers.size()];
-                // Some reports name their domain, others leave it to the link.
-                if ((q >> 16) % 2 == 0)
-                    report.domain = domain.startsWith(u"www."_s) ? domain.mid(4) : domain;
-                report.source = u"web"_s;
-                report.id = (q >> 20) % 3 == 0 ? QString() : u"r-"_s + QString::number(q % 100000000, 36);
-                report.kind = (q >> 24) % 2 == 0 ? u"link"_s : QString();
-                report.title = cve.title + u": what we know"_s;
-                report.path = u"//"_s + domain + u"/news/"_s + slug(cve.id);
-            }
-            cve.reports.push_back(report);
-        }
         m_cves.push_back(std::move(cve));
     }
 
@@ -169,14 +175,54 @@ void LiveFeed::step(std::int64_t minute, bool events)
         int count = 0;
         if (minute >= cve.launch && minute >= cve.quietUntil) {
             const std::uint64_t r = random(std::uint64_t(minute) * 131 + i);
+            const double fade =
+                minute > cve.fadeFrom ? std::pow(0.5, double(minute - cve.fadeFrom) / 240.0) : 1.0;
             // Rounded at random, so a CVE with less than one signal a minute still draws some.
-            count = int(std::floor(cve.rate * dayShape * (0.4 + 1.2 * unit(r)) + unit(splitmix(r))));
+            count = int(std::floor(cve.rate * fade * dayShape * (0.4 + 1.2 * unit(r)) + unit(splitmix(r))));
         }
         cve.perMinute[slot] = count;
         cve.heat = cve.heat * heatDecay + count;
     }
+    if (events && minute >= 1 && (m_startMinuteOfDay + minute) % 1440 == 0)
+        turnOver(minute);
     if (events)
         event(minute);
+}
+
+void LiveFeed::turnOver(std::int64_t minute)
+{
+    const std::uint64_t day = std::uint64_t((m_startMinuteOfDay + minute) / 1440);
+    // CVEs that faded a day ago and drew nothing for two days leave for good.
+    std::erase_if(m_cves, [&](const CVE& cve) {
+        return minute - cve.fadeFrom > window &&
+               std::all_of(cve.perMinute.begin(), cve.perMinute.end(), [](int count) { return count == 0; });
+    });
+
+    // The longest-running half of the live CVEs is where the fading ones come from.
+    std::vector<std::size_t> running;
+    for (std::size_t i = 0; i < m_cves.size(); ++i) {
+        if (!m_cves[i].boardOnly && m_cves[i].launch <= minute && m_cves[i].fadeFrom == never)
+            running.push_back(i);
+    }
+    std::stable_sort(running.begin(), running.end(),
+                     [this](std::size_t a, std::size_t b) { return m_cves[a].launch < m_cves[b].launch; });
+    running.resize((running.size() + 1) / 2);
+    const std::size_t fading = std::min<std::size_t>(arrivalsPerDay, running.size());
+    for (std::size_t k = 0; k < fading; ++k) {
+        const std::size_t pick = k + std::size_t(random(0xfade + day * 97 + k) % (running.size() - k));
+        std::swap(running[k], running[pick]);
+        m_cves[running[k]].fadeFrom = minute;
+    }
+
+    const int year = m_start.addSecs(minute * 60).date().year();
+    for (int k = 0; k < arrivalsPerDay; ++k) {
+        const std::uint64_t r = random(0xa77 + day * 131 + std::uint64_t(k));
+        CVE cve = makeCVE(r, year);
+        // A few arrive loud enough to climb to the top; most join the middle of the list.
+        cve.rate = 0.6 + 9.0 * std::pow(unit(splitmix(r ^ 0x3a7e)), 3.0);
+        cve.launch = minute + std::int64_t(r % 1440);
+        m_cves.push_back(std::move(cve));
+    }
 }
 
 std::vector<int> LiveFeed::ranked() const

@@ -10,7 +10,8 @@
 
 // A believable day of CVE attention that moves on every simulated minute. Everything follows from
 // the seed and the minute count, so two feeds with the same seed agree minute by minute; only the
-// dates depend on the start time given.
+// dates depend on the start time given. At each UTC midnight some of the longest-running CVEs
+// start to fade and new ones are set to arrive during the day, so the list turns over across days.
 class LiveFeed
 {
 public:
@@ -47,6 +48,7 @@ private:
     struct CVE
     {
         QString id;
+        std::int64_t fadeFrom = std::numeric_limits<std::int64_t>::max(); // attention halves every 4 hours
         QString title;
         QString severity;
         double cvss = 0;
@@ -64,7 +66,9 @@ private:
         std::vector<Report> reports;
     };
 
+    CVE makeCVE(std::uint64_t r, int year);
     void step(std::int64_t minute, bool events);
+    void turnOver(std::int64_t minute);
     void event(std::int64_t minute);
     std::vector<int> ranked() const;
     int signalsIn(const CVE& cve, std::int64_t from, std::int64_t to) const; // minutes (from, to]
@@ -72,6 +76,8 @@ private:
 
     std::uint64_t m_seed;
     QDateTime m_start;
+    std::int64_t m_startMinuteOfDay = 0;
+    std::vector<int> m_numbers; // of every identifier made, so none comes twice
     std::int64_t m_minute = 0;
     std::vector<CVE> m_cves;
 };

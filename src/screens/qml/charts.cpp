@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <QFontMetricsF>
 #include <QHoverEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -46,21 +47,51 @@ QColor faded(QColor c, double alpha)
     return c;
 }
 
-// The ticks and labels of a vertical axis on the leading side; returns the top of the scale.
+// The room the value axis's labels take on the leading side, so that "10,000" keeps its first
+// digit as well as "10" does.
+double valueAxisWidth(qint64 maximum, const Theme& theme)
+{
+    const QFontMetricsF metrics(theme.mono(10));
+    double widest = 0;
+    for (qint64 t : ChartAxis::ticks(maximum))
+        widest = qMax(widest, metrics.horizontalAdvance(QLocale().toString(t)));
+    return std::ceil(widest) + 6;
+}
+
+// The ticks and labels of a vertical axis on the leading side; returns the top of the scale. The
+// zero sits above the baseline, clear of the time labels under it.
 qint64 drawValueAxis(QPainter* p, const QRectF& plot, qint64 maximum, const Theme& theme)
 {
     const QList<qint64> ticks = ChartAxis::ticks(maximum);
     const qint64 top = ticks.isEmpty() ? 1 : qMax<qint64>(1, ticks.last());
     p->setFont(theme.mono(10));
+    const double half = QFontMetricsF(p->font()).height() / 2;
     for (qint64 t : ticks) {
         const double y = plot.bottom() - double(t) / double(top) * plot.height();
         p->setPen(QPen(theme.resolve(Brand::grid), 1));
         p->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         p->setPen(theme.resolve(Brand::quiet));
-        p->drawText(QRectF(0, y - 8, plot.left() - 4, 16), Qt::AlignRight | Qt::AlignVCenter,
+        const double centre = qMin(y, plot.bottom() - half);
+        p->drawText(QRectF(0, centre - half, plot.left() - 4, 2 * half), Qt::AlignRight | Qt::AlignVCenter,
                     QLocale().toString(t));
     }
     return top;
+}
+
+qint64 largest(const QList<qint64>& values)
+{
+    qint64 maximum = 0;
+    for (qint64 v : values)
+        maximum = qMax(maximum, v);
+    return maximum;
+}
+
+qint64 largestTotal(const QList<PulsePoint>& series)
+{
+    qint64 maximum = 0;
+    for (const PulsePoint& point : series)
+        maximum = qMax(maximum, point.total);
+    return maximum;
 }
 
 } // namespace
@@ -172,10 +203,9 @@ void HourlyBarsItem::paint(QPainter* p)
     const QList<qint64> counts = toCounts(m_hourly);
     const QList<HourlyBars::Bar> bars = HourlyBars::bars(counts, fromMs(m_asOf.toMSecsSinceEpoch()));
     p->setRenderHint(QPainter::Antialiasing);
-    const QRectF plot(34, 4, qMax(0.0, width() - 38), qMax(0.0, height() - 22));
-    qint64 maximum = 0;
-    for (qint64 c : counts)
-        maximum = qMax(maximum, c);
+    const qint64 maximum = largest(counts);
+    const double leading = valueAxisWidth(maximum, theme);
+    const QRectF plot(leading, 4, qMax(0.0, width() - leading - 4), qMax(0.0, height() - 22));
     const qint64 top = drawValueAxis(p, plot, maximum, theme);
     if (bars.isEmpty())
         return;
@@ -198,8 +228,9 @@ void HourlyBarsItem::paint(QPainter* p)
         const QDateTime local = QDateTime::fromMSecsSinceEpoch(toMs(bar.end), zone);
         if (local.time().hour() % 6 != 0)
             continue;
+        // From the bar's leading edge, so the first label starts where the bars do.
         const double x = plot.left() + double(bar.index) * slot;
-        p->drawText(QRectF(x - 30, plot.bottom() + 3, 60, 14), Qt::AlignCenter,
+        p->drawText(QRectF(x, plot.bottom() + 3, 60, 14), Qt::AlignLeft | Qt::AlignVCenter,
                     PulseChart::barAxisLabel(bar.end, locale, zone));
     }
 }
@@ -226,7 +257,10 @@ void PulseChartItem::componentComplete()
 
 QRectF PulseChartItem::plotRect() const
 {
-    return QRectF(34, 6, qMax(0.0, width() - 40), qMax(0.0, height() - 24));
+    const auto& pulse = m_context ? m_context->model.pulse() : std::nullopt;
+    const double leading =
+        m_context ? valueAxisWidth(pulse ? largestTotal(pulse->series) : 0, m_context->theme) : 34;
+    return QRectF(leading, 6, qMax(0.0, width() - leading - 6), qMax(0.0, height() - 24));
 }
 
 void PulseChartItem::scrubTo(double x)
@@ -278,10 +312,7 @@ void PulseChartItem::paint(QPainter* p)
     p->setRenderHint(QPainter::Antialiasing);
     const QRectF plot = plotRect();
 
-    qint64 maximum = 0;
-    for (const auto& point : series)
-        maximum = qMax(maximum, point.total);
-    const qint64 top = drawValueAxis(p, plot, maximum, theme);
+    const qint64 top = drawValueAxis(p, plot, largestTotal(series), theme);
     if (series.isEmpty())
         return;
 
@@ -297,16 +328,16 @@ void PulseChartItem::paint(QPainter* p)
     const QLocale locale;
     const QTimeZone zone = QTimeZone::systemTimeZone();
     p->setFont(theme.mono(10));
-    for (const auto& point : series) {
-        const QDateTime local = QDateTime::fromMSecsSinceEpoch(toMs(point.t), zone);
-        if (local.time().hour() % 12 != 0 || local.time().minute() != 0)
-            continue;
-        const double x = xAt(toMs(point.t));
+    for (const Time mark : PulseChart::axisMarks(series.first().t, series.last().t, zone)) {
+        const double x = xAt(toMs(mark));
         p->setPen(QPen(theme.resolve(Brand::grid), 1));
         p->drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
         p->setPen(theme.resolve(Brand::quiet));
-        p->drawText(QRectF(x - 40, plot.bottom() + 4, 80, 14), Qt::AlignCenter,
-                    PulseChart::chartAxisLabel(point.t, locale, zone));
+        const QString label = PulseChart::chartAxisLabel(mark, locale, zone);
+        const double w = QFontMetricsF(p->font()).horizontalAdvance(label) + 2;
+        // Kept inside the chart at either end.
+        const double left = qBound(plot.left(), x - w / 2, qMax(plot.left(), plot.right() - w));
+        p->drawText(QRectF(left, plot.bottom() + 4, w, 14), Qt::AlignCenter, label);
     }
 
     QPolygonF line;

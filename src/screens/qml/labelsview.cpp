@@ -17,6 +17,8 @@ ToolbarButtonItem toolbarButton(const TodayList::ToolbarButton& b)
 }
 } // namespace
 
+LabelsView::LabelsView(QObject* parent) : QObject(parent) {}
+
 LabelsView* LabelsView::create(QQmlEngine* engine, QJSEngine*)
 {
     return ViewObjects::instance<LabelsView>(engine);

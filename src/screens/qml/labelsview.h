@@ -42,7 +42,8 @@ class LabelsView : public QObject
     Q_PROPERTY(QString reportLinkSymbol READ reportLinkSymbol CONSTANT)
 
 public:
-    using QObject::QObject;
+    // No default: QML would make a singleton of its own rather than take the window's.
+    explicit LabelsView(QObject* parent);
     static LabelsView* create(QQmlEngine* engine, QJSEngine*);
 
     static QString kev();

@@ -2,6 +2,7 @@
 
 #include "model/appmodel.h"
 #include "screens/menucommands.h"
+#include "vexloconfig.h"
 #include "viewcontext.h"
 #include "windowview.h"
 
@@ -43,6 +44,27 @@ QString MenuView::applicationTitle()
 QVariantList MenuView::application()
 {
     return items(MenuCommands::applicationMenu());
+}
+
+MenuItemData MenuView::about()
+{
+    return item(MenuCommands::about());
+}
+
+QString MenuView::aboutTitle()
+{
+    return MenuCommands::aboutTitle();
+}
+
+QString MenuView::aboutVersion()
+{
+    return MenuCommands::aboutVersion(QString::fromUtf8(VEXLO_VERSION),
+                                      QString::fromUtf8(VEXLO_BUILD_NUMBER));
+}
+
+QString MenuView::aboutText()
+{
+    return MenuCommands::aboutText();
 }
 
 MenuItemData MenuView::quit()

@@ -20,6 +20,10 @@ class MenuView : public QObject
     QML_SINGLETON
     Q_PROPERTY(QString applicationTitle READ applicationTitle CONSTANT)
     Q_PROPERTY(QVariantList application READ application CONSTANT)
+    Q_PROPERTY(MenuItemData about READ about CONSTANT)
+    Q_PROPERTY(QString aboutTitle READ aboutTitle CONSTANT)
+    Q_PROPERTY(QString aboutVersion READ aboutVersion CONSTANT)
+    Q_PROPERTY(QString aboutText READ aboutText CONSTANT)
     Q_PROPERTY(MenuItemData quit READ quit CONSTANT)
     Q_PROPERTY(QString pulseTitle READ pulseTitle CONSTANT)
     Q_PROPERTY(QVariantList pulse READ pulse CONSTANT)
@@ -32,6 +36,10 @@ public:
 
     static QString applicationTitle();
     static QVariantList application();
+    static MenuItemData about();
+    static QString aboutTitle();
+    static QString aboutVersion();
+    static QString aboutText();
     static MenuItemData quit();
     static QString pulseTitle();
     static QVariantList pulse();

@@ -2,6 +2,7 @@
 
 #include "model/appmodel.h"
 #include "screens/labels.h"
+#include "screens/todaylist.h"
 #include "viewcontext.h"
 #include "visuals/counttext.h"
 #include "visuals/pulsechart.h"
@@ -41,12 +42,14 @@ QString PulseCardView::problemSymbol()
 
 QString PulseCardView::status() const
 {
-    return m_context.model.statusLine();
+    const AppModel& m = m_context.model;
+    return ProblemText::headingStatus(m.statusLine(), m.problem(), m.pulse().has_value());
 }
 
 QString PulseCardView::problem() const
 {
-    return m_context.model.problem().value_or(QString());
+    const AppModel& m = m_context.model;
+    return ProblemText::cardProblem(m.problem(), m.pulse().has_value()).value_or(QString());
 }
 
 PulseCardView::Body PulseCardView::body() const

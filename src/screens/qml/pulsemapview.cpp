@@ -1,13 +1,15 @@
 #include "pulsemapview.h"
 
 #include "model/appmodel.h"
+#include "screens/todaylist.h"
 #include "viewcontext.h"
 #include "viewitems.h"
 #include "visuals/pulsemap.h"
 
 PulseMapView::PulseMapView(ViewContext& context, QObject* parent) : QObject(parent), m_context(context)
 {
-    connect(&context.model, &AppModel::statusLineChanged, this, &PulseMapView::statusChanged);
+    for (auto signal : {&AppModel::statusLineChanged, &AppModel::problemChanged, &AppModel::pulseChanged})
+        connect(&context.model, signal, this, &PulseMapView::statusChanged);
 }
 
 PulseMapView* PulseMapView::create(QQmlEngine* engine, QJSEngine*)
@@ -65,7 +67,8 @@ QString PulseMapView::legendAccessible()
 
 QString PulseMapView::status() const
 {
-    return m_context.model.statusLine();
+    const AppModel& m = m_context.model;
+    return ProblemText::headingStatus(m.statusLine(), m.problem(), m.pulse().has_value());
 }
 
 void PulseMapView::dismiss()

@@ -38,8 +38,9 @@ class Theme : public QObject
     Q_PROPERTY(double textScale READ textScale CONSTANT)
 
 public:
-    // `watchPortal` false keeps the desktop out (tests): "system" then reads the palette only.
-    explicit Theme(bool watchPortal = true, QObject* parent = nullptr);
+    // `watchPortal` false keeps the desktop out (tests): "system" then reads the palette only. No
+    // default: QML would make a singleton of its own rather than take the window's.
+    explicit Theme(bool watchPortal, QObject* parent = nullptr);
     static Theme* create(QQmlEngine* engine, QJSEngine*);
 
     void setAppearance(Appearance appearance);

@@ -3,6 +3,7 @@
 #include <QJSEngine>
 #include <QObject>
 #include <QQmlEngine>
+#include <type_traits>
 
 class AppModel;
 class Clock;
@@ -42,6 +43,8 @@ public:
     // For a singleton's create(): the window's instance, kept in C++'s hands.
     template <typename T> static T* instance(QQmlEngine* engine)
     {
+        // QML constructs a default-constructible singleton itself and never calls create().
+        static_assert(!std::is_default_constructible_v<T>);
         auto* object =
             qobject_cast<T*>(engine->property(T::staticMetaObject.className()).template value<QObject*>());
         if (object)

@@ -12,6 +12,7 @@
 #include "updatealertview.h"
 #include "urlopener.h"
 #include "viewcontext.h"
+#include "windowplacement.h"
 #include "windowview.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener,
     : m_model(model), m_theme(std::make_unique<Theme>(options.watchPortal)),
       m_context(
           std::make_unique<ViewContext>(ViewContext{model, *m_theme, opener, clock, options.notifications})),
-      m_app(std::make_unique<WindowView>(*m_context)), m_labels(std::make_unique<LabelsView>()),
+      m_app(std::make_unique<WindowView>(*m_context)), m_labels(std::make_unique<LabelsView>(nullptr)),
       m_today(std::make_unique<TodayListView>(*m_context)),
       m_pulseCard(std::make_unique<PulseCardView>(*m_context)),
       m_mapScreen(std::make_unique<PulseMapView>(*m_context)),
@@ -70,6 +71,8 @@ WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener,
 
 WindowHost::~WindowHost()
 {
+    if (m_window && m_window->isVisible())
+        WindowPlacement::save(*m_window);
     // The QML refers to the bridges until its last binding goes.
     m_engine.reset();
 }
@@ -81,9 +84,13 @@ bool WindowHost::load()
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
     if (!m_window)
         return false;
+    WindowPlacement::restore(*m_window);
     connect(m_window, &QWindow::activeChanged, this, &WindowHost::forwardScenePhase);
     connect(m_window, &QWindow::visibilityChanged, this, &WindowHost::forwardScenePhase);
     connect(m_window, &QWindow::visibleChanged, this, [this](bool visible) {
+        // Closed to the tray or quit: the placement it had is the one to come back to.
+        if (!visible)
+            WindowPlacement::save(*m_window);
         if (visible && !m_shown) {
             m_shown = true;
             m_updates->checkInBackground();
@@ -97,6 +104,7 @@ void WindowHost::forwardScenePhase()
 {
     AppModel::ScenePhase phase = AppModel::ScenePhase::inactive;
     const QWindow::Visibility visibility = m_window->visibility();
+    m_app->setShown(visibility != QWindow::Hidden && visibility != QWindow::Minimized);
     if (visibility == QWindow::Hidden || visibility == QWindow::Minimized)
         phase = AppModel::ScenePhase::background;
     else if (m_window->isActive())

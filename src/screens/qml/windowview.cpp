@@ -87,6 +87,14 @@ void WindowView::setSettingsPresented(bool presented)
     m_context.model.setSettingsPresented(presented);
 }
 
+void WindowView::setShown(bool shown)
+{
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    Q_EMIT shownChanged();
+}
+
 QString WindowView::toastText() const
 {
     return m_context.model.toastText().value_or(QString());

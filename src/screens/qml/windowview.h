@@ -21,6 +21,9 @@ class WindowView : public QObject
     Q_PROPERTY(bool settingsPresented READ settingsPresented WRITE setSettingsPresented NOTIFY
                    settingsPresentedChanged)
     Q_PROPERTY(QString toastText READ toastText NOTIFY toastTextChanged)
+    // The window is on screen, neither hidden, minimised nor closed to the tray: only then does
+    // anything on it animate.
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
 
 public:
     explicit WindowView(ViewContext& context, QObject* parent = nullptr);
@@ -35,6 +38,8 @@ public:
     bool settingsPresented() const;
     void setSettingsPresented(bool presented);
     QString toastText() const;
+    bool shown() const { return m_shown; }
+    void setShown(bool shown);
 
     Q_INVOKABLE void select(const QString& id);
     Q_INVOKABLE void toggleSaved(const QString& id);
@@ -55,10 +60,12 @@ Q_SIGNALS:
     void compactMapChanged();
     void settingsPresentedChanged();
     void toastTextChanged();
+    void shownChanged();
 
 private:
     void honourMapRequest();
 
     ViewContext& m_context;
     bool m_compact = false;
+    bool m_shown = false;
 };

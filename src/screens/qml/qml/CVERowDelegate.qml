@@ -27,6 +27,7 @@ SwipeDelegate {
     required property string accessibleName
     required property string accessibleValue
     required property string swipeTitle
+    required property int index
     readonly property bool selected: App.selectedID === cveID
     // The keyboard's place in the list, shown only while the list has the focus.
     readonly property bool keyboardCurrent: ListView.isCurrentItem && !!ListView.view && ListView.view.activeFocus
@@ -43,7 +44,14 @@ SwipeDelegate {
     // the page as Return does. Its labels are read in its name and description, not again.
     Accessible.focusable: true
     Accessible.onPressAction: (ApplicationWindow.window as Main).openPage(cveID, false)
-    onClicked: App.selectedID = cveID
+    // A click also gives the list the keyboard, from this row: the arrows go on from here.
+    onClicked: {
+        App.selectedID = cveID
+        if (ListView.view) {
+            ListView.view.currentIndex = index
+            ListView.view.forceActiveFocus(Qt.MouseFocusReason)
+        }
+    }
 
     background: Rectangle {
         color: row.selected ? Qt.rgba(Brand.link.r, Brand.link.g, Brand.link.b, Brand.dark ? 0.22 : 0.12)

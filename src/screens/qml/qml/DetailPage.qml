@@ -10,6 +10,8 @@ Rectangle {
     readonly property CVEDetail d: CVEDetail { cveID: page.cveID }
     color: Brand.canvas
     objectName: "detailPage"
+    // Each newly selected CVE's page starts at its top.
+    onCveIDChanged: flick.contentY = 0
     function focusHeading() { identifier.forceActiveFocus() }
 
     ColumnLayout {
@@ -23,7 +25,7 @@ Rectangle {
             Text { textFormat: Text.PlainText; text: page.cveID; font: Brand.mono(13, 2); color: Brand.ink; Layout.fillWidth: true; elide: Text.ElideRight }
             ToolButton {
                 id: saveButton
-                background: Rectangle { radius: 6; color: saveButton.hovered || saveButton.visualFocus ? Brand.canvas : "transparent"; border.color: saveButton.visualFocus ? Brand.link : "transparent" }
+                background: Rectangle { radius: 6; color: saveButton.hovered || saveButton.visualFocus ? Brand.canvas : "transparent"; border.width: saveButton.visualFocus ? 2 : 0; border.color: Brand.link }
                 objectName: "toolbarSave"
                 text: page.d.toolbarSaveTitle
                 font: Brand.ui(13)
@@ -39,7 +41,7 @@ Rectangle {
             }
             ToolButton {
                 id: shareButton
-                background: Rectangle { radius: 6; color: shareButton.hovered || shareButton.visualFocus ? Brand.canvas : "transparent"; border.color: shareButton.visualFocus ? Brand.link : "transparent" }
+                background: Rectangle { radius: 6; color: shareButton.hovered || shareButton.visualFocus ? Brand.canvas : "transparent"; border.width: shareButton.visualFocus ? 2 : 0; border.color: Brand.link }
                 objectName: "toolbarShare"
                 text: Labels.shareTitle
                 font: Brand.ui(13)

@@ -10,7 +10,16 @@ Item {
     property string symbol
     property string description
     implicitHeight: kind === Today.Loading ? 120 : column.implicitHeight + 48
-    BusyIndicator { anchors.centerIn: parent; visible: empty.kind === Today.Loading; running: visible }
+    // While the pulse card shows the first load's spinner, the list shows none of its own.
+    BusyIndicator {
+        objectName: "listBusy"
+        anchors.centerIn: parent
+        width: 24
+        height: 24
+        padding: 0
+        visible: empty.kind === Today.Loading && PulseCard.body !== PulseCard.Progress
+        running: visible && App.shown
+    }
     Column {
         id: column
         visible: empty.kind !== Today.Loading

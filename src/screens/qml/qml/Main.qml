@@ -71,7 +71,9 @@ ApplicationWindow {
     // Below this width the window would show one column; the minimum size keeps it regular.
     onWidthChanged: App.compact = width < 700
 
+    // The commands live outside the menus, so their shortcuts work before the menus are built.
     Action { id: settingsAction; text: Menus.application[0].title; shortcut: Menus.application[0].shortcut; onTriggered: Menus.settings() }
+    Action { id: aboutAction; objectName: "aboutAction"; text: Menus.about.title; onTriggered: window.showAbout() }
     Action { id: updatesAction; text: Menus.application[1].title; enabled: Updates.available; onTriggered: Updates.checkNow() }
     Action { id: refreshAction; text: Menus.pulse[0].title; shortcut: Menus.pulse[0].shortcut; onTriggered: Menus.refresh() }
     Action { id: mapAction; objectName: "mapAction"; text: Menus.pulse[1].title; shortcut: Menus.pulse[1].shortcut; onTriggered: Menus.pulseMap() }
@@ -86,40 +88,64 @@ ApplicationWindow {
     Action { id: copyAction; objectName: "copyAction"; text: Menus.cve[5].title; shortcut: Menus.cve[5].shortcut; enabled: Menus.cve[5].enabled; onTriggered: Menus.copyID() }
     Action { id: quitAction; text: Menus.quit.title; shortcut: Menus.quit.shortcut; onTriggered: Qt.quit() }
 
-    menuBar: MenuBar {
-        background: Rectangle { color: Brand.card; Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Brand.line } }
-        delegate: MenuBarItem {
-            id: barItem
-            contentItem: Text { textFormat: Text.PlainText; text: barItem.text; font: Brand.ui(13); color: Brand.ink }
-            background: Rectangle { color: barItem.highlighted ? Brand.canvas : "transparent" }
+    // The bar's titles show at once; the menus behind them are built just after the first frame.
+    menuBar: Loader {
+        objectName: "menuBarLoader"
+        asynchronous: true
+        height: 30
+        // The window's actions, from a component this qmllint cannot see into.
+        // qmllint disable unqualified
+        sourceComponent: MenuBar {
+            id: bar
+            objectName: "menuBar"
+            implicitHeight: 30
+            background: Rectangle { color: Brand.card; Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Brand.line } }
+            delegate: MenuBarItem {
+                id: barItem
+                // Lit while its menu is open or the pointer is on it, never after it closed.
+                readonly property bool lit: (barItem.menu !== null && barItem.menu.visible) || barItem.hovered
+                contentItem: Text { textFormat: Text.PlainText; text: barItem.text; font: Brand.ui(13); color: Brand.ink }
+                background: Rectangle { radius: 4; color: barItem.lit ? Brand.canvas : "transparent" }
+            }
+            // A menu closed by Escape leaves the bar without a current item, so the next click on
+            // any title opens its menu.
+            function release() { bar.currentIndex = -1 }
+            Menu {
+                objectName: "applicationMenu"
+                title: Menus.applicationTitle
+                onClosed: bar.release()
+                MenuEntry { action: aboutAction }
+                MenuEntry { action: updatesAction }
+                MenuSeparator {}
+                MenuEntry { action: settingsAction; shortcutText: Menus.application[0].shortcutText }
+                MenuSeparator {}
+                MenuEntry { action: quitAction; shortcutText: Menus.quit.shortcutText }
+            }
+            Menu {
+                objectName: "pulseMenu"
+                title: Menus.pulseTitle
+                onClosed: bar.release()
+                MenuEntry { action: refreshAction; shortcutText: Menus.pulse[0].shortcutText }
+                MenuEntry { action: mapAction; shortcutText: Menus.pulse[1].shortcutText }
+                MenuSeparator {}
+                MenuEntry { action: allAction; shortcutText: Menus.pulse[3].shortcutText }
+                MenuEntry { action: risingAction; shortcutText: Menus.pulse[4].shortcutText }
+                MenuEntry { action: exploitedAction; shortcutText: Menus.pulse[5].shortcutText }
+                MenuEntry { action: savedAction; shortcutText: Menus.pulse[6].shortcutText }
+            }
+            Menu {
+                objectName: "cveMenu"
+                title: Menus.cveTitle
+                onClosed: bar.release()
+                MenuEntry { action: nextAction; shortcutText: Menus.cve[0].shortcutText }
+                MenuEntry { action: previousAction; shortcutText: Menus.cve[1].shortcutText }
+                MenuSeparator {}
+                MenuEntry { objectName: "saveEntry"; action: saveAction; shortcutText: Menus.cve[3].shortcutText }
+                MenuEntry { action: openAction; shortcutText: Menus.cve[4].shortcutText }
+                MenuEntry { action: copyAction; shortcutText: Menus.cve[5].shortcutText }
+            }
         }
-        Menu {
-            title: Menus.applicationTitle
-            MenuItem { action: updatesAction }
-            MenuSeparator {}
-            MenuItem { action: settingsAction }
-            MenuSeparator {}
-            MenuItem { action: quitAction }
-        }
-        Menu {
-            title: Menus.pulseTitle
-            MenuItem { action: refreshAction }
-            MenuItem { action: mapAction }
-            MenuSeparator {}
-            MenuItem { action: allAction }
-            MenuItem { action: risingAction }
-            MenuItem { action: exploitedAction }
-            MenuItem { action: savedAction }
-        }
-        Menu {
-            title: Menus.cveTitle
-            MenuItem { action: nextAction }
-            MenuItem { action: previousAction }
-            MenuSeparator {}
-            MenuItem { action: saveAction }
-            MenuItem { action: openAction }
-            MenuItem { action: copyAction }
-        }
+        // qmllint enable unqualified
     }
 
     SplitView {
@@ -128,8 +154,15 @@ ApplicationWindow {
         // A layout, not something to read: its columns stand in its place.
         Accessible.ignored: true
         orientation: Qt.Horizontal
-        handle: Rectangle { implicitWidth: 1; color: Brand.line }
+        // A hairline to see, a wider strip to take hold of.
+        handle: Item {
+            objectName: "splitHandle"
+            implicitWidth: 7
+            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 1; height: parent.height; color: Brand.line }
+            HoverHandler { cursorShape: Qt.SplitHCursor }
+        }
         TodayView {
+            objectName: "todayView"
             SplitView.preferredWidth: 410
             SplitView.minimumWidth: 340
             SplitView.maximumWidth: 500
@@ -151,10 +184,39 @@ ApplicationWindow {
 
     Image { id: backdrop; anchors.fill: split; visible: !split.visible }
 
-    SettingsSheet {
-        visible: App.settingsPresented
-        onAboutToShow: window.sheetOpening()
-        onClosed: window.sheetClosed()
+    // The sheets and dialogs are made the first time they are asked for, then kept.
+    component Deferred: Loader {
+        property bool wanted: false
+        anchors.fill: parent
+        active: false
+        onWantedChanged: if (wanted) active = true
+        Component.onCompleted: if (wanted) active = true
+    }
+    Deferred {
+        objectName: "settingsLoader"
+        wanted: App.settingsPresented
+        // The window's focus before the sheet, from a component this qmllint cannot see into.
+        // qmllint disable unqualified
+        sourceComponent: SettingsSheet {
+            visible: App.settingsPresented
+            onAboutToShow: window.sheetOpening()
+            onClosed: window.sheetClosed()
+        }
+        // qmllint enable unqualified
+    }
+    Deferred {
+        objectName: "aboutLoader"
+        id: aboutLoader
+        // qmllint disable unqualified
+        sourceComponent: AboutDialog {
+            onAboutToShow: window.sheetOpening()
+            onClosed: window.sheetClosed()
+        }
+        // qmllint enable unqualified
+    }
+    function showAbout() {
+        aboutLoader.active = true
+        aboutLoader.item.open() // qmllint disable
     }
 
     Popup {
@@ -166,12 +228,19 @@ ApplicationWindow {
         height: parent ? parent.height : 600
         padding: 0
         onClosed: App.compactMap = false
+        Overlay.modal: Rectangle { color: Brand.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.3) }
         contentItem: Loader { active: App.compactMap; sourceComponent: PulseMapScreen { inSheet: true } }
     }
 
-    UpdateAlert {
-        onAboutToShow: window.sheetOpening()
-        onClosed: window.sheetClosed()
+    Deferred {
+        objectName: "updateAlertLoader"
+        wanted: Updates.presented
+        // qmllint disable unqualified
+        sourceComponent: UpdateAlert {
+            onAboutToShow: window.sheetOpening()
+            onClosed: window.sheetClosed()
+        }
+        // qmllint enable unqualified
     }
 
     ToastBubble {

@@ -53,11 +53,19 @@ CardFrame {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
         }
-        BusyIndicator {
+        // The first load: the card keeps its place, with one small spinner in it.
+        Item {
             visible: PulseCard.body === PulseCard.Progress
-            running: visible
             Layout.fillWidth: true
             Layout.minimumHeight: 150
+            BusyIndicator {
+                objectName: "cardBusy"
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+                padding: 0
+                running: parent.visible && App.shown
+            }
         }
         Row {
             visible: PulseCard.problem.length > 0

@@ -29,8 +29,7 @@ Rectangle {
     // The map's identifiers changed: only then do the frames spring, and only on a window that
     // is on screen.
     property bool moving: false
-    readonly property bool animates: moving && Window.window !== null && Window.window.visibility !== Window.Hidden
-                                     && Window.window.visibility !== Window.Minimized
+    readonly property bool animates: moving && App.shown
     required property int index
     objectName: "tile_" + cveID
     x: tileX; y: tileY; width: tileWidth; height: tileHeight

@@ -2,27 +2,34 @@ import QtQuick
 import Vexlo
 import QtQuick.Layouts
 
-// SectionLabel: the mono heading with an optional trailing count or status.
+// SectionLabel: the mono heading with an optional trailing count or status, which is cut short
+// with an ellipsis rather than run out of the heading's frame.
 RowLayout {
+    id: heading
     property string text
     property string trailing
     spacing: 8
     Accessible.role: Accessible.Heading
     Accessible.name: Labels.sectionAccessible(text, trailing)
     Text {
-        text: parent.text
+        text: heading.text
         textFormat: Text.PlainText
         font: Brand.mono(12, 2)
         color: Brand.ink
         Accessible.ignored: true
     }
-    Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
     Text {
-        visible: parent.trailing.length > 0
-        text: parent.trailing
+        objectName: "headingTrailing"
+        visible: heading.trailing.length > 0
+        Layout.fillWidth: true
+        Layout.minimumWidth: 8
+        horizontalAlignment: Text.AlignRight
+        elide: Text.ElideRight
+        text: heading.trailing
         textFormat: Text.PlainText
         font: Brand.mono(11)
         color: Brand.quiet
         Accessible.ignored: true
     }
+    Item { visible: heading.trailing.length === 0; Layout.fillWidth: true }
 }

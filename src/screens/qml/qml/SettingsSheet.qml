@@ -18,6 +18,8 @@ Popup {
     onOpened: SettingsScreen.shown()
     onClosed: App.settingsPresented = false
     background: Rectangle { radius: 14; color: Brand.canvas; border.color: Brand.line }
+    // The dimming darkens in either appearance; the default one turns a dark window grey.
+    Overlay.modal: Rectangle { color: Brand.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.3) }
 
     component Header: ReadableText {
         Accessible.role: Accessible.Heading

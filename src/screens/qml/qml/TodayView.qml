@@ -18,7 +18,8 @@ Rectangle {
         function accessiblePressAction() { clicked() }
         ToolTip.visible: hovered || visualFocus
         ToolTip.text: text
-        background: Rectangle { radius: 6; color: tb.hovered || tb.visualFocus ? Brand.canvas : "transparent"; border.color: tb.visualFocus ? Brand.link : "transparent" }
+        // The focus ring: two points of the link colour, as every focus stop of the window has.
+        background: Rectangle { radius: 6; color: tb.hovered || tb.visualFocus ? Brand.canvas : "transparent"; border.width: tb.visualFocus ? 2 : 0; border.color: Brand.link }
         contentItem: Glyph { symbol: tb.button.symbol; font: Brand.ui(16); color: Brand.link; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
     }
 
@@ -67,6 +68,7 @@ Rectangle {
                 radius: 8
                 color: Brand.canvas
                 border.color: search.activeFocus ? Brand.link : Brand.line
+                border.width: search.activeFocus ? 2 : 1
             }
         }
 
@@ -142,8 +144,16 @@ Rectangle {
                 if (currentItem)
                     currentItem.openMenu() // qmllint disable
             }
-            // Pull to refresh.
+            // Dragging the list down past its top refreshes it, as a pull does.
             onDragEnded: if (contentY < originY - 70) App.refresh()
+            // The list stays at its top while the header grows (the card's chart arriving, an
+            // empty state giving way to rows) until the user scrolls or steps away from it.
+            property bool pinnedToTop: true
+            onMovementStarted: pinnedToTop = false
+            onMovementEnded: pinnedToTop = atYBeginning
+            onCurrentIndexChanged: if (activeFocus && currentIndex > 0) pinnedToTop = false
+            onOriginYChanged: if (pinnedToTop) positionViewAtBeginning()
+            onContentHeightChanged: if (pinnedToTop) positionViewAtBeginning()
 
             header: Column {
                 width: list.width // qmllint disable unqualified

@@ -17,6 +17,8 @@ Popup {
     visible: Updates.presented
     onClosed: if (Updates.presented) Updates.dismiss()
     background: Rectangle { radius: 14; color: Brand.card; border.color: Brand.line }
+    // The dimming darkens in either appearance; the default one turns a dark window grey.
+    Overlay.modal: Rectangle { color: Brand.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.3) }
     // Built when shown: most starts never show the alert.
     contentItem: Loader {
         active: alert.visible

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "feed/records.h"
+#include "feed/trendingcve.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+// One CVE's place on the list in one hour, as the store keeps it.
+struct HistoryEntry
+{
+    Time hour{};
+    QString cveID;
+    qint64 rank = 0;
+    qint64 signalsToday = 0;
+    Momentum momentum = Momentum::steady;
+    bool inKEV = false;
+    Severity severity = Severity::unknown;
+    std::optional<double> cvss;
+
+    bool operator==(const HistoryEntry&) const = default;
+};
+
+// One CVE over one UTC day: the most signals and the best rank of every pulse recorded that day.
+struct HistoryDay
+{
+    Time day{}; // midnight UTC
+    qint64 peakSignals = 0;
+    qint64 bestRank = 0;
+
+    bool operator==(const HistoryDay&) const = default;
+};
+
+// The list across days, kept on the device in one SQLite file that the window, the bus service
+// and command lines share: one row per CVE per hour and the pulse's hourly totals.
+//
+// Every failure is silent and costs at most the pulse being written: a file that is not this
+// store's (or is damaged) is moved aside as "<file>.broken-<time>" and a new one is started; a
+// file written by a newer version is left alone and the store stays empty for this process.
+// Not thread-safe: one object per thread.
+class HistoryStore
+{
+public:
+    // How long rows are kept, counted back from the newest hour written.
+    static constexpr int retentionDays = 400;
+    // The schema this build writes; see the migration steps in the source.
+    static int schemaVersion();
+
+    // `now` is the device's clock: it stamps the name of a file moved aside and bounds the
+    // retention, so a pulse dated far ahead can never prune the store.
+    explicit HistoryStore(QString filePath, std::function<Time()> now = {});
+    ~HistoryStore();
+    HistoryStore(const HistoryStore&) = delete;
+    HistoryStore& operator=(const HistoryStore&) = delete;
+
+    // $XDG_DATA_HOME/vexlo/history.sqlite; empty when the system names no data location.
+    static QString defaultFilePath();
+    const QString& filePath() const { return m_filePath; }
+
+    enum class Outcome
+    {
+        recorded,
+        unchanged,   // the store already holds this pulse or a newer one for its hour
+        failed,      // nothing of this pulse was kept; earlier rows are intact
+        unavailable, // no store in this process (no location, a newer schema, cannot open)
+    };
+    // Keeps `list` (built from `pulse`) as the hour of the pulse's asOf, replacing what an older
+    // pulse of the same hour left, plus the pulse's hourly totals; then drops what is older than
+    // the retention, counted from the earlier of the clock and the pulse's asOf. One transaction.
+    Outcome record(const Pulse& pulse, const QList<TrendingCVE>& list);
+
+    // The ranks of the hour that contains `hour`; none when the store has no pulse of that hour.
+    std::optional<QHash<QString, qint64>> ranksAt(Time hour);
+    // The CVE's hours in [from, to), oldest first. Reads every row of the range: for exports.
+    QList<HistoryEntry> entries(const QString& cveID, Time from, Time to);
+    // The CVE's days that touch [from, to), oldest first; days it was not on the list are absent.
+    QList<HistoryDay> days(const QString& cveID, Time from, Time to);
+    // The first day the store holds for the CVE.
+    std::optional<Time> firstSeen(const QString& cveID);
+    // The newest hour the store holds a pulse of.
+    std::optional<Time> newestHour();
+    // The pulse's hourly totals kept for [from, to), oldest first; `t` is the hour.
+    QList<PulsePoint> series(Time from, Time to);
+
+    // The start of the hour that contains `time`, in UTC.
+    static Time hourOf(Time time);
+    // Midnight UTC of the day that contains `time`.
+    static Time dayOf(Time time);
+
+private:
+    struct Connection;
+    enum class Opening
+    {
+        opened,
+        damaged,
+        busy,
+        unavailable
+    };
+    Connection* connection();
+    bool openConnection();
+    Opening tryOpen();
+    // After a failed statement: a damaged file is moved aside; anything else is left as it is.
+    void failed(const class QSqlError& error);
+    void quarantine();
+    template <typename Bind, typename Collect> bool read(Bind bind, Collect collect);
+
+    QString m_filePath;
+    std::function<Time()> m_now;
+    std::unique_ptr<Connection> m_connection;
+    bool m_unavailable = false;
+};

@@ -1,0 +1,329 @@
+#include "listexport.h"
+
+#include "feed/dates.h"
+
+#include <array>
+#include <cmath>
+#include <QDateTime>
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// feed/dates.h has a namespace of that name.
+using ExportFormat = ListExport::Format;
+
+QString isoTime(Time time)
+{
+    const auto ms = std::chrono::floor<std::chrono::milliseconds>(time).time_since_epoch().count();
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODate);
+}
+
+QString number(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString jsonNumber(const std::optional<double>& value)
+{
+    return value && std::isfinite(*value) ? number(*value) : u"null"_s;
+}
+
+QString jsonBool(bool value)
+{
+    return value ? u"true"_s : u"false"_s;
+}
+
+QString jsonOptionalString(const std::optional<QString>& value)
+{
+    return value ? ListExport::jsonString(*value) : u"null"_s;
+}
+
+// One object on one line, fields in the order given: the documents diff well line by line.
+QString jsonObject(const QList<std::pair<QString, QString>>& fields)
+{
+    QString out = u"{"_s;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out += u", "_s;
+        out += ListExport::jsonString(fields[i].first) + u": "_s + fields[i].second;
+    }
+    return out + u'}';
+}
+
+// The top-level fields, then the array under `arrayName`, one element a line.
+QByteArray jsonDocument(const QList<std::pair<QString, QString>>& fields, const QString& arrayName,
+                        const QStringList& elements)
+{
+    QString out = u"{\n"_s;
+    for (const auto& [name, value] : fields)
+        out += u"  "_s + ListExport::jsonString(name) + u": "_s + value + u",\n"_s;
+    out += u"  "_s + ListExport::jsonString(arrayName) + u": ["_s;
+    for (qsizetype i = 0; i < elements.size(); ++i)
+        out += (i > 0 ? u",\n    "_s : u"\n    "_s) + elements[i];
+    out += elements.isEmpty() ? u"]\n}\n"_s : u"\n  ]\n}\n"_s;
+    return out.toUtf8();
+}
+
+QByteArray csvDocument(const QList<QStringList>& rows)
+{
+    QString out;
+    for (const QStringList& row : rows) {
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            if (i > 0)
+                out += u',';
+            out += ListExport::csvField(row[i]);
+        }
+        out += u"\r\n"_s;
+    }
+    return out.toUtf8();
+}
+
+// `alignments` holds one of "---", "---:" per column.
+QByteArray markdownTable(const QStringList& header, const QStringList& alignments,
+                         const QList<QStringList>& rows)
+{
+    const auto line = [](const QStringList& cells) { return u"| "_s + cells.join(u" | "_s) + u" |\n"_s; };
+    QString out = line(header) + u'|' + alignments.join(u'|') + u"|\n"_s;
+    for (const QStringList& row : rows) {
+        QStringList cells;
+        for (const QString& cell : row)
+            cells.append(ListExport::markdownCell(cell));
+        out += line(cells);
+    }
+    return out.toUtf8();
+}
+
+QString cvssText(const std::optional<double>& cvss)
+{
+    return cvss && std::isfinite(*cvss) ? QString::number(*cvss, 'f', 1) : QString();
+}
+
+QString signalsPhrase(qint64 count)
+{
+    return QString::number(count) + (count == 1 ? u" signal"_s : u" signals"_s);
+}
+
+} // namespace
+
+QString ListExport::name(ExportFormat format)
+{
+    switch (format) {
+    case ExportFormat::text:
+        return u"text"_s;
+    case ExportFormat::json:
+        return u"json"_s;
+    case ExportFormat::csv:
+        return u"csv"_s;
+    case ExportFormat::markdown:
+        return u"markdown"_s;
+    }
+    return {};
+}
+
+std::optional<ExportFormat> ListExport::formatNamed(QStringView name)
+{
+    for (ExportFormat format :
+         {ExportFormat::text, ExportFormat::json, ExportFormat::csv, ExportFormat::markdown}) {
+        if (ListExport::name(format) == name)
+            return format;
+    }
+    return std::nullopt;
+}
+
+QString ListExport::fileSuffix(ExportFormat format)
+{
+    switch (format) {
+    case ExportFormat::text:
+        return u"txt"_s;
+    case ExportFormat::json:
+        return u"json"_s;
+    case ExportFormat::csv:
+        return u"csv"_s;
+    case ExportFormat::markdown:
+        return u"md"_s;
+    }
+    return {};
+}
+
+QString ListExport::jsonString(QStringView text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += u'"';
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'"':
+            out += u"\\\""_s;
+            break;
+        case u'\\':
+            out += u"\\\\"_s;
+            break;
+        case u'\n':
+            out += u"\\n"_s;
+            break;
+        case u'\r':
+            out += u"\\r"_s;
+            break;
+        case u'\t':
+            out += u"\\t"_s;
+            break;
+        default:
+            // U+2028 and U+2029 end a line in JavaScript source, so a document pasted into a
+            // script stays whole.
+            if (c.unicode() < 0x20 || c.unicode() == 0x2028 || c.unicode() == 0x2029)
+                out += u"\\u"_s + QString::number(c.unicode(), 16).rightJustified(4, u'0');
+            else
+                out += c;
+        }
+    }
+    out += u'"';
+    return out;
+}
+
+QString ListExport::csvField(QStringView text)
+{
+    QString field = text.toString();
+    if (!field.isEmpty() && (field[0] == u'=' || field[0] == u'+' || field[0] == u'-' || field[0] == u'@' ||
+                             field[0] == u'\t' || field[0] == u'\r'))
+        field.prepend(u'\'');
+    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\r') && !field.contains(u'\n'))
+        return field;
+    field.replace(u"\""_s, u"\"\""_s);
+    return u'"' + field + u'"';
+}
+
+QString ListExport::markdownCell(QStringView text)
+{
+    // Backslash-escaping ASCII punctuation is always literal in CommonMark, so these can only be
+    // text: emphasis, code, links and images, raw HTML, entities, strikethrough and the cell's end.
+    static constexpr QStringView marks = u"\\`*_[]<>|~!&#";
+    QString out;
+    out.reserve(text.size());
+    bool blank = false;
+    for (const QChar c : text) {
+        if (c == u'\n' || c == u'\r' || c == u'\t') {
+            // A line break would end the row.
+            if (!blank && !out.isEmpty())
+                out += u' ';
+            blank = true;
+            continue;
+        }
+        blank = false;
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            continue;
+        if (marks.contains(c))
+            out += u'\\';
+        out += c;
+    }
+    return out.trimmed();
+}
+
+QByteArray ListExport::list(ExportFormat format, const QList<TrendingCVE>& entries,
+                            const ListContext& context)
+{
+    switch (format) {
+    case ExportFormat::text:
+        break;
+    case ExportFormat::json: {
+        QStringList elements;
+        for (const TrendingCVE& cve : entries) {
+            elements.append(jsonObject({{u"rank"_s, QString::number(cve.rank)},
+                                        {u"cve_id"_s, jsonString(cve.cveID)},
+                                        {u"title"_s, jsonString(cve.title())},
+                                        {u"severity"_s, jsonString(SeverityText::rawValue(cve.severity()))},
+                                        {u"cvss"_s, jsonNumber(cve.cvss())},
+                                        {u"known_exploited"_s, jsonBool(cve.inKEV())},
+                                        {u"momentum"_s, jsonString(cve.momentumLabel())},
+                                        {u"signals_today"_s, QString::number(cve.signalsToday())},
+                                        {u"heating_up"_s, jsonBool(cve.isHeatingUp())},
+                                        {u"saved"_s, jsonBool(context.saved.contains(cve.cveID))}}));
+        }
+        return jsonDocument({{u"version"_s, QString::number(jsonVersion)},
+                             {u"kind"_s, jsonString(u"list")},
+                             {u"as_of"_s, context.asOf ? jsonString(isoTime(*context.asOf)) : u"null"_s},
+                             {u"filter"_s, jsonString(ListFilterText::rawValue(context.filter))},
+                             {u"search"_s, jsonString(context.search)},
+                             {u"count"_s, QString::number(entries.size())}},
+                            u"cves"_s, elements);
+    }
+    case ExportFormat::csv: {
+        QList<QStringList> rows{{u"rank"_s, u"cve_id"_s, u"title"_s, u"severity"_s, u"cvss"_s,
+                                 u"known_exploited"_s, u"momentum"_s, u"signals_today"_s, u"heating_up"_s,
+                                 u"saved"_s}};
+        for (const TrendingCVE& cve : entries) {
+            const std::optional<double> cvss = cve.cvss();
+            rows.append({QString::number(cve.rank), cve.cveID, cve.title(),
+                         SeverityText::rawValue(cve.severity()),
+                         cvss && std::isfinite(*cvss) ? number(*cvss) : QString(), jsonBool(cve.inKEV()),
+                         cve.momentumLabel(), QString::number(cve.signalsToday()),
+                         jsonBool(cve.isHeatingUp()), jsonBool(context.saved.contains(cve.cveID))});
+        }
+        return csvDocument(rows);
+    }
+    case ExportFormat::markdown: {
+        QList<QStringList> rows;
+        for (const TrendingCVE& cve : entries) {
+            rows.append({QString::number(cve.rank), cve.cveID, cve.title(),
+                         SeverityText::label(cve.severity()), cvssText(cve.cvss()),
+                         cve.inKEV() ? u"yes"_s : QString(), cve.momentumLabel(),
+                         QString::number(cve.signalsToday())});
+        }
+        return markdownTable(
+            {u"#"_s, u"CVE"_s, u"Title"_s, u"Severity"_s, u"CVSS"_s, u"Known exploited"_s, u"Momentum"_s,
+             u"Signals today"_s},
+            {u"---:"_s, u"---"_s, u"---"_s, u"---"_s, u"---:"_s, u"---"_s, u"---"_s, u"---:"_s}, rows);
+    }
+    }
+    return {};
+}
+
+QByteArray ListExport::history(ExportFormat format, const QList<HistoryDay>& days,
+                               const HistoryContext& context)
+{
+    const std::optional<QString> firstSeen =
+        context.firstSeen ? std::optional(DayKey::format(*context.firstSeen)) : std::nullopt;
+    switch (format) {
+    case ExportFormat::text: {
+        QString out =
+            context.cveID + (firstSeen ? u": first seen trending "_s + *firstSeen : QString()) + u'\n';
+        for (const HistoryDay& day : days) {
+            out += DayKey::format(day.day) + u"  #"_s + QString::number(day.bestRank) + u"  "_s +
+                   signalsPhrase(day.peakSignals) + u'\n';
+        }
+        return out.toUtf8();
+    }
+    case ExportFormat::json: {
+        QStringList elements;
+        for (const HistoryDay& day : days) {
+            elements.append(jsonObject({{u"day"_s, jsonString(DayKey::format(day.day))},
+                                        {u"best_rank"_s, QString::number(day.bestRank)},
+                                        {u"peak_signals"_s, QString::number(day.peakSignals)}}));
+        }
+        return jsonDocument({{u"version"_s, QString::number(jsonVersion)},
+                             {u"kind"_s, jsonString(u"history")},
+                             {u"cve_id"_s, jsonString(context.cveID)},
+                             {u"first_seen"_s, jsonOptionalString(firstSeen)},
+                             {u"from"_s, jsonString(DayKey::format(context.from))},
+                             {u"to"_s, jsonString(DayKey::format(context.to))}},
+                            u"days"_s, elements);
+    }
+    case ExportFormat::csv: {
+        QList<QStringList> rows{{u"day"_s, u"best_rank"_s, u"peak_signals"_s}};
+        for (const HistoryDay& day : days)
+            rows.append(
+                {DayKey::format(day.day), QString::number(day.bestRank), QString::number(day.peakSignals)});
+        return csvDocument(rows);
+    }
+    case ExportFormat::markdown: {
+        QList<QStringList> rows;
+        for (const HistoryDay& day : days)
+            rows.append(
+                {DayKey::format(day.day), QString::number(day.bestRank), QString::number(day.peakSignals)});
+        return markdownTable({u"Day"_s, u"Best rank"_s, u"Peak signals"_s}, {u"---"_s, u"---:"_s, u"---:"_s},
+                             rows);
+    }
+    }
+    return {};
+}

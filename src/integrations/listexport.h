@@ -1,0 +1,65 @@
+#pragma once
+
+#include "feed/trendingcve.h"
+#include "history/historystore.h"
+
+#include <optional>
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// The list and a CVE's history written for scripts, spreadsheets and reports: the documents the
+// command line prints and the window saves. Pure functions; every document is UTF-8.
+namespace ListExport {
+
+enum class Format
+{
+    text,
+    json,
+    csv,
+    markdown
+};
+
+// "text", "json", "csv", "markdown".
+QString name(Format format);
+std::optional<Format> formatNamed(QStringView name);
+// The suffix a saved file takes: "txt", "json", "csv", "md".
+QString fileSuffix(Format format);
+
+// The `version` field of every JSON document; raised when a field changes meaning or goes.
+inline constexpr int jsonVersion = 1;
+
+// What the list was cut from, written beside it.
+struct ListContext
+{
+    std::optional<Time> asOf; // the pulse's time
+    ListFilter filter = ListFilter::all;
+    QString search;
+    QStringList saved;
+};
+
+// The entries in the given order, in json, csv or markdown (text is the command line's own).
+QByteArray list(Format format, const QList<TrendingCVE>& entries, const ListContext& context);
+
+// One CVE's days on the list. `from` and `to` are the first and last day asked for (midnight UTC).
+struct HistoryContext
+{
+    QString cveID;
+    std::optional<Time> firstSeen;
+    Time from{};
+    Time to{};
+};
+QByteArray history(Format format, const QList<HistoryDay>& days, const HistoryContext& context);
+
+// The pieces, for the window and the tests.
+// A JSON string literal with its quotes; control characters and U+2028/U+2029 escaped.
+QString jsonString(QStringView text);
+// One RFC 4180 field: a text that a spreadsheet would read as a formula (starting with =, +, -,
+// @, tab or CR) gets a leading ', and a field holding a comma, a quote, CR or LF is quoted.
+QString csvField(QStringView text);
+// One table cell: Markdown's inline marks and | are escaped, line breaks become blanks.
+QString markdownCell(QStringView text);
+
+} // namespace ListExport

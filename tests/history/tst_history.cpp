@@ -1,0 +1,386 @@
+#include "history/historyrecorder.h"
+#include "history/historyschema.h"
+#include "history/historystore.h"
+#include "historyfixture.h"
+#include "testtime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using Outcome = HistoryStore::Outcome;
+
+namespace {
+
+const Time noon = at(2026, 12, 21, 12, 5);
+
+// A connection of the test's own to the file, for what the store does not show.
+template <typename Work> void withDatabase(const QString& path, Work work)
+{
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"test"_s);
+        database.setDatabaseName(path);
+        QVERIFY(database.open());
+        work(database);
+    }
+    QSqlDatabase::removeDatabase(u"test"_s);
+}
+
+QVariant scalar(QSqlDatabase& database, const QString& statement)
+{
+    QSqlQuery query(database);
+    if (!query.exec(statement) || !query.next())
+        return {};
+    return query.value(0);
+}
+
+QStringList schemaOf(const QString& path)
+{
+    QStringList schema;
+    withDatabase(path, [&](QSqlDatabase& database) {
+        QSqlQuery query(database);
+        query.exec(u"SELECT type, name, sql FROM sqlite_schema ORDER BY name"_s);
+        while (query.next())
+            schema.append(query.value(0).toString() + u' ' + query.value(1).toString() + u' ' +
+                          query.value(2).toString());
+        schema.append(u"user_version "_s + scalar(database, u"PRAGMA user_version"_s).toString());
+        schema.append(u"application_id "_s + scalar(database, u"PRAGMA application_id"_s).toString());
+    });
+    return schema;
+}
+
+Outcome record(HistoryStore& store, const Pulse& pulse)
+{
+    return store.record(pulse, HistoryFixture::list(pulse));
+}
+
+qsizetype ranksHeld(HistoryStore& store, Time hour)
+{
+    const auto ranks = store.ranksAt(hour);
+    return ranks ? ranks->size() : -1;
+}
+
+QStringList brokenFiles(const QTemporaryDir& dir)
+{
+    return QDir(dir.path()).entryList({u"history.sqlite.broken-*"_s}, QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class HistoryTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void keepsTheNewestPulseOfEachHour()
+    {
+        QTemporaryDir dir;
+        HistoryStore store(dir.filePath(u"history.sqlite"_s), [] { return noon; });
+        const Pulse first = HistoryFixture::pulse(noon, 3);
+        QCOMPARE(record(store, first), Outcome::recorded);
+        QCOMPARE(record(store, first), Outcome::unchanged);
+
+        const QList<HistoryEntry> kept = store.entries(HistoryFixture::cveID(0), noon - 1h, noon + 1h);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept[0], (HistoryEntry{at(2026, 12, 21, 12), HistoryFixture::cveID(0), 1, 10'000,
+                                        Momentum::coolingFast, true, Severity::critical, 4.5}));
+        QCOMPARE(store.entries(HistoryFixture::cveID(2), noon - 1h, noon + 1h)[0].cvss, 6.5);
+        QCOMPARE(store.entries(HistoryFixture::cveID(3), noon - 1h, noon + 1h).size(), 0);
+
+        // Later in the same hour a shorter list replaces the hour; an older pulse changes nothing.
+        const Pulse later = HistoryFixture::pulse(noon + 20min, 2, 7);
+        QCOMPARE(record(store, later), Outcome::recorded);
+        QCOMPARE(record(store, HistoryFixture::pulse(noon + 10min, 3, 3)), Outcome::unchanged);
+        QCOMPARE(store.ranksAt(noon),
+                 (QHash<QString, qint64>{{HistoryFixture::cveID(0), 1}, {HistoryFixture::cveID(1), 2}}));
+        QCOMPARE(store.entries(HistoryFixture::cveID(0), noon - 1h, noon + 1h)[0].signalsToday, 10'007);
+        // The day keeps what every pulse of it showed, the replaced one too.
+        QCOMPARE(store.days(HistoryFixture::cveID(2), noon, noon + 1h),
+                 (QList<HistoryDay>{{at(2026, 12, 21), 9980, 3}}));
+    }
+
+    void tellsAnEmptyHourFromAMissingOne()
+    {
+        QTemporaryDir dir;
+        HistoryStore store(dir.filePath(u"history.sqlite"_s), [] { return noon; });
+        QCOMPARE(record(store, HistoryFixture::pulse(noon, 0)), Outcome::recorded);
+        QCOMPARE(ranksHeld(store, noon + 50min), 0);
+        QCOMPARE(ranksHeld(store, noon - 1h), -1);
+        QCOMPARE(ranksHeld(store, noon + 1h), -1);
+    }
+
+    void summarisesDays()
+    {
+        QTemporaryDir dir;
+        HistoryStore store(dir.filePath(u"history.sqlite"_s), [] { return noon + 48h; });
+        const QString id = HistoryFixture::cveID(4);
+        // On the 20th at 23:00 rank 5, on the 21st at 00:00 rank 5 with more signals, at 12:00
+        // rank 3 (the list is shorter ahead of it), on the 22nd absent.
+        Pulse lateEvening = HistoryFixture::pulse(at(2026, 12, 20, 23, 30), 6);
+        Pulse midnight = HistoryFixture::pulse(at(2026, 12, 21, 0, 10), 6, 50);
+        Pulse midday = HistoryFixture::pulse(at(2026, 12, 21, 12, 0), 6, 10);
+        midday.items.remove(0, 2);
+        for (const Pulse& pulse :
+             {lateEvening, midnight, midday, HistoryFixture::pulse(at(2026, 12, 22, 9), 2)})
+            QCOMPARE(record(store, pulse), Outcome::recorded);
+
+        QCOMPARE(store.days(id, at(2026, 12, 1), at(2026, 12, 23)),
+                 (QList<HistoryDay>{{at(2026, 12, 20), 9960, 5}, {at(2026, 12, 21), 10'010, 3}}));
+        // A range that starts inside a day still counts that whole day.
+        QCOMPARE(store.days(id, at(2026, 12, 21, 6), at(2026, 12, 23)).size(), 1);
+        QCOMPARE(store.firstSeen(id), OptionalTime(at(2026, 12, 20)));
+        QCOMPARE(store.firstSeen(HistoryFixture::cveID(99)), OptionalTime());
+    }
+
+    void keepsTheNewestHourlyTotals()
+    {
+        QTemporaryDir dir;
+        HistoryStore store(dir.filePath(u"history.sqlite"_s), [] { return noon + 2h; });
+        QCOMPARE(record(store, HistoryFixture::pulse(noon + 1h, 1, 5)), Outcome::recorded);
+        QCOMPARE(record(store, HistoryFixture::pulse(noon, 1)), Outcome::recorded);
+        const QList<PulsePoint> points = store.series(at(2026, 12, 19), at(2026, 12, 22));
+        QCOMPARE(points.size(), 49);
+        QCOMPARE(points.first(), (PulsePoint{at(2026, 12, 19, 12), 4800}));
+        // 11:00 came last from the older pulse (100) and first from the newer one (205).
+        QCOMPARE(points[47], (PulsePoint{at(2026, 12, 21, 11), 205}));
+        QCOMPARE(points.last(), (PulsePoint{at(2026, 12, 21, 12), 105}));
+    }
+
+    void migratesFromEveryVersion_data()
+    {
+        QTest::addColumn<int>("version");
+        for (int version = 0; version <= HistorySchema::latestVersion(); ++version)
+            QTest::addRow("from version %d", version) << version;
+    }
+
+    void migratesFromEveryVersion()
+    {
+        QFETCH(int, version);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"history.sqlite"_s);
+        withDatabase(path, [&](QSqlDatabase& database) {
+            QVERIFY(HistorySchema::migrate(database, version));
+            if (version >= 1) {
+                QSqlQuery query(database);
+                QVERIFY(query.exec(u"INSERT INTO hours VALUES (1797854400, 1)"_s));
+                QVERIFY(query.exec(u"INSERT INTO entries VALUES (1797854400, 'CVE-2026-1', 4, 12, 1, 0,"
+                                   " 'high', NULL)"_s));
+                QVERIFY(query.exec(u"INSERT INTO days VALUES (1797811200, 'CVE-2026-1', 12, 4)"_s));
+            }
+        });
+        {
+            HistoryStore store(path, [] { return noon; });
+            QCOMPARE(record(store, HistoryFixture::pulse(noon + 1h, 1)), Outcome::recorded);
+            QCOMPARE(store.ranksAt(at(2026, 12, 21, 12)),
+                     version >= 1 ? std::optional(QHash<QString, qint64>{{u"CVE-2026-1"_s, 4}})
+                                  : std::nullopt);
+            QCOMPARE(store.series(at(2026, 12, 21, 12), noon + 2h).size(), 1);
+            QCOMPARE(store.firstSeen(u"CVE-2026-1"_s),
+                     version >= 1 ? OptionalTime(at(2026, 12, 21)) : OptionalTime());
+        }
+
+        QTemporaryDir fresh;
+        {
+            HistoryStore store(fresh.filePath(u"history.sqlite"_s), [] { return noon; });
+            record(store, HistoryFixture::pulse(noon, 1));
+        }
+        QCOMPARE(schemaOf(path), schemaOf(fresh.filePath(u"history.sqlite"_s)));
+        QVERIFY(brokenFiles(dir).isEmpty());
+    }
+
+    void leavesANewerVersionsFileAlone()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"history.sqlite"_s);
+        withDatabase(path, [&](QSqlDatabase& database) {
+            QVERIFY(HistorySchema::migrate(database, HistorySchema::latestVersion()));
+            QSqlQuery query(database);
+            QVERIFY(query.exec(u"PRAGMA user_version = 99"_s));
+        });
+        const QStringList before = schemaOf(path);
+        HistoryStore store(path, [] { return noon; });
+        QCOMPARE(record(store, HistoryFixture::pulse(noon, 3)), Outcome::unavailable);
+        QCOMPARE(store.ranksAt(noon), std::nullopt);
+        QCOMPARE(schemaOf(path), before);
+        QVERIFY(brokenFiles(dir).isEmpty());
+    }
+
+    void movesADamagedOrForeignFileAside_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("not SQLite") << u"text"_s;
+        QTest::newRow("another program's SQLite file") << u"foreign"_s;
+        QTest::newRow("the store with its header overwritten, and its log") << u"header"_s;
+        // Found only by the first write: the schema on the first page still reads.
+        QTest::newRow("the store with its tables overwritten") << u"tables"_s;
+    }
+
+    void movesADamagedOrForeignFileAside()
+    {
+        QFETCH(QString, damage);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"history.sqlite"_s);
+        if (damage == u"text"_s) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("not a database\n").repeated(300));
+        } else if (damage == u"foreign"_s) {
+            withDatabase(path, [](QSqlDatabase& database) {
+                QSqlQuery query(database);
+                QVERIFY(query.exec(u"CREATE TABLE notes(text TEXT)"_s));
+                QVERIFY(query.exec(u"INSERT INTO notes VALUES ('keep me')"_s));
+            });
+        } else {
+            {
+                HistoryStore store(path, [] { return noon; });
+                QCOMPARE(record(store, HistoryFixture::pulse(noon - 1h, 5)), Outcome::recorded);
+            }
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            if (damage == u"header"_s) {
+                file.write(QByteArray(100, '\x5a'));
+                QFile log(path + u"-wal"_s);
+                QVERIFY(log.open(QIODevice::WriteOnly));
+                log.write(QByteArray(5000, '\x01'));
+            } else {
+                QVERIFY(file.seek(4096));
+                file.write(QByteArray(file.size() - 4096, '\x5a'));
+            }
+        }
+        QFile original(path);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray bytes = original.readAll();
+        original.close();
+
+        HistoryStore store(path, [] { return at(2026, 12, 21, 14, 3, 9); });
+        QCOMPARE(record(store, HistoryFixture::pulse(noon, 2)), Outcome::recorded);
+        QCOMPARE(ranksHeld(store, noon), 2);
+        QCOMPARE(ranksHeld(store, noon - 1h), -1);
+
+        const QStringList aside{u"history.sqlite.broken-20261221T140309Z"_s};
+        QCOMPARE(brokenFiles(dir), aside);
+        QFile moved(dir.filePath(aside.first()));
+        QVERIFY(moved.open(QIODevice::ReadOnly));
+        QCOMPARE(moved.readAll(), bytes);
+    }
+
+    void prunesWhatIsOlderThanTheRetention_data()
+    {
+        QTest::addColumn<Time>("old");
+        QTest::addColumn<Time>("next");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("401 days before") << noon - 401 * 24h << noon << false;
+        QTest::newRow("399 days before") << noon - 399 * 24h << noon << true;
+        // The device's clock bounds the cut, so a pulse dated years ahead prunes nothing.
+        QTest::newRow("399 days before a pulse dated far ahead")
+            << noon - 399 * 24h << noon + 2000 * 24h << true;
+    }
+
+    void prunesWhatIsOlderThanTheRetention()
+    {
+        QFETCH(Time, old);
+        QFETCH(Time, next);
+        QFETCH(bool, kept);
+        QTemporaryDir dir;
+        Time now = old;
+        HistoryStore store(dir.filePath(u"history.sqlite"_s), [&now] { return now; });
+        QCOMPARE(record(store, HistoryFixture::pulse(old, 4)), Outcome::recorded);
+        now = noon;
+        QCOMPARE(record(store, HistoryFixture::pulse(next, 4)), Outcome::recorded);
+        QCOMPARE(ranksHeld(store, old), kept ? 4 : -1);
+        QCOMPARE(store.entries(HistoryFixture::cveID(0), old - 1h, old + 1h).size(), kept ? 1 : 0);
+        QCOMPARE(store.series(old - 49h, old).isEmpty(), !kept);
+        QCOMPARE(ranksHeld(store, next), 4);
+    }
+
+    void twoProcessesWriteAtOnce()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"history.sqlite"_s);
+        const qint64 first = (noon - 200h).time_since_epoch() / 1s / 3600 * 3600;
+        // Both start on a file that does not exist yet, so they also build it at the same time.
+        QProcess one;
+        QProcess two;
+        one.start(QString::fromUtf8(HISTORY_WRITER), {path, QString::number(first), u"60"_s, u"60"_s});
+        two.start(QString::fromUtf8(HISTORY_WRITER),
+                  {path, QString::number(first + 60 * 3600), u"60"_s, u"60"_s});
+        for (QProcess* process : {&one, &two}) {
+            QVERIFY(process->waitForFinished(120'000));
+            QCOMPARE(process->exitCode(), 0);
+            QCOMPARE(process->readAllStandardOutput(), QByteArray("recorded\n").repeated(60));
+        }
+        HistoryStore store(path, [] { return noon; });
+        for (int k = 0; k < 120; ++k)
+            QCOMPARE(ranksHeld(store, Time(std::chrono::seconds(first + k * 3600))), 60);
+        QVERIFY(brokenFiles(dir).isEmpty());
+    }
+
+    void aFullDiskLosesOnlyThePulseBeingWritten()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"history.sqlite"_s);
+        {
+            HistoryStore store(path, [] { return noon; });
+            QCOMPARE(record(store, HistoryFixture::pulse(noon - 1h, 60)), Outcome::recorded);
+        }
+        // Room for the small pulse, none for the large ones after it.
+        const qint64 limit = std::max<qint64>(QFileInfo(path).size(), 32768) + 16384;
+        QProcess writer;
+        writer.start(QString::fromUtf8(HISTORY_WRITER),
+                     {path, QString::number(noon.time_since_epoch() / 1s / 3600 * 3600), u"3"_s, u"5"_s,
+                      QString::number(limit)});
+        QVERIFY(writer.waitForFinished(60'000));
+        QCOMPARE(writer.exitCode(), 0);
+        QCOMPARE(writer.readAllStandardOutput(), QByteArray("recorded\nfailed\nfailed\n"));
+
+        HistoryStore store(path, [] { return noon + 3h; });
+        QCOMPARE(ranksHeld(store, noon - 1h), 60);
+        QCOMPARE(ranksHeld(store, noon), 5);
+        QCOMPARE(ranksHeld(store, noon + 1h), -1);
+        QCOMPARE(record(store, HistoryFixture::pulse(noon + 1h, 60)), Outcome::recorded);
+        QCOMPARE(ranksHeld(store, noon + 1h), 60);
+        QVERIFY(brokenFiles(dir).isEmpty());
+    }
+
+    // Written on its own thread in the order given; gone, it has written everything it was given.
+    void theRecorderWritesEveryPulseBeforeItGoes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"history.sqlite"_s);
+        {
+            HistoryRecorder recorder(path, [] { return noon; });
+            QSignalSpy recorded(&recorder, &HistoryRecorder::recorded);
+            const Pulse first = HistoryFixture::pulse(noon, 4);
+            recorder.record(first, HistoryFixture::list(first));
+            recorder.record(first, HistoryFixture::list(first));
+            recorder.waitForPending();
+            QCOMPARE(ranksHeld(recorder.reader(), noon), 4);
+            QTRY_COMPARE(recorded.size(), 2);
+            QCOMPARE(recorded[0][0].value<Outcome>(), Outcome::recorded);
+            QCOMPARE(recorded[1][0].value<Outcome>(), Outcome::unchanged);
+            for (int k = 1; k <= 20; ++k) {
+                const Pulse pulse = HistoryFixture::pulse(noon + std::chrono::hours(k), 60);
+                recorder.record(pulse, HistoryFixture::list(pulse));
+            }
+        }
+        HistoryStore store(path, [] { return noon; });
+        QCOMPARE(ranksHeld(store, noon + 20h), 60);
+    }
+
+    void withoutALocationKeepsNothing()
+    {
+        HistoryStore store(QString(), [] { return noon; });
+        QCOMPARE(record(store, HistoryFixture::pulse(noon, 3)), Outcome::unavailable);
+        QCOMPARE(store.days(HistoryFixture::cveID(0), noon - 24h, noon + 1h), QList<HistoryDay>());
+    }
+};
+
+QTEST_GUILESS_MAIN(HistoryTest)
+#include "tst_history.moc"

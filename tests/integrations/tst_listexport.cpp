@@ -1,0 +1,302 @@
+#include "integrations/listexport.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using Format = ListExport::Format;
+
+namespace {
+
+const Time asOf = Time(std::chrono::sys_days{std::chrono::year{2026} / 12 / 21}) + 14h + 5min;
+
+// A list with the texts that trip formats up: separators, quotes, line breaks, formulas, marks.
+QList<TrendingCVE> entries()
+{
+    Pulse pulse;
+    pulse.asOf = asOf;
+    const QStringList titles{u"Plain title"_s, u"=HYPERLINK(\"http://x\",\"click\")"_s,
+                             u"Comma, \"quote\"\r\nand | pipe **bold** <img src=x>"_s, u"-1 and more"_s};
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        PulseItem item;
+        item.cveID = u"CVE-2026-%1"_s.arg(1000 + i);
+        item.title = titles[i];
+        item.severity = i == 0 ? Severity::critical : Severity::unknown;
+        if (i == 0)
+            item.cvss = 9.8;
+        item.inKEV = i == 0;
+        item.signals24h = 500 - i;
+        item.momentum = i == 0 ? Momentum::surging : Momentum::cooling;
+        pulse.items.append(item);
+    }
+    HotBoard board;
+    HotItem only;
+    only.cveID = u"CVE-2026-2000"_s;
+    only.title = u"@SUM(A1)"_s;
+    only.referencesToday = 3;
+    board.items.append(only);
+    return TrendingCVE::merge(&pulse, &board);
+}
+
+// An RFC 4180 reader, strict: CRLF after every record, quotes only around whole fields.
+std::optional<QList<QStringList>> readCSV(const QString& text)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text[i] == u'"') {
+            for (++i;; ++i) {
+                if (i >= text.size())
+                    return std::nullopt;
+                if (text[i] == u'"') {
+                    if (i + 1 < text.size() && text[i + 1] == u'"') {
+                        field += u'"';
+                        ++i;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field += text[i];
+            }
+        } else {
+            while (i < text.size() && text[i] != u',' && text[i] != u'\r') {
+                if (text[i] == u'"' || text[i] == u'\n')
+                    return std::nullopt;
+                field += text[i++];
+            }
+        }
+        row.append(std::exchange(field, {}));
+        if (i < text.size() && text[i] == u',') {
+            ++i;
+            continue;
+        }
+        if (text.mid(i, 2) != u"\r\n"_s)
+            return std::nullopt;
+        i += 2;
+        rows.append(std::exchange(row, {}));
+    }
+    return rows;
+}
+
+// The field tables of docs/json-output.md, by the heading above each: field name to type.
+QHash<QString, QHash<QString, QString>> documentedSchemas()
+{
+    QFile file(QStringLiteral(VEXLO_SOURCE_DIR "/docs/json-output.md"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QHash<QString, QHash<QString, QString>> schemas;
+    QString heading;
+    static const QRegularExpression row(u"^\\| `([a-z_]+)` \\| ([a-z ]+) \\|"_s);
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.startsWith(u'#'))
+            heading = line.section(u' ', 1);
+        else if (const QRegularExpressionMatch match = row.match(line); match.hasMatch())
+            schemas[heading].insert(match.captured(1), match.captured(2));
+    }
+    return schemas;
+}
+
+bool hasType(const QJsonValue& value, const QString& type)
+{
+    if (type.endsWith(u" or null"_s))
+        return value.isNull() || hasType(value, type.chopped(8));
+    if (type == u"integer"_s)
+        return value.isDouble() && value.toDouble() == std::floor(value.toDouble());
+    if (type == u"number"_s)
+        return value.isDouble();
+    if (type == u"string"_s)
+        return value.isString();
+    if (type == u"boolean"_s)
+        return value.isBool();
+    if (type == u"array"_s)
+        return value.isArray();
+    return false;
+}
+
+// Every documented field present with its type, and no other field.
+void checkAgainst(const QJsonObject& object, const QHash<QString, QString>& schema)
+{
+    QVERIFY(!schema.isEmpty());
+    QStringList keys = object.keys();
+    QStringList documented = schema.keys();
+    keys.sort();
+    documented.sort();
+    QCOMPARE(keys, documented);
+    for (auto it = schema.begin(); it != schema.end(); ++it)
+        QVERIFY2(hasType(object.value(it.key()), it.value()),
+                 qPrintable(it.key() + u" is not "_s + it.value()));
+}
+
+} // namespace
+
+class TestListExport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void csvField_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("plain") << u"Acme CMS"_s << u"Acme CMS"_s;
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("comma") << u"a, b"_s << u"\"a, b\""_s;
+        QTest::newRow("quotes doubled") << u"say \"hi\""_s << u"\"say \"\"hi\"\"\""_s;
+        QTest::newRow("line break") << u"one\r\ntwo"_s << u"\"one\r\ntwo\""_s;
+        QTest::newRow("=") << u"=1+1"_s << u"'=1+1"_s;
+        QTest::newRow("+") << u"+1"_s << u"'+1"_s;
+        QTest::newRow("-") << u"-1"_s << u"'-1"_s;
+        QTest::newRow("@") << u"@SUM(A1)"_s << u"'@SUM(A1)"_s;
+        QTest::newRow("tab") << u"\t=1"_s << u"'\t=1"_s;
+        QTest::newRow("CR, then quoted") << u"\r=1"_s << u"\"'\r=1\""_s;
+        QTest::newRow("a formula with quotes and a comma")
+            << u"=HYPERLINK(\"http://x\",\"y\")"_s << u"\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""_s;
+        QTest::newRow("= inside") << u"a=b"_s << u"a=b"_s;
+        QTest::newRow("leading blank, then =") << u" =1"_s << u" =1"_s;
+    }
+    void csvField()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        QCOMPARE(ListExport::csvField(text), field);
+    }
+
+    void markdownCell_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("plain") << u"Acme CMS 4.2"_s << u"Acme CMS 4.2"_s;
+        QTest::newRow("pipe") << u"a | b"_s << u"a \\| b"_s;
+        QTest::newRow("line breaks and tabs") << u"one\r\ntwo\tthree\n"_s << u"one two three"_s;
+        QTest::newRow("emphasis and code")
+            << u"**bold** _it_ `x`"_s << u"\\*\\*bold\\*\\* \\_it\\_ \\`x\\`"_s;
+        QTest::newRow("link and image")
+            << u"![i](http://t/x.png) [l](u)"_s << u"\\!\\[i\\](http://t/x.png) \\[l\\](u)"_s;
+        QTest::newRow("HTML and entities") << u"<img src=x> &amp;"_s << u"\\<img src=x\\> \\&amp;"_s;
+        QTest::newRow("backslash") << u"C:\\path"_s << u"C:\\\\path"_s;
+        QTest::newRow("control characters dropped") << u"a\u0007b\u007f"_s << u"ab"_s;
+    }
+    void markdownCell()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, cell);
+        QCOMPARE(ListExport::markdownCell(text), cell);
+    }
+
+    void jsonString_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("literal");
+        QTest::newRow("plain, non-ASCII kept") << u"café ▲"_s << u"\"café ▲\""_s;
+        QTest::newRow("quote and backslash") << u"\"\\"_s << u"\"\\\"\\\\\""_s;
+        QTest::newRow("line breaks and tab") << u"\r\n\t"_s << u"\"\\r\\n\\t\""_s;
+        QTest::newRow("other controls") << u"\u0001\u001f"_s << u"\"\\u0001\\u001f\""_s;
+        QTest::newRow("line and paragraph separators") << u"\u2028\u2029"_s << u"\"\\u2028\\u2029\""_s;
+    }
+    void jsonString()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, literal);
+        QCOMPARE(ListExport::jsonString(text), literal);
+        // A reader gets the text back.
+        QCOMPARE(QJsonDocument::fromJson("[" + literal.toUtf8() + "]").array().first().toString(), text);
+    }
+
+    // A spreadsheet reads back every field, guarded where it would have run as a formula.
+    void csvListReadsBackRowByRow()
+    {
+        const QList<TrendingCVE> list = entries();
+        const QByteArray csv =
+            ListExport::list(Format::csv, list, {asOf, ListFilter::all, {}, {u"CVE-2026-1001"_s}});
+        const std::optional<QList<QStringList>> rows = readCSV(QString::fromUtf8(csv));
+        QVERIFY(rows);
+        QCOMPARE(rows->size(), list.size() + 1);
+        QCOMPARE(rows->first(), (QStringList{u"rank"_s, u"cve_id"_s, u"title"_s, u"severity"_s, u"cvss"_s,
+                                             u"known_exploited"_s, u"momentum"_s, u"signals_today"_s,
+                                             u"heating_up"_s, u"saved"_s}));
+        QCOMPARE(rows->at(1),
+                 (QStringList{u"1"_s, u"CVE-2026-1000"_s, u"Plain title"_s, u"critical"_s, u"9.8"_s,
+                              u"true"_s, u"surging"_s, u"500"_s, u"true"_s, u"false"_s}));
+        QCOMPARE(rows->at(2)[2], u"'=HYPERLINK(\"http://x\",\"click\")"_s);
+        QCOMPARE(rows->at(2)[9], u"true"_s);
+        QCOMPARE(rows->at(3)[2], u"Comma, \"quote\"\r\nand | pipe **bold** <img src=x>"_s);
+        QCOMPARE(rows->at(4)[2], u"'-1 and more"_s);
+        QCOMPARE(rows->at(5),
+                 (QStringList{u"5"_s, u"CVE-2026-2000"_s, u"'@SUM(A1)"_s, u"unknown"_s, QString(), u"false"_s,
+                              u"steady"_s, u"3"_s, u"false"_s, u"false"_s}));
+    }
+
+    void jsonDocumentsFollowTheDocumentedSchema()
+    {
+        const QHash<QString, QHash<QString, QString>> schemas = documentedSchemas();
+        const QByteArray listJSON =
+            ListExport::list(Format::json, entries(), {asOf, ListFilter::rising, u"a \"b\""_s, {}});
+        QJsonParseError error;
+        const QJsonObject list = QJsonDocument::fromJson(listJSON, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        checkAgainst(list, schemas.value(u"The list"_s));
+        QCOMPARE(list.value(u"version"_s).toInt(), ListExport::jsonVersion);
+        QCOMPARE(list.value(u"as_of"_s).toString(), u"2026-12-21T14:05:00Z"_s);
+        QCOMPARE(list.value(u"search"_s).toString(), u"a \"b\""_s);
+        QCOMPARE(list.value(u"count"_s).toInt(), 5);
+        for (const QJsonValue& cve : list.value(u"cves"_s).toArray())
+            checkAgainst(cve.toObject(), schemas.value(u"A CVE of the list"_s));
+        QCOMPARE(list.value(u"cves"_s).toArray()[2].toObject().value(u"title"_s).toString(),
+                 entries()[2].title());
+        QVERIFY(QJsonDocument::fromJson(ListExport::list(Format::json, {}, {}))
+                    .object()
+                    .value(u"as_of"_s)
+                    .isNull());
+
+        const QList<HistoryDay> days{{asOf - 48h, 120, 4}, {asOf, 1204, 1}};
+        const QByteArray historyJSON =
+            ListExport::history(Format::json, days, {u"CVE-2026-1000"_s, asOf - 48h, asOf - 72h, asOf});
+        const QJsonObject history = QJsonDocument::fromJson(historyJSON, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        checkAgainst(history, schemas.value(u"A CVE's history"_s));
+        for (const QJsonValue& day : history.value(u"days"_s).toArray())
+            checkAgainst(day.toObject(), schemas.value(u"A day"_s));
+        QCOMPARE(history.value(u"first_seen"_s).toString(), u"2026-12-19"_s);
+        QCOMPARE(history.value(u"days"_s).toArray().last().toObject().value(u"peak_signals"_s).toInt(), 1204);
+    }
+
+    // Every row has the header's cells, whatever the titles hold.
+    void markdownTableKeepsItsColumns()
+    {
+        const QString table = QString::fromUtf8(ListExport::list(Format::markdown, entries(), {}));
+        const QStringList lines = table.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), entries().size() + 2);
+        QCOMPARE(lines[1], u"|---:|---|---|---|---:|---|---|---:|"_s);
+        static const QRegularExpression unescapedPipe(u"(?<!\\\\)\\|"_s);
+        for (const QString& line : lines)
+            QCOMPARE(line.count(unescapedPipe), 9);
+        QCOMPARE(lines[2], u"| 1 | CVE-2026-1000 | Plain title | critical | 9.8 | yes | surging | 500 |"_s);
+        QVERIFY(lines[6].contains(u"| unscored |  |"_s));
+    }
+
+    void historyInEveryFormat()
+    {
+        const QList<HistoryDay> days{{asOf - 24h, 1, 12}, {asOf, 1204, 1}};
+        const ListExport::HistoryContext context{u"CVE-2026-1000"_s, asOf - 24h, asOf - 29 * 24h, asOf};
+        QCOMPARE(ListExport::history(Format::text, days, context),
+                 QByteArray("CVE-2026-1000: first seen trending 2026-12-20\n"
+                            "2026-12-20  #12  1 signal\n"
+                            "2026-12-21  #1  1204 signals\n"));
+        QCOMPARE(ListExport::history(Format::csv, days, context),
+                 QByteArray("day,best_rank,peak_signals\r\n2026-12-20,12,1\r\n2026-12-21,1,1204\r\n"));
+        QCOMPARE(ListExport::history(Format::markdown, days, context),
+                 QByteArray("| Day | Best rank | Peak signals |\n|---|---:|---:|\n| 2026-12-20 | 12 | 1 |\n"
+                            "| 2026-12-21 | 1 | 1204 |\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestListExport)
+#include "tst_listexport.moc"
