@@ -197,7 +197,7 @@ int main(int argc, char** argv)
     AppModel model({client, SnapshotStore::standard(), preferences, clock, notifications, searchIndex,
                     scheduler, widgets});
     phases.model = now();
-    WindowHost host(model, nullptr, opener, clock, WindowHost::Options{false});
+    WindowHost host(model, nullptr, opener, clock, WindowHost::Options{});
     phases.engine = now();
     if (!host.load())
         return 1;

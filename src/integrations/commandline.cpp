@@ -7,11 +7,12 @@
 #include "model/appmodel.h"
 #include "model/deeplink.h"
 #include "model/listops.h"
+#include "service/atomicfile.h"
 #include "terminaltext.h"
 
 #include <algorithm>
 #include <array>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QUrl>
 
@@ -313,11 +314,9 @@ int writeDocument(const QByteArray& document, const QString& output, QTextStream
         out.flush();
         return CommandLine::exitOK;
     }
-    QSaveFile file(output);
-    // A short write can still be committed on a full disk, so every step is checked.
-    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.flush() ||
-        !file.commit()) {
-        err << "vexlo: cannot write " << output << ": " << file.errorString() << '\n';
+    if (const AtomicFile::Outcome written = AtomicFile::write(output, document); !written) {
+        err << "vexlo: couldn't write " << TerminalText::inert(output) << ": "
+            << AtomicFile::reason(written.problem, QFileInfo(output).fileName()) << '\n';
         err.flush();
         return CommandLine::exitFailed;
     }
@@ -453,11 +452,10 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
         co_await refreshIfStale(model, now);
         if (!model.pulse() && model.cves().isEmpty())
             co_return unavailable(err);
-        const QList<TrendingCVE> entries =
-            ListOps::visible(model.cves(), invocation.filter, invocation.search, model.saved());
-        co_return writeDocument(ListExport::list(invocation.format, entries,
-                                                 listContext(model, invocation.filter, invocation.search)),
-                                invocation.output, out, err);
+        co_return writeDocument(
+            ListExport::visibleList(invocation.format, model.cves(),
+                                    listContext(model, invocation.filter, invocation.search)),
+            invocation.output, out, err);
     }
 
     case Subcommand::history:

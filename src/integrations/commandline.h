@@ -2,7 +2,7 @@
 
 #include "feed/time.h"
 #include "feed/trendingcve.h"
-#include "listexport.h"
+#include "model/listexport.h"
 
 #include <optional>
 #include <QCoro/QCoroTask>

@@ -194,8 +194,8 @@ QStringList optionNames(const QList<Option>& options)
     return names;
 }
 
-// Inside single quotes, for zsh's specs: a quote ends and restarts the quoting; brackets and
-// colons are the spec's own syntax.
+// Inside single quotes, for zsh's _arguments: a quote ends and restarts the quoting; brackets and
+// colons are _arguments' own syntax.
 QString zshDescription(const QString& text)
 {
     QString out = oneLine(text);

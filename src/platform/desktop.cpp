@@ -2,23 +2,10 @@
 
 #include "integrations/commandline.h"
 #include "model/deeplink.h"
-#include "platform/linux/linuxdesktop.h"
-#include "platform/null/nulldesktop.h"
 
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
-
-std::unique_ptr<Desktop> Desktop::create(Clock& clock, Options options)
-{
-#if defined(Q_OS_LINUX)
-    return std::make_unique<LinuxDesktop>(clock, std::move(options));
-#else
-    Q_UNUSED(clock);
-    Q_UNUSED(options);
-    return std::make_unique<NullDesktop>();
-#endif
-}
 
 namespace {
 

@@ -30,12 +30,15 @@ public:
         // Started by the bus (for a search, an automation call or an activation) rather than by
         // the user: owns the name and serves it, and shows the window only when asked.
         bool service = false;
+        // Started by such a service to show the window in its place: takes the name over from
+        // it, and the service then ends.
+        bool replaces = false;
         // The ini file of the user's choices (the notification consent lives there too).
         QString preferencesFile;
     };
 
-    // The Linux desktop where a session bus is reachable or the display is up; the null one
-    // elsewhere. `clock` must outlive the desktop.
+    // The desktop of the platform layer the build chose (the Linux one over the session bus, or
+    // the null one). `clock` must outlive the desktop.
     static std::unique_ptr<Desktop> create(Clock& clock, Options options);
 
     virtual ~Desktop() = default;
@@ -49,6 +52,12 @@ public:
     // launch's link or command and returns the exit code to end with. Nothing when this process
     // is the one instance (or there is no bus to share).
     virtual std::optional<int> handOver(const CommandLine::Invocation& invocation) = 0;
+
+    // For a window launch in a process without a window: when an instance already runs, hands it
+    // this launch and returns the exit code to end with, so that a second launch never loads the
+    // window. Nothing when no instance runs or it did not answer (the window program then starts
+    // and settles who is the instance).
+    virtual std::optional<int> handToRunningInstance(const CommandLine::Invocation& invocation) = 0;
 
     // Once the model exists: serves it on the bus, runs background refreshes on it and keeps the
     // application in the tray while an alert switch is on. The model must outlive the desktop.

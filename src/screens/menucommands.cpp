@@ -75,7 +75,41 @@ QList<Item> pulseMenu()
         items.append(item(Command::filter, ListFilterText::title(filter),
                           QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + position)), true, filter));
     }
+    items.append({separator(),
+                  item(Command::exportList, u"Export List…"_s, QKeySequence(Qt::CTRL | Qt::Key_E)),
+                  item(Command::copyListAsMarkdown, u"Copy List as Markdown"_s,
+                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C))});
     return items;
+}
+
+QString exportDialogTitle()
+{
+    return u"Export List"_s;
+}
+
+QStringList exportNameFilters()
+{
+    return {u"CSV (*.csv)"_s, u"JSON (*.json)"_s, u"Markdown (*.md)"_s};
+}
+
+QString exportFileName(Time asOf)
+{
+    return u"vexlo-"_s + DayKey::format(asOf) + u".csv"_s;
+}
+
+QString exportedText(const QString& fileName)
+{
+    return u"Exported "_s + fileName;
+}
+
+QString exportFailedText(const QString& fileName, const QString& reason)
+{
+    return u"Couldn't export "_s + fileName + u": "_s + reason;
+}
+
+QString copiedListText(qsizetype count)
+{
+    return u"Copied "_s + QString::number(count) + (count == 1 ? u" CVE"_s : u" CVEs"_s) + u" as Markdown"_s;
 }
 
 QString cveMenuTitle()

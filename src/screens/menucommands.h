@@ -1,5 +1,6 @@
 #pragma once
 
+#include "feed/dates.h"
 #include "feed/trendingcve.h"
 
 #include <optional>
@@ -25,6 +26,8 @@ enum class Command
     toggleSaved,
     openOnTarvik,
     copyID,
+    exportList,
+    copyListAsMarkdown,
     quit,
 };
 
@@ -50,8 +53,17 @@ QString applicationMenuTitle(); // "vexlo"
 // The desktop's own last item of the application menu: "Quit", Ctrl+Q.
 Item quit();
 QString pulseMenuTitle(); // "Pulse"
+// Refresh, Pulse Map, the four filters, then "Export List…" and "Copy List as Markdown".
 QList<Item> pulseMenu();
-QString cveMenuTitle(); // "CVE"
+
+// The list as filtered and searched, saved to a file or copied.
+QString exportDialogTitle();                   // "Export List"
+QStringList exportNameFilters();               // "CSV (*.csv)", "JSON (*.json)", "Markdown (*.md)"
+QString exportFileName(Time asOf);             // "vexlo-2026-12-21.csv"
+QString exportedText(const QString& fileName); // "Exported list.csv"
+QString exportFailedText(const QString& fileName, const QString& reason); // "Couldn't export list.csv: …"
+QString copiedListText(qsizetype count); // "Copied 24 CVEs as Markdown", "Copied 1 CVE as Markdown"
+QString cveMenuTitle();                  // "CVE"
 // The save, open and copy items need a selection, the open item one that has a record page;
 // the save title follows the saved state.
 QList<Item> cveMenu(const QString& selectedID, bool selectedIsSaved);

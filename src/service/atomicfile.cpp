@@ -1,9 +1,9 @@
 #include "atomicfile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #ifdef Q_OS_UNIX
 #include <cstdlib>
@@ -148,17 +148,33 @@ QString AtomicFile::reason(Problem problem, const QString& fileName)
     return {};
 }
 
+namespace {
+
+// A temporary file of QSaveFile for one of `names`: the name, a dot and six ASCII letters or
+// digits. Checked by hand: every start runs this, and a regular expression would load and
+// compile PCRE for one pattern.
+bool isTemporaryOf(const QString& candidate, const QStringList& names)
+{
+    constexpr qsizetype suffix = 6;
+    if (candidate.size() <= suffix + 1 || candidate.at(candidate.size() - suffix - 1) != u'.')
+        return false;
+    const QStringView letters = QStringView(candidate).last(suffix);
+    const bool plain = std::all_of(letters.begin(), letters.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
+    });
+    return plain && names.contains(candidate.first(candidate.size() - suffix - 1));
+}
+
+} // namespace
+
 void AtomicFile::removeStaleTemporaryFiles(const QString& folder, const QStringList& names)
 {
     if (folder.isEmpty() || names.isEmpty())
         return;
-    QStringList escaped;
-    for (const QString& name : names)
-        escaped.append(QRegularExpression::escape(name));
-    const QRegularExpression temporary(u"^(%1)\\.[A-Za-z0-9]{6}$"_s.arg(escaped.join(u'|')));
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!temporary.match(name).hasMatch())
+        if (!isTemporaryOf(name, names))
             continue;
         const QString path = dir.filePath(name);
 #ifdef Q_OS_UNIX

@@ -4,6 +4,7 @@
 #include "desktopharness.h"
 #include "simprocess.h"
 
+#include <csignal>
 #include <QDateTime>
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
@@ -19,6 +20,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <sys/types.h>
 
 using namespace Qt::StringLiterals;
 
@@ -135,6 +137,8 @@ private:
     std::unique_ptr<DesktopHarness> m_desktop;
     std::unique_ptr<SimProcess> m_sim;
     std::unique_ptr<QProcess> m_app;
+    // The window program the bus-started service handed over to; not a child of the test.
+    pid_t m_windowPid = 0;
 };
 
 void DesktopEndToEnd::initTestCase()
@@ -173,6 +177,12 @@ void DesktopEndToEnd::cleanupTestCase()
         m_app->waitForFinished(3000);
     }
     m_app.reset();
+    if (m_windowPid > 0 && ::kill(m_windowPid, SIGTERM) == 0) {
+        QDeadlineTimer deadline(5000);
+        while (::kill(m_windowPid, 0) == 0 && !deadline.hasExpired())
+            QTest::qWait(50);
+        ::kill(m_windowPid, SIGKILL);
+    }
     m_sim.reset();
     m_desktop.reset();
 }
@@ -470,13 +480,22 @@ void DesktopEndToEnd::busStartedServiceOpensTheWindowOnlyWhenAsked()
         QVERIFY(!*mapped);
     QCOMPARE(activityCVE(), QString());
 
-    // Activating a result opens the window on it.
+    // Activating a result opens the window on it: the window program takes the name over from
+    // the service, which then ends.
+    const qint64 servicePid = m_app->processId();
     gdbusCall(path, u"org.gnome.Shell.SearchProvider2.ActivateResult"_s,
               {u"CVE-2025-1234"_s, u"['parser']"_s, u"0"_s});
     QVERIFY(waitForActivity(u"CVE-2025-1234"_s));
+    const QDBusReply<uint> owner = m_desktop->bus().interface()->servicePid(appService);
+    QVERIFY(owner.isValid());
+    m_windowPid = owner.value();
+    QVERIFY(m_windowPid != servicePid);
     if (windowMapped())
         QTRY_VERIFY_WITH_TIMEOUT(*windowMapped(), 10'000);
-    QCOMPARE(m_app->state(), QProcess::Running);
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->state(), QProcess::NotRunning, 10'000);
+    QCOMPARE(m_app->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_app->exitCode(), 0);
+    QCOMPARE(m_desktop->bus().interface()->servicePid(appService).value(), m_windowPid);
 }
 
 QTEST_GUILESS_MAIN(DesktopEndToEnd)

@@ -61,6 +61,10 @@ def check(root, prefix, package):
     binary = os.path.join(prefix, "bin", "vexlo")
     if not os.access(root + binary, os.X_OK):
         fault(f"{binary} is not an installed program")
+    # The window is a program of its own that vexlo becomes when a window is shown.
+    window = os.path.join(prefix, "libexec", "vexlo-window")
+    if not os.access(root + window, os.X_OK):
+        fault(f"{window} is not an installed program")
 
     # The desktop entry: valid, and starting the installed program by its absolute path.
     applications = os.path.join(share, "applications")

@@ -24,6 +24,9 @@ Q_DECLARE_METATYPE(OptionalInvocation)
 
 namespace {
 
+// Whether the platform layer this build chose keeps a desktop search index.
+constexpr bool desktopSearch = VEXLO_DESKTOP_SEARCH;
+
 struct Run
 {
     int exitCode = -1;
@@ -364,7 +367,9 @@ private Q_SLOTS:
             QCOMPARE(save.out, u"Saved "_s + second + u".\n"_s);
         }
         QVERIFY(program.preferences().contains(second.toUtf8()));
-        QVERIFY(program.searchIndex().contains(second.toUtf8()));
+        // Only a desktop with system search keeps an index (the null platform has none).
+        if (desktopSearch)
+            QVERIFY(program.searchIndex().contains(second.toUtf8()));
 
         const Run suggest = program.run(service + QStringList{u"suggest"_s});
         QCOMPARE(suggest.exitCode, 0);
@@ -375,7 +380,8 @@ private Q_SLOTS:
 
         // Saving an identifier off the list reaches the desktop's search before the run ends.
         QCOMPARE(program.run(service + QStringList{u"save"_s, u"CVE-1999-0001"_s}).exitCode, 0);
-        QVERIFY(program.searchIndex().contains("CVE-1999-0001"));
+        if (desktopSearch)
+            QVERIFY(program.searchIndex().contains("CVE-1999-0001"));
     }
 
     void restoredSnapshotWhileTheServiceFails()
@@ -476,11 +482,13 @@ private Q_SLOTS:
         QCOMPARE(program.run(service + QStringList{u"history"_s, u"log4shell"_s}).exitCode,
                  CommandLine::exitUsage);
 
+        // The export's own file stands where a folder is asked for.
         const Run unwritable =
             program.run(service + QStringList{u"export"_s, u"--format=json"_s, u"--output"_s,
-                                              program.path(u"missing/folder/list.json"_s)});
+                                              program.path(u"list.csv/list.json"_s)});
         QCOMPARE(unwritable.exitCode, CommandLine::exitFailed);
-        QVERIFY2(unwritable.err.startsWith(u"vexlo: cannot write "_s), qPrintable(unwritable.err));
+        QCOMPARE(unwritable.err, u"vexlo: couldn't write "_s + program.path(u"list.csv/list.json"_s) +
+                                     u": list.json can't be written\n"_s);
     }
 
     // Saves started at the same moment each add their own identifier; none is lost.

@@ -12,7 +12,9 @@
 // Exit status: 0 done, 2 bad arguments or unreadable input; in "all" mode, 3 when every write
 // said it failed and 4 when only some did.
 
+#if VEXLO_DESKTOP_SEARCH
 #include "platform/linux/disksearchindex.h"
+#endif
 #include "service/preferences.h"
 #include "service/snapshotstore.h"
 
@@ -65,14 +67,21 @@ int main(int argc, char** argv)
         const QString folder = QString::fromLocal8Bit(argv[2]);
         const SnapshotStore snapshot{folder + QStringLiteral("/Snapshot")};
         Preferences preferences(folder + QStringLiteral("/vexlo.conf"));
-        DiskSearchIndex index(folder + QStringLiteral("/SearchIndex.json"), [] { return Time(); });
         const QString id = QStringLiteral("CVE-2025-9999");
-        const bool written[] = {bool(snapshot.writePulse(*first)), bool(snapshot.writeBoard(*first)),
-                                bool(preferences.addSavedCVE(id)),
-                                QCoro::waitFor(index.addItems({SearchableItem{
-                                    id, QStringLiteral("saved"), id, QString::fromUtf8(*first), {}, {}}}))};
+#if VEXLO_DESKTOP_SEARCH
+        DiskSearchIndex index(folder + QStringLiteral("/SearchIndex.json"), [] { return Time(); });
+#endif
+        const bool written[] = {
+            bool(snapshot.writePulse(*first)),
+            bool(snapshot.writeBoard(*first)),
+            bool(preferences.addSavedCVE(id)),
+#if VEXLO_DESKTOP_SEARCH
+            QCoro::waitFor(index.addItems(
+                {SearchableItem{id, QStringLiteral("saved"), id, QString::fromUtf8(*first), {}, {}}})),
+#endif
+        };
         const auto succeeded = std::count(std::begin(written), std::end(written), true);
-        return succeeded == 4 ? 0 : succeeded == 0 ? 3 : 4;
+        return succeeded == std::ssize(written) ? 0 : succeeded == 0 ? 3 : 4;
     }
 
     if (mode != "loop")

@@ -240,12 +240,15 @@ void TestCrash::fullDiskKeepsEveryFile()
             saved.append("CVE-2025-" + QByteArray::number(1000 + i));
         file.write("[General]\nsavedCVEs=" + saved.join(", ") + "\nappearance=dark\nalertTop=true\n");
     }
-    const QStringList files{u"Snapshot/pulse.json"_s, u"Snapshot/board.json"_s, u"vexlo.conf"_s,
-                            u"SearchIndex.json"_s};
+    QStringList files{u"Snapshot/pulse.json"_s, u"Snapshot/board.json"_s, u"vexlo.conf"_s};
+    // Only a desktop with system search keeps an index (the null platform has none).
+    if (VEXLO_DESKTOP_SEARCH)
+        files.append(u"SearchIndex.json"_s);
     QHash<QString, QByteArray> before;
     for (const QString& name : files)
         before.insert(name, contents(root.filePath(name)));
-    QVERIFY(before.value(u"SearchIndex.json"_s).contains("CVE-2025-9999"));
+    if (VEXLO_DESKTOP_SEARCH)
+        QVERIFY(before.value(u"SearchIndex.json"_s).contains("CVE-2025-9999"));
 
     QProcess writer;
     writer.start(QStringLiteral(VEXLO_SNAPSHOT_WRITER),

@@ -108,7 +108,16 @@ private slots:
     {
         using MenuCommands::Command;
         const QList<MenuCommands::Item> pulse = MenuCommands::pulseMenu();
-        QCOMPARE(pulse.size(), 7);
+        QCOMPARE(pulse.size(), 10);
+        QCOMPARE(pulse[7].command, Command::separator);
+        QCOMPARE(pulse[8].title, u"Export List…"_s);
+        QCOMPARE(pulse[8].shortcut, QKeySequence(u"Ctrl+E"_s));
+        QCOMPARE(pulse[9].title, u"Copy List as Markdown"_s);
+        QCOMPARE(pulse[9].shortcut, QKeySequence(u"Ctrl+Alt+C"_s));
+        QCOMPARE(MenuCommands::copiedListText(1), u"Copied 1 CVE as Markdown"_s);
+        QCOMPARE(MenuCommands::copiedListText(24), u"Copied 24 CVEs as Markdown"_s);
+        QCOMPARE(MenuCommands::exportFileName(Time(std::chrono::sys_days{std::chrono::year{2026} / 12 / 21})),
+                 u"vexlo-2026-12-21.csv"_s);
         QCOMPARE(pulse[2].command, Command::separator);
         QCOMPARE(pulse[3].title, u"All"_s);
         QCOMPARE(pulse[3].shortcut, QKeySequence(u"Ctrl+1"_s));

@@ -3,9 +3,10 @@
 #include "screens/qml/urlopener.h"
 #include "screens/qml/window.h"
 
+#include <algorithm>
 #include <private/qguiapplication_p.h>
 #include <QAccessible>
-#include <QApplication>
+#include <QGuiApplication>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <QQuickItem>
@@ -70,8 +71,8 @@ struct Reader
 
     bool start()
     {
-        host = std::make_unique<WindowHost>(model.make(), nullptr, opener, model.clock,
-                                            WindowHost::Options{.watchPortal = false});
+        host =
+            std::make_unique<WindowHost>(model.make(), nullptr, opener, model.clock, WindowHost::Options{});
         if (!host->load())
             return false;
         host->window()->resize(1180, 780);
@@ -118,12 +119,12 @@ struct Reader
     }
 
     // Tab from the current focus until the focus comes back round; the names of the stops.
-    QStringList tabStops(int limit = 80)
+    QStringList tabStops(Qt::KeyboardModifiers modifiers = Qt::NoModifier, int limit = 80)
     {
         QStringList stops;
         const QString first = describe(focus());
         for (int i = 0; i < limit; ++i) {
-            key(Qt::Key_Tab);
+            key(Qt::Key_Tab, modifiers);
             const QString now = describe(focus());
             if (now == first)
                 break;
@@ -164,53 +165,70 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("action");
         QTest::addColumn<bool>("checked");
+        QTest::addColumn<QString>("described");
 
         const QString press = QAccessibleActionInterface::pressAction();
         QTest::newRow("search") << u"today"_s << int(QAccessible::EditableText)
-                                << u"CVE, product or publisher"_s << QString() << false;
+                                << u"CVE, product or publisher"_s << QString() << false << QString();
         QTest::newRow("list") << u"today"_s << int(QAccessible::List) << u"today's list"_s << QString()
-                              << false;
+                              << false << QString();
         QTest::newRow("current filter")
-            << u"today"_s << int(QAccessible::PageTab) << u"All"_s << press << true;
+            << u"today"_s << int(QAccessible::PageTab) << u"All"_s << press << true << QString();
         QTest::newRow("other filter")
-            << u"today"_s << int(QAccessible::PageTab) << u"Exploited"_s << press << false;
+            << u"today"_s << int(QAccessible::PageTab) << u"Exploited"_s << press << false << QString();
         QTest::newRow("top row")
             << u"today"_s << int(QAccessible::ListItem)
             << u"1. CVE-2024-21000. Harborline VPN gateway: pre-auth command injection in the web portal"_s
-            << press << false;
+            << press << false << QString();
         QTest::newRow("title button")
-            << u"today"_s << int(QAccessible::Button) << u"Settings"_s << press << false;
+            << u"today"_s << int(QAccessible::Button) << u"Settings"_s << press << false << QString();
         QTest::newRow("footer link") << u"today"_s << int(QAccessible::Link) << u"Tarvik Intelligence ↗"_s
-                                     << press << false;
+                                     << press << false << QString();
         QTest::newRow("map explanation")
             << u"today"_s << int(QAccessible::Paragraph)
             << u"Same order as the list. Size = signals today, colour = the last 6 hours against the 42 before."_s
-            << QString() << false;
+            << QString() << false << QString();
         QTest::newRow("tile")
             << u"today"_s << int(QAccessible::Button)
             << u"CVE-2025-21379: Quillmail server: remote code execution through crafted attachments"_s
-            << press << false;
+            << press << false << QString();
         QTest::newRow("heading") << u"detail"_s << int(QAccessible::Heading) << u"CVE-2025-21379"_s
-                                 << QString() << false;
+                                 << QString() << false << QString();
         QTest::newRow("rank") << u"detail"_s << int(QAccessible::Paragraph) << u"#02 today"_s << QString()
-                              << false;
+                              << false << QString();
         QTest::newRow("record") << u"detail"_s << int(QAccessible::Button) << u"CVE record on Tarvik"_s
-                                << press << false;
+                                << press << false << QString();
         QTest::newRow("save toggle") << u"detail"_s << int(QAccessible::Button) << u"Save CVE-2025-21379"_s
-                                     << press << false;
+                                     << press << false << QString();
         QTest::newRow("toolbar save")
-            << u"detail"_s << int(QAccessible::Button) << u"Save"_s << press << false;
+            << u"detail"_s << int(QAccessible::Button) << u"Save"_s << press << false << QString();
         QTest::newRow("sentence") << u"detail"_s << int(QAccessible::Paragraph)
                                   << u"Rising: more attention in the last 6 hours than in the 42 before."_s
-                                  << QString() << false;
+                                  << QString() << false << QString();
+        // A tile too small for words still says its momentum and its exploited mark.
+        QTest::newRow("small exploited tile")
+            << u"today"_s << int(QAccessible::Button)
+            << u"CVE-2025-28201: Tidewater messaging broker: authentication bypass on the management port"_s
+            << press << false << u"rising, known exploited"_s;
+        QTest::newRow("row with a hot topic")
+            << u"today"_s << int(QAccessible::ListItem)
+            << u"1. CVE-2024-21000. Harborline VPN gateway: pre-auth command injection in the web portal"_s
+            << press << false << u"hot topic"_s;
+        QTest::newRow("chart with its markers")
+            << u"today"_s << int(QAccessible::Chart) << u"Signals per hour over the last 48 hours"_s
+            << QString() << false << u"Detected before a CVE existed."_s;
         QTest::newRow("dialog") << u"settings"_s << int(QAccessible::Dialog) << u"Settings"_s << QString()
-                                << false;
-        QTest::newRow("section heading")
-            << u"settings"_s << int(QAccessible::Heading) << u"Follow vexlo"_s << QString() << false;
-        QTest::newRow("theme") << u"settings"_s << int(QAccessible::PageTab) << u"System"_s << press << true;
-        QTest::newRow("link row") << u"settings"_s << int(QAccessible::ListItem) << u"Mastodon"_s << press
-                                  << false;
-        QTest::newRow("done") << u"settings"_s << int(QAccessible::Button) << u"Done"_s << press << false;
+                                << false << QString();
+        QTest::newRow("section heading") << u"settings"_s << int(QAccessible::Heading) << u"Follow vexlo"_s
+                                         << QString() << false << QString();
+        QTest::newRow("theme") << u"settings"_s << int(QAccessible::PageTab) << u"System"_s << press << true
+                               << QString();
+        QTest::newRow("link row") << u"settings"_s << int(QAccessible::Link) << u"Mastodon"_s << press
+                                  << false << QString();
+        QTest::newRow("about") << u"about"_s << int(QAccessible::Dialog) << u"About vexlo"_s << QString()
+                               << false << QString();
+        QTest::newRow("done") << u"settings"_s << int(QAccessible::Button) << u"Done"_s << press << false
+                              << QString();
     }
 
     void expectedObjects()
@@ -220,6 +238,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, action);
         QFETCH(bool, checked);
+        QFETCH(QString, described);
 
         Reader reader;
         QVERIFY(reader.start());
@@ -228,6 +247,8 @@ private Q_SLOTS:
             reader.app().setSelectedID(u"CVE-2025-21379"_s);
         if (screen == u"settings"_s)
             reader.app().setSettingsPresented(true);
+        if (screen == u"about"_s)
+            QMetaObject::invokeMethod(reader.window(), "showAbout");
         QTest::qWait(100);
 
         const auto seen = reader.find(QAccessible::Role(role), name);
@@ -238,24 +259,36 @@ private Q_SLOTS:
             QCOMPARE(seen->actions.count(action), 1);
         }
         QCOMPARE(bool(seen->state.checked), checked);
+        QVERIFY2(seen->description.contains(described), qPrintable(seen->description));
     }
 
-    // Nothing a reader can land on is left without a name, and nothing that only tells is a place
-    // to land, on any screen.
+    // Nothing is left without a name (a reader would hear "unknown"), nothing that only tells is a
+    // place to land, and no two buttons share a name, on any screen.
     void nothingFocusableIsUnnamed()
     {
         Reader reader;
         QVERIFY(reader.start());
+        reader.app().setSaved({}); // unsaved, the page's two save buttons read alike on screen
         auto check = [&] {
             QStringList unnamed;
             for (const Seen& seen : reader.showing()) {
-                if (seen.state.focusable && seen.name.trimmed().isEmpty())
+                // The menu bar is the one object a reader knows by its role alone.
+                if (seen.name.trimmed().isEmpty() && seen.role != QAccessible::MenuBar)
                     unnamed.append(describe(seen));
                 // Nor is a text, a figure or the wordmark something to land on.
                 if (seen.state.focusable &&
                     (seen.role == QAccessible::StaticText || seen.role == QAccessible::Paragraph ||
                      seen.role == QAccessible::Graphic))
                     unnamed.append(u"focusable text: "_s + describe(seen));
+            }
+            // Two buttons of one name cannot be told apart.
+            QStringList buttons;
+            for (const Seen& seen : reader.showing()) {
+                if (seen.role != QAccessible::Button)
+                    continue;
+                if (buttons.contains(seen.name))
+                    unnamed.append(u"second button named "_s + seen.name);
+                buttons.append(seen.name);
             }
             return unnamed;
         };
@@ -285,6 +318,10 @@ private Q_SLOTS:
               u"All"_s, u"Tarvik Intelligence ↗"_s, u"Share"_s, u"CVE-2025-21379"_s,
               u"CVE record on Tarvik"_s, u"Copy ID"_s, u"Settings"_s})
             QVERIFY2(all.contains(u'"' + stop + u'"'), qPrintable(stop + u"\n"_s + all));
+        // Shift+Tab walks the same stops the other way round.
+        QStringList back = reader.tabStops(Qt::ShiftModifier);
+        std::reverse(back.begin(), back.end());
+        QCOMPARE(back, stops);
         // A filter row is one stop, not four.
         QCOMPARE(all.count(u"\"Rising\""_s), 0);
         for (const QString& stop : stops)
@@ -334,6 +371,14 @@ private Q_SLOTS:
         reader.act(*row, press);
         QCOMPARE(reader.app().selectedID(), std::optional<QString>(u"CVE-2025-21379"_s));
         QCOMPARE(reader.focus().role, QAccessible::Heading);
+
+        // A link of the settings opens its address and leaves the sheet open.
+        reader.app().setSettingsPresented(true);
+        QTRY_VERIFY(reader.find(QAccessible::Link, u"Mastodon"_s));
+        const qsizetype opened = reader.opener.opened.size();
+        reader.act(*reader.find(QAccessible::Link, u"Mastodon"_s), press);
+        QCOMPARE(reader.opener.opened.size(), opened + 1);
+        QVERIFY(reader.app().settingsPresented());
     }
 
     // With the keyboard alone, each step as a reader hears it.
@@ -347,13 +392,9 @@ private Q_SLOTS:
         // Today's top CVE: into the list and onto its first row.
         reader.key(Qt::Key_F, Qt::ControlModifier);
         reader.key(Qt::Key_Tab);
-        QCOMPARE(reader.focus().name, u"today's list"_s);
-        reader.key(Qt::Key_Down);
-        QVERIFY(reader
-                    .find(QAccessible::ListItem,
-                          u"1. CVE-2024-21000. Harborline VPN gateway: pre-auth command "
-                          u"injection in the web portal"_s)
-                    ->state.focused);
+        QCOMPARE(reader.focus().name,
+                 u"1. CVE-2024-21000. Harborline VPN gateway: pre-auth command injection in "
+                 u"the web portal"_s);
 
         // Only the exploited ones: to the filters, then right twice.
         reader.key(Qt::Key_Tab);
@@ -363,9 +404,9 @@ private Q_SLOTS:
         QCOMPARE(reader.focus().name, u"Exploited"_s);
         QCOMPARE(reader.app().filter(), ListFilter::exploited);
 
-        // Open the first of them: Down from the filters goes into the list, Return opens the row
-        // and the page's heading takes the focus.
-        reader.key(Qt::Key_Down);
+        // Open the first of them: Shift+Tab goes back to the rows, as Tab came; Return opens the
+        // row and the page's heading takes the focus.
+        reader.key(Qt::Key_Tab, Qt::ShiftModifier);
         const Seen row = reader.focus();
         QCOMPARE(row.role, QAccessible::ListItem);
         QVERIFY2(row.description.contains(u"known exploited"_s), qPrintable(row.description));
@@ -392,6 +433,8 @@ private Q_SLOTS:
         const QString before = reader.focus().name;
         reader.key(Qt::Key_Comma, Qt::ControlModifier);
         QTRY_VERIFY(reader.find(QAccessible::Dialog, u"Settings"_s));
+        // Behind the sheet nothing is showing.
+        QTRY_VERIFY(!reader.find(QAccessible::EditableText, u"CVE, product or publisher"_s));
         for (int i = 0; i < 30 && reader.focus().name != u"System"_s; ++i)
             reader.key(Qt::Key_Tab);
         QCOMPARE(reader.focus().role, QAccessible::PageTab);
@@ -407,7 +450,7 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     TestAccessibility test;
     return QTest::qExec(&test, argc, argv);
 }

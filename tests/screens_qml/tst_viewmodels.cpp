@@ -96,7 +96,7 @@ private Q_SLOTS:
         QFETCH(QStringList, changes);
         ModelRig rig;
         AppModel& model = rig.make();
-        Theme theme(false);
+        Theme theme(nullptr);
         const Time asOf = rig.clock.now();
         load(model, items(before), asOf);
         CVEListModel list(model, theme);
@@ -121,7 +121,7 @@ private Q_SLOTS:
     {
         ModelRig rig;
         AppModel& model = rig.make();
-        Theme theme(false);
+        Theme theme(nullptr);
         load(model, Fixture::items(5), rig.clock.now());
         model.setSaved({});
         CVEListModel list(model, theme);
@@ -147,7 +147,7 @@ private Q_SLOTS:
     {
         ModelRig rig;
         AppModel& model = rig.make();
-        Theme theme(false);
+        Theme theme(nullptr);
         load(model, Fixture::items(5), rig.clock.now());
         PulseMapModel map(model, theme);
         QAbstractItemModelTester tester(&map, QAbstractItemModelTester::FailureReportingMode::QtTest);

@@ -15,12 +15,12 @@
 #include "screens/qml/windowview.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -95,9 +95,8 @@ struct Rig
                 MacUpdates::Settings{u"1.0"_s, u"1"_s, std::chrono::milliseconds(2000)});
         if (updates)
             updateCheck = std::make_unique<MacUpdatesCheck>(*updates);
-        host = std::make_unique<WindowHost>(
-            app, updateCheck.get(), opener, model.clock,
-            WindowHost::Options{.watchPortal = false, .notifications = &model.notifications});
+        host = std::make_unique<WindowHost>(app, updateCheck.get(), opener, model.clock,
+                                            WindowHost::Options{.notifications = &model.notifications});
         if (!host->load())
             return false;
         host->window()->resize(1180, 780);
@@ -550,7 +549,7 @@ private Q_SLOTS:
         window->hide();
         rig.host.reset();
         rig.host = std::make_unique<WindowHost>(rig.app(), nullptr, rig.opener, rig.model.clock,
-                                                WindowHost::Options{.watchPortal = false});
+                                                WindowHost::Options{});
         QVERIFY(rig.host->load());
         QCOMPARE(rig.host->window()->size(), QSize(1440, 900));
         QCOMPARE(rig.host->window()->position(), QPoint(40, 30));
@@ -896,7 +895,6 @@ private Q_SLOTS:
         WindowSession session(model, nullptr, opener, rig.clock,
                               WindowSession::Options{.service = true,
                                                      .idleTimeout = std::chrono::seconds(60),
-                                                     .watchPortal = false,
                                                      .quit = [&quits] { ++quits; }});
         // An alert that can fire keeps it running for background runs, which it asks for at once.
         QCOMPARE(model.alerts().savedHeatingUp, true);
@@ -949,7 +947,6 @@ private Q_SLOTS:
         WindowSession session(model, nullptr, opener, rig.clock,
                               WindowSession::Options{.service = true,
                                                      .idleTimeout = std::chrono::seconds(60),
-                                                     .watchPortal = false,
                                                      .quit = [&quits] { ++quits; }});
         QVERIFY(model.alerts().savedHeatingUp);
         rig.clock.advanceSeconds(59);
@@ -966,7 +963,7 @@ private Q_SLOTS:
         RecordingOpener opener;
         int quits = 0;
         WindowSession session(model, nullptr, opener, rig.clock,
-                              WindowSession::Options{.watchPortal = false, .quit = [&quits] { ++quits; }});
+                              WindowSession::Options{.quit = [&quits] { ++quits; }});
         QVERIFY(session.present());
         session.host()->window()->hide();
         rig.clock.advanceSeconds(3600);
@@ -1238,7 +1235,7 @@ private Q_SLOTS:
     // own weight at its own size, also after the appearance changed.
     void monoFacesPerWeightAndSize()
     {
-        Theme theme(false);
+        Theme theme(nullptr);
         const struct
         {
             double size;
@@ -1278,7 +1275,7 @@ private Q_SLOTS:
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     TestWindow test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -158,11 +158,15 @@ void TestStorage::staleTemporaryFilesAreRemoved()
     writeFile(store.folder + u"/board.json.zZ9yY8"_s, "{\"items\"");
     writeFile(store.folder + u"/notes.txt"_s, "kept");
     writeFile(store.folder + u"/pulse.json.bak"_s, "kept too");
+    // Only the snapshot's own names with exactly six letters or digits after them.
+    writeFile(store.folder + u"/old-pulse.json.Ab12Cd"_s, "another's");
+    writeFile(store.folder + u"/pulse.json.Ab12C-"_s, "not a temporary name");
 
     store.removeStaleTemporaryFiles();
     QStringList left = QDir(store.folder).entryList(QDir::Files);
     left.sort();
-    QCOMPARE(left, (QStringList{u"notes.txt"_s, u"pulse.json"_s, u"pulse.json.bak"_s}));
+    QCOMPARE(left, (QStringList{u"notes.txt"_s, u"old-pulse.json.Ab12Cd"_s, u"pulse.json"_s,
+                                u"pulse.json.Ab12C-"_s, u"pulse.json.bak"_s}));
     QCOMPARE(contents(store.pulseFile()), pulseBytes);
     SnapshotStore().removeStaleTemporaryFiles(); // no folder: nothing to do
 }

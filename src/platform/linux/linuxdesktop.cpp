@@ -12,55 +12,20 @@
 #include "platform/linux/signalwidgetcenter.h"
 #include "platform/linux/singleinstance.h"
 #include "platform/linux/timedscheduler.h"
-#include "platform/linux/tray.h"
 
-#include <QApplication>
-#include <QCoroSignal>
+#include <QCoreApplication>
 #include <QCoroTask>
+#include <QDBusConnectionInterface>
+#include <QDBusServiceWatcher>
 #include <QEvent>
-#include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
 #include <QTextStream>
-#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-bool isMainWindow(const QWindow* window)
+std::unique_ptr<Desktop> Desktop::create(Clock& clock, Options options)
 {
-    return window->inherits("QQuickWindow");
+    return std::make_unique<LinuxDesktop>(clock, std::move(options));
 }
-
-bool windowInFront()
-{
-    const auto windows = QGuiApplication::topLevelWindows();
-    return std::any_of(windows.begin(), windows.end(),
-                       [](const QWindow* window) { return isMainWindow(window) && window->isActive(); });
-}
-
-// The application's own question, asked once; its answer is the consent the centre keeps.
-QCoro::Task<std::optional<bool>> askForConsent()
-{
-    QPointer<QMessageBox> box =
-        new QMessageBox(QMessageBox::Question, u"vexlo"_s, u"Allow vexlo to show notifications?"_s);
-    box->setInformativeText(u"Alerts about saved CVEs and the top of the list appear as desktop "
-                            u"notifications. You can change this later in the settings."_s);
-    QPushButton* allow = box->addButton(u"Allow"_s, QMessageBox::AcceptRole);
-    box->addButton(u"Don't Allow"_s, QMessageBox::RejectRole);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-    co_await qCoro(box.data(), &QMessageBox::finished);
-    if (!box)
-        co_return std::nullopt;
-    const QAbstractButton* clicked = box->clickedButton();
-    if (!clicked)
-        co_return std::nullopt;
-    co_return clicked == allow;
-}
-
-} // namespace
 
 LinuxDesktop::LinuxDesktop(Clock& clock, Options options)
     : LinuxDesktop(clock, std::move(options), QDBusConnection::sessionBus())
@@ -124,9 +89,14 @@ std::optional<int> LinuxDesktop::handOver(const CommandLine::Invocation& invocat
             QTextStream(stderr) << TerminalText::inert(saved->message) << '\n';
         return saved->exitCode;
     }
-    switch (SingleInstance::claim(m_connection, DBusNames::service())) {
+    const SingleInstance::Handing handing = m_options.replaces  ? SingleInstance::Handing::takesOver
+                                            : m_options.service ? SingleInstance::Handing::yields
+                                                                : SingleInstance::Handing::keeps;
+    switch (SingleInstance::claim(m_connection, DBusNames::service(), handing)) {
     case SingleInstance::Claim::owned:
         m_ownsName = true;
+        if (handing == SingleInstance::Handing::yields)
+            watchForSuccessor();
         return std::nullopt;
     case SingleInstance::Claim::noBus:
         if (m_options.service) {
@@ -147,15 +117,34 @@ std::optional<int> LinuxDesktop::handOver(const CommandLine::Invocation& invocat
     return outcome.exitCode;
 }
 
-void LinuxDesktop::presentWindow()
+std::optional<int> LinuxDesktop::handToRunningInstance(const CommandLine::Invocation& invocation)
 {
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (!isMainWindow(window))
-            continue;
-        window->show();
-        window->raise();
-        window->requestActivate();
-    }
+    if (!m_connection.isConnected() || !m_connection.interface() ||
+        !m_connection.interface()->isServiceRegistered(DBusNames::service()).value())
+        return std::nullopt;
+    const SingleInstance::Outcome outcome =
+        SingleInstance::handOver(m_connection, DBusNames::service(), invocation);
+    // An instance that went away meanwhile did not answer: the window program takes over.
+    if (outcome.exitCode == CommandLine::exitFailed)
+        return std::nullopt;
+    if (!outcome.message.isEmpty())
+        QTextStream(stderr) << TerminalText::inert(outcome.message) << '\n';
+    return outcome.exitCode;
+}
+
+void LinuxDesktop::watchForSuccessor()
+{
+    // A service that handed the name to its successor (the window program it started) has
+    // nothing left to serve.
+    auto* watcher = new QDBusServiceWatcher(DBusNames::service(), m_connection,
+                                            QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& owner) {
+                if (!m_ownsName || owner == m_connection.baseService())
+                    return;
+                m_ownsName = false;
+                QCoreApplication::quit();
+            });
 }
 
 void LinuxDesktop::setPresenter(std::function<void()> present)
@@ -183,12 +172,17 @@ bool LinuxDesktop::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+void LinuxDesktop::setWindowQuestions(std::function<bool()> inFront,
+                                      std::function<QCoro::Task<std::optional<bool>>()> askConsent)
+{
+    m_notifications->setInFront(std::move(inFront));
+    m_notifications->setConsentPrompt(std::move(askConsent));
+}
+
 void LinuxDesktop::present() const
 {
     if (m_present)
         m_present();
-    else
-        presentWindow();
 }
 
 void LinuxDesktop::attach(AppModel& model)
@@ -203,14 +197,7 @@ void LinuxDesktop::attach(AppModel& model)
     });
     m_scheduler->watchSleep();
 
-    m_notifications->setInFront(windowInFront);
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        m_notifications->setConsentPrompt(askForConsent);
     connect(m_notifications.get(), &DBusNotificationCenter::responded, this, present);
-
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        m_tray = std::make_unique<TrayController>(
-            model, m_notifications.get(), TrayController::Actions{present, [] { QCoreApplication::quit(); }});
 
     if (!m_ownsName)
         return;

@@ -2,7 +2,10 @@
 
 #include "platform/desktop.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <QCoroTask>
 #include <QDBusConnection>
 #include <QObject>
 
@@ -12,11 +15,12 @@ class DBusNotificationCenter;
 class DiskSearchIndex;
 class SignalWidgetCenter;
 class TimedBackgroundScheduler;
-class TrayController;
 
 // The Linux desktop over the session bus: freedesktop notifications, the on-disk search index
-// served to GNOME Shell and KRunner, an in-process background scheduler, the tray, one instance
-// per session under the name io.vexlo.Vexlo.
+// served to GNOME Shell and KRunner, an in-process background scheduler, one instance per
+// session under the name io.vexlo.Vexlo. The tray and the questions a window asks are the
+// window program's part (linuxdesktopwindow.cpp), so this part needs neither widgets nor a
+// display.
 class LinuxDesktop final : public QObject, public Desktop
 {
     Q_OBJECT
@@ -31,19 +35,26 @@ public:
     BackgroundScheduler& scheduler() override;
     WidgetCenter& widgets() override;
     std::optional<int> handOver(const CommandLine::Invocation& invocation) override;
+    std::optional<int> handToRunningInstance(const CommandLine::Invocation& invocation) override;
     void attach(AppModel& model) override;
     void setPresenter(std::function<void()> present) override;
     void setWindowShown(bool shown) override;
     void setCallObserver(std::function<void()> observer) override;
 
+    // What only a process with a window can answer: whether the window is in front (a tapped
+    // alert is then not posted), and the question for the notification consent.
+    void setWindowQuestions(std::function<bool()> inFront,
+                            std::function<QCoro::Task<std::optional<bool>>()> askConsent);
+    // Brings the window up the way the presenter says (for the tray).
+    void present() const;
+    DBusNotificationCenter& notificationCenter() { return *m_notifications; }
+    QDBusConnection connection() const { return m_connection; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // Brings the window to the front (shows it again after it was closed to the tray).
-    static void presentWindow();
-
 private:
-    void present() const;
+    void watchForSuccessor();
 
     Clock& m_clock;
     Options m_options;
@@ -56,7 +67,6 @@ private:
     ApplicationAdaptor* m_application = nullptr;
     std::unique_ptr<QObject> m_searchObject;
     std::unique_ptr<QObject> m_runnerObject;
-    std::unique_ptr<TrayController> m_tray;
     std::function<void()> m_present;
     std::function<void()> m_callObserver;
     bool m_ownsName = false;

@@ -14,13 +14,17 @@ namespace {
 constexpr int handOverTimeoutMs = 10'000;
 } // namespace
 
-SingleInstance::Claim SingleInstance::claim(QDBusConnection connection, const QString& name)
+SingleInstance::Claim SingleInstance::claim(QDBusConnection connection, const QString& name, Handing handing)
 {
     if (!connection.isConnected() || !connection.interface())
         return Claim::noBus;
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
-        connection.interface()->registerService(name, QDBusConnectionInterface::DontQueueService,
-                                                QDBusConnectionInterface::DontAllowReplacement);
+        connection.interface()->registerService(
+            name,
+            handing == Handing::takesOver ? QDBusConnectionInterface::ReplaceExistingService
+                                          : QDBusConnectionInterface::DontQueueService,
+            handing == Handing::yields ? QDBusConnectionInterface::AllowReplacement
+                                       : QDBusConnectionInterface::DontAllowReplacement);
     if (!reply.isValid())
         return Claim::noBus;
     return reply.value() == QDBusConnectionInterface::ServiceRegistered ? Claim::owned : Claim::taken;

@@ -19,8 +19,18 @@ enum class Claim
     noBus
 };
 
+enum class Handing
+{
+    // The owner keeps the name for as long as it runs.
+    keeps,
+    // The owner lets a successor take the name from it (a bus-started service).
+    yields,
+    // Takes the name from an owner that yields it.
+    takesOver
+};
+
 // Asks for the application's bus name without queueing for it.
-Claim claim(QDBusConnection connection, const QString& name);
+Claim claim(QDBusConnection connection, const QString& name, Handing handing = Handing::keeps);
 
 // The link a window launch hands over: `open`'s link (a bare identifier as its vexlo:// link),
 // vexlo://map for `map`, nothing for the bare program, which only brings the window up.

@@ -16,6 +16,7 @@ public:
     BackgroundScheduler& scheduler() override { return m_scheduler; }
     WidgetCenter& widgets() override { return m_widgets; }
     std::optional<int> handOver(const CommandLine::Invocation&) override { return std::nullopt; }
+    std::optional<int> handToRunningInstance(const CommandLine::Invocation&) override { return std::nullopt; }
     void attach(AppModel&) override {}
     void setPresenter(std::function<void()>) override {}
     void setWindowShown(bool) override {}

@@ -1,12 +1,9 @@
 #include "theme.h"
 
 #include "screens/brand.h"
+#include "screens/qml/systemappearance.h"
 #include "viewcontext.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -15,29 +12,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-const QString portalService = u"org.freedesktop.portal.Desktop"_s;
-const QString portalPath = u"/org/freedesktop/portal/desktop"_s;
-const QString portalInterface = u"org.freedesktop.portal.Settings"_s;
-const QString appearanceGroup = u"org.freedesktop.appearance"_s;
-const QString colorSchemeKey = u"color-scheme"_s;
-
-// 1 prefers dark, 2 prefers light, 0 (and anything else) has no preference.
-std::optional<bool> schemeFrom(QVariant value)
-{
-    // Read() wraps the value in one more variant than SettingChanged does.
-    while (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
-        value = value.value<QDBusVariant>().variant();
-    bool ok = false;
-    const uint scheme = value.toUInt(&ok);
-    if (!ok)
-        return std::nullopt;
-    if (scheme == 1)
-        return true;
-    if (scheme == 2)
-        return false;
-    return std::nullopt;
-}
 
 QFont::Weight uiWeight(int weight)
 {
@@ -60,39 +34,17 @@ Theme* Theme::create(QQmlEngine* engine, QJSEngine*)
     return ViewObjects::instance<Theme>(engine);
 }
 
-Theme::Theme(bool watchPortal, QObject* parent) : QObject(parent)
+Theme::Theme(SystemAppearance* system, QObject* parent) : QObject(parent)
 {
     const int body = QFontInfo(QGuiApplication::font()).pixelSize();
     m_textScale = body > 13 ? body / 13.0 : 1.0;
-    if (watchPortal) {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        if (bus.isConnected()) {
-            bus.connect(portalService, portalPath, portalInterface, u"SettingChanged"_s, this,
-                        SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
-            readPortal();
-        }
+    if (system) {
+        m_systemDark = system->prefersDark();
+        connect(system, &SystemAppearance::changed, this,
+                [this, system] { setSystemDark(system->prefersDark()); });
     }
     connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] { m_monoFonts.clear(); });
     update();
-}
-
-void Theme::readPortal()
-{
-    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, portalInterface, u"Read"_s);
-    call << appearanceGroup << colorSchemeKey;
-    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 2000), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
-        const QDBusPendingReply<QVariant> reply = *w;
-        if (!reply.isError())
-            setSystemDark(schemeFrom(reply.value()));
-        w->deleteLater();
-    });
-}
-
-void Theme::portalSettingChanged(const QString& group, const QString& key, const QDBusVariant& value)
-{
-    if (group == appearanceGroup && key == colorSchemeKey)
-        setSystemDark(schemeFrom(value.variant()));
 }
 
 void Theme::setAppearance(Appearance appearance)

@@ -5,15 +5,16 @@
 
 #include <optional>
 #include <QColor>
-#include <QDBusVariant>
 #include <QFont>
 #include <QHash>
 #include <QObject>
 #include <QQmlEngine>
 
+class SystemAppearance;
+
 // The palette and type as the QML sees them, resolved for the current appearance. "system"
-// follows the desktop's colour scheme: the portal's org.freedesktop.appearance color-scheme
-// when a portal answers (live), the application palette's lightness otherwise.
+// follows the desktop's colour scheme where the desktop says one (live), the application
+// palette's lightness otherwise.
 //
 // The QML singleton `Brand`.
 class Theme : public QObject
@@ -38,9 +39,10 @@ class Theme : public QObject
     Q_PROPERTY(double textScale READ textScale CONSTANT)
 
 public:
-    // `watchPortal` false keeps the desktop out (tests): "system" then reads the palette only. No
-    // default: QML would make a singleton of its own rather than take the window's.
-    explicit Theme(bool watchPortal, QObject* parent = nullptr);
+    // Without `system` (tests, desktops that say nothing) "system" reads the palette only;
+    // `system` must outlive the theme. No default: QML would make a singleton of its own rather
+    // than take the window's.
+    explicit Theme(SystemAppearance* system, QObject* parent = nullptr);
     static Theme* create(QQmlEngine* engine, QJSEngine*);
 
     void setAppearance(Appearance appearance);
@@ -77,12 +79,8 @@ public:
 Q_SIGNALS:
     void changed();
 
-private Q_SLOTS:
-    void portalSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
-
 private:
     void update();
-    void readPortal();
 
     Appearance m_appearance = Appearance::system;
     std::optional<bool> m_systemDark;

@@ -16,9 +16,9 @@
 #include "windowplacement.h"
 #include "windowview.h"
 
-#include <QApplication>
 #include <QCoroTask>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -35,7 +35,7 @@ void qml_register_types_Vexlo();
 
 WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener, Clock& clock,
                        Options options)
-    : m_model(model), m_theme(std::make_unique<Theme>(options.watchPortal)),
+    : m_model(model), m_theme(std::make_unique<Theme>(options.appearance)),
       m_context(
           std::make_unique<ViewContext>(ViewContext{model, *m_theme, opener, clock, options.notifications})),
       m_app(std::make_unique<WindowView>(*m_context)), m_labels(std::make_unique<LabelsView>(nullptr)),
@@ -117,7 +117,7 @@ void WindowHost::forwardScenePhase()
     m_model.scenePhaseChanged(phase);
 }
 
-int runWindow(QApplication& app, AppModel& model, UpdateCheck& updates, NotificationCenter* notifications)
+int runWindow(QGuiApplication& app, AppModel& model, UpdateCheck& updates, NotificationCenter* notifications)
 {
     DesktopUrlOpener opener;
     SystemClock clock;
@@ -165,7 +165,7 @@ bool WindowSession::present()
     if (!m_host) {
         auto host =
             std::make_unique<WindowHost>(m_model, m_updates, m_opener, m_clock,
-                                         WindowHost::Options{.watchPortal = m_options.watchPortal,
+                                         WindowHost::Options{.appearance = m_options.appearance,
                                                              .notifications = m_options.notifications});
         if (!host->load())
             return false;

@@ -12,10 +12,11 @@ class MenuView;
 class NotificationCenter;
 class PulseCardView;
 class PulseMapView;
-class QApplication;
+class QGuiApplication;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class SettingsView;
+class SystemAppearance;
 class Theme;
 class TodayListView;
 class UpdateAlertView;
@@ -27,7 +28,7 @@ struct ViewContext;
 
 // Shows the window for `model` until it closes; `updates` makes its quiet check when the window
 // first shows and drives the update alert. Returns the application's exit code.
-int runWindow(QApplication& app, AppModel& model, UpdateCheck& updates,
+int runWindow(QGuiApplication& app, AppModel& model, UpdateCheck& updates,
               NotificationCenter* notifications = nullptr);
 
 // The window with its engine and bridges, for runWindow and for tests that drive it.
@@ -37,8 +38,8 @@ class WindowHost : public QObject
 public:
     struct Options
     {
-        // Follow the desktop portal's colour scheme; tests keep the desktop out.
-        bool watchPortal = true;
+        // The desktop's colour scheme; none (tests) reads the palette only.
+        SystemAppearance* appearance = nullptr;
         // Where settings change the notification permission; none leaves the model's flow only.
         NotificationCenter* notifications = nullptr;
     };
@@ -97,7 +98,7 @@ public:
         bool service = false;
         // How long a service sits idle before it quits.
         Duration idleTimeout = std::chrono::seconds(60);
-        bool watchPortal = true;
+        SystemAppearance* appearance = nullptr;
         // Ends the process; QCoreApplication::quit when empty.
         std::function<void()> quit = {};
     };

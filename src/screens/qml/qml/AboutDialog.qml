@@ -18,8 +18,10 @@ Popup {
     Overlay.modal: Rectangle { color: Brand.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.3) }
     contentItem: ColumnLayout {
         spacing: 10
+        // Read as a dialog named as the menu item that opens it.
+        Component.onCompleted: parent.Accessible.name = Qt.binding(() => Menus.about.title)
         WordmarkView { size: 22; Layout.alignment: Qt.AlignHCenter }
-        Text {
+        ReadableText {
             textFormat: Text.PlainText
             objectName: "aboutVersion"
             Layout.alignment: Qt.AlignHCenter
@@ -27,7 +29,7 @@ Popup {
             font: Brand.mono(12)
             color: Brand.soft
         }
-        Text {
+        ReadableText {
             textFormat: Text.PlainText
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter

@@ -10,6 +10,16 @@ Rectangle {
     property int current: 0
     property string accessibleName
     signal chosen(int index)
+    // Shift+Tab from the bar is the owner's to place, when it says so (a list whose header the bar
+    // is in would otherwise hand the focus straight back to the bar).
+    property bool leavesBackward: false
+    signal leftBackward()
+    function leaveBackward(event: KeyEvent) {
+        holding = null
+        event.accepted = leavesBackward
+        if (event.accepted)
+            leftBackward()
+    }
     implicitHeight: 30
     radius: 8
     color: Brand.canvas
@@ -79,6 +89,15 @@ Rectangle {
                 onActiveFocusChanged: Qt.callLater(bar.updateStops)
                 // Any other key, Tab among them, moves on from the choice.
                 Keys.onPressed: bar.holding = null
+                Keys.onBacktabPressed: (event) => bar.leaveBackward(event)
+                Keys.onTabPressed: (event) => {
+                    if (event.modifiers & Qt.ShiftModifier) {
+                        bar.leaveBackward(event)
+                    } else {
+                        bar.holding = null
+                        event.accepted = false
+                    }
+                }
                 Accessible.name: modelData
                 Accessible.onPressAction: bar.chosen(seg.index)
                 // qmllint enable unqualified

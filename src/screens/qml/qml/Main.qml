@@ -47,6 +47,26 @@ ApplicationWindow {
     }
     // Where the focus was when a sheet opened; it goes back there when the sheet closes.
     property Item focusBeforeSheet: null
+    // While a sheet is open the window behind it is shown as a picture of itself, so a reader
+    // meets the sheet alone: Qt 6.4 keeps every object behind a modal popup in the tree, showing.
+    property bool sheetOpen: false
+    function sheetOpening() {
+        focusBeforeSheet = activeFocusItem
+        sheetOpen = true
+        split.grabToImage(result => {
+            if (!window.sheetOpen)
+                return
+            backdrop.source = result.url
+            split.visible = false
+        })
+    }
+    function sheetClosed() {
+        sheetOpen = false
+        split.visible = true
+        backdrop.source = ""
+        if (focusBeforeSheet)
+            focusBeforeSheet.forceActiveFocus()
+    }
 
     // Below this width the window would show one column; the minimum size keeps it regular.
     onWidthChanged: App.compact = width < 700
@@ -131,6 +151,8 @@ ApplicationWindow {
     SplitView {
         id: split
         anchors.fill: parent
+        // A layout, not something to read: its columns stand in its place.
+        Accessible.ignored: true
         orientation: Qt.Horizontal
         // A hairline to see, a wider strip to take hold of.
         handle: Item {
@@ -160,6 +182,8 @@ ApplicationWindow {
         }
     }
 
+    Image { id: backdrop; anchors.fill: split; visible: !split.visible }
+
     // The sheets and dialogs are made the first time they are asked for, then kept.
     component Deferred: Loader {
         property bool wanted: false
@@ -175,15 +199,20 @@ ApplicationWindow {
         // qmllint disable unqualified
         sourceComponent: SettingsSheet {
             visible: App.settingsPresented
-            onAboutToShow: window.focusBeforeSheet = window.activeFocusItem
-            onClosed: if (window.focusBeforeSheet) window.focusBeforeSheet.forceActiveFocus()
+            onAboutToShow: window.sheetOpening()
+            onClosed: window.sheetClosed()
         }
         // qmllint enable unqualified
     }
     Deferred {
         objectName: "aboutLoader"
         id: aboutLoader
-        sourceComponent: AboutDialog {}
+        // qmllint disable unqualified
+        sourceComponent: AboutDialog {
+            onAboutToShow: window.sheetOpening()
+            onClosed: window.sheetClosed()
+        }
+        // qmllint enable unqualified
     }
     function showAbout() {
         aboutLoader.active = true
@@ -208,8 +237,8 @@ ApplicationWindow {
         wanted: Updates.presented
         // qmllint disable unqualified
         sourceComponent: UpdateAlert {
-            onAboutToShow: window.focusBeforeSheet = window.activeFocusItem
-            onClosed: if (window.focusBeforeSheet) window.focusBeforeSheet.forceActiveFocus()
+            onAboutToShow: window.sheetOpening()
+            onClosed: window.sheetClosed()
         }
         // qmllint enable unqualified
     }

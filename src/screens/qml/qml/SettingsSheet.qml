@@ -67,20 +67,34 @@ Popup {
             Rectangle { x: sw.checked ? parent.width - width - 2 : 2; y: 2; width: 18; height: 18; radius: 9; color: "white" }
         }
     }
-    component LinkRow: ItemDelegate {
+    // A row that opens an address. Not a delegate control: Qt 6.4 reads every ItemDelegate as a
+    // list item whatever role it asks for, and these rows are links.
+    component LinkRow: Item {
         id: link
         property var row
         Layout.fillWidth: true
+        implicitHeight: linkContent.implicitHeight + 24
+        activeFocusOnTab: true
         Accessible.role: Accessible.Link
         Accessible.name: row.title
-        // A delegate takes no focus of its own; these rows are links and must be reachable.
-        focusPolicy: Qt.StrongFocus
-        Accessible.focusable: true
-        Accessible.onPressAction: clicked()
-        Keys.onReturnPressed: clicked()
-        onClicked: row.external ? App.openURL(row.url) : SettingsScreen.openWebRow(row.url)
-        background: Rectangle { color: link.hovered ? Qt.rgba(Brand.ink.r, Brand.ink.g, Brand.ink.b, 0.04) : "transparent"; radius: 10; border.width: link.visualFocus ? 2 : 0; border.color: Brand.link }
-        contentItem: RowLayout {
+        // A function, not the attached handler: the link role lists Press already.
+        function accessiblePressAction() { open() }
+        function open() { if (row.external) App.openURL(row.url); else SettingsScreen.openWebRow(row.url) }
+        Keys.onReturnPressed: open()
+        Keys.onEnterPressed: open()
+        Keys.onSpacePressed: open()
+        TapHandler { onTapped: link.open() }
+        HoverHandler { id: linkHover; cursorShape: Qt.PointingHandCursor }
+        Rectangle {
+            anchors.fill: parent
+            color: linkHover.hovered ? Qt.rgba(Brand.ink.r, Brand.ink.g, Brand.ink.b, 0.04) : "transparent"
+            radius: 10
+            border.width: link.activeFocus ? 2 : 0
+            border.color: Brand.link
+        }
+        RowLayout {
+            id: linkContent
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 12; rightMargin: 12 }
             Glyph { symbol: link.row.symbol; font: Brand.ui(13); color: Brand.link; Layout.preferredWidth: 20 }
             Text { textFormat: Text.PlainText; text: link.row.title; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
             Glyph { symbol: link.row.external ? Labels.externalSymbol : Labels.internalSymbol; font: Brand.ui(11); color: Brand.quiet }

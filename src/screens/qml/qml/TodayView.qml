@@ -57,7 +57,13 @@ Rectangle {
             font: Brand.ui(13)
             Accessible.name: Today.searchPrompt
             Keys.onEscapePressed: { text = ""; Today.searchText = "" }
-            Keys.onDownPressed: list.forceActiveFocus()
+            Keys.onDownPressed: list.focusRows()
+            // Shift+Tab comes as Backtab from a keyboard and as Tab with Shift from elsewhere.
+            Keys.onTabPressed: (event) => {
+                event.accepted = !(event.modifiers & Qt.ShiftModifier)
+                if (event.accepted)
+                    list.focusRows()
+            }
             background: Rectangle {
                 radius: 8
                 color: Brand.canvas
@@ -97,6 +103,28 @@ Rectangle {
             Connections {
                 target: Today.cveList
                 function onModelReset() { list.currentIndex = -1; list.followSelection() }
+            }
+            // The list's Tab stop is its current row; the filters in its header are the next one.
+            // Focusing the list itself would bring back whichever of the two had the focus last.
+            function focusRows() {
+                if (count > 0 && currentIndex < 0)
+                    currentIndex = 0
+                if (currentItem)
+                    currentItem.forceActiveFocus()
+                else
+                    forceActiveFocus()
+            }
+            function leaveRowsBackward(event: KeyEvent) {
+                event.accepted = !!currentItem && currentItem.activeFocus
+                if (event.accepted)
+                    search.forceActiveFocus()
+            }
+            Keys.onBacktabPressed: (event) => leaveRowsBackward(event)
+            Keys.onTabPressed: (event) => {
+                if (event.modifiers & Qt.ShiftModifier)
+                    leaveRowsBackward(event)
+                else
+                    event.accepted = false
             }
             Keys.onMenuPressed: openMenu()
             Keys.onPressed: (event) => {
@@ -140,6 +168,8 @@ Rectangle {
                     current: Today.filter
                     accessibleName: Today.filterTitle
                     onChosen: (index) => Today.filter = index
+                    leavesBackward: true
+                    onLeftBackward: list.focusRows() // qmllint disable unqualified
                 }
                 SectionHeading {
                     objectName: "mainHeading"

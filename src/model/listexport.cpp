@@ -1,10 +1,12 @@
 #include "listexport.h"
 
 #include "feed/dates.h"
+#include "listops.h"
 
 #include <array>
 #include <cmath>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
@@ -277,6 +279,22 @@ QByteArray ListExport::list(ExportFormat format, const QList<TrendingCVE>& entri
     }
     }
     return {};
+}
+
+QByteArray ListExport::visibleList(ExportFormat format, const QList<TrendingCVE>& cves,
+                                   const ListContext& context)
+{
+    return list(format, ListOps::visible(cves, context.filter, context.search, context.saved), context);
+}
+
+ExportFormat ListExport::formatForFile(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == u"json"_s)
+        return ExportFormat::json;
+    if (suffix == u"md"_s || suffix == u"markdown"_s)
+        return ExportFormat::markdown;
+    return ExportFormat::csv;
 }
 
 QByteArray ListExport::history(ExportFormat format, const QList<HistoryDay>& days,

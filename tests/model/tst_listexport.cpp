@@ -1,4 +1,4 @@
-#include "integrations/listexport.h"
+#include "model/listexport.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -280,6 +280,50 @@ private Q_SLOTS:
             QCOMPARE(line.count(unescapedPipe), 9);
         QCOMPARE(lines[2], u"| 1 | CVE-2026-1000 | Plain title | critical | 9.8 | yes | surging | 500 |"_s);
         QVERIFY(lines[6].contains(u"| unscored |  |"_s));
+    }
+
+    // The window's export and `vexlo export` both cut the list by filter and search this way.
+    void visibleListIsTheFilteredAndSearchedList()
+    {
+        const auto ids = [](const QByteArray& csv) {
+            QStringList result;
+            for (const QStringList& row :
+                 readCSV(QString::fromUtf8(csv)).value_or(QList<QStringList>{}).mid(1))
+                result.append(row[1]);
+            return result;
+        };
+        QCOMPARE(ids(ListExport::visibleList(Format::csv, entries(), {asOf, ListFilter::exploited, {}, {}})),
+                 QStringList{u"CVE-2026-1000"_s});
+        QCOMPARE(ids(ListExport::visibleList(Format::csv, entries(), {asOf, ListFilter::all, u"pipe"_s, {}})),
+                 QStringList{u"CVE-2026-1002"_s});
+        QCOMPARE(
+            ids(ListExport::visibleList(Format::csv, entries(),
+                                        {asOf, ListFilter::saved, {}, {u"CVE-2026-2000"_s, u"CVE-1"_s}})),
+            QStringList{u"CVE-2026-2000"_s});
+        const QJsonObject json =
+            QJsonDocument::fromJson(ListExport::visibleList(Format::json, entries(),
+                                                            {asOf, ListFilter::rising, u"cve-2026"_s, {}}))
+                .object();
+        QCOMPARE(json.value(u"filter"_s).toString(), u"rising"_s);
+        QCOMPARE(json.value(u"search"_s).toString(), u"cve-2026"_s);
+        QCOMPARE(json.value(u"count"_s).toInt(), 1);
+    }
+
+    void formatForFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Format>("format");
+        QTest::newRow("csv") << u"/tmp/list.csv"_s << Format::csv;
+        QTest::newRow("json, any case") << u"list.JSON"_s << Format::json;
+        QTest::newRow("md") << u"report.md"_s << Format::markdown;
+        QTest::newRow("markdown") << u"report.markdown"_s << Format::markdown;
+        QTest::newRow("no suffix") << u"list"_s << Format::csv;
+    }
+    void formatForFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(Format, format);
+        QCOMPARE(ListExport::formatForFile(name), format);
     }
 
     void historyInEveryFormat()

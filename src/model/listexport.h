@@ -43,6 +43,12 @@ struct ListContext
 // The entries in the given order, in json, csv or markdown (text is the command line's own).
 QByteArray list(Format format, const QList<TrendingCVE>& entries, const ListContext& context);
 
+// The entries of `cves` that pass the context's filter and search, as the window lists them:
+// what the window's "Export List…" saves and `vexlo export` writes.
+QByteArray visibleList(Format format, const QList<TrendingCVE>& cves, const ListContext& context);
+// The format a file's name asks for: .json, .md or .markdown; CSV otherwise.
+Format formatForFile(const QString& fileName);
+
 // One CVE's days on the list. `from` and `to` are the first and last day asked for (midnight UTC).
 struct HistoryContext
 {

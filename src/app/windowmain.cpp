@@ -1,0 +1,89 @@
+// The window program: the composition root of a process that shows the window. `vexlo` becomes
+// this program for a window launch; a bus-started service starts it to take its place.
+
+#include "app/composition.h"
+#include "app/windowprogram.h"
+#include "integrations/macupdates.h"
+#include "integrations/macupdatescheck.h"
+#include "platform/desktopwindow.h"
+#include "screens/qml/urlopener.h"
+#include "screens/qml/window.h"
+
+#include <QGuiApplication>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Everything the window adds to the process, from the page it opens on to the end of its loop.
+int showWindow(Composition& composition, AppModel& model, const Launch& launch, DesktopWindow& desktopWindow)
+{
+    QTextStream err(stderr);
+    const int prepared = CommandLine::prepareWindow(launch.invocation, model, err);
+    if (prepared != CommandLine::exitOK)
+        return prepared;
+
+    Desktop& desktop = composition.desktop();
+    Clock& clock = composition.clock();
+    DesktopUrlOpener opener;
+    MacUpdates updates(
+        composition.service(), composition.network(), composition.preferences(),
+        [&clock] { return clock.now(); }, [&opener](const QUrl& url) { opener.open(url); });
+    MacUpdatesCheck updateCheck(updates);
+    WindowSession session(model, &updateCheck, opener, clock,
+                          WindowSession::Options{.notifications = &desktop.notifications(),
+                                                 .service = launch.busService,
+                                                 .appearance = desktopWindow.appearance()});
+    desktop.setPresenter([&session] { session.present(); });
+    QObject::connect(&session, &WindowSession::windowShownChanged, &session,
+                     [&desktop](bool shown) { desktop.setWindowShown(shown); });
+    desktop.setCallObserver([&session] { session.noteActivity(); });
+    int status = CommandLine::exitFailed;
+    if (launch.busService || session.present())
+        status = QCoreApplication::exec();
+    desktop.setPresenter({});
+    desktop.setCallObserver({});
+    desktop.setWindowShown(false);
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const WindowProgram::Resumed resumed = WindowProgram::takeResumed(arguments);
+    const std::variant<Launch, int> read = Launch::read(arguments);
+    if (const int* code = std::get_if<int>(&read))
+        return *code;
+    const Launch& launch = std::get<Launch>(read);
+    if (!CommandLine::showsWindow(launch.invocation.subcommand)) {
+        QTextStream err(stderr);
+        return CommandLine::usageError(err,
+                                       WindowProgram::fileName() + u" only shows the window; run vexlo"_s);
+    }
+
+    const std::unique_ptr<QGuiApplication> application = DesktopWindow::createApplication(argc, argv);
+    QCoreApplication::setApplicationName(u"vexlo"_s);
+    QCoreApplication::setApplicationVersion(VexloClient::bundleVersion());
+
+    const std::optional<QUrl> service = Composition::chooseService(launch.invocation);
+    if (!service)
+        return CommandLine::exitUsage;
+    Composition composition(*service, Desktop::Options{.window = true,
+                                                       .service = launch.busService,
+                                                       .replaces = resumed.replaces,
+                                                       .preferencesFile = Preferences::defaultFilePath()});
+    if (const std::optional<int> handedOver = composition.desktop().handOver(launch.invocation))
+        return *handedOver;
+    // The running instance takes in what a command line or a hand edit wrote meanwhile.
+    composition.preferences().watch();
+    AppModel& model = composition.startModel(true);
+    const std::unique_ptr<DesktopWindow> desktopWindow = DesktopWindow::attach(composition.desktop(), model);
+    if (resumed.searchText)
+        model.setSearchText(*resumed.searchText);
+    return showWindow(composition, model, launch, *desktopWindow);
+}

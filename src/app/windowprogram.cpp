@@ -1,0 +1,113 @@
+#include "app/windowprogram.h"
+
+#include "model/appmodel.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+#endif
+
+using namespace Qt::StringLiterals;
+
+QString WindowProgram::fileName()
+{
+    return u"vexlo-window"_s;
+}
+
+QString WindowProgram::locate(const QString& programFolder, const QString& installedRelativePath)
+{
+    const QDir folder(programFolder);
+    for (const QString& candidate :
+         {folder.filePath(fileName()),
+          QDir::cleanPath(folder.filePath(installedRelativePath + u'/' + fileName()))}) {
+        const QFileInfo file(candidate);
+        if (file.isFile() && file.isExecutable())
+            return file.absoluteFilePath();
+    }
+    return {};
+}
+
+QString WindowProgram::path()
+{
+    return locate(QCoreApplication::applicationDirPath(), QStringLiteral(VEXLO_WINDOW_RELATIVE_DIR));
+}
+
+QString WindowProgram::replaceProcess(const QStringList& arguments)
+{
+    const QString program = path();
+    if (program.isEmpty())
+        return fileName() + u" is not installed beside vexlo"_s;
+#if defined(Q_OS_UNIX)
+    QList<QByteArray> encoded{QFile::encodeName(program)};
+    for (const QString& argument : arguments)
+        encoded.append(argument.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& argument : encoded)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    ::execv(argv.front(), argv.data());
+    return fileName() + u" could not be started: "_s + QString::fromLocal8Bit(std::strerror(errno));
+#else
+    // No exec here: the window runs as a process of its own and this one ends.
+    if (!QProcess::startDetached(program, arguments))
+        return fileName() + u" could not be started"_s;
+    std::exit(0);
+#endif
+}
+
+QString WindowProgram::replaceOption()
+{
+    return u"--replace-service"_s;
+}
+
+QString WindowProgram::searchOption()
+{
+    return u"--resume-search"_s;
+}
+
+QStringList WindowProgram::resumeArguments(const AppModel& model, const QStringList& launch)
+{
+    QStringList arguments = launch;
+    arguments.append(replaceOption());
+    if (!model.searchText().isEmpty())
+        arguments << searchOption() << model.searchText();
+    // The most specific page wins, as the window would show it: a sheet over the map or list.
+    if (model.settingsPresented())
+        arguments << u"open"_s << u"vexlo://settings"_s;
+    else if (model.mapPresented())
+        arguments << u"map"_s;
+    else if (model.selectedID())
+        // As a link: the window opens it whether or not its restored list holds the CVE.
+        arguments << u"open"_s
+                  << u"vexlo://cve/"_s + QString::fromLatin1(QUrl::toPercentEncoding(*model.selectedID()));
+    else if (model.filter() == ListFilter::saved)
+        arguments << u"open"_s << u"vexlo://saved"_s;
+    return arguments;
+}
+
+WindowProgram::Resumed WindowProgram::takeResumed(QStringList& arguments)
+{
+    Resumed resumed;
+    for (qsizetype i = 1; i < arguments.size();) {
+        const QString& argument = arguments.at(i);
+        if (argument == u"--"_s)
+            break;
+        if (argument == replaceOption()) {
+            resumed.replaces = true;
+            arguments.removeAt(i);
+        } else if (argument == searchOption() && i + 1 < arguments.size()) {
+            resumed.searchText = arguments.at(i + 1);
+            arguments.remove(i, 2);
+        } else {
+            ++i;
+        }
+    }
+    return resumed;
+}
