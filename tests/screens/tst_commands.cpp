@@ -1,3 +1,4 @@
+#include "screens/icons.h"
 #include "screens/links.h"
 #include "screens/menucommands.h"
 #include "screens/settings.h"
@@ -139,6 +140,9 @@ private slots:
         QCOMPARE(saved[5].shortcut, QKeySequence(u"Ctrl+Shift+C"_s));
         QCOMPARE(MenuCommands::applicationMenu().first().title, u"Settings…"_s);
         QCOMPARE(MenuCommands::applicationMenu().first().shortcut, QKeySequence(u"Ctrl+,"_s));
+        QCOMPARE(Icons::themeName(u"arrow.clockwise"_s), u"view-refresh-symbolic"_s);
+        QCOMPARE(Icons::themeName(u"bookmark.fill"_s), u"starred-symbolic"_s);
+        QCOMPARE(Icons::themeName(u"at"_s), QString()); // no theme name: the glyph stays
         QCOMPARE(MenuCommands::about().title, u"About vexlo"_s);
         QCOMPARE(MenuCommands::aboutVersion(u"1.4"_s, u"27"_s), u"Version 1.4 (build 27)"_s);
         QCOMPARE(MenuCommands::aboutVersion(QString(), QString()), u"Version 1.0 (build 1)"_s);

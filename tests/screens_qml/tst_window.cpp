@@ -495,6 +495,21 @@ private Q_SLOTS:
         QCOMPARE(rig.window().selectedID(), u"CVE-2025-1003"_s);
     }
 
+    // The title bar's symbols come from the desktop's icon theme, drawn in the link colour.
+    void symbolsFromTheIconTheme()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.settle();
+        QQuickItem* refresh = rig.shown(u"refreshButton"_s);
+        QVERIFY(refresh);
+        QQuickItem* icon = Rig::shownUnder(refresh, u"themeIcon"_s);
+        QVERIFY2(icon, "no theme icon: is adwaita-icon-theme installed?");
+        const QString source = icon->property("source").toUrl().toString();
+        QVERIFY2(source.startsWith(u"image://icon/view-refresh-symbolic/"_s), qPrintable(source));
+        QTRY_COMPARE(icon->property("status").toInt(), 1); // Image.Ready
+    }
+
     // The divider between the list and the page drags, within 340 to 500 points for the list.
     void sidebarDrags()
     {

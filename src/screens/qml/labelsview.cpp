@@ -1,7 +1,9 @@
 #include "labelsview.h"
 
+#include "iconprovider.h"
 #include "screens/brand.h"
 #include "screens/cvedetail.h"
+#include "screens/icons.h"
 #include "screens/labels.h"
 #include "screens/settings.h"
 #include "screens/todaylist.h"
@@ -144,6 +146,12 @@ QStringList LabelsView::cveMenuTitles(bool saved)
     for (const MenuAction& action : CVEMenu::items(saved))
         titles.append(action.title);
     return titles;
+}
+
+QString LabelsView::themeIcon(const QString& symbol)
+{
+    const QString name = Icons::themeName(symbol);
+    return IconProvider::has(name) ? name : QString();
 }
 
 QString LabelsView::savedOffListAccessible(const QString& id)

@@ -80,4 +80,6 @@ public:
     Q_INVOKABLE static QString savedOffListAccessible(const QString& id);
     // The CVE menu's titles in order: save or remove, open, copy, share.
     Q_INVOKABLE static QStringList cveMenuTitles(bool saved);
+    // The desktop theme's icon for a symbol, empty when the theme has none (the glyph stays).
+    Q_INVOKABLE static QString themeIcon(const QString& symbol);
 };

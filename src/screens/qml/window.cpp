@@ -1,5 +1,6 @@
 #include "window.h"
 
+#include "iconprovider.h"
 #include "labelsview.h"
 #include "menuview.h"
 #include "model/appmodel.h"
@@ -52,6 +53,7 @@ WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener,
     }();
     Q_UNUSED(registered);
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImageProvider(u"icon"_s, new IconProvider);
     ViewContext::attach(*m_engine, m_context.get());
     ViewObjects::set(*m_engine, m_theme.get());
     ViewObjects::set(*m_engine, m_app.get());

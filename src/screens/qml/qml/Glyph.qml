@@ -1,10 +1,13 @@
 import QtQuick
 import Vexlo
 
-// The symbol names of the screens drawn with glyphs every desktop font has.
+// A symbol of the screens: the desktop theme's icon where it has one, drawn in the glyph's colour
+// at the glyph's size, otherwise a glyph every desktop font has.
 Text {
+    id: glyph
     textFormat: Text.PlainText
     property string symbol
+    readonly property string iconName: Labels.themeIcon(symbol)
     readonly property var glyphs: ({
         "bookmark": "\u2606", "bookmark.fill": "\u2605", "bookmark.slash": "\u2715",
         "square.grid.3x3.square": "\u25A6", "square.grid.3x3": "\u25A6", "gearshape": "\u2699",
@@ -17,6 +20,17 @@ Text {
         "bubble.left.and.bubble.right": "\u275E", "paperplane": "\u27A4", "hand.raised": "\u2691",
         "building.columns": "\u2302", "arrow.clockwise": "\u21BB"
     })
-    text: glyphs[symbol] !== undefined ? glyphs[symbol] : ""
+    // An em space keeps the glyph's room for the icon.
+    text: iconName.length > 0 ? "\u2003" : (glyphs[symbol] !== undefined ? glyphs[symbol] : "")
     Accessible.ignored: true
+    Image {
+        objectName: "themeIcon"
+        visible: glyph.iconName.length > 0
+        anchors.centerIn: parent
+        width: Math.round(glyph.font.pixelSize * 1.1)
+        height: width
+        sourceSize.width: width * Screen.devicePixelRatio
+        sourceSize.height: height * Screen.devicePixelRatio
+        source: visible ? "image://icon/" + glyph.iconName + "/" + glyph.color.toString().slice(-6) : ""
+    }
 }
