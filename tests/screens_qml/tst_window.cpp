@@ -594,7 +594,7 @@ private Q_SLOTS:
         QTRY_VERIFY(pulseMenu->property("opened").toBool());
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!pulseMenu->property("visible").toBool());
-        QCOMPARE(titleItem(1)->property("lit").toBool(), false);
+        QTRY_COMPARE(titleItem(1)->property("lit").toBool(), false);
         clickTitle(2);
         QTRY_VERIFY(cveMenu->property("opened").toBool());
 
@@ -607,7 +607,7 @@ private Q_SLOTS:
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!cveMenu->property("visible").toBool());
         rig.window().select(u"CVE-2025-1002"_s);
-        QCOMPARE(save->property("enabled").toBool(), true);
+        QTRY_COMPARE(save->property("enabled").toBool(), true);
 
         // About, with the version and build.
         rig.trigger(u"aboutAction"_s);
