@@ -10,8 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// How long a write waits for another process's write to end.
-constexpr int lockWaitMs = 5000;
+// How long a write waits for other processes' writes to end. Each holds the lock only for one
+// synced write, but a dozen of them queued on a slow, busy disk can take several seconds.
+constexpr int lockWaitMs = 20000;
 
 bool isHexDigit(char16_t ch)
 {

@@ -182,6 +182,11 @@ private Q_SLOTS:
             << press << false << QString();
         QTest::newRow("title button")
             << u"today"_s << int(QAccessible::Button) << u"Settings"_s << press << false << QString();
+        QTest::newRow("record without a CVE")
+            << u"today"_s << int(QAccessible::Button)
+            << u"TVI-2025-0041, P1, 5h · no CVE yet, Unauthenticated RCE in a popular self-hosted CI runner, "
+               u"runnerworks/runner"_s
+            << press << false << u"Opens the record on Tarvik"_s;
         QTest::newRow("footer link") << u"today"_s << int(QAccessible::Link) << u"Tarvik Intelligence ↗"_s
                                      << press << false << QString();
         QTest::newRow("map explanation")

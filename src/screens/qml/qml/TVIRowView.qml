@@ -3,17 +3,20 @@ import Vexlo
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
-// TVIRow: one of the publisher's records without a CVE; opens it in the browser.
-ItemDelegate {
+// TVIRow: one of the publisher's records without a CVE; opens it in the browser. A plain button,
+// not a delegate: Qt 6.4 reads every ItemDelegate as a list item, and delegates take no focus.
+AbstractButton {
     id: row
     required property var modelData
     required property int index
     padding: 0
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    hoverEnabled: true
     onClicked: Today.openRecord(index)
-    // A delegate takes no focus of its own; this one is a link out and must be reachable.
-    focusPolicy: Qt.StrongFocus
-    Accessible.onPressAction: Today.openRecord(index)
-    Keys.onReturnPressed: Today.openRecord(index)
+    // Qt 6.4 lists a Press action for buttons but does nothing with it.
+    function accessiblePressAction() { clicked() }
+    Keys.onReturnPressed: clicked()
     Accessible.role: Accessible.Button
     Accessible.name: modelData.accessibleName
     Accessible.description: modelData.hint
