@@ -5,6 +5,7 @@
 #include "screens/qml/charts.h"
 #include "screens/qml/menuview.h"
 #include "screens/qml/pulsemapmodel.h"
+#include "screens/qml/renderer.h"
 #include "screens/qml/settingsview.h"
 #include "screens/qml/theme.h"
 #include "screens/qml/todayview.h"
@@ -1080,6 +1081,33 @@ private Q_SLOTS:
         QCOMPARE(read(u"kevBadge"_s, QAccessible::Name), u"Known exploited, on CISA's KEV list"_s);
         QCOMPARE(read(u"detailSeverity"_s, QAccessible::Name), u"Severity high, CVSS 7.5"_s);
         QCOMPARE(read(u"toolbarShare"_s, QAccessible::Name), u"Share"_s);
+    }
+
+    void rendererChoice_data()
+    {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<QString>("alwaysSoftware");
+        QTest::addColumn<QString>("gallium");
+        QTest::addColumn<QStringList>("nodes");
+        QTest::addColumn<bool>("software");
+        const QStringList gpu{u"card0"_s, u"renderD128"_s};
+        QTest::newRow("a GPU") << QString() << QString() << QString() << gpu << false;
+        QTest::newRow("no render node") << QString() << QString() << QString() << QStringList() << true;
+        QTest::newRow("Mesa told to rasterise") << QString() << u"1"_s << QString() << gpu << true;
+        QTest::newRow("told not to") << QString() << u"0"_s << QString() << gpu << false;
+        QTest::newRow("llvmpipe driver") << QString() << QString() << u"llvmpipe"_s << gpu << true;
+        QTest::newRow("the user's backend wins") << u"rhi"_s << u"1"_s << QString() << QStringList() << false;
+    }
+
+    void rendererChoice()
+    {
+        QFETCH(QString, backend);
+        QFETCH(QString, alwaysSoftware);
+        QFETCH(QString, gallium);
+        QFETCH(QStringList, nodes);
+        QFETCH(bool, software);
+        QCOMPARE(Renderer::prefersSoftware(Renderer::Environment{backend, alwaysSoftware, gallium, nodes}),
+                 software);
     }
 
     void chartAxisTicks_data()

@@ -7,6 +7,7 @@
 #include "model/clock.h"
 #include "pulsecardview.h"
 #include "pulsemapview.h"
+#include "renderer.h"
 #include "settingsview.h"
 #include "theme.h"
 #include "todayview.h"
@@ -163,6 +164,12 @@ WindowSession::~WindowSession()
 bool WindowSession::present()
 {
     if (!m_host) {
+        // Before the first window: the renderer cannot change once one exists.
+        static const bool chosen = [] {
+            Renderer::choose();
+            return true;
+        }();
+        Q_UNUSED(chosen);
         auto host =
             std::make_unique<WindowHost>(m_model, m_updates, m_opener, m_clock,
                                          WindowHost::Options{.appearance = m_options.appearance,
