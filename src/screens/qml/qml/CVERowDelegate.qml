@@ -8,6 +8,7 @@ SwipeDelegate {
     id: row
     required property string cveID
     required property string rankText
+    required property string movementText
     required property color rankColor
     required property string title
     required property bool saved
@@ -100,14 +101,14 @@ SwipeDelegate {
     contentItem: RowLayout {
         spacing: 12
         Item { implicitWidth: 4 }
-        Text {
-            textFormat: Text.PlainText
+        // The rank, and under it how far it moved since the same hour yesterday.
+        Column {
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: 8
             Layout.minimumWidth: 22
-            text: row.rankText
-            font: Brand.mono(13, 1)
-            color: row.rankColor
+            spacing: 2
+            Text { textFormat: Text.PlainText; text: row.rankText; font: Brand.mono(13, 1); color: row.rankColor }
+            Text { textFormat: Text.PlainText; visible: row.movementText !== ""; text: row.movementText; font: Brand.mono(9); color: Brand.quiet }
         }
         ColumnLayout {
             Layout.fillWidth: true
