@@ -119,6 +119,8 @@ struct ModelRig
     FakeSearchIndex searchIndex;
     FakeBackgroundScheduler scheduler;
     FakeWidgetCenter widgets;
+    // Set by a test that wants the list kept across days.
+    std::unique_ptr<HistoryRecorder> history;
     std::unique_ptr<AppModel> model;
 
     explicit ModelRig(QStringList arguments = {})
@@ -148,7 +150,7 @@ struct ModelRig
     {
         model = std::make_unique<AppModel>(AppModel::Collaborators{
             *client, store(), *preferences, clock, notifications, searchIndex, scheduler, widgets,
-            DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}, interactive});
+            DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}, interactive, history.get()});
         model->loadDemoContent();
         return *model;
     }

@@ -1,8 +1,10 @@
 #include "integrations/macupdates.h"
 #include "integrations/macupdatescheck.h"
+#include "model/listexport.h"
 #include "modelfixture.h"
 #include "screens/links.h"
 #include "screens/qml/charts.h"
+#include "screens/qml/cvelistmodel.h"
 #include "screens/qml/menuview.h"
 #include "screens/qml/pulsemapmodel.h"
 #include "screens/qml/renderer.h"
@@ -811,6 +813,71 @@ private Q_SLOTS:
                  std::optional<QString>(u"Copied the share text for CVE 2025 7. It has no Tarvik link."_s));
         rig.window().openOnTarvik(u"CVE 2025 7"_s);
         QVERIFY(rig.opener.opened.isEmpty());
+    }
+
+    // With yesterday's list kept, the rows and the header show how far each CVE moved and the
+    // page its last days; the menu's export saves what the command line's export writes.
+    void historyAndExport()
+    {
+        using namespace std::chrono_literals;
+        Rig rig;
+        const QString path = rig.model.home.filePath(u"data/vexlo/history.sqlite"_s);
+        rig.model.history = std::make_unique<HistoryRecorder>(path, [&rig] { return rig.model.clock.now(); });
+        const Time now = rig.model.clock.now();
+        {
+            HistoryStore store(path, [now] { return now; });
+            const QList<Fixture::Item> yesterday{
+                {u"CVE-2025-1003"_s}, {u"CVE-2025-1001"_s}, {u"CVE-2025-1004"_s}};
+            for (const Time asOf : {now - 48h, now - 24h}) {
+                const Pulse pulse = Pulse::decode(Fixture::pulseJSON(asOf, yesterday), asOf).value();
+                QCOMPARE(store.record(pulse, TrendingCVE::merge(&pulse, nullptr)),
+                         HistoryStore::Outcome::recorded);
+            }
+        }
+        QVERIFY(rig.start());
+        loadFixture(rig.app(), Fixture::items(4), now);
+        rig.settle();
+
+        const CVEListModel* list = rig.today().cveList();
+        QStringList movements;
+        for (int row = 0; row < list->rowCount(); ++row)
+            movements.append(list->data(list->index(row), CVEListModel::MovementTextRole).toString());
+        QCOMPARE(movements, (QStringList{u"▲ 1"_s, u"new today"_s, u"▼ 2"_s, u"▼ 1"_s}));
+        QVERIFY(list->data(list->index(0), CVEListModel::AccessibleValueRole)
+                    .toString()
+                    .endsWith(u", up 1 place since yesterday"_s));
+
+        rig.window().select(u"CVE-2025-1001"_s);
+        rig.settle();
+        QTRY_COMPARE(rig.text(u"detailMovement"_s), u"▲ 1"_s);
+        QVERIFY(rig.shown(u"historyCard"_s));
+        QVERIFY(rig.find<QQuickItem>(u"historyChart"_s)->property("width").toDouble() > 0);
+        rig.window().select(u"CVE-2025-1002"_s);
+        rig.settle();
+        QTRY_VERIFY(!rig.shown(u"historyCard"_s)); // never kept: the page is as before
+
+        rig.app().setSearchText(u"cve-2025-100"_s);
+        rig.app().setFilter(ListFilter::all);
+        const ListExport::ListContext context{rig.app().pulse()->asOf, ListFilter::all, u"cve-2025-100"_s,
+                                              rig.app().saved()};
+        QTemporaryDir dir;
+        for (const QString& name : {u"list.csv"_s, u"list.json"_s, u"list.md"_s}) {
+            rig.host->menus().exportList(QUrl::fromLocalFile(dir.filePath(name)));
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(),
+                     ListExport::visibleList(ListExport::formatForFile(name), rig.app().cves(), context));
+            QCOMPARE(rig.app().toastText(), std::optional<QString>(u"Exported "_s + name));
+        }
+        rig.host->menus().exportList(QUrl::fromLocalFile(dir.filePath(u"list.csv/inside.csv"_s)));
+        QCOMPARE(rig.app().toastText(),
+                 std::optional<QString>(u"Couldn't export inside.csv: inside.csv can't be written"_s));
+        rig.host->menus().copyListAsMarkdown();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString::fromUtf8(
+                     ListExport::visibleList(ListExport::Format::markdown, rig.app().cves(), context)));
+        QCOMPARE(rig.app().toastText(), std::optional<QString>(u"Copied 4 CVEs as Markdown"_s));
+        QVERIFY(rig.find<QObject>(u"exportAction"_s) && rig.find<QObject>(u"copyMarkdownAction"_s));
     }
 
     void menuStepsThroughTheVisibleList()

@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QSet>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QColor withOpacity(QColor colour, double opacity)
@@ -34,10 +36,36 @@ CVEListModel::CVEListModel(const AppModel& model, const Theme& theme, QObject* p
     connect(&model, &AppModel::visibleChanged, this, &CVEListModel::update);
     connect(&model, &AppModel::savedChanged, this, &CVEListModel::update);
     connect(&theme, &Theme::changed, this, &CVEListModel::recolour);
+    connect(&model, &AppModel::historyRecorded, this, [this] {
+        m_comparedHour.reset();
+        update();
+    });
+    readYesterday();
     const QList<TrendingCVE>& visible = m_model.visible();
     m_rows.reserve(visible.size());
     for (const TrendingCVE& cve : visible)
-        m_rows.append(Row{cve, m_model.saved().contains(cve.cveID)});
+        m_rows.append(rowFor(cve));
+}
+
+void CVEListModel::readYesterday()
+{
+    HistoryStore* history = m_model.history();
+    if (!history || !m_model.pulse()) {
+        m_comparedHour.reset();
+        m_yesterday.reset();
+        return;
+    }
+    const Time hour = RankMovement::comparedHour(m_model.pulse()->asOf);
+    if (m_comparedHour == hour)
+        return;
+    m_comparedHour = hour;
+    m_yesterday = history->ranksAt(hour);
+}
+
+CVEListModel::Row CVEListModel::rowFor(const TrendingCVE& cve) const
+{
+    return Row{cve, m_model.saved().contains(cve.cveID),
+               RankMovement::movement(cve.cveID, cve.rank, m_yesterday)};
 }
 
 // Turns the rows into the model's visible list in place: rows that left go first, then each
@@ -45,8 +73,8 @@ CVEListModel::CVEListModel(const AppModel& model, const Theme& theme, QObject* p
 // already there.
 void CVEListModel::update()
 {
+    readYesterday();
     const QList<TrendingCVE>& visible = m_model.visible();
-    const QStringList& saved = m_model.saved();
 
     QSet<QString> wanted;
     for (const TrendingCVE& cve : visible)
@@ -65,9 +93,9 @@ void CVEListModel::update()
     }
 
     for (int at = 0; at < int(visible.size()); ++at) {
-        const Row wantedRow{visible.at(at), saved.contains(visible.at(at).cveID)};
+        const Row wantedRow = rowFor(visible.at(at));
         if (at < m_rows.size() && m_rows.at(at).cve.cveID == wantedRow.cve.cveID) {
-            if (m_rows.at(at).cve != wantedRow.cve || m_rows.at(at).saved != wantedRow.saved) {
+            if (m_rows.at(at) != wantedRow) {
                 m_rows[at] = wantedRow;
                 Q_EMIT dataChanged(index(at), index(at));
             }
@@ -89,7 +117,7 @@ void CVEListModel::update()
         beginMoveRows({}, from, from, {}, at);
         m_rows.move(from, at);
         endMoveRows();
-        if (m_rows.at(at).cve != wantedRow.cve || m_rows.at(at).saved != wantedRow.saved) {
+        if (m_rows.at(at) != wantedRow) {
             m_rows[at] = wantedRow;
             Q_EMIT dataChanged(index(at), index(at));
         }
@@ -128,6 +156,7 @@ QVariant CVEListModel::data(const QModelIndex& index, int role) const
         return {};
     const TrendingCVE& cve = m_rows.at(index.row()).cve;
     const bool saved = m_rows.at(index.row()).saved;
+    const std::optional<RankMovement::Movement>& movement = m_rows.at(index.row()).movement;
     switch (role) {
     case CveIDRole:
         return cve.cveID;
@@ -173,8 +202,15 @@ QVariant CVEListModel::data(const QModelIndex& index, int role) const
         return CountText::grouped(cve.signalsToday(), QLocale());
     case AccessibleNameRole:
         return CVERow::accessibilityLabel(cve);
-    case AccessibleValueRole:
-        return CVERow::accessibilityValue(cve, saved, QLocale());
+    case AccessibleValueRole: {
+        const QString value = CVERow::accessibilityValue(cve, saved, QLocale());
+        // A place that did not move is not worth a word in every row.
+        if (!movement || movement->kind == RankMovement::Kind::same)
+            return value;
+        return value + u", "_s + RankMovement::accessibilityLabel(*movement);
+    }
+    case MovementTextRole:
+        return movement ? RankMovement::text(*movement) : QString();
     case SwipeTitleRole:
         return CVEMenu::swipe(saved).title;
     case SaveMenuTitleRole:
@@ -188,6 +224,7 @@ QHash<int, QByteArray> CVEListModel::roleNames() const
 {
     return {{CveIDRole, "cveID"},
             {RankTextRole, "rankText"},
+            {MovementTextRole, "movementText"},
             {RankColorRole, "rankColor"},
             {TitleRole, "title"},
             {SavedRole, "saved"},

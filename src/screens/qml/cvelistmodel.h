@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feed/trendingcve.h"
+#include "screens/rankhistory.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -17,7 +18,7 @@ class Theme;
 // Roles: cveID, rankText, rankColor, title, saved, hotTopic, severityText, severityColor,
 // severityAccessible, inKEV, hasMomentum, momentumText, momentumColor, momentumAccessible,
 // hourly (list of counts), showsSparkline, sparklineColor, signalsText, accessibleName,
-// accessibleValue, swipeTitle, saveMenuTitle.
+// accessibleValue, swipeTitle, saveMenuTitle, movementText (empty when nothing shows).
 class CVEListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -48,6 +49,7 @@ public:
         AccessibleValueRole,
         SwipeTitleRole,
         SaveMenuTitleRole,
+        MovementTextRole,
     };
 
     CVEListModel(const AppModel& model, const Theme& theme, QObject* parent = nullptr);
@@ -66,11 +68,18 @@ private:
     {
         TrendingCVE cve;
         bool saved = false;
+        std::optional<RankMovement::Movement> movement;
+        bool operator==(const Row&) const = default;
     };
+    Row rowFor(const TrendingCVE& cve) const;
+    // Yesterday's ranks of the hour the list is compared with, read when that hour changes.
+    void readYesterday();
     void update();
     void recolour();
 
     const AppModel& m_model;
     const Theme& m_theme;
     QList<Row> m_rows;
+    std::optional<Time> m_comparedHour;
+    std::optional<QHash<QString, qint64>> m_yesterday;
 };

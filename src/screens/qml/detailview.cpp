@@ -5,6 +5,7 @@
 #include "screens/cvedetail.h"
 #include "screens/labels.h"
 #include "screens/links.h"
+#include "screens/rankhistory.h"
 #include "screens/todaylist.h"
 #include "theme.h"
 #include "viewcontext.h"
@@ -66,7 +67,8 @@ void CVEDetailView::componentComplete()
 void CVEDetailView::attach(ViewContext& context)
 {
     m_context = &context;
-    for (auto signal : {&AppModel::cvesChanged, &AppModel::pulseChanged, &AppModel::savedChanged})
+    for (auto signal : {&AppModel::cvesChanged, &AppModel::pulseChanged, &AppModel::savedChanged,
+                        &AppModel::historyRecorded})
         connect(&context.model, signal, this, &CVEDetailView::update);
     connect(&context.theme, &Theme::changed, this, &CVEDetailView::update);
     update();
@@ -133,6 +135,29 @@ CVEDetailView::Content CVEDetailView::read() const
         return c;
 
     c.rankText = CVEDetail::rankText(cve->rank);
+    if (HistoryStore* history = model.history(); history && pulse) {
+        if (const auto movement = RankMovement::movement(
+                id, cve->rank, history->ranksAt(RankMovement::comparedHour(pulse->asOf)))) {
+            c.movementText = RankMovement::text(*movement);
+            c.movementAccessible = RankMovement::accessibilityLabel(*movement);
+        }
+        const Time today = HistoryStore::dayOf(pulse->asOf);
+        const QList<HistoryDay> days = history->days(
+            id, today - std::chrono::days(HistoryChart::dayCount - 1), today + std::chrono::days(1));
+        if (HistoryChart::isShown(days)) {
+            const QList<HistoryChart::Day> chart = HistoryChart::lastDays(days, today);
+            c.showsHistory = true;
+            c.historyHeading = HistoryChart::heading();
+            if (const std::optional<Time> first = history->firstSeen(id))
+                c.firstSeen = HistoryChart::firstSeenText(*first, locale);
+            for (const HistoryChart::Day& day : chart)
+                c.historyDays.append(QVariant::fromValue(
+                    HistoryDayItem{day.peakSignals.has_value(), day.barFraction, day.rankFraction}));
+            c.historyStart = HistoryChart::dayLabel(chart.first().day, locale);
+            c.historyEnd = HistoryChart::dayLabel(chart.last().day, locale);
+            c.historyAccessible = HistoryChart::accessibilityLabel(chart, locale);
+        }
+    }
     c.hotTopic = CVERow::isHotTopic(*cve);
     c.hotTopicText = CVERow::hotTopicText();
     c.lastSeen = CVEDetail::lastSeenText(*cve, now).value_or(QString());

@@ -42,6 +42,17 @@ class CVEDetailView : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString offListSymbol READ offListSymbol NOTIFY changed)
     Q_PROPERTY(QString offListText READ offListText NOTIFY changed)
     Q_PROPERTY(QString rankText READ rankText NOTIFY changed)
+    // Against the same hour yesterday; empty when nothing shows.
+    Q_PROPERTY(QString movementText READ movementText NOTIFY changed)
+    Q_PROPERTY(QString movementAccessible READ movementAccessible NOTIFY changed)
+    // The last 30 days: HistoryDayItem values, oldest first, with at least two days kept.
+    Q_PROPERTY(bool showsHistory READ showsHistory NOTIFY changed)
+    Q_PROPERTY(QString historyHeading READ historyHeading NOTIFY changed)
+    Q_PROPERTY(QString firstSeen READ firstSeen NOTIFY changed)
+    Q_PROPERTY(QVariantList historyDays READ historyDays NOTIFY changed)
+    Q_PROPERTY(QString historyStart READ historyStart NOTIFY changed)
+    Q_PROPERTY(QString historyEnd READ historyEnd NOTIFY changed)
+    Q_PROPERTY(QString historyAccessible READ historyAccessible NOTIFY changed)
     Q_PROPERTY(bool hotTopic READ hotTopic NOTIFY changed)
     Q_PROPERTY(QString hotTopicText READ hotTopicText NOTIFY changed)
     Q_PROPERTY(QString lastSeen READ lastSeen NOTIFY changed)
@@ -98,6 +109,15 @@ public:
     QString offListSymbol() const { return m_content.offListSymbol; }
     QString offListText() const { return m_content.offListText; }
     QString rankText() const { return m_content.rankText; }
+    QString movementText() const { return m_content.movementText; }
+    QString movementAccessible() const { return m_content.movementAccessible; }
+    bool showsHistory() const { return m_content.showsHistory; }
+    QString historyHeading() const { return m_content.historyHeading; }
+    QString firstSeen() const { return m_content.firstSeen; }
+    QVariantList historyDays() const { return m_content.historyDays; }
+    QString historyStart() const { return m_content.historyStart; }
+    QString historyEnd() const { return m_content.historyEnd; }
+    QString historyAccessible() const { return m_content.historyAccessible; }
     bool hotTopic() const { return m_content.hotTopic; }
     QString hotTopicText() const { return m_content.hotTopicText; }
     QString lastSeen() const { return m_content.lastSeen; }
@@ -157,6 +177,15 @@ private:
         QString offListSymbol;
         QString offListText;
         QString rankText;
+        QString movementText;
+        QString movementAccessible;
+        bool showsHistory = false;
+        QString historyHeading;
+        QString firstSeen;
+        QVariantList historyDays;
+        QString historyStart;
+        QString historyEnd;
+        QString historyAccessible;
         bool hotTopic = false;
         QString hotTopicText;
         QString lastSeen;

@@ -1,10 +1,18 @@
 #include "menuview.h"
 
 #include "model/appmodel.h"
+#include "model/listexport.h"
 #include "screens/menucommands.h"
+#include "service/atomicfile.h"
 #include "vexloconfig.h"
 #include "viewcontext.h"
 #include "windowview.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStandardPaths>
 
 namespace {
 
@@ -137,4 +145,53 @@ void MenuView::openOnTarvik()
 void MenuView::copyID()
 {
     m_window.copyID(m_window.selectedID());
+}
+
+QString MenuView::exportTitle()
+{
+    return MenuCommands::exportDialogTitle();
+}
+
+QStringList MenuView::exportNameFilters()
+{
+    return MenuCommands::exportNameFilters();
+}
+
+namespace {
+
+ListExport::ListContext listContext(const AppModel& model)
+{
+    return {model.pulse() ? std::optional(model.pulse()->asOf) : std::nullopt, model.filter(),
+            model.searchText(), model.saved()};
+}
+
+} // namespace
+
+void MenuView::exportList(const QUrl& file)
+{
+    AppModel& model = m_context.model;
+    const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString(QUrl::PreferLocalFile);
+    const QString name = QFileInfo(path).fileName();
+    const QByteArray document =
+        ListExport::visibleList(ListExport::formatForFile(path), model.cves(), listContext(model));
+    if (const AtomicFile::Outcome written = AtomicFile::write(path, document); !written)
+        model.toast(MenuCommands::exportFailedText(name, AtomicFile::reason(written.problem, name)));
+    else
+        model.toast(MenuCommands::exportedText(name));
+}
+
+void MenuView::copyListAsMarkdown()
+{
+    AppModel& model = m_context.model;
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(
+        ListExport::visibleList(ListExport::Format::markdown, model.cves(), listContext(model))));
+    model.toast(MenuCommands::copiedListText(model.visible().size()));
+}
+
+QUrl MenuView::exportSuggestion() const
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const Time day = m_context.model.pulse() ? m_context.model.pulse()->asOf : m_context.clock.now();
+    return QUrl::fromLocalFile(
+        QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(MenuCommands::exportFileName(day)));
 }

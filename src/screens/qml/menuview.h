@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <QVariantList>
 
 struct ViewContext;
@@ -29,6 +31,8 @@ class MenuView : public QObject
     Q_PROPERTY(QVariantList pulse READ pulse CONSTANT)
     Q_PROPERTY(QString cveTitle READ cveTitle CONSTANT)
     Q_PROPERTY(QVariantList cve READ cve NOTIFY cveChanged)
+    Q_PROPERTY(QString exportTitle READ exportTitle CONSTANT)
+    Q_PROPERTY(QStringList exportNameFilters READ exportNameFilters CONSTANT)
 
 public:
     MenuView(ViewContext& context, WindowView& window, QObject* parent = nullptr);
@@ -45,6 +49,8 @@ public:
     static QVariantList pulse();
     static QString cveTitle();
     QVariantList cve() const;
+    static QString exportTitle();
+    static QStringList exportNameFilters();
 
     Q_INVOKABLE void settings();
     Q_INVOKABLE void refresh();
@@ -54,6 +60,12 @@ public:
     Q_INVOKABLE void toggleSaved();
     Q_INVOKABLE void openOnTarvik();
     Q_INVOKABLE void copyID();
+    // The list as filtered and searched, in the format the file's name asks for; a toast says
+    // how it went.
+    Q_INVOKABLE void exportList(const QUrl& file);
+    Q_INVOKABLE void copyListAsMarkdown();
+    // "vexlo-<day>.csv" in the user's documents folder.
+    Q_INVOKABLE QUrl exportSuggestion() const;
 
 Q_SIGNALS:
     void cveChanged();

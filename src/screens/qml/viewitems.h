@@ -48,6 +48,21 @@ public:
     bool operator==(const FigureItem&) const = default;
 };
 
+// A day of a detail page's last 30 days: the bar and the rank mark as fractions of the plot.
+struct HistoryDayItem
+{
+    Q_GADGET
+    QML_VALUE_TYPE(historyDayItem)
+    Q_PROPERTY(bool onList MEMBER onList CONSTANT)
+    Q_PROPERTY(double bar MEMBER bar CONSTANT)
+    Q_PROPERTY(double rank MEMBER rank CONSTANT)
+public:
+    bool onList = false;
+    double bar = 0;
+    double rank = 0;
+    bool operator==(const HistoryDayItem&) const = default;
+};
+
 // A fact tile of a detail page.
 struct FactItem
 {

@@ -8,6 +8,7 @@ SwipeDelegate {
     id: row
     required property string cveID
     required property string rankText
+    required property string movementText
     required property color rankColor
     required property string title
     required property bool saved
@@ -100,14 +101,15 @@ SwipeDelegate {
     contentItem: RowLayout {
         spacing: 12
         Item { implicitWidth: 4 }
-        Text {
-            textFormat: Text.PlainText
+        // The rank, and under it how far it moved since the same hour yesterday, in a column of
+        // fixed width so every row's text starts at the same place ("new today" takes two lines).
+        Column {
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: 8
-            Layout.minimumWidth: 22
-            text: row.rankText
-            font: Brand.mono(13, 1)
-            color: row.rankColor
+            Layout.preferredWidth: 26
+            spacing: 2
+            Text { textFormat: Text.PlainText; text: row.rankText; font: Brand.mono(13, 1); color: row.rankColor }
+            Text { textFormat: Text.PlainText; visible: row.movementText !== ""; width: parent ? parent.width : 26; wrapMode: Text.WordWrap; text: row.movementText; font: Brand.mono(9); color: Brand.quiet }
         }
         ColumnLayout {
             Layout.fillWidth: true

@@ -84,6 +84,7 @@ Rectangle {
                     RowLayout {
                         spacing: 8
                         ReadableText { textFormat: Text.PlainText; visible: page.d.exists; text: page.d.rankText; font: Brand.mono(12, 2); color: Brand.cyan }
+                        ReadableText { textFormat: Text.PlainText; objectName: "detailMovement"; visible: page.d.movementText !== ""; text: page.d.movementText; font: Brand.mono(12, 2); color: Brand.quiet; Accessible.name: page.d.movementAccessible }
                         ReadableText { textFormat: Text.PlainText; visible: page.d.hotTopic; text: page.d.hotTopicText; font: Brand.mono(12, 2); color: Brand.alert }
                         Item { Layout.fillWidth: true }
                         ReadableText { textFormat: Text.PlainText; visible: page.d.lastSeen; text: page.d.lastSeen; font: Brand.mono(11); color: Brand.quiet }
@@ -208,6 +209,61 @@ Rectangle {
                             font: Brand.ui(12)
                             color: Brand.soft
                             wrapMode: Text.Wrap
+                        }
+                    }
+                }
+
+                // The last 30 days: each day's peak signals as a bar, its best rank as a mark.
+                CardFrame {
+                    objectName: "historyCard"
+                    visible: page.d.showsHistory
+                    width: parent.width
+                    implicitHeight: history.implicitHeight + 32
+                    ColumnLayout {
+                        id: history
+                        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+                        spacing: 8
+                        SectionHeading { Layout.fillWidth: true; text: page.d.historyHeading; trailing: page.d.firstSeen }
+                        Row {
+                            id: historyChart
+                            objectName: "historyChart"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 72
+                            spacing: 2
+                            Accessible.role: Accessible.Chart
+                            Accessible.name: page.d.historyAccessible
+                            Repeater {
+                                model: page.d.historyDays
+                                Item {
+                                    id: historyDay
+                                    required property var modelData
+                                    // Thirty days, two points apart, across the row.
+                                    width: historyDay.parent ? (historyDay.parent.width - 29 * 2) / 30 : 0
+                                    height: historyDay.parent ? historyDay.parent.height : 0
+                                    Rectangle {
+                                        anchors.bottom: parent.bottom
+                                        width: parent.width
+                                        height: historyDay.modelData.onList ? Math.max(2, parent.height * historyDay.modelData.bar) : 1
+                                        radius: 1
+                                        color: historyDay.modelData.onList ? Brand.cyan : Brand.line
+                                    }
+                                    Rectangle {
+                                        visible: historyDay.modelData.onList
+                                        width: 5
+                                        height: 5
+                                        radius: 2.5
+                                        x: (parent.width - width) / 2
+                                        y: (parent.height - height) * historyDay.modelData.rank
+                                        color: Brand.ink
+                                    }
+                                }
+                            }
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Text { textFormat: Text.PlainText; text: page.d.historyStart; font: Brand.mono(10); color: Brand.quiet }
+                            Item { Layout.fillWidth: true }
+                            Text { textFormat: Text.PlainText; text: page.d.historyEnd; font: Brand.mono(10); color: Brand.quiet }
                         }
                     }
                 }

@@ -2,6 +2,7 @@ import QtQuick
 import Vexlo
 import QtQuick.Controls
 import QtQuick.Controls.Basic
+import QtQuick.Dialogs
 import QtQuick.Layouts
 
 // The one window: the today list beside the detail column, the sheets, the toast, the menus.
@@ -81,6 +82,8 @@ ApplicationWindow {
     Action { id: risingAction; text: Menus.pulse[4].title; shortcut: Menus.pulse[4].shortcut; onTriggered: Menus.filter(Today.Rising) }
     Action { id: exploitedAction; text: Menus.pulse[5].title; shortcut: Menus.pulse[5].shortcut; onTriggered: Menus.filter(Today.Exploited) }
     Action { id: savedAction; text: Menus.pulse[6].title; shortcut: Menus.pulse[6].shortcut; onTriggered: Menus.filter(Today.Saved) }
+    Action { id: exportAction; objectName: "exportAction"; text: Menus.pulse[8].title; shortcut: Menus.pulse[8].shortcut; onTriggered: { exportDialog.selectedFile = Menus.exportSuggestion(); exportDialog.open() } }
+    Action { id: copyMarkdownAction; objectName: "copyMarkdownAction"; text: Menus.pulse[9].title; shortcut: Menus.pulse[9].shortcut; onTriggered: Menus.copyListAsMarkdown() }
     Action { id: nextAction; text: Menus.cve[0].title; shortcut: Menus.cve[0].shortcut; onTriggered: Menus.move(1) }
     Action { id: previousAction; text: Menus.cve[1].title; shortcut: Menus.cve[1].shortcut; onTriggered: Menus.move(-1) }
     Action { id: saveAction; objectName: "saveAction"; text: Menus.cve[3].title; shortcut: Menus.cve[3].shortcut; enabled: Menus.cve[3].enabled; onTriggered: Menus.toggleSaved() }
@@ -132,6 +135,9 @@ ApplicationWindow {
                 MenuEntry { action: risingAction; shortcutText: Menus.pulse[4].shortcutText }
                 MenuEntry { action: exploitedAction; shortcutText: Menus.pulse[5].shortcutText }
                 MenuEntry { action: savedAction; shortcutText: Menus.pulse[6].shortcutText }
+                MenuSeparator {}
+                MenuEntry { action: exportAction; shortcutText: Menus.pulse[8].shortcutText }
+                MenuEntry { action: copyMarkdownAction; shortcutText: Menus.pulse[9].shortcutText }
             }
             Menu {
                 objectName: "cveMenu"
@@ -146,6 +152,17 @@ ApplicationWindow {
             }
         }
         // qmllint enable unqualified
+    }
+
+    // The system's file chooser (the desktop portal's where the platform theme uses it); the
+    // name's suffix picks the format.
+    FileDialog {
+        id: exportDialog
+        objectName: "exportDialog"
+        title: Menus.exportTitle
+        fileMode: FileDialog.SaveFile
+        nameFilters: Menus.exportNameFilters
+        onAccepted: Menus.exportList(exportDialog.selectedFile)
     }
 
     SplitView {
