@@ -1,10 +1,14 @@
 #include "modelfixture.h"
+#include "screens/icons.h"
 #include "screens/qml/cvelistmodel.h"
+#include "screens/qml/iconprovider.h"
 #include "screens/qml/pulsemapmodel.h"
 #include "screens/qml/theme.h"
 
 #include <QAbstractItemModelTester>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -70,6 +74,40 @@ class TestViewModels : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Where the desktop has no icon theme at all, every symbol the window names still draws.
+    void symbolsDrawWithoutAnIconTheme_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        for (const char* symbol :
+             {"arrow.clockwise", "square.grid.3x3", "gearshape", "bookmark", "bookmark.fill", "doc.on.doc",
+              "square.and.arrow.up", "link", "magnifyingglass", "chevron.right", "envelope",
+              "exclamationmark.triangle", "wifi.exclamationmark", "globe", "moon.zzz"})
+            QTest::newRow(symbol) << QString::fromLatin1(symbol);
+    }
+
+    void symbolsDrawWithoutAnIconTheme()
+    {
+        QFETCH(QString, symbol);
+        IconProvider provider;
+        const QStringList searchPaths = QIcon::themeSearchPaths();
+        const QString themeName = QIcon::themeName();
+        QIcon::setThemeSearchPaths({});
+        QIcon::setThemeName(u"none"_s);
+        const QString name = Icons::themeName(symbol);
+        const bool known = IconProvider::has(name);
+        QSize size;
+        const QImage image = provider.requestPixmap(name + u"/336699"_s, &size, QSize(16, 16)).toImage();
+        QIcon::setThemeSearchPaths(searchPaths);
+        QIcon::setThemeName(themeName);
+        QVERIFY2(known, qPrintable(name));
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                inked += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+        QVERIFY2(inked > 8, qPrintable(name));
+        QCOMPARE(size, QSize(16, 16));
+    }
+
     void cveListChangesRowByRow_data()
     {
         QTest::addColumn<QStringList>("before");

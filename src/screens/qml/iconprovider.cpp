@@ -10,6 +10,13 @@ using namespace Qt::Literals::StringLiterals;
 
 IconProvider::IconProvider() : QQuickImageProvider(QQuickImageProvider::Pixmap)
 {
+    // A desktop with no icon theme, or one that lacks a name, still gets a symbol of one weight
+    // rather than the glyph in the text font.
+    QStringList fallbacks = QIcon::fallbackSearchPaths();
+    if (!fallbacks.contains(u":/icons/fallback"_s)) {
+        fallbacks.append(u":/icons/fallback"_s);
+        QIcon::setFallbackSearchPaths(fallbacks);
+    }
     // Without a desktop's platform theme (a bare X server, the offscreen platform) Qt knows no
     // theme and looks only in its resources: the freedesktop folders and the symbolic set then.
     if (!QIcon::themeName().isEmpty())
