@@ -359,7 +359,11 @@ void AppModel::scenePhaseChanged(ScenePhase phase)
     switch (phase) {
     case ScenePhase::active:
         if (!m_isDemo) {
-            if (!m_lastSuccess || m_clock.now() - *m_lastSuccess > toDuration(activationRefreshAge))
+            // A success stamped ahead of the clock (a snapshot from a service whose clock runs
+            // fast) would otherwise look fresh for as long as the difference lasts.
+            const Time now = m_clock.now();
+            if (!m_lastSuccess || *m_lastSuccess > now ||
+                now - *m_lastSuccess > toDuration(activationRefreshAge))
                 start(refresh(false));
             startTimer();
         }

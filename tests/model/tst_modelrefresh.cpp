@@ -74,6 +74,20 @@ private Q_SLOTS:
         QVERIFY(model.timerRunning());
     }
 
+    // A snapshot stamped ahead of this clock says nothing about how fresh the list is.
+    void activationRefreshesOverASnapshotFromTheFuture()
+    {
+        ModelRig rig;
+        QVERIFY(rig.store().writePulse(
+            Fixture::pulseJSON(rig.clock.now() + std::chrono::hours(2), Fixture::items(2))));
+        rig.servePulse(rig.clock.now(), Fixture::items(2));
+        rig.serveBoard(rig.clock.now(), {});
+        AppModel& model = rig.make();
+        QVERIFY(model.pulse());
+        model.scenePhaseChanged(AppModel::ScenePhase::active);
+        QCOMPARE(rig.network.requestCount(pulsePath), 1);
+    }
+
     void nonForcedCallersJoinThePassInFlight()
     {
         ModelRig rig;
