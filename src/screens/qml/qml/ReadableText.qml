@@ -4,6 +4,8 @@ import QtQuick
 // and gone from the tree while hidden. A paragraph, not static text: Qt 6.4 reports every
 // static text as focusable whatever it is told.
 Text {
+    // Service and caller text must never be read as markup, which would load <img> sources.
+    textFormat: Text.PlainText
     Accessible.role: Accessible.Paragraph
     Accessible.name: text
     Accessible.ignored: !visible || text.length === 0
