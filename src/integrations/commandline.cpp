@@ -138,9 +138,11 @@ CommandLine::Parsed CommandLine::parse(const QStringList& arguments, Program pro
                 return {std::nullopt, argument + u" needs a value"_s};
             const bool again = std::any_of(given.begin(), given.end(),
                                            [&](const Given& earlier) { return earlier.option == option; });
-            if (again)
-                return {std::nullopt,
-                        QCoreApplication::translate("CommandLine", "%1 is given twice").arg(name)};
+            if (again) {
+                //: %1 is an option of the command line, such as --count.
+                const QString twice = QCoreApplication::translate("CommandLine", "%1 is given twice");
+                return {std::nullopt, twice.arg(name)};
+            }
         }
         given.append({option, name, value});
     }
