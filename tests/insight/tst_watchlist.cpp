@@ -130,7 +130,8 @@ private slots:
         QTest::newRow("letters outside the BMP") << u"𝐀𝐁"_s << u"x 𝐀𝐁 y"_s << true;
         QTest::newRow("digits in the word") << u"log4j"_s << u"Log4j 2.17"_s << true;
         QTest::newRow("digits glued") << u"log4j"_s << u"log4j2"_s << false;
-        QTest::newRow("phrase in a text outside ASCII") << u"openssh server"_s << u"Ärger mit OpenSSH-Server"_s << true;
+        QTest::newRow("phrase in a text outside ASCII")
+            << u"openssh server"_s << u"Ärger mit OpenSSH-Server"_s << true;
         QTest::newRow("one-letter tokens") << u"x y"_s << u"the X-Y plot"_s << true;
         QTest::newRow("one-letter tokens, not whole") << u"x y"_s << u"the X-Yz plot"_s << false;
         QTest::newRow("across the 64th character")
