@@ -270,6 +270,43 @@
     </message>
 </context>
 <context>
+    <name>Changes</name>
+    <message>
+        <source>%1 is now known exploited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 broke out: %2× its usual attention</source>
+        <extracomment>%2 is how many times its usual attention, e.g. &quot;4&quot; or &quot;3.5&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is new on the list at #%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s EPSS rose from %2% to %3%</source>
+        <extracomment>EPSS is the exploit prediction score; %2 and %3 are percentages without the sign.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 climbed from #%2 to #%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left the list from #%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 is given twice</source>
+        <extracomment>%1 is an option of the command line, such as --count.</extracomment>
+        <translation>%1 ist doppelt angegeben</translation>
+    </message>
+</context>
+<context>
     <name>CountText</name>
     <message numerus="yes">
         <source>%n signals</source>
@@ -1122,6 +1159,91 @@
     <message>
         <source>The service address %1 is not usable: it must be an https address without a path, or plain http on a loopback host.</source>
         <extracomment>%1 is the address the user gave</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WatchWord</name>
+    <message numerus="yes">
+        <source>A watch word can have at most %n characters.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” needs at least %n letters or digits to be a watch word.</source>
+        <extracomment>%1 is the refused word.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A watch word cannot contain control characters.</source>
+        <extracomment>Control characters are tabs, line breaks and other invisible characters.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A watch word cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The watch list holds at most %n words.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WhyTrending</name>
+    <message numerus="yes">
+        <source>%n articles</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n posts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>articles, posts</comment>
+        <extracomment>The source mix of a CVE&apos;s coverage: &quot;12 articles, 30 posts&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>from %n publishers</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>mostly one publisher: %1 has %2 of the %n reports</source>
+        <extracomment>%1 is a publisher&apos;s domain, %2 how many of the %n reports it published.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>published code: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no published code yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1× its usual attention</source>
+        <extracomment>%1 is a multiple such as &quot;3.2&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
