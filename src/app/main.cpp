@@ -5,6 +5,7 @@
 #include "app/composition.h"
 #include "app/servicesession.h"
 #include "app/windowprogram.h"
+#include "language/language.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -47,14 +48,16 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    // The application comes first: the help and the usage errors are in the user's language.
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(u"vexlo"_s);
+    QCoreApplication::setApplicationVersion(VexloClient::bundleVersion());
+    Language::install();
+
     const std::variant<Launch, int> read = Launch::read(arguments);
     if (const int* code = std::get_if<int>(&read))
         return *code;
     const Launch& launch = std::get<Launch>(read);
-
-    QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(u"vexlo"_s);
-    QCoreApplication::setApplicationVersion(VexloClient::bundleVersion());
 
     const bool windowLaunch = CommandLine::showsWindow(launch.invocation.subcommand) && !launch.busService;
     const std::optional<QUrl> service = Composition::chooseService(launch.invocation);

@@ -5,6 +5,7 @@
 #include "app/windowprogram.h"
 #include "integrations/macupdates.h"
 #include "integrations/macupdatescheck.h"
+#include "language/language.h"
 #include "platform/desktopwindow.h"
 #include "screens/qml/urlopener.h"
 #include "screens/qml/window.h"
@@ -69,6 +70,7 @@ int main(int argc, char* argv[])
     const std::unique_ptr<QGuiApplication> application = DesktopWindow::createApplication(argc, argv);
     QCoreApplication::setApplicationName(u"vexlo"_s);
     QCoreApplication::setApplicationVersion(VexloClient::bundleVersion());
+    Language::install();
 
     const std::optional<QUrl> service = Composition::chooseService(launch.invocation);
     if (!service)
