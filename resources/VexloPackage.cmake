@@ -3,8 +3,15 @@ set(CPACK_PACKAGE_NAME vexlo)
 set(CPACK_PACKAGE_VENDOR "vexlo")
 set(CPACK_PACKAGE_CONTACT "vexlo maintainers <packages@vexlo.io>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "See which CVEs the security world is talking about right now")
-set(CPACK_PACKAGE_DESCRIPTION "vexlo ranks CVEs by how much public attention they get right now and \
-shows today's list, a detail page per CVE and a pulse map, with local alerts for saved CVEs.")
+# The extended description as apt shows it: lines under 80 columns, paragraphs apart.
+# cpack puts the summary above it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "vexlo ranks CVEs by how much public attention they get right now and shows
+today's list with filters and search, a detail page per CVE, a pulse map of
+the whole list and a 48-hour chart, with local alerts for saved CVEs.
+
+It needs no account and sends nothing about its user; the last good list is
+kept, so it works offline. The same list is on the command line (vexlo
+trending, export, history) and over D-Bus.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${VEXLO_BUILD_NUMBER})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -16,10 +23,12 @@ set(CPACK_SET_DESTDIR ON)
 set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Library dependencies come from the binary itself; the QML modules and plugins the window loads
-# at run time are not linked, so they are named here (the history's SQLite driver is a plugin too).
+# at run time are not linked, so they are named here (the history's SQLite driver is a plugin too;
+# the file chooser Qt draws itself, where the desktop offers none, lists folders with
+# Qt.labs.folderlistmodel). The install-tree check loads the window from these packages alone.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-layouts, qml6-module-qtquick-templates, qml6-module-qtquick-window, qml6-module-qtquick-shapes, qml6-module-qtquick-dialogs, qml6-module-qtqml-workerscript, qt6-qpa-plugins, libqt6svg6, libqt6sql6-sqlite")
+    "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-layouts, qml6-module-qtquick-templates, qml6-module-qtquick-window, qml6-module-qtquick-shapes, qml6-module-qtquick-dialogs, qml6-module-qt-labs-folderlistmodel, qml6-module-qtqml-workerscript, qt6-qpa-plugins, qt6-translations-l10n, libqt6svg6, libqt6sql6-sqlite")
 # The portal's file chooser for the window's export where the desktop runs the portal.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-jetbrains-mono, qt6-xdgdesktopportal-platformtheme")
 set(CPACK_STRIP_FILES ON)

@@ -4,8 +4,37 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(Labels)
+};
+
+QString severityWord(Severity severity)
+{
+    switch (severity) {
+    case Severity::critical:
+        //: A CVE's severity, in lower case as in "critical 9.8"
+        return Tr::tr("critical");
+    case Severity::high:
+        //: A CVE's severity, in lower case as in "high 7.5"
+        return Tr::tr("high");
+    case Severity::medium:
+        //: A CVE's severity, in lower case as in "medium 5.0"
+        return Tr::tr("medium");
+    case Severity::low:
+        //: A CVE's severity, in lower case as in "low 2.1"
+        return Tr::tr("low");
+    case Severity::unknown:
+        break;
+    }
+    return {};
+}
+} // namespace
 
 namespace ScoreText {
 
@@ -21,21 +50,25 @@ namespace SeverityLabel {
 QString text(Severity severity, std::optional<double> cvss)
 {
     if (severity == Severity::unknown)
-        return cvss ? u"cvss "_s + ScoreText::oneDecimal(*cvss) : u"unscored"_s;
-    QString result = SeverityText::rawValue(severity);
+        //: %1 is a CVSS score such as 5.0, for a CVE with no severity
+        return cvss ? Tr::tr("cvss %1").arg(ScoreText::oneDecimal(*cvss)) : Tr::tr("unscored");
     if (cvss)
-        result += u' ' + ScoreText::oneDecimal(*cvss);
-    return result;
+        //: %1 is a severity ("critical"), %2 its CVSS score ("9.8")
+        return Tr::tr("%1 %2", "severity and score")
+            .arg(severityWord(severity), ScoreText::oneDecimal(*cvss));
+    return severityWord(severity);
 }
 
 QString accessibilityLabel(Severity severity, std::optional<double> cvss)
 {
     QStringList parts;
     if (severity != Severity::unknown)
-        parts.append(u"Severity "_s + SeverityText::rawValue(severity));
+        //: Read aloud; %1 is a severity such as "critical"
+        parts.append(Tr::tr("Severity %1").arg(severityWord(severity)));
     if (cvss)
-        parts.append(u"CVSS "_s + ScoreText::oneDecimal(*cvss));
-    return parts.isEmpty() ? u"Not scored yet"_s : parts.join(u", "_s);
+        //: Read aloud; %1 is a CVSS score such as 9.8
+        parts.append(Tr::tr("CVSS %1").arg(ScoreText::oneDecimal(*cvss)));
+    return parts.isEmpty() ? Tr::tr("Not scored yet") : parts.join(u", "_s);
 }
 
 AdaptiveColor colour(Severity severity)
@@ -68,7 +101,7 @@ QString text()
 }
 QString accessibilityLabel()
 {
-    return u"Known exploited, on CISA's KEV list"_s;
+    return Tr::tr("Known exploited, on CISA's KEV list");
 }
 } // namespace KEVBadge
 
@@ -77,23 +110,32 @@ namespace MomentumLabel {
 Look look(Momentum momentum, bool isNew)
 {
     if (isNew)
-        return {u"● new"_s, u"New today"_s, Brand::cyan, 1};
+        //: A CVE's tag when it is new on the list today; keep the dot
+        return {Tr::tr("● new"), Tr::tr("New today"), Brand::cyan, 1};
     auto make = [](const QString& glyph, const QString& word, AdaptiveColor colour, double opacity) {
-        return Look{glyph + u' ' + word, u"Momentum: "_s + word, colour, opacity};
+        //: %1 is a glyph (▲, ▼, ■), %2 a momentum such as "rising"
+        return Look{Tr::tr("%1 %2", "glyph and momentum").arg(glyph, word),
+                    //: Read aloud; %1 is a momentum such as "rising"
+                    Tr::tr("Momentum: %1").arg(word), colour, opacity};
     };
     switch (momentum) {
     case Momentum::coolingFast:
-        return make(u"▼▼"_s, u"cooling fast"_s, Brand::quiet, 0.8);
+        //: A CVE's momentum: talked about much less than before
+        return make(u"▼▼"_s, Tr::tr("cooling fast"), Brand::quiet, 0.8);
     case Momentum::cooling:
-        return make(u"▼"_s, u"cooling"_s, Brand::quiet, 0.8);
+        //: A CVE's momentum: talked about less than before
+        return make(u"▼"_s, Tr::tr("cooling"), Brand::quiet, 0.8);
     case Momentum::steady:
         break;
     case Momentum::rising:
-        return make(u"▲"_s, u"rising"_s, Brand::cyan, 1);
+        //: A CVE's momentum: talked about more than before
+        return make(u"▲"_s, Tr::tr("rising"), Brand::cyan, 1);
     case Momentum::surging:
-        return make(u"▲▲"_s, u"surging"_s, Brand::cyan, 1);
+        //: A CVE's momentum: talked about much more than before
+        return make(u"▲▲"_s, Tr::tr("surging"), Brand::cyan, 1);
     }
-    return make(u"■"_s, u"steady"_s, Brand::quiet, 1);
+    //: A CVE's momentum: talked about as much as before
+    return make(u"■"_s, Tr::tr("steady"), Brand::quiet, 1);
 }
 
 } // namespace MomentumLabel

@@ -62,7 +62,7 @@ def check(root, prefix, package):
     if not os.access(root + binary, os.X_OK):
         fault(f"{binary} is not an installed program")
     # The window is a program of its own that vexlo becomes when a window is shown.
-    window = os.path.join(prefix, "libexec", "vexlo-window")
+    window = os.path.join(prefix, "libexec", "vexlo", "vexlo-window")
     if not os.access(root + window, os.X_OK):
         fault(f"{window} is not an installed program")
 

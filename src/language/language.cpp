@@ -1,0 +1,104 @@
+#include "language/language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+#include <QTranslator>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString catalogueFolder = u":/i18n"_s;
+
+// "de_DE.UTF-8@euro" -> "de_DE"
+QString withoutCodeset(QString name)
+{
+    const qsizetype cut = name.indexOf(QRegularExpression(u"[.@]"_s));
+    if (cut >= 0)
+        name.truncate(cut);
+    return name.trimmed();
+}
+
+bool isPlainLocale(const QString& name)
+{
+    return name.isEmpty() || name == u"C"_s || name == u"POSIX"_s;
+}
+
+bool install(const QString& name, const QString& folder)
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(name, folder) && QCoreApplication::installTranslator(translator))
+        return true;
+    delete translator;
+    return false;
+}
+
+} // namespace
+
+QStringList Language::wanted(const std::function<QString(const char*)>& environment)
+{
+    QString messages;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        messages = environment(name);
+        if (!messages.isEmpty())
+            break;
+    }
+    QStringList names;
+    if (!isPlainLocale(messages))
+        names = environment("LANGUAGE").split(u':', Qt::SkipEmptyParts);
+    if (names.isEmpty())
+        names = {messages};
+    QStringList result;
+    for (const QString& name : std::as_const(names)) {
+        const QString language = withoutCodeset(name);
+        if (!language.isEmpty())
+            result.append(isPlainLocale(language) ? u"C"_s : language);
+    }
+    return result;
+}
+
+QString Language::choose(const QStringList& wanted, const QStringList& available)
+{
+    for (const QString& name : wanted) {
+        const QString language = name.section(u'_', 0, 0);
+        if (language == u"en"_s || name == u"C"_s)
+            return {};
+        if (available.contains(name))
+            return name;
+        if (available.contains(language))
+            return language;
+    }
+    return {};
+}
+
+QStringList Language::available()
+{
+    QStringList result;
+    const QStringList files = QDir(catalogueFolder).entryList({u"vexlo_*.qm"_s}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        const QString language = file.mid(6, file.size() - 6 - 3);
+        if (language != u"en"_s)
+            result.append(language);
+    }
+    return result;
+}
+
+QString Language::install()
+{
+    const QString language =
+        choose(wanted([](const char* name) { return qEnvironmentVariable(name); }), available());
+    if (language.isEmpty())
+        return {};
+    // Qt's own texts (standard buttons, dialogs, shortcuts) in the same language; a system
+    // without them still shows vexlo's.
+    ::install(u"qt_"_s + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    ::install(u"vexlo_"_s + language, catalogueFolder);
+    return language;
+}
+
+bool Language::installCatalogue(const QString& path)
+{
+    return ::install(path, {});
+}
