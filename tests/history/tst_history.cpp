@@ -1,3 +1,4 @@
+#include "history/historycache.h"
 #include "history/historyrecorder.h"
 #include "history/historyschema.h"
 #include "history/historystore.h"
@@ -195,6 +196,30 @@ private Q_SLOTS:
         QCOMPARE(store.days(id, at(2026, 12, 21, 6), at(2026, 12, 23)).size(), 1);
         QCOMPARE(store.firstSeen(id), OptionalTime(at(2026, 12, 20)));
         QCOMPARE(store.firstSeen(HistoryFixture::cveID(99)), OptionalTime());
+    }
+
+    // The screens' reads: each answer read once, kept until cleared, read again for another range.
+    void theCacheKeepsEachAnswerUntilCleared()
+    {
+        QTemporaryDir dir;
+        HistoryStore store(dir.filePath(u"history.sqlite"_s), [] { return noon + 48h; });
+        HistoryCache cache(store);
+        const QString id = HistoryFixture::cveID(1);
+        QCOMPARE(record(store, HistoryFixture::pulse(noon, 3)), Outcome::recorded);
+        const HistoryCache::CVEHistory first{{{at(2026, 12, 21), 9990, 2}}, at(2026, 12, 21)};
+        QCOMPARE(cache.cve(id, noon - 24h, noon + 48h), first);
+        QCOMPARE(cache.ranksAt(noon)->size(), 3);
+        QCOMPARE(cache.ranksAt(noon + 24h), std::nullopt);
+
+        QCOMPARE(record(store, HistoryFixture::pulse(noon + 24h, 2)), Outcome::recorded);
+        QCOMPARE(cache.cve(id, noon - 24h, noon + 48h), first);
+        QCOMPARE(cache.ranksAt(noon + 24h), std::nullopt);
+        QCOMPARE(cache.cve(id, noon, noon + 48h).days.size(), 2);
+
+        cache.clear();
+        QCOMPARE(cache.cve(id, noon - 24h, noon + 48h).days.size(), 2);
+        QCOMPARE(cache.ranksAt(noon + 24h)->size(), 2);
+        QCOMPARE(cache.cve(HistoryFixture::cveID(99), noon, noon + 48h), HistoryCache::CVEHistory{});
     }
 
     void keepsTheNewestHourlyTotals()
