@@ -67,12 +67,7 @@ struct Track
         for (auto it = dailyPeaks.lowerBound(key(today - days(Changes::lookbackDays)));
              it != dailyPeaks.cend() && it.key() < key(today); ++it)
             peaks.append(it.value());
-        std::optional<double> value;
-        if (peaks.size() >= Changes::minimumUsualDays) {
-            const double middle = median(peaks);
-            if (middle > 0)
-                value = middle;
-        }
+        const std::optional<double> value = Changes::usualLevel(peaks);
         usualByDay.insert(key(today), value);
         return value;
     }
@@ -99,6 +94,14 @@ Change event(ChangeKind kind, const ChangeRow& row)
 } // namespace
 
 namespace Changes {
+
+std::optional<double> usualLevel(const QList<qint64>& dailyPeaks)
+{
+    if (dailyPeaks.size() < minimumUsualDays)
+        return std::nullopt;
+    const double middle = median(dailyPeaks);
+    return middle > 0 ? std::optional(middle) : std::nullopt;
+}
 
 std::optional<double> usualSignals(const QList<ChangeRow>& cveRows, Time at)
 {
