@@ -2,32 +2,11 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>Changes</name>
+    <name>CommandLine</name>
     <message>
-        <source>%1 is now known exploited</source>
-        <translation>%1 est désormais connue comme exploitée</translation>
-    </message>
-    <message>
-        <source>%1 broke out: %2× its usual attention</source>
-        <extracomment>%2 is how many times its usual attention, e.g. &quot;4&quot; or &quot;3.5&quot;.</extracomment>
-        <translation>%1 a percé : %2× son attention habituelle</translation>
-    </message>
-    <message>
-        <source>%1 is new on the list at #%2</source>
-        <translation>%1 entre dans la liste au rang %2</translation>
-    </message>
-    <message>
-        <source>%1&apos;s EPSS rose from %2% to %3%</source>
-        <extracomment>EPSS is the exploit prediction score; %2 and %3 are percentages without the sign.</extracomment>
-        <translation>L’EPSS de %1 est passé de %2 % à %3 %</translation>
-    </message>
-    <message>
-        <source>%1 climbed from #%2 to #%3</source>
-        <translation>%1 est passée du rang %2 au rang %3</translation>
-    </message>
-    <message>
-        <source>%1 left the list from #%2</source>
-        <translation>%1 a quitté la liste depuis le rang %2</translation>
+        <source>%1 is given twice</source>
+        <extracomment>%1 is an option of the command line, such as --count.</extracomment>
+        <translation>%1 est indiqué deux fois</translation>
     </message>
 </context>
 <context>
@@ -129,92 +108,6 @@
         <source>steady</source>
         <extracomment>A CVE&apos;s momentum: talked about as much as before</extracomment>
         <translation>stable</translation>
-    </message>
-</context>
-<context>
-    <name>ListExport</name>
-    <message>
-        <source>Nothing changed since %1.</source>
-        <translation>Rien n’a changé depuis %1.</translation>
-    </message>
-    <message>
-        <source>%1 — %2</source>
-        <extracomment>One change, then the CVE&apos;s title.</extracomment>
-        <translation>%1 — %2</translation>
-    </message>
-</context>
-<context>
-    <name>WhyTrending</name>
-    <message numerus="yes">
-        <source>first covered by %1 %n min ago</source>
-        <extracomment>%1 is the publisher&apos;s domain.</extracomment>
-        <translation>
-            <numerusform>d’abord couverte par %1 il y a %n min</numerusform>
-            <numerusform>d’abord couverte par %1 il y a %n min</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>first covered by %1 %n h ago</source>
-        <extracomment>%1 is the publisher&apos;s domain; &quot;h&quot; stands for hours.</extracomment>
-        <translation>
-            <numerusform>d’abord couverte par %1 il y a %n h</numerusform>
-            <numerusform>d’abord couverte par %1 il y a %n h</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>first covered by %1 %n days ago</source>
-        <extracomment>%1 is the publisher&apos;s domain.</extracomment>
-        <translation>
-            <numerusform>d’abord couverte par %1 il y a %n jour</numerusform>
-            <numerusform>d’abord couverte par %1 il y a %n jours</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n articles</source>
-        <translation>
-            <numerusform>%n article</numerusform>
-            <numerusform>%n articles</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n posts</source>
-        <translation>
-            <numerusform>%n publication</numerusform>
-            <numerusform>%n publications</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>The source mix of a CVE&apos;s coverage: &quot;12 articles, 30 posts&quot;.</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>from %n publishers</source>
-        <translation>
-            <numerusform>de %n éditeur</numerusform>
-            <numerusform>de %n éditeurs</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>mostly one publisher: %1 has %2 of the %n reports</source>
-        <extracomment>%1 is a publisher&apos;s domain, %2 how many of the %n reports it published.</extracomment>
-        <translation>
-            <numerusform>surtout un éditeur : %1 a %2 des %n articles</numerusform>
-            <numerusform>surtout un éditeur : %1 a %2 des %n articles</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>published code: %1</source>
-        <translation>code publié : %1</translation>
-    </message>
-    <message>
-        <source>no published code yet</source>
-        <translation>pas encore de code publié</translation>
-    </message>
-    <message>
-        <source>%1× its usual attention</source>
-        <extracomment>%1 is a multiple such as &quot;3.2&quot;.</extracomment>
-        <translation>%1× son attention habituelle</translation>
     </message>
 </context>
 </TS>

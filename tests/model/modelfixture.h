@@ -123,15 +123,14 @@ struct ModelRig
     std::unique_ptr<HistoryRecorder> history;
     std::unique_ptr<AppModel> model;
 
-    explicit ModelRig(QStringList arguments = {})
+    explicit ModelRig(const LaunchOverrides& launch = {})
     {
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_CACHE_HOME", (home.path() + u"/cache"_s).toUtf8());
         qputenv("XDG_CONFIG_HOME", (home.path() + u"/config"_s).toUtf8());
         client = std::make_unique<VexloClient>(QUrl(u"http://127.0.0.1:9"_s), network, u"1.0"_s,
                                                [this] { return clock.now(); });
-        arguments.prepend(u"vexlo"_s);
-        preferences = std::make_unique<Preferences>(home.path() + u"/config/vexlo.conf"_s, arguments);
+        preferences = std::make_unique<Preferences>(home.path() + u"/config/vexlo.conf"_s, launch);
     }
 
     ~ModelRig()

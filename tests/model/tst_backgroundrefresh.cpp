@@ -570,7 +570,7 @@ void TestBackgroundRefresh::demoModeRunsNothing()
 {
     Rig rig;
     QVERIFY(rig.client);
-    Preferences demo(rig.environment.configHome() + u"/vexlo.conf"_s, {u"vexlo"_s, u"--demo"_s});
+    Preferences demo(rig.environment.configHome() + u"/vexlo.conf"_s, LaunchOverrides{.demo = true});
     QList<Item> items = quietTopTen();
     items[0].kev = true;
     rig.serve(today, items);

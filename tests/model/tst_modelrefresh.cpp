@@ -334,7 +334,7 @@ private Q_SLOTS:
 
     void demoModeNeverRefreshes()
     {
-        ModelRig rig({u"--demo"_s});
+        ModelRig rig(LaunchOverrides{.demo = true});
         rig.servePulse(rig.clock.now(), Fixture::items(2));
         rig.notifications.status = NotificationCenter::AuthorizationStatus::denied;
         AppModel& model = rig.make();

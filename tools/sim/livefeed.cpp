@@ -1,7 +1,8 @@
 #include "livefeed.h"
 
+#include "catalog.h"
+
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -15,14 +16,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::int64_t never = std::numeric_limits<std::int64_t>::max();
-constexpr int liveCount = 60;
-constexpr int dormantCount = 15;
+constexpr int poolCount = LiveFeed::liveCount + 25; // the list and those just below it
 constexpr int boardOnlyCount = 3;
+constexpr int boardCount = 45;
 constexpr int arrivalsPerDay = 8;
+constexpr int kevAdditionsPerDay = 2;
 constexpr int recentHours = 6;
-// Heat halves every hour.
-const double heatDecay = std::pow(0.5, 1.0 / 60.0);
+constexpr int day = 24 * 60;
+// The attention a breakout aims for, in signals per minute (about 4,300 a day).
+constexpr double breakoutLevel = 3.0;
+// The board's heat halves every three hours.
+const double heatDecay = std::pow(0.5, 1.0 / 180.0);
 
 std::uint64_t splitmix(std::uint64_t x)
 {
@@ -37,22 +41,21 @@ double unit(std::uint64_t r)
     return double(r >> 11) * (1.0 / 9007199254740992.0);
 }
 
-const std::array vendors{u"Northwind"_s, u"Acme"_s,   u"Globex"_s,   u"Initech"_s,
-                         u"Umbrella"_s,  u"Hooli"_s,  u"Vandelay"_s, u"Cyberdyne"_s,
-                         u"Soylent"_s,   u"Tyrell"_s, u"Wonka"_s,    u"Oscorp"_s};
-const std::array products{u"Edge Gateway"_s,  u"VPN Appliance"_s,        u"Mail Server"_s,
-                          u"CMS"_s,           u"Router Firmware"_s,      u"Kubernetes Operator"_s,
-                          u"Print Service"_s, u"SSO Portal"_s,           u"Backup Agent"_s,
-                          u"Web Console"_s,   u"File Transfer Server"_s, u"Helpdesk Suite"_s};
-const std::array flaws{
-    u"Remote Code Execution"_s,  u"Authentication Bypass"_s, u"SQL Injection"_s,
-    u"Path Traversal"_s,         u"Privilege Escalation"_s,  u"Server-Side Request Forgery"_s,
-    u"Unsafe Deserialization"_s, u"Heap Overflow"_s,         u"Stored Cross-Site Scripting"_s,
-    u"OS Command Injection"_s};
-const std::array publishers{u"threatwire.example"_s,        u"patchday.example"_s,     u"vulnfeed.example"_s,
-                            u"secbulletin.example"_s,       u"exploitwatch.example"_s, u"cyberdesk.example"_s,
-                            u"www.infosec-times.example"_s, u"advisories.example"_s};
-const std::array socials{u"reddit"_s, u"hn"_s, u"bluesky"_s, u"mastodon"_s, u"x"_s};
+// A value in [low, high) from r.
+double between(std::uint64_t r, double low, double high)
+{
+    return low + (high - low) * unit(r);
+}
+
+int betweenInt(std::uint64_t r, int low, int high)
+{
+    return low + int(r % std::uint64_t(high - low + 1));
+}
+
+std::size_t slotOf(std::int64_t minute, int window)
+{
+    return std::size_t(((minute % window) + window) % window);
+}
 
 QString severityFor(double cvss)
 {
@@ -80,42 +83,125 @@ QString slug(const QString& text)
     return out;
 }
 
+// How the whole field's attention swings through a UTC day.
+double dayShape(std::int64_t minuteOfDay)
+{
+    return 1.0 + 0.12 * std::sin(2 * std::numbers::pi * double(minuteOfDay - 9 * 60) / double(day));
+}
+
 } // namespace
 
-LiveFeed::CVE LiveFeed::makeCVE(std::uint64_t r, int year)
+QString LiveFeed::identifier(std::uint64_t r, std::int64_t minute)
+{
+    const QDate date = m_start.addSecs(minute * 60).date();
+    // Early in a year most CVEs talked about still carry last year's number; by spring most carry
+    // this year's; a few are old flaws that came back.
+    const double current = std::min(0.7, 0.08 + double(date.dayOfYear()) / 150.0);
+    for (std::uint64_t attempt = 0;; ++attempt) {
+        const std::uint64_t q = splitmix(r + attempt * 7919);
+        const double u = unit(q);
+        int year = date.year();
+        int number = 0;
+        if (u < current) {
+            number = 1000 + int((q >> 20) % std::uint64_t(600 + 120 * date.dayOfYear()));
+        } else if (u < current + (1 - current) * 0.8) {
+            year -= 1;
+            number = 1000 + int((q >> 20) % 54000);
+        } else {
+            year -= 2 + int((q >> 8) % 5);
+            number = 1000 + int((q >> 20) % 45000);
+        }
+        const QString id = u"CVE-%1-%2"_s.arg(year).arg(number, 4, 10, QChar(u'0'));
+        if (!m_identifiers.contains(id)) {
+            m_identifiers.append(id);
+            return id;
+        }
+    }
+}
+
+LiveFeed::CVE LiveFeed::makeCVE(std::uint64_t r, std::int64_t launch)
 {
     CVE cve;
-    int number = 0;
-    do {
-        number =
-            1000 + int(splitmix(r + std::uint64_t(m_numbers.size()) * 7919 + std::uint64_t(number)) % 48000);
-    } while (std::find(m_numbers.begin(), m_numbers.end(), number) != m_numbers.end());
-    m_numbers.push_back(number);
-    cve.id = u"CVE-%1-%2"_s.arg(year).arg(number, 4, 10, QChar(u'0'));
-    cve.title = vendors[r % vendors.size()] + u' ' + products[(r >> 8) % products.size()] + u' ' +
-                flaws[(r >> 16) % flaws.size()];
-    // One in ten is not scored yet.
-    cve.cvss = (r >> 24) % 10 == 0 ? 0.0 : std::round((3.5 + 6.5 * unit(splitmix(r ^ 0x51))) * 10) / 10;
-    cve.severity = severityFor(cve.cvss);
-    cve.epss = std::round(unit(splitmix(r ^ 0x77)) * unit(splitmix(r ^ 0x78)) * 10000) / 10000;
-    cve.kev = (r >> 32) % 7 == 0;
-    cve.codeCount = int((r >> 40) % 6);
-    cve.threatScore = int((r >> 44) % 100);
-    cve.perMinute.assign(window, 0);
+    cve.launch = launch;
+    cve.id = identifier(r, launch);
 
-    const int reportCount = 2 + int((r >> 48) % 7);
-    for (int k = 0; k < reportCount; ++k) {
+    // Products are dealt from a shuffled deck, so the same one comes back only after all others.
+    const auto products = catalog::products();
+    if (m_productsDealt % products.size() == 0) {
+        m_productDeck.resize(products.size());
+        for (std::size_t i = 0; i < products.size(); ++i)
+            m_productDeck[i] = int(i);
+        for (std::size_t i = products.size() - 1; i > 0; --i)
+            std::swap(m_productDeck[i], m_productDeck[random(0xdec4 + m_productsDealt + i) % (i + 1)]);
+    }
+    cve.product = products[std::size_t(m_productDeck[m_productsDealt++ % products.size()])].name;
+
+    const auto kinds = catalog::flawKinds();
+    const catalog::FlawKind& kind = kinds[(r >> 8) % kinds.size()];
+    cve.flaw = kind.name;
+    cve.title = cve.product + u": "_s + kind.phrases[(r >> 16) % kind.phrases.size()];
+    // One in twelve is not scored yet.
+    cve.cvss = (r >> 24) % 12 == 0
+                   ? 0.0
+                   : std::round(between(splitmix(r ^ 0x51), kind.cvssLow, kind.cvssHigh + 0.05) * 10) / 10;
+    cve.cvss = std::min(cve.cvss, kind.cvssHigh);
+    cve.severity = severityFor(cve.cvss);
+    cve.kev = (r >> 32) % 9 == 0;
+    const double likelihood = unit(splitmix(r ^ 0x77)) * unit(splitmix(r ^ 0x78)) * 0.2 * kind.epssWeight;
+    cve.epss = cve.kev ? between(splitmix(r ^ 0x79), 0.3, 0.97) : std::clamp(likelihood, 0.0004, 0.9);
+    cve.epss = std::round(cve.epss * 10000) / 10000;
+    cve.codeCount = int((r >> 40) % 4) + (cve.kev ? 1 : 0);
+    cve.threatScore = std::clamp(
+        int(std::lround(cve.cvss * 4 + cve.epss * 30 + (cve.kev ? 20 : 0) + 15 * unit(splitmix(r ^ 0x7a)))),
+        0, 100);
+    cve.perMinute.assign(window, 0);
+    return cve;
+}
+
+void LiveFeed::addReports(CVE& cve, std::uint64_t r, int links, int posts, std::int64_t from, int spread)
+{
+    const QString vendor = cve.product.section(u' ', 0, 0);
+    auto headline = [&](QString pattern) {
+        // Not arg(): a headline need not use every value.
+        return pattern.replace(u"%1"_s, cve.product)
+            .replace(u"%2"_s, cve.flaw)
+            .replace(u"%3"_s, cve.id)
+            .replace(u"%4"_s, vendor);
+    };
+    auto unused = [&](std::span<const QString> patterns, std::uint64_t q) -> QString {
+        // Each report of a CVE has its own headline, as different outlets write their own.
+        for (std::size_t k = 0; k < patterns.size(); ++k) {
+            const QString text = headline(patterns[(q + k) % patterns.size()]);
+            if (std::none_of(cve.reports.begin(), cve.reports.end(),
+                             [&](const Report& report) { return report.title == text; }))
+                return text;
+        }
+        return {};
+    };
+
+    for (int k = 0; k < links + posts; ++k) {
         const std::uint64_t q = splitmix(r + std::uint64_t(k) * 31);
         Report report;
-        report.ageMinutes = int(q % (23 * 60));
-        if (q % 3 == 0) {
+        // Most coverage comes early in a CVE's life; some follows for as long as it is talked about.
+        const double u = unit(splitmix(q ^ 0x5e));
+        report.published = from + std::int64_t(double(spread) * u * u) + 2;
+        const std::size_t number = cve.reports.size();
+        if (k >= links) {
+            report.title = unused(catalog::postHeadlines(), q >> 4);
+            if (report.title.isEmpty())
+                continue;
+            const auto socials = catalog::socialSources();
             report.source = socials[(q >> 8) % socials.size()];
             report.sourceID = QString::number(q % 1000000, 36);
-            report.title = (k % 2 ? u"Discussion: "_s : u"Thread: "_s) + cve.id + u" in "_s +
-                           vendors[r % vendors.size()];
             report.domain = report.source + u".example"_s;
             report.path = u"/p/"_s + report.sourceID;
         } else {
+            report.title = unused(k == 0 && cve.kev && from > cve.launch ? catalog::exploitedHeadlines()
+                                                                         : catalog::linkHeadlines(),
+                                  q >> 4);
+            if (report.title.isEmpty())
+                continue;
+            const auto publishers = catalog::publishers();
             const QString domain = publishers[(q >> 8) % publishers.size()];
             // Some reports name their domain, others leave it to the link.
             if ((q >> 16) % 2 == 0)
@@ -123,30 +209,45 @@ LiveFeed::CVE LiveFeed::makeCVE(std::uint64_t r, int year)
             report.source = u"web"_s;
             report.id = (q >> 20) % 3 == 0 ? QString() : u"r-"_s + QString::number(q % 100000000, 36);
             report.kind = (q >> 24) % 2 == 0 ? u"link"_s : QString();
-            report.title = cve.title + u": what we know"_s;
-            report.path = u"//"_s + domain + u"/news/"_s + slug(cve.id);
+            report.path = u"//"_s + domain + u"/news/"_s + slug(cve.id) + u'-' + QString::number(number);
         }
         cve.reports.push_back(report);
     }
-    return cve;
 }
 
 LiveFeed::LiveFeed(std::uint64_t seed, QDateTime start)
     : m_seed(seed), m_start(start.toUTC()), m_startMinuteOfDay(m_start.time().msecsSinceStartOfDay() / 60000)
 {
-    const int year = m_start.date().year();
-    const int total = liveCount + dormantCount + boardOnlyCount;
-    for (int i = 0; i < total; ++i) {
-        CVE cve = makeCVE(random(1000 + std::uint64_t(i)), year);
-        cve.rate = 12.0 / (1.0 + 0.25 * i) + 0.3;
-        cve.boardOnly = i >= liveCount + dormantCount;
-        cve.launch = i < liveCount || cve.boardOnly ? -window : never;
+    for (int i = 0; i < poolCount + boardOnlyCount; ++i) {
+        const std::uint64_t r = random(1000 + std::uint64_t(i));
+        // Launched from an hour to six days ago: the list holds CVEs at every stage of their life.
+        const std::int64_t launch = -60 - std::int64_t(splitmix(r ^ 0x1a) % (6 * day));
+        CVE cve = makeCVE(r, launch);
+        const double peak = 0.25 + 2.0 * std::pow(unit(splitmix(r ^ 0x2b)), 2.2);
+        Wave wave{launch, peak, betweenInt(splitmix(r ^ 0x3c), 30, 240),
+                  betweenInt(splitmix(r ^ 0x4d), 60, 600), betweenInt(splitmix(r ^ 0x5e), 360, 2160)};
+        if (i == 0) {
+            // Yesterday's breakout, still the #1 until today's overtakes it.
+            wave = {-betweenInt(splitmix(r ^ 0x1b), 10 * 60, 16 * 60), breakoutLevel, 120, 360, 720};
+            cve.launch = wave.start;
+            cve.breakout = true;
+        }
+        cve.waves.push_back(wave);
+        cve.tail = 0.05 + 0.05 * peak + 0.05 * unit(splitmix(r ^ 0x6f));
+        cve.boardOnly = i >= poolCount;
+        if (cve.boardOnly) {
+            cve.waves.clear();
+            cve.tail = 0.02;
+        }
+        const int links = i == 0 ? 10 : 2 + int(peak * 3);
+        addReports(cve, r, links, 1 + links / 2, cve.launch, i == 0 ? day : 3 * day);
         m_cves.push_back(std::move(cve));
     }
 
+    planDay(-m_startMinuteOfDay);
     // Two days of history, so the first documents already carry full hourly series.
     for (std::int64_t minute = -window + 1; minute <= 0; ++minute)
-        step(minute, true);
+        step(minute, false);
 }
 
 std::uint64_t LiveFeed::random(std::uint64_t salt) const
@@ -165,154 +266,218 @@ QDateTime LiveFeed::now() const
     return m_start.addSecs(m_minute * 60);
 }
 
-void LiveFeed::step(std::int64_t minute, bool events)
+double LiveFeed::rate(const CVE& cve, std::int64_t minute) const
 {
-    const double dayShape =
-        0.75 + 0.25 * std::sin(2 * std::numbers::pi * double((minute % 1440 + 1440) % 1440) / 1440.0);
-    const auto slot = std::size_t(((minute % window) + window) % window);
-    for (std::size_t i = 0; i < m_cves.size(); ++i) {
-        CVE& cve = m_cves[i];
-        int count = 0;
-        if (minute >= cve.launch && minute >= cve.quietUntil) {
-            const std::uint64_t r = random(std::uint64_t(minute) * 131 + i);
-            const double fade =
-                minute > cve.fadeFrom ? std::pow(0.5, double(minute - cve.fadeFrom) / 240.0) : 1.0;
-            // Rounded at random, so a CVE with less than one signal a minute still draws some.
-            count = int(std::floor(cve.rate * fade * dayShape * (0.4 + 1.2 * unit(r)) + unit(splitmix(r))));
-        }
-        cve.perMinute[slot] = count;
-        cve.heat = cve.heat * heatDecay + count;
+    if (minute < cve.launch)
+        return 0;
+    // The tail fades too, over days, so a CVE nobody talks about any more leaves the list.
+    double value = cve.tail * std::pow(0.5, double(minute - cve.launch) / (3.0 * day));
+    for (const Wave& wave : cve.waves) {
+        const std::int64_t t = minute - wave.start;
+        if (t < 0)
+            continue;
+        if (t < wave.rise)
+            value += wave.peak * (0.15 + 0.85 * double(t) / wave.rise);
+        else if (t < wave.rise + wave.hold)
+            value += wave.peak;
+        else
+            value += wave.peak * std::pow(0.5, double(t - wave.rise - wave.hold) / wave.halfLife);
     }
-    if (events && minute >= 1 && (m_startMinuteOfDay + minute) % 1440 == 0)
-        turnOver(minute);
-    if (events)
-        event(minute);
+    return value;
 }
 
-void LiveFeed::turnOver(std::int64_t minute)
+void LiveFeed::step(std::int64_t minute, bool events)
 {
-    const std::uint64_t day = std::uint64_t((m_startMinuteOfDay + minute) / 1440);
-    // CVEs that faded a day ago and drew nothing for two days leave for good.
-    std::erase_if(m_cves, [&](const CVE& cve) {
-        return minute - cve.fadeFrom > window &&
-               std::all_of(cve.perMinute.begin(), cve.perMinute.end(), [](int count) { return count == 0; });
-    });
-
-    // The longest-running half of the live CVEs is where the fading ones come from.
-    std::vector<std::size_t> running;
-    for (std::size_t i = 0; i < m_cves.size(); ++i) {
-        if (!m_cves[i].boardOnly && m_cves[i].launch <= minute && m_cves[i].fadeFrom == never)
-            running.push_back(i);
+    const double shape = dayShape(((m_startMinuteOfDay + minute) % day + day) % day);
+    const std::int64_t hour = (minute - (minute % 60 + 60) % 60) / 60;
+    const std::size_t slot = slotOf(minute, window);
+    const std::size_t slot24 = slotOf(minute - day, window);
+    const std::size_t slot6 = slotOf(minute - recentHours * 60, window);
+    for (CVE& cve : m_cves) {
+        int count = 0;
+        if (const double expected = rate(cve, minute); expected > 0) {
+            const std::uint64_t salt = std::uint64_t(qHash(cve.id));
+            // Hours are bursty: each CVE's hour has its own loudness, and now and then one is
+            // much louder than the rest.
+            const std::uint64_t h = random(salt * 131 + std::uint64_t(hour));
+            const double normal =
+                std::sqrt(-2 * std::log(1 - unit(h))) * std::cos(2 * std::numbers::pi * unit(splitmix(h)));
+            double loudness = std::exp(0.22 * normal - 0.024);
+            if (unit(splitmix(h ^ 0xb0)) < 0.04)
+                loudness *= between(splitmix(h ^ 0xb1), 1.4, 2.0);
+            const std::uint64_t m = random(salt * 7 + std::uint64_t(minute) * 131);
+            // Rounded at random, so a CVE with less than one signal a minute still draws some.
+            count = int(std::floor(expected * shape * loudness * (0.4 + 1.2 * unit(m)) + unit(splitmix(m))));
+        }
+        cve.sum48 += count - cve.perMinute[slot];
+        cve.sum24 += count - cve.perMinute[slot24];
+        cve.sum6 += count - cve.perMinute[slot6];
+        cve.perMinute[slot] = count;
+        cve.heat = cve.heat * heatDecay + count;
+        if (count > 0)
+            cve.lastSignal = minute;
     }
-    std::stable_sort(running.begin(), running.end(),
-                     [this](std::size_t a, std::size_t b) { return m_cves[a].launch < m_cves[b].launch; });
-    running.resize((running.size() + 1) / 2);
-    const std::size_t fading = std::min<std::size_t>(arrivalsPerDay, running.size());
-    for (std::size_t k = 0; k < fading; ++k) {
-        const std::size_t pick = k + std::size_t(random(0xfade + day * 97 + k) % (running.size() - k));
-        std::swap(running[k], running[pick]);
-        m_cves[running[k]].fadeFrom = minute;
+    if (!events)
+        return;
+    if (minute >= 1 && (m_startMinuteOfDay + minute) % day == 0) {
+        dropForgotten();
+        planDay(minute);
     }
+    while (!m_plan.empty() && m_plan.front().minute <= minute) {
+        const PlannedEvent event = m_plan.front();
+        m_plan.erase(m_plan.begin());
+        apply(event);
+    }
+}
 
-    const int year = m_start.addSecs(minute * 60).date().year();
+void LiveFeed::planDay(std::int64_t dayStart)
+{
+    const std::uint64_t dayNumber = std::uint64_t((m_startMinuteOfDay + dayStart) / day);
+    auto at = [&](std::uint64_t salt, int from, int to) {
+        return dayStart + betweenInt(random(salt), from, to);
+    };
+    std::vector<PlannedEvent> plan;
     for (int k = 0; k < arrivalsPerDay; ++k) {
-        const std::uint64_t r = random(0xa77 + day * 131 + std::uint64_t(k));
-        CVE cve = makeCVE(r, year);
-        // A few arrive loud enough to climb to the top; most join the middle of the list.
-        cve.rate = 0.6 + 9.0 * std::pow(unit(splitmix(r ^ 0x3a7e)), 3.0);
-        cve.launch = minute + std::int64_t(r % 1440);
-        m_cves.push_back(std::move(cve));
+        const std::uint64_t salt = 0xa77 + dayNumber * 131 + std::uint64_t(k);
+        plan.push_back({at(salt, 0, day - 1), EventKind::arrival, salt});
     }
+    // One breakout a day: it takes #1 over the next hours, and the day after, the next one does.
+    const std::uint64_t breakout = 0xb7ea + dayNumber * 131;
+    plan.push_back({at(breakout, 2 * 60, 20 * 60), EventKind::breakout, breakout});
+    for (int k = 0; k < kevAdditionsPerDay; ++k) {
+        const std::uint64_t salt = 0x4e7 + dayNumber * 131 + std::uint64_t(k);
+        plan.push_back({at(salt, 0, day - 1), EventKind::kevAdded, salt});
+    }
+
+    std::erase_if(plan, [this](const PlannedEvent& event) { return event.minute <= m_minute; });
+    m_plan.insert(m_plan.end(), plan.begin(), plan.end());
+    std::stable_sort(m_plan.begin(), m_plan.end(),
+                     [](const PlannedEvent& a, const PlannedEvent& b) { return a.minute < b.minute; });
+}
+
+void LiveFeed::apply(const PlannedEvent& event)
+{
+    const std::uint64_t r = random(event.salt);
+    const std::int64_t minute = event.minute;
+    const std::vector<int> order = ranked();
+    switch (event.kind) {
+    case EventKind::arrival: {
+        CVE cve = makeCVE(r, minute);
+        const double peak = 0.2 + 1.6 * std::pow(unit(splitmix(r ^ 0x2b)), 2.0);
+        cve.waves.push_back({minute, peak, betweenInt(splitmix(r ^ 0x3c), 60, 240),
+                             betweenInt(splitmix(r ^ 0x4d), 60, 480),
+                             betweenInt(splitmix(r ^ 0x5e), 480, 1800)});
+        cve.tail = 0.05 + 0.05 * peak;
+        addReports(cve, r, 2 + int(peak * 3), 1 + int(peak * 2), minute, day);
+        m_cves.push_back(std::move(cve));
+        break;
+    }
+    case EventKind::breakout: {
+        CVE cve = makeCVE(r, minute);
+        // Loud enough to overtake the #1 within hours, so a new #1 is an event of the day.
+        double leader = 0;
+        if (!order.empty()) {
+            const CVE& top = m_cves[std::size_t(order.front())];
+            leader = std::max(double(top.sum6) / (recentHours * 60), double(top.sum24) / day);
+        }
+        const double peak =
+            std::min(std::max(breakoutLevel * between(splitmix(r ^ 0x2b), 0.8, 1.4), 1.7 * leader),
+                     2.5 * breakoutLevel);
+        cve.waves.push_back({minute, peak, betweenInt(splitmix(r ^ 0x3c), 90, 240),
+                             betweenInt(splitmix(r ^ 0x4d), 240, 600),
+                             betweenInt(splitmix(r ^ 0x5e), 480, 960)});
+        cve.tail = 0.1 + 0.03 * peak;
+        cve.breakout = true;
+        addReports(cve, r, betweenInt(splitmix(r ^ 0x6a), 8, 14), betweenInt(splitmix(r ^ 0x6b), 4, 7),
+                   minute, day);
+        m_cves.push_back(std::move(cve));
+        break;
+    }
+    case EventKind::kevAdded: {
+        std::vector<int> candidates;
+        for (std::size_t rank = 10; rank < std::min<std::size_t>(30, order.size()); ++rank) {
+            if (!m_cves[std::size_t(order[rank])].kev)
+                candidates.push_back(order[rank]);
+        }
+        if (candidates.empty() || order.size() < 10)
+            break;
+        CVE& cve = m_cves[std::size_t(candidates[r % candidates.size()])];
+        cve.kev = true;
+        cve.epss = std::max(cve.epss, std::round(between(splitmix(r ^ 0x79), 0.4, 0.95) * 10000) / 10000);
+        cve.threatScore = std::min(100, cve.threatScore + 20);
+        cve.codeCount += 1;
+        // The news draws enough attention to climb into the top ten over a few hours.
+        const double tenth = double(m_cves[std::size_t(order[9])].sum24) / day;
+        cve.waves.push_back({minute, tenth * between(splitmix(r ^ 0x2b), 2.5, 4.0),
+                             betweenInt(splitmix(r ^ 0x3c), 30, 90), betweenInt(splitmix(r ^ 0x4d), 120, 300),
+                             betweenInt(splitmix(r ^ 0x5e), 480, 900)});
+        addReports(cve, r, 3, 2, minute, 12 * 60);
+        break;
+    }
+    }
+}
+
+void LiveFeed::dropForgotten()
+{
+    // CVEs days past their launch and well below the list are not coming back: their attention
+    // only fades.
+    const std::vector<int> order = ranked();
+    QSet<QString> kept;
+    for (std::size_t rank = 0; rank < std::min<std::size_t>(order.size(), poolCount); ++rank)
+        kept.insert(m_cves[std::size_t(order[rank])].id);
+    std::erase_if(m_cves, [&](const CVE& cve) {
+        return !cve.boardOnly && m_minute - cve.launch > 3 * day && !kept.contains(cve.id);
+    });
+}
+
+int LiveFeed::trend(const CVE& cve) const
+{
+    const int recent = cve.sum6;
+    const int baseline = cve.sum48 - cve.sum6;
+    if (baseline == 0)
+        return recent > 0 ? 2 : 0;
+    const double ratio = (double(recent) / recentHours) / (double(baseline) / (48 - recentHours));
+    return ratio >= 2 ? 2 : ratio >= 1.25 ? 1 : ratio <= 0.4 ? -2 : ratio <= 0.8 ? -1 : 0;
 }
 
 std::vector<int> LiveFeed::ranked() const
 {
-    std::vector<int> order;
+    // The pulse ranks by signals in the last 24 hours; momentum breaks ties.
+    std::vector<std::pair<int, int>> trends; // index, trend
     for (std::size_t i = 0; i < m_cves.size(); ++i) {
-        if (!m_cves[i].boardOnly && m_cves[i].launch <= m_minute)
-            order.push_back(int(i));
+        const CVE& cve = m_cves[i];
+        if (!cve.boardOnly && cve.launch <= m_minute && cve.sum24 > 0)
+            trends.emplace_back(int(i), trend(cve));
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [this](int a, int b) { return m_cves[a].heat > m_cves[b].heat; });
+    std::sort(trends.begin(), trends.end(), [this](const auto& a, const auto& b) {
+        const CVE& x = m_cves[std::size_t(a.first)];
+        const CVE& y = m_cves[std::size_t(b.first)];
+        if (x.sum24 != y.sum24)
+            return x.sum24 > y.sum24;
+        if (a.second != b.second)
+            return a.second > b.second;
+        return x.id < y.id;
+    });
+    std::vector<int> order;
+    for (const auto& [index, momentum] : trends)
+        order.push_back(index);
     return order;
-}
-
-// Each minute brings one of three turns, in rotation: a CVE takes #1, a known-exploited CVE enters
-// the top ten, a CVE goes quiet for some hours.
-void LiveFeed::event(std::int64_t minute)
-{
-    const std::uint64_t r = random(0xe0e0 + std::uint64_t(minute));
-    const auto slot = std::size_t(((minute % window) + window) % window);
-    auto burst = [&](CVE& cve, double above) {
-        const int amount = std::max(1, int(std::ceil(above - cve.heat)));
-        cve.perMinute[slot] += amount;
-        cve.heat += amount;
-        cve.quietUntil = std::min(cve.quietUntil, minute);
-    };
-
-    // m_minute is used by ranked(); keep it at the minute being built.
-    const std::int64_t saved = m_minute;
-    m_minute = std::max(m_minute, minute);
-    std::vector<int> order = ranked();
-    m_minute = saved;
-    if (order.size() < 12)
-        return;
-
-    switch (((minute % 3) + 3) % 3) {
-    case 0: {
-        CVE* candidate = nullptr;
-        if (minute >= 1) {
-            for (CVE& cve : m_cves) {
-                if (!cve.boardOnly && cve.launch == never) {
-                    cve.launch = minute;
-                    candidate = &cve;
-                    break;
-                }
-            }
-        }
-        if (!candidate) {
-            const std::size_t span = std::min<std::size_t>(36, order.size() - 4);
-            candidate = &m_cves[std::size_t(order[4 + r % span])];
-        }
-        burst(*candidate, m_cves[std::size_t(order[0])].heat + 15 + double(r % 30));
-        candidate->hotTopic = true;
-        candidate->rate = std::max(candidate->rate, 1.5);
-        break;
-    }
-    case 1: {
-        std::vector<int> kev;
-        std::vector<int> rest;
-        for (std::size_t rank = 10; rank < order.size(); ++rank)
-            (m_cves[std::size_t(order[rank])].kev ? kev : rest).push_back(order[rank]);
-        std::vector<int>& pool = kev.empty() ? rest : kev;
-        if (pool.empty())
-            return;
-        CVE& cve = m_cves[std::size_t(pool[r % pool.size()])];
-        cve.kev = true;
-        burst(cve, m_cves[std::size_t(order[8])].heat + 3 + double(r % 5));
-        break;
-    }
-    default: {
-        CVE& cve = m_cves[std::size_t(order[2 + r % 28])];
-        cve.quietUntil = minute + 360 + std::int64_t(r % 360);
-        break;
-    }
-    }
 }
 
 int LiveFeed::signalsIn(const CVE& cve, std::int64_t from, std::int64_t to) const
 {
     int sum = 0;
     for (std::int64_t minute = std::max(from + 1, m_minute - window + 1); minute <= to; ++minute)
-        sum += cve.perMinute[std::size_t(((minute % window) + window) % window)];
+        sum += cve.perMinute[slotOf(minute, window)];
     return sum;
 }
 
 QStringList LiveFeed::ranking() const
 {
     QStringList ids;
-    for (int i : ranked())
-        ids.append(m_cves[std::size_t(i)].id);
+    const std::vector<int> order = ranked();
+    for (std::size_t rank = 0; rank < std::min<std::size_t>(order.size(), liveCount); ++rank)
+        ids.append(m_cves[std::size_t(order[rank])].id);
     return ids;
 }
 
@@ -330,22 +495,10 @@ QByteArray LiveFeed::pulseJSON(const QString& siteAddress) const
     }
 
     QJsonArray items;
-    for (int index : ranked()) {
-        const CVE& cve = m_cves[std::size_t(index)];
-        const int signals24h = signalsIn(cve, m_minute - 24 * 60, m_minute);
-        if (signals24h == 0)
-            continue;
-        if (items.size() == liveCount)
-            break;
-        const int recent = signalsIn(cve, m_minute - recentHours * 60, m_minute);
-        const int baseline = signalsIn(cve, m_minute - 48 * 60, m_minute - recentHours * 60);
-        int trend = 0;
-        if (baseline == 0) {
-            trend = recent > 0 ? 2 : 0;
-        } else {
-            const double ratio = (double(recent) / recentHours) / (double(baseline) / (48 - recentHours));
-            trend = ratio >= 2 ? 2 : ratio >= 1.25 ? 1 : ratio <= 0.4 ? -2 : ratio <= 0.8 ? -1 : 0;
-        }
+    const std::vector<int> order = ranked();
+    for (std::size_t rank = 0; rank < std::min<std::size_t>(order.size(), liveCount); ++rank) {
+        const CVE& cve = m_cves[std::size_t(order[rank])];
+        const int baseline = cve.sum48 - cve.sum6;
         QJsonArray hourly;
         for (int h = 23; h >= 0; --h)
             hourly.append(signalsIn(cve, m_minute - (h + 1) * 60, m_minute - h * 60));
@@ -353,10 +506,10 @@ QByteArray LiveFeed::pulseJSON(const QString& siteAddress) const
                          {u"title"_s, cve.title},
                          {u"severity"_s, cve.severity},
                          {u"in_kev"_s, cve.kev},
-                         {u"signals_24h"_s, signals24h},
-                         {u"recent"_s, recent},
+                         {u"signals_24h"_s, cve.sum24},
+                         {u"recent"_s, cve.sum6},
                          {u"baseline"_s, baseline},
-                         {u"trend"_s, trend},
+                         {u"trend"_s, trend(cve)},
                          {u"is_new"_s, baseline == 0},
                          {u"hourly"_s, hourly},
                          {u"url"_s, siteAddress + u"/cve/"_s + cve.id}};
@@ -394,9 +547,16 @@ QByteArray LiveFeed::boardJSON(const QString& siteAddress) const
 {
     Q_UNUSED(siteAddress)
     const QDateTime asOf = now();
-    std::vector<int> order = ranked();
-    if (order.size() > 45)
-        order.resize(45);
+    std::vector<int> order;
+    for (std::size_t i = 0; i < m_cves.size(); ++i) {
+        if (!m_cves[i].boardOnly && m_cves[i].launch <= m_minute && m_cves[i].heat >= 0.5)
+            order.push_back(int(i));
+    }
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        return m_cves[std::size_t(a)].heat > m_cves[std::size_t(b)].heat;
+    });
+    if (order.size() > boardCount)
+        order.resize(boardCount);
     for (std::size_t i = 0; i < m_cves.size(); ++i) {
         if (m_cves[i].boardOnly)
             order.push_back(int(i));
@@ -405,56 +565,68 @@ QByteArray LiveFeed::boardJSON(const QString& siteAddress) const
     QJsonArray items;
     for (int index : order) {
         const CVE& cve = m_cves[std::size_t(index)];
+        // Today's coverage, newest first.
+        std::vector<const Report*> today;
+        for (const Report& report : cve.reports) {
+            if (report.published <= m_minute && report.published > m_minute - day)
+                today.push_back(&report);
+        }
+        std::stable_sort(today.begin(), today.end(),
+                         [](const Report* a, const Report* b) { return a->published > b->published; });
         QJsonArray reports;
         QSet<QString> sources;
         QStringList domains;
         int posts = 0;
         int links = 0;
-        for (const Report& report : cve.reports) {
-            const bool isPost = report.sourceID.size() > 0;
+        std::int64_t lastSeen = cve.lastSignal;
+        for (const Report* report : today) {
+            lastSeen = std::max(lastSeen, report->published);
+            const bool isPost = report->sourceID.size() > 0;
             (isPost ? posts : links) += 1;
-            sources.insert(report.source + report.domain);
+            sources.insert(report->source + report->domain);
             const QString url =
                 u"https:"_s +
-                (report.path.startsWith(u"//"_s) ? report.path : u"//"_s + report.domain + report.path);
+                (report->path.startsWith(u"//"_s) ? report->path : u"//"_s + report->domain + report->path);
             const QString host = QUrl(url).host();
             const QString domain =
-                report.domain.isEmpty() ? (host.startsWith(u"www."_s) ? host.mid(4) : host) : report.domain;
+                report->domain.isEmpty() ? (host.startsWith(u"www."_s) ? host.mid(4) : host) : report->domain;
             if (!isPost && !domains.contains(domain))
                 domains.append(domain);
-            QJsonObject object{{u"source"_s, report.source},
-                               {u"title"_s, report.title},
+            QJsonObject object{{u"source"_s, report->source},
+                               {u"title"_s, report->title},
                                {u"url"_s, url},
-                               {u"published_at"_s, iso(asOf.addSecs(-report.ageMinutes * 60))}};
-            if (!report.id.isEmpty())
-                object.insert(u"id"_s, report.id);
-            if (!report.sourceID.isEmpty())
-                object.insert(u"source_id"_s, report.sourceID);
-            if (!report.kind.isEmpty())
-                object.insert(u"kind"_s, report.kind);
-            if (!report.domain.isEmpty())
-                object.insert(u"domain"_s, report.domain);
+                               {u"published_at"_s, iso(m_start.addSecs(report->published * 60))}};
+            if (!report->id.isEmpty())
+                object.insert(u"id"_s, report->id);
+            if (!report->sourceID.isEmpty())
+                object.insert(u"source_id"_s, report->sourceID);
+            if (!report->kind.isEmpty())
+                object.insert(u"kind"_s, report->kind);
+            if (!report->domain.isEmpty())
+                object.insert(u"domain"_s, report->domain);
             if (isPost)
-                object.insert(u"label"_s, report.source == u"hn"_s ? u"Hacker News"_s : report.source);
+                object.insert(u"label"_s, report->source == u"hn"_s ? u"Hacker News"_s : report->source);
             reports.append(object);
         }
+        if (lastSeen == std::numeric_limits<std::int64_t>::min())
+            lastSeen = cve.launch;
         QJsonObject item{{u"cve_id"_s, cve.id},
                          {u"title"_s, cve.title},
                          {u"heat"_s, qint64(std::llround(cve.heat))},
-                         {u"reports_today"_s, qint64(cve.reports.size())},
+                         {u"reports_today"_s, qint64(today.size())},
                          {u"sources_today"_s, qint64(sources.size())},
                          {u"link_count_today"_s, links},
-                         {u"hot_topic"_s, cve.hotTopic},
+                         {u"hot_topic"_s, cve.breakout && m_minute - cve.launch < 2 * day},
                          {u"severity"_s, cve.severity},
                          {u"threat_score"_s, cve.threatScore},
                          {u"epss"_s, cve.epss},
                          {u"in_kev"_s, cve.kev},
                          {u"code_count"_s, cve.codeCount},
                          {u"domains"_s, QJsonArray::fromStringList(domains)},
-                         {u"last_seen"_s, iso(asOf.addSecs(-60 * (index % 50)))},
+                         {u"last_seen"_s, iso(m_start.addSecs(std::min(lastSeen, m_minute) * 60))},
                          {u"reports"_s, reports}};
         // A few items still carry the older name of the posts count.
-        item.insert(index % 9 == 4 ? u"social_mentions_today"_s : u"social_posts_today"_s, posts);
+        item.insert(qHash(cve.id) % 9 == 4 ? u"social_mentions_today"_s : u"social_posts_today"_s, posts);
         item.insert(u"cvss"_s, cve.cvss > 0 ? QJsonValue(cve.cvss) : QJsonValue(QJsonValue::Null));
         items.append(item);
     }
