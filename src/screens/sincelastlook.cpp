@@ -63,7 +63,8 @@ QString WhyTrendingCard::title()
     return QCoreApplication::translate("WhyTrendingCard", "why it's trending");
 }
 
-TrendingEvidence WhyTrendingCard::evidence(const std::optional<HotItem>& board, std::optional<qint64> signalsToday,
+TrendingEvidence WhyTrendingCard::evidence(const std::optional<HotItem>& board,
+                                           std::optional<qint64> signalsToday,
                                            const QList<qint64>& earlierDailyPeaks)
 {
     TrendingEvidence evidence;

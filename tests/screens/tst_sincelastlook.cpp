@@ -33,7 +33,15 @@ private slots:
     {
         QList<Change> changes;
         for (int i = 0; i < 7; ++i)
-            changes.append(Change{ChangeKind::newcomer, QStringLiteral("CVE-2025-000%1").arg(i), {}, {}, i + 1, {}, {}, {}, {}});
+            changes.append(Change{ChangeKind::newcomer,
+                                  QStringLiteral("CVE-2025-000%1").arg(i),
+                                  {},
+                                  {},
+                                  i + 1,
+                                  {},
+                                  {},
+                                  {},
+                                  {}});
         QCOMPARE(SinceLastLook::shown(changes, false).size(), 5);
         QVERIFY(SinceLastLook::hasMore(changes, false));
         QCOMPARE(SinceLastLook::shown(changes, true), changes);
@@ -50,11 +58,12 @@ private slots:
         QTest::addColumn<std::optional<qint64>>("signalsToday");
         QTest::addColumn<QList<qint64>>("peaks");
         QTest::addColumn<std::optional<double>>("multiple");
-        QTest::newRow("three days") << true << std::optional<qint64>(64) << QList<qint64>{10, 20, 30} << std::optional(3.2);
-        QTest::newRow("two days are too few") << true << std::optional<qint64>(64) << QList<qint64>{10, 20}
-                                              << std::optional<double>();
-        QTest::newRow("no pulse item") << true << std::optional<qint64>() << QList<qint64>{10, 20, 30}
-                                       << std::optional<double>();
+        QTest::newRow("three days") << true << std::optional<qint64>(64) << QList<qint64>{10, 20, 30}
+                                    << std::optional(3.2);
+        QTest::newRow("two days are too few")
+            << true << std::optional<qint64>(64) << QList<qint64>{10, 20} << std::optional<double>();
+        QTest::newRow("no pulse item")
+            << true << std::optional<qint64>() << QList<qint64>{10, 20, 30} << std::optional<double>();
         QTest::newRow("no board") << false << std::optional<qint64>(15) << QList<qint64>{5, 5, 5, 5}
                                   << std::optional(3.0);
     }
