@@ -367,7 +367,8 @@ void ChangesTest::whyTrending_data()
     old.reports = {report(Report::Kind::link, "old.example", hour(4, 11)),
                    report(Report::Kind::link, "new.example", now + hours(2))};
     TrendingEvidence single;
-    single.reports = {report(Report::Kind::link, "solo.example", now - hours(24)), report(Report::Kind::post, "")};
+    single.reports = {report(Report::Kind::link, "solo.example", now - hours(24)),
+                      report(Report::Kind::post, "")};
     QTest::newRow("one of each, in the singular")
         << single
         << QStringList{QStringLiteral("1 article, 1 post"), QStringLiteral("from 1 publisher"),
