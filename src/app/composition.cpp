@@ -26,6 +26,10 @@ std::variant<Launch, int> Launch::read(const QStringList& arguments, CommandLine
         QTextStream(stdout) << CommandLine::usage();
         return CommandLine::exitOK;
     }
+    if (parsed.invocation->subcommand == CommandLine::Subcommand::version) {
+        QTextStream(stdout) << "vexlo " << VexloClient::bundleVersion() << '\n';
+        return CommandLine::exitOK;
+    }
     return Launch{*parsed.invocation};
 }
 
