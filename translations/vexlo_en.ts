@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AlertRules</name>
+    <message numerus="yes">
+        <source>%n signals today</source>
+        <translation>
+            <numerusform>%n signal today</numerusform>
+            <numerusform>%n signals today</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CVEDetail</name>
     <message numerus="yes">
         <source>New today: it was quiet in the %n hours before.</source>
@@ -57,10 +67,30 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message numerus="yes">
+        <source>vexlo: nothing kept about %1 in the last %n days</source>
+        <translation>
+            <numerusform>vexlo: nothing kept about %1 in the last %n day</numerusform>
+            <numerusform>vexlo: nothing kept about %1 in the last %n days</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CountText</name>
     <message numerus="yes">
         <source>%n signals</source>
         <extracomment>A count of signals (references, posts and links) in one place or hour</extracomment>
+        <translation>
+            <numerusform>%n signal</numerusform>
+            <numerusform>%n signals</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ListExport</name>
+    <message numerus="yes">
+        <source>%n signals</source>
         <translation>
             <numerusform>%n signal</numerusform>
             <numerusform>%n signals</numerusform>
@@ -143,6 +173,16 @@
     </message>
 </context>
 <context>
+    <name>SpotlightItems</name>
+    <message numerus="yes">
+        <source>%n signals</source>
+        <translation>
+            <numerusform>%n signal</numerusform>
+            <numerusform>%n signals</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TodayList</name>
     <message numerus="yes">
         <source>%n CVEs</source>
@@ -163,24 +203,24 @@
     <name>WatchWord</name>
     <message numerus="yes">
         <source>A watch word can have at most %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A watch word can have at most %n character.</numerusform>
+            <numerusform>A watch word can have at most %n characters.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>“%1” needs at least %n letters or digits to be a watch word.</source>
         <extracomment>%1 is the refused word.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>“%1” needs at least %n letter or digit to be a watch word.</numerusform>
+            <numerusform>“%1” needs at least %n letters or digits to be a watch word.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The watch list holds at most %n words.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The watch list holds at most %n word.</numerusform>
+            <numerusform>The watch list holds at most %n words.</numerusform>
         </translation>
     </message>
 </context>

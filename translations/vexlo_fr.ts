@@ -2,6 +2,113 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AlertRules</name>
+    <message>
+        <source>CVSS %1</source>
+        <extracomment>%1 is a CVSS score such as 9.8</extracomment>
+        <translation type="unfinished">CVSS %1</translation>
+    </message>
+    <message>
+        <source>New #1 on vexlo: %1</source>
+        <extracomment>A notification&apos;s title; %1 is a CVE identifier</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Known exploited, now #%1: %2</source>
+        <extracomment>A notification&apos;s title; %1 is the CVE&apos;s rank, %2 its identifier</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is new on vexlo</source>
+        <extracomment>A notification&apos;s title; %1 is a saved CVE&apos;s identifier</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is rising</source>
+        <extracomment>A notification&apos;s title; %1 is a saved CVE&apos;s identifier</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is surging</source>
+        <extracomment>A notification&apos;s title; %1 is a saved CVE&apos;s identifier</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n signals today</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AppModel</name>
+    <message>
+        <source>Setting changed for this session only: %1</source>
+        <extracomment>%1 says why the change was not saved, such as &quot;the disk is full&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved list changed for this session only: %1</source>
+        <extracomment>%1 says why the change was not saved, such as &quot;the disk is full&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loading the pulse…</source>
+        <extracomment>The status under the list&apos;s heading while the first pulse loads</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no data yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed %1 for this session only: %2</source>
+        <extracomment>%1 is a CVE identifier, %2 why the change was not saved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed %1 from Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1 for this session only: %2</source>
+        <extracomment>%1 is a CVE identifier, %2 why the change was not saved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved. You&apos;ll hear when it heats up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>the disk is full</source>
+        <extracomment>Why a file was not saved; it follows a colon, so it starts in lower case</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be written</source>
+        <extracomment>Why a file was not saved, after a colon; %1 is the file&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program is writing %1</source>
+        <extracomment>Why a file was not saved, after a colon; %1 is the file&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <extracomment>Why a file was not saved, after a colon; %1 is the file&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CVEDetail</name>
     <message>
         <source>#%1 today</source>
@@ -270,6 +377,26 @@
     </message>
 </context>
 <context>
+    <name>CVEEntity</name>
+    <message>
+        <source>#%1 today</source>
+        <extracomment>A CVE&apos;s status in search answers; %1 is its rank on today&apos;s list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>known exploited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not on today&apos;s list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>look up on Tarvik</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Changes</name>
     <message>
         <source>%1 is now known exploited</source>
@@ -316,6 +443,358 @@
     <message>
         <source>the output was cut short</source>
         <translation>la sortie a été tronquée</translation>
+    </message>
+    <message>
+        <source>%1 is not installed beside vexlo</source>
+        <extracomment>%1 is a program&apos;s file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <extracomment>%1 is a program&apos;s file name, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be started</source>
+        <extracomment>%1 is a program&apos;s file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a CVE identifier</source>
+        <extracomment>%1 is what the user typed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 belongs to the %2 command</source>
+        <extracomment>%1 is an option such as --count, %2 the one command that takes it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 belongs to the %2 and %3 commands</source>
+        <extracomment>%1 is an option such as --count, %2 a list of commands (&quot;trending, history&quot;), %3 the last one</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <extracomment>%1 is what the user typed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 is an option such as --count</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <extracomment>%1 is what the user typed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many arguments: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;vexlo --help&apos; for more information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vexlo: demo mode keeps no history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vexlo: nothing kept about %1 today</source>
+        <extracomment>%1 is a CVE identifier</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>vexlo: nothing kept about %1 in the last %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing on today&apos;s list matches %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing to suggest yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not saved</source>
+        <extracomment>%1 is a CVE identifier</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not remove %1: %2</source>
+        <extracomment>%1 is a CVE identifier, %2 why it could not be removed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed %1 from Saved</source>
+        <extracomment>%1 is a CVE identifier</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no alert rule %1</source>
+        <extracomment>%1 is what the user typed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not switch %1: %2</source>
+        <extracomment>%1 is an alert rule&apos;s name such as kev, %2 why it could not be switched</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the service could not be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this command opens the window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is neither a CVE identifier nor a link vexlo opens</source>
+        <extracomment>%1 is what the user typed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format must be text, json, csv or markdown, not %1</source>
+        <extracomment>%1 is what the user gave</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not %4</source>
+        <extracomment>%1 is an option such as --count, %2 and %3 its range, %4 what the user gave</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>see which CVEs the security world is talking about right now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows which CVEs the security world is talking about right now. Without a command it opens
+the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>search and suggest print one CVE a line: the identifier, a tab and its status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trending, search, suggest and export first fetch the list when the one kept is more than
+two minutes old, and use the kept one when the service cannot be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fields
+are described in docs/json-output.md. CSV has a header row, and a cell that a spreadsheet
+would take for a formula starts with &apos;. Every list fetched is kept by the hour for 400 days
+in $XDG_DATA_HOME/vexlo/history.sqlite, which history reads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 done, 1 the service gave nothing to show, nothing matched or a save could not be stored, 2 bad arguments. check exits 0 after a run or a skip (metered, offline, nothing to alert) and 1 when the service failed; unsave exits 1 when the CVE was not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the service&apos;s address when --service is not given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print today&apos;s top N trending CVEs (N from 1 to 20, default 5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>how many CVEs to print, from 1 to 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print the whole list (json, csv and markdown only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>how to print it (default text)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--all needs --format json, csv or markdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print the CVEs on today&apos;s list that match TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>search needs the text to look for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print the suggested CVEs: saved ones first, then the top of the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save a CVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>save needs a CVE identifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>take a CVE off the saved list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unsave needs a CVE identifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open the window on a CVE or on a vexlo link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open needs a CVE identifier or a link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open the window on the pulse map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print the CVE&apos;s days on the list as this device kept them: the best rank
+and the peak signals of each of the last N days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>how many days back, from 1 to 400 (default 30)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>how to print them (default text)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>history needs a CVE identifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write today&apos;s list as filtered and searched, to FILE or standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>json, csv or markdown (required)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list&apos;s filter (default all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--filter must be all, rising, exploited or saved, not %1</source>
+        <extracomment>%1 is what the user gave</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep the CVEs that match TEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file to replace, whole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>export needs --format json, csv or markdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print each alert rule with on or off, or switch one: saved (saved CVEs
+heating up), kev (known exploited entering the top ten), top (a new #1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no alert rule %1: the rules are %2</source>
+        <extracomment>%1 is what the user gave, %2 the rules&apos; names</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alerts %1 needs on or off</source>
+        <extracomment>%1 is an alert rule&apos;s name; &quot;on&quot; and &quot;off&quot; are typed as they stand</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fetch the list once as the background does, keep it, post the alerts it
+calls for and end (the user timer runs this every 30 minutes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check again every 30 minutes until no alert rule is on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the service&apos;s address: https, or plain http on a loopback host
+(default: the environment&apos;s VEXLO_SERVICE_URL, then the build&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--service needs an address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show the fixed demo content (also -VexloDemo YES)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in demo mode, open on today, detail, map, saved or settings
+(also -VexloScreen NAME)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTIONS] [COMMAND]</source>
+        <extracomment>The help&apos;s first line; %1 is the program&apos;s name. OPTIONS and COMMAND may be translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Environment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: %1</source>
+        <extracomment>%1 says what each exit status means</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vexlo: the running vexlo did not answer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vexlo: not a CVE identifier or a vexlo link: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -365,6 +844,61 @@
     <name>HourlyBars</name>
     <message>
         <source>Signals per hour, last 24 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Intents</name>
+    <message>
+        <source>couldn&apos;t save %1</source>
+        <extracomment>%1 is a CVE identifier, then why it could not be saved (&quot;CVE-2024-1234: the disk is full&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vexlo didn&apos;t answer. Try again in a minute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trending CVEs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the top %1 trending CVEs</source>
+        <extracomment>%1 is a number of CVEs</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>known exploited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2: %3 (%4)</source>
+        <extracomment>One line of the trending list; %1 is the rank, %2 the CVE identifier, %3 its title, %4 its facts (&quot;rising, critical, known exploited&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open CVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save CVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <extracomment>%1 is a CVE identifier</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Pulse Map</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -455,6 +989,18 @@
         <source>%1 — %2</source>
         <extracomment>One change, then the CVE&apos;s title.</extracomment>
         <translation>%1 — %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n signals</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: first seen trending %2</source>
+        <extracomment>A history&apos;s first line; %1 is a CVE identifier, %2 a day such as 2027-01-31</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -566,6 +1112,29 @@
     </message>
     <message>
         <source>Copy CVE ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Notifications</name>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow vexlo to show notifications?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alerts about saved CVEs and the top of the list appear as desktop notifications. You can change this later in the settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -941,6 +1510,34 @@
     </message>
 </context>
 <context>
+    <name>SpotlightItems</name>
+    <message>
+        <source>#%1 on vexlo today</source>
+        <extracomment>A search result&apos;s fact; %1 is the CVE&apos;s rank today</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n signals</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CVSS %1</source>
+        <extracomment>A search result&apos;s fact; %1 is a CVSS score such as 9.8</extracomment>
+        <translation type="unfinished">CVSS %1</translation>
+    </message>
+    <message>
+        <source>known exploited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved in vexlo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TodayList</name>
     <message>
         <source>CVE, product or publisher</source>
@@ -1136,6 +1733,25 @@
     </message>
 </context>
 <context>
+    <name>Tray</name>
+    <message>
+        <source>Open vexlo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TrendingCVE</name>
     <message>
         <source>steady</source>
@@ -1191,6 +1807,50 @@
     <message>
         <source>All</source>
         <extracomment>A filter of the list: every CVE</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Updates</name>
+    <message>
+        <source>A new version of vexlo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vexlo %1 is ready on vexlo (you have %2). Download it and drag it to Applications to replace this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vexlo %1 is ready on vexlo (you have %2). Download it and install it with your package manager to replace this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vexlo %1 is the newest version.</source>
+        <extracomment>%1 is the installed version</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vexlo could not be reached. Try again later.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

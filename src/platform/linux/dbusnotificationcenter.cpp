@@ -2,6 +2,7 @@
 
 #include "service/preferencesfile.h"
 
+#include <QCoreApplication>
 #include <QCoroDBus>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
@@ -9,6 +10,13 @@
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(Notifications)
+};
+} // namespace
 
 namespace {
 
@@ -179,7 +187,7 @@ QCoro::Task<bool> DBusNotificationCenter::add(Request request)
         caps->contains(u"body-markup"_s) ? markupEscaped(request.content.body) : request.content.body;
     QDBusMessage notify = call(u"Notify"_s);
     notify << u"vexlo"_s << uint(0) << u"io.vexlo.Vexlo"_s << request.content.title << body
-           << QStringList{defaultAction, u"Open"_s} << hints(request.content, presentation) << int(-1);
+           << QStringList{defaultAction, Tr::tr("Open")} << hints(request.content, presentation) << int(-1);
     const QDBusMessage reply = co_await m_connection.asyncCall(notify, callTimeoutMs);
     if (!self || reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         co_return false;

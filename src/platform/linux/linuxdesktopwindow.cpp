@@ -5,6 +5,7 @@
 #include "platform/linux/tray.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCoroSignal>
 #include <QMessageBox>
 #include <QPointer>
@@ -12,6 +13,13 @@
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(Notifications)
+};
+} // namespace
 
 namespace {
 
@@ -31,11 +39,11 @@ bool windowInFront()
 QCoro::Task<std::optional<bool>> askForConsent()
 {
     QPointer<QMessageBox> box =
-        new QMessageBox(QMessageBox::Question, u"vexlo"_s, u"Allow vexlo to show notifications?"_s);
-    box->setInformativeText(u"Alerts about saved CVEs and the top of the list appear as desktop "
-                            u"notifications. You can change this later in the settings."_s);
-    QPushButton* allow = box->addButton(u"Allow"_s, QMessageBox::AcceptRole);
-    box->addButton(u"Don't Allow"_s, QMessageBox::RejectRole);
+        new QMessageBox(QMessageBox::Question, u"vexlo"_s, Tr::tr("Allow vexlo to show notifications?"));
+    box->setInformativeText(Tr::tr("Alerts about saved CVEs and the top of the list appear as desktop "
+                                   "notifications. You can change this later in the settings."));
+    QPushButton* allow = box->addButton(Tr::tr("Allow"), QMessageBox::AcceptRole);
+    box->addButton(Tr::tr("Don't Allow"), QMessageBox::RejectRole);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
     co_await qCoro(box.data(), &QMessageBox::finished);
