@@ -587,18 +587,6 @@ the window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>trending, search, suggest and export first fetch the list when the one kept is more than
-two minutes old, and use the kept one when the service cannot be reached.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fields
-are described in docs/json-output.md. CSV has a header row, and a cell that a spreadsheet
-would take for a formula starts with &apos;. Every list fetched is kept by the hour for 400 days
-in $XDG_DATA_HOME/vexlo/history.sqlite, which history reads.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>0 done, 1 the service gave nothing to show, nothing matched or a save could not be stored, 2 bad arguments. check exits 0 after a run or a skip (metered, offline, nothing to alert) and 1 when the service failed; unsave exits 1 when the CVE was not saved.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -794,6 +782,15 @@ calls for and end (the user timer runs this every 30 minutes)</source>
     </message>
     <message>
         <source>vexlo: not a CVE identifier or a vexlo link: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trending, search, suggest and export first fetch the list when the one kept is more thantwo minutes old, and use the kept one when the service cannot be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fieldsare described in %1/json-output.md.CSV has a header row, and a cell that a spreadsheet would take for a formula starts with &apos;.Every list fetched is kept by the hour for 400 days in $XDG_DATA_HOME/vexlo/history.sqlite,which history reads.</source>
+        <extracomment>%1 is the folder of the installed documents</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
