@@ -106,19 +106,15 @@ Description make()
                 "the window.")},
         {},
         {Tr::tr("search and suggest print one CVE a line: the identifier, a tab and its status."),
-         Tr::tr("trending, search, suggest and export first fetch the list when the one kept is more than
-"
+         Tr::tr("trending, search, suggest and export first fetch the list when the one kept is more than\n"
                 "two minutes old, and use the kept one when the service cannot be reached."),
          //: %1 is the folder of the installed documents
-         Tr::tr("FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fields
-"
-                "are described in %1/json-output.md.
-"
-                "CSV has a header row, and a cell that a spreadsheet would take for a formula starts with '.
-"
-                "Every list fetched is kept by the hour for 400 days in $XDG_DATA_HOME/vexlo/history.sqlite,
-"
-                "which history reads.")
+         Tr::tr(
+             "FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fields\n"
+             "are described in %1/json-output.md.\n"
+             "CSV has a header row, and a cell that a spreadsheet would take for a formula starts with '.\n"
+             "Every list fetched is kept by the hour for 400 days in $XDG_DATA_HOME/vexlo/history.sqlite,\n"
+             "which history reads.")
              .arg(QStringLiteral(VEXLO_DOCUMENTS_FOLDER))},
         {},
         Tr::tr("0 done, 1 the service gave nothing to show, nothing matched or a save could not be stored, "

@@ -114,7 +114,8 @@ QString cvssText(const std::optional<double>& cvss)
 QString signalsPhrase(qint64 count)
 {
     // A document's figures keep plain digits, in this format as in the others.
-    return Language::count("ListExport", QT_TRANSLATE_N_NOOP("ListExport", "%n signals"), count, QLocale::c());
+    return Language::count("ListExport", QT_TRANSLATE_N_NOOP("ListExport", "%n signals"), count,
+                           QLocale::c());
 }
 
 } // namespace
