@@ -785,11 +785,16 @@ calls for and end (the user timer runs this every 30 minutes)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>trending, search, suggest and export first fetch the list when the one kept is more thantwo minutes old, and use the kept one when the service cannot be reached.</source>
+        <source>trending, search, suggest and export first fetch the list when the one kept is more than
+two minutes old, and use the kept one when the service cannot be reached.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fieldsare described in %1/json-output.md.CSV has a header row, and a cell that a spreadsheet would take for a formula starts with &apos;.Every list fetched is kept by the hour for 400 days in $XDG_DATA_HOME/vexlo/history.sqlite,which history reads.</source>
+        <source>FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fields
+are described in %1/json-output.md.
+CSV has a header row, and a cell that a spreadsheet would take for a formula starts with &apos;.
+Every list fetched is kept by the hour for 400 days in $XDG_DATA_HOME/vexlo/history.sqlite,
+which history reads.</source>
         <extracomment>%1 is the folder of the installed documents</extracomment>
         <translation type="unfinished"></translation>
     </message>
