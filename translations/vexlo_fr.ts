@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 is given twice</source>
+        <extracomment>%1 is an option of the command line, such as --count.</extracomment>
+        <translation>%1 est indiqué deux fois</translation>
+    </message>
+</context>
+<context>
     <name>Labels</name>
     <message>
         <source>critical</source>

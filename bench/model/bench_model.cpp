@@ -193,7 +193,7 @@ void modelRefreshPass(benchmark::State& state)
     network.answers.insert(u"/api/pulse"_s, {200, pulseJSON(count), QNetworkReply::NoError});
     network.answers.insert(u"/"_s, {200, homePage(count), QNetworkReply::NoError});
     VexloClient client(QUrl(u"http://127.0.0.1:9"_s), network, u"1.0"_s, [&clock] { return clock.now(); });
-    Preferences preferences(settingsFile, {u"vexlo"_s});
+    Preferences preferences(settingsFile);
     preferences.setSavedCVEs(saved);
     NullNotificationCenter notifications;
     CountingIndex index;

@@ -188,7 +188,7 @@ int main(int argc, char** argv)
     SystemClock clock;
     QNetworkAccessManager network;
     VexloClient client(QUrl(u"http://127.0.0.1:9"_s), network, u"1.0"_s);
-    Preferences preferences(home.path() + u"/config/vexlo.conf"_s, {u"vexlo"_s});
+    Preferences preferences(home.path() + u"/config/vexlo.conf"_s);
     NullNotificationCenter notifications;
     NullSearchIndex searchIndex;
     NullBackgroundScheduler scheduler;

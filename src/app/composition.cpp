@@ -3,7 +3,6 @@
 #include "screens/links.h"
 #include "vexloconfig.h"
 
-#include <QCoreApplication>
 #include <QTextStream>
 
 using namespace Qt::StringLiterals;
@@ -18,19 +17,16 @@ int usageError(const QString& message)
 
 } // namespace
 
-std::variant<Launch, int> Launch::read(const QStringList& arguments)
+std::variant<Launch, int> Launch::read(const QStringList& arguments, CommandLine::Program program)
 {
-    QStringList remaining = arguments;
-    // The bus starts the application for a search or a call: no window until one is asked for.
-    const bool busService = Desktop::takeServiceOption(remaining);
-    const CommandLine::Parsed parsed = CommandLine::parse(Desktop::launchArguments(remaining));
+    const CommandLine::Parsed parsed = CommandLine::parse(arguments, program);
     if (!parsed.invocation)
         return usageError(parsed.error);
     if (parsed.invocation->subcommand == CommandLine::Subcommand::help) {
         QTextStream(stdout) << CommandLine::usage();
         return CommandLine::exitOK;
     }
-    return Launch{*parsed.invocation, busService};
+    return Launch{*parsed.invocation};
 }
 
 std::optional<QUrl> Composition::chooseService(const CommandLine::Invocation& invocation)
@@ -45,11 +41,10 @@ std::optional<QUrl> Composition::chooseService(const CommandLine::Invocation& in
     return service.url;
 }
 
-Composition::Composition(const QUrl& service, Desktop::Options options)
+Composition::Composition(const QUrl& service, const LaunchOverrides& launch, Desktop::Options options)
     : m_service(service),
       m_client(m_service, m_network, VexloClient::bundleVersion(), [this] { return m_clock.now(); }),
-      m_preferences(Preferences::defaultFilePath(), QCoreApplication::arguments()),
-      m_store(SnapshotStore::standard())
+      m_preferences(Preferences::defaultFilePath(), launch), m_store(SnapshotStore::standard())
 {
     // Logos and the site's pages come from the service actually in use, never the build default.
     Links::configure(m_service);

@@ -20,11 +20,10 @@
 struct Launch
 {
     CommandLine::Invocation invocation;
-    // Started by the bus rather than by the user.
-    bool busService = false;
 
     // The invocation, or the exit code to end with (after a usage error or the help text).
-    static std::variant<Launch, int> read(const QStringList& arguments);
+    static std::variant<Launch, int> read(const QStringList& arguments,
+                                          CommandLine::Program program = CommandLine::Program::commandLine);
 };
 
 // The objects a run of the application is built from, in the order they depend on each other.
@@ -37,8 +36,9 @@ public:
     // nothing after a usage error, which is already said on standard error.
     static std::optional<QUrl> chooseService(const CommandLine::Invocation& invocation);
 
-    // Needs the application object; sets the links' service address.
-    Composition(const QUrl& service, Desktop::Options options);
+    // Needs the application object; sets the links' service address. `launch` are the launch
+    // switches the arguments gave.
+    Composition(const QUrl& service, const LaunchOverrides& launch, Desktop::Options options);
     ~Composition();
     Composition(const Composition&) = delete;
     Composition& operator=(const Composition&) = delete;

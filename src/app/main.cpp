@@ -17,20 +17,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int serveBus(Composition& composition, AppModel& model, QStringList launchArguments)
+int serveBus(Composition& composition, AppModel& model, const CommandLine::Invocation& invocation)
 {
     Desktop& desktop = composition.desktop();
     ServiceSession session(model, composition.clock(), std::chrono::seconds(60),
                            [] { QCoreApplication::quit(); });
     // The window program comes up where the model stands and takes the bus name over; this
     // process ends once it has. The call that asked is answered first.
-    launchArguments.removeFirst();
-    Desktop::takeServiceOption(launchArguments);
-    desktop.setPresenter([&model, launchArguments] {
-        QTimer::singleShot(0, &model, [&model, launchArguments] {
+    const QStringList options = CommandLine::windowOptions(invocation);
+    desktop.setPresenter([&model, options] {
+        QTimer::singleShot(0, &model, [&model, options] {
             const QString program = WindowProgram::path();
             if (program.isEmpty() ||
-                !QProcess::startDetached(program, WindowProgram::resumeArguments(model, launchArguments)))
+                !QProcess::startDetached(program, WindowProgram::resumeArguments(model, options)))
                 QTextStream(stderr) << "vexlo: " << WindowProgram::fileName() << " could not be started\n";
         });
     });
@@ -59,13 +58,14 @@ int main(int argc, char* argv[])
         return *code;
     const Launch& launch = std::get<Launch>(read);
 
-    const bool windowLaunch = CommandLine::showsWindow(launch.invocation.subcommand) && !launch.busService;
+    const bool busService = launch.invocation.busService;
+    const bool windowLaunch = CommandLine::showsWindow(launch.invocation.subcommand) && !busService;
     const std::optional<QUrl> service = Composition::chooseService(launch.invocation);
     if (!service)
         return CommandLine::exitUsage;
     if (windowLaunch) {
         {
-            Composition composition(*service,
+            Composition composition(*service, launch.invocation.launch,
                                     Desktop::Options{.preferencesFile = Preferences::defaultFilePath()});
             if (const std::optional<int> handed =
                     composition.desktop().handToRunningInstance(launch.invocation))
@@ -76,18 +76,19 @@ int main(int argc, char* argv[])
         QTextStream(stderr) << "vexlo: " << problem << '\n';
         return CommandLine::exitFailed;
     }
-    Composition composition(*service, Desktop::Options{.window = launch.busService,
-                                                       .service = launch.busService,
-                                                       .preferencesFile = Preferences::defaultFilePath()});
+    Composition composition(*service, launch.invocation.launch,
+                            Desktop::Options{.window = busService,
+                                             .service = busService,
+                                             .preferencesFile = Preferences::defaultFilePath()});
     if (const std::optional<int> handedOver = composition.desktop().handOver(launch.invocation))
         return *handedOver;
     // The running instance takes in what a command line or a hand edit wrote meanwhile.
-    if (launch.busService)
+    if (busService)
         composition.preferences().watch();
     // Nobody can be asked anything here: the notification permission is the window's question.
     AppModel& model = composition.startModel(false);
-    if (launch.busService)
-        return serveBus(composition, model, arguments);
+    if (busService)
+        return serveBus(composition, model, launch.invocation);
 
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -44,7 +44,7 @@ int showWindow(Composition& composition, AppModel& model, const Launch& launch, 
     MacUpdatesCheck updateCheck(updates);
     WindowSession session(model, &updateCheck, opener, clock,
                           WindowSession::Options{.notifications = &desktop.notifications(),
-                                                 .service = launch.busService,
+                                                 .service = launch.invocation.busService,
                                                  .appearance = desktopWindow.appearance()});
     desktop.setPresenter([&session] { session.present(); });
     desktopWindow.setConsentPrompt([&session] { return askInWindow(&session); });
@@ -52,7 +52,7 @@ int showWindow(Composition& composition, AppModel& model, const Launch& launch, 
                      [&desktop](bool shown) { desktop.setWindowShown(shown); });
     desktop.setCallObserver([&session] { session.noteActivity(); });
     int status = CommandLine::exitFailed;
-    if (launch.busService || session.present())
+    if (launch.invocation.busService || session.present())
         status = QCoreApplication::exec();
     desktop.setPresenter({});
     desktopWindow.setConsentPrompt({});
@@ -68,8 +68,7 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const WindowProgram::Resumed resumed = WindowProgram::takeResumed(arguments);
-    const std::variant<Launch, int> read = Launch::read(arguments);
+    const std::variant<Launch, int> read = Launch::read(arguments, CommandLine::Program::window);
     if (const int* code = std::get_if<int>(&read))
         return *code;
     const Launch& launch = std::get<Launch>(read);
@@ -87,17 +86,18 @@ int main(int argc, char* argv[])
     const std::optional<QUrl> service = Composition::chooseService(launch.invocation);
     if (!service)
         return CommandLine::exitUsage;
-    Composition composition(*service, Desktop::Options{.window = true,
-                                                       .service = launch.busService,
-                                                       .replaces = resumed.replaces,
-                                                       .preferencesFile = Preferences::defaultFilePath()});
+    Composition composition(*service, launch.invocation.launch,
+                            Desktop::Options{.window = true,
+                                             .service = launch.invocation.busService,
+                                             .replaces = launch.invocation.replacesService,
+                                             .preferencesFile = Preferences::defaultFilePath()});
     if (const std::optional<int> handedOver = composition.desktop().handOver(launch.invocation))
         return *handedOver;
     // The running instance takes in what a command line or a hand edit wrote meanwhile.
     composition.preferences().watch();
     AppModel& model = composition.startModel(true);
     const std::unique_ptr<DesktopWindow> desktopWindow = DesktopWindow::attach(composition.desktop(), model);
-    if (resumed.searchText)
-        model.setSearchText(*resumed.searchText);
+    if (launch.invocation.resumedSearch)
+        model.setSearchText(*launch.invocation.resumedSearch);
     return showWindow(composition, model, launch, *desktopWindow);
 }

@@ -62,22 +62,12 @@ QString WindowProgram::replaceProcess(const QStringList& arguments)
 #endif
 }
 
-QString WindowProgram::replaceOption()
+QStringList WindowProgram::resumeArguments(const AppModel& model, const QStringList& options)
 {
-    return u"--replace-service"_s;
-}
-
-QString WindowProgram::searchOption()
-{
-    return u"--resume-search"_s;
-}
-
-QStringList WindowProgram::resumeArguments(const AppModel& model, const QStringList& launch)
-{
-    QStringList arguments = launch;
-    arguments.append(replaceOption());
+    QStringList arguments = options;
+    arguments.append(u"--replace-service"_s);
     if (!model.searchText().isEmpty())
-        arguments << searchOption() << model.searchText();
+        arguments << u"--resume-search"_s << model.searchText();
     // The most specific page wins, as the window would show it: a sheet over the map or list.
     if (model.settingsPresented())
         arguments << u"open"_s << u"vexlo://settings"_s;
@@ -90,24 +80,4 @@ QStringList WindowProgram::resumeArguments(const AppModel& model, const QStringL
     else if (model.filter() == ListFilter::saved)
         arguments << u"open"_s << u"vexlo://saved"_s;
     return arguments;
-}
-
-WindowProgram::Resumed WindowProgram::takeResumed(QStringList& arguments)
-{
-    Resumed resumed;
-    for (qsizetype i = 1; i < arguments.size();) {
-        const QString& argument = arguments.at(i);
-        if (argument == u"--"_s)
-            break;
-        if (argument == replaceOption()) {
-            resumed.replaces = true;
-            arguments.removeAt(i);
-        } else if (argument == searchOption() && i + 1 < arguments.size()) {
-            resumed.searchText = arguments.at(i + 1);
-            arguments.remove(i, 2);
-        } else {
-            ++i;
-        }
-    }
-    return resumed;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <QString>
 #include <QStringList>
 
@@ -26,23 +25,10 @@ QString path();
 // returns only when that could not be done, with the reason.
 QString replaceProcess(const QStringList& arguments);
 
-// The option with which the bus-started service starts the window program to take its place:
-// the window program then takes the application's bus name over from it.
-QString replaceOption();
-// The option that carries the search text over.
-QString searchOption();
-
 // The arguments (after the program name) with which a window comes up where `model` stands:
-// `launch` (a service's own options) with the model's page as a link and its search text.
-QStringList resumeArguments(const AppModel& model, const QStringList& launch);
-
-// What resumeArguments() added beyond the command line: whether this window takes the bus name
-// over, and the search text. Both are taken out of `arguments`.
-struct Resumed
-{
-    bool replaces = false;
-    std::optional<QString> searchText;
-};
-Resumed takeResumed(QStringList& arguments);
+// `options` (the service's own, see CommandLine::windowOptions) with the window program's
+// --replace-service, so that it takes the application's bus name over, the model's search text
+// (--resume-search) and its page as a link.
+QStringList resumeArguments(const AppModel& model, const QStringList& options);
 
 } // namespace WindowProgram

@@ -11,7 +11,7 @@
 #include "terminaltext.h"
 
 #include <algorithm>
-#include <array>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 #include <QUrl>
@@ -20,259 +20,181 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Name
+using CommandLine::Command;
+using CommandLine::Description;
+using CommandLine::Option;
+using CommandLine::Program;
+using CommandLine::Reach;
+
+bool reaches(const Option& option, Program program)
 {
-    QStringView text;
-    CommandLine::Subcommand subcommand;
+    return option.reach != Reach::windowProgram || program == Program::window;
+}
+
+bool named(const Option& option, QStringView name)
+{
+    return option.name == name || (!option.shortName.isEmpty() && option.shortName == name);
+}
+
+const Option* optionIn(const QList<Option>& options, QStringView name, Program program)
+{
+    for (const Option& option : options) {
+        if (named(option, name) && reaches(option, program))
+            return &option;
+    }
+    return nullptr;
+}
+
+// The entry that says how `name` is written: the options every command takes first, then the
+// commands' own (an option's name takes a value everywhere or nowhere).
+const Option* anyOption(const Description& d, QStringView name, Program program)
+{
+    if (const Option* option = optionIn(d.options, name, program))
+        return option;
+    for (const Command& command : d.commands) {
+        if (const Option* option = optionIn(command.options, name, program))
+            return option;
+    }
+    return nullptr;
+}
+
+const Command* commandNamed(const Description& d, QStringView name)
+{
+    for (const Command& command : d.commands) {
+        if (command.name == name)
+            return &command;
+    }
+    return nullptr;
+}
+
+// "the trending command", "the trending, history and export commands".
+QString belongsTo(const Description& d, const QString& option)
+{
+    QStringList names;
+    for (const Command& command : d.commands) {
+        if (optionIn(command.options, option, Program::window))
+            names.append(command.name);
+    }
+    if (names.size() == 1)
+        return option + u" belongs to the "_s + names.first() + u" command"_s;
+    const QString last = names.takeLast();
+    return option + u" belongs to the "_s + names.join(u", "_s) + u" and "_s + last + u" commands"_s;
+}
+
+bool looksLikeURL(const QString& argument)
+{
+    const qsizetype colon = argument.indexOf(u':');
+    // "x:" alone is no scheme worth reading; a scheme is letters first (RFC 3986).
+    if (colon < 2 || !argument.at(0).isLetter())
+        return false;
+    const QUrl url(argument, QUrl::StrictMode);
+    return url.isValid() && !url.scheme().isEmpty();
+}
+
+struct Given
+{
+    const Option* option;
+    QString name;
+    QString value;
 };
-
-constexpr std::array<Name, 8> subcommandNames{{
-    {u"trending", CommandLine::Subcommand::trending},
-    {u"history", CommandLine::Subcommand::history},
-    {u"export", CommandLine::Subcommand::exportList},
-    {u"search", CommandLine::Subcommand::search},
-    {u"suggest", CommandLine::Subcommand::suggest},
-    {u"save", CommandLine::Subcommand::save},
-    {u"open", CommandLine::Subcommand::open},
-    {u"map", CommandLine::Subcommand::map},
-}};
-
-// Options that take the next argument as their value: the launch switches, then the options of
-// the toolkit that QApplication reads and removes itself.
-constexpr std::array<QStringView, 23> valueOptions{
-    u"--service",      u"--screen",      u"--count",
-    u"--format",       u"--days",        u"--filter",
-    u"--search",       u"--output",      u"-VexloDemo",
-    u"-VexloScreen",   u"-platform",     u"-platformpluginpath",
-    u"-platformtheme", u"-plugin",       u"-qwindowgeometry",
-    u"-qwindowicon",   u"-qwindowtitle", u"-display",
-    u"-geometry",      u"-style",        u"-stylesheet",
-    u"-session",       u"-title"};
-constexpr std::array<QStringView, 3> toolkitFlags{u"-reverse", u"-nograb", u"-dograb"};
-
-template <std::size_t N> bool among(const std::array<QStringView, N>& names, QStringView text)
-{
-    return std::find(names.begin(), names.end(), text) != names.end();
-}
-
-// `--name VALUE` or `--name=VALUE`; advances `i` past what it used.
-std::optional<QString> optionValue(const QStringList& arguments, qsizetype& i, QStringView name,
-                                   QString& error)
-{
-    const QString& argument = arguments[i];
-    if (argument == name) {
-        if (i + 1 >= arguments.size()) {
-            error = argument + u" needs a value"_s;
-            return std::nullopt;
-        }
-        return arguments[++i];
-    }
-    if (argument.startsWith(name) && argument.size() > name.size() && argument[name.size()] == u'=')
-        return argument.mid(name.size() + 1);
-    return std::nullopt;
-}
-
-QString commandName(CommandLine::Subcommand subcommand)
-{
-    for (const Name& name : subcommandNames) {
-        if (name.subcommand == subcommand)
-            return name.text.toString();
-    }
-    return {};
-}
-
-bool isOption(QStringView argument, QStringView name)
-{
-    return argument == name ||
-           (argument.startsWith(name) && argument.size() > name.size() && argument[name.size()] == u'=');
-}
 
 } // namespace
 
-bool CommandLine::takesValue(QStringView option)
+CommandLine::Parsed CommandLine::parse(const QStringList& arguments, Program program)
 {
-    return among(valueOptions, option);
-}
-
-CommandLine::Parsed CommandLine::parse(const QStringList& arguments)
-{
-    Invocation invocation;
-    QStringList positional;
-    bool countGiven = false;
-    bool formatGiven = false;
-    bool daysGiven = false;
-    bool filterGiven = false;
-    bool searchGiven = false;
-    bool outputGiven = false;
+    const Description& d = description();
+    QList<Given> given;
+    QStringList words;
     bool endOfOptions = false;
-    QString error;
+    // Whether the first word came before `--`: only then may it be a launcher's URL.
+    bool firstWordIsOpen = false;
 
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (endOfOptions || !argument.startsWith(u'-') || argument == u"-"_s) {
-            positional.append(argument);
+            if (words.isEmpty())
+                firstWordIsOpen = !endOfOptions;
+            words.append(argument);
             continue;
         }
         if (argument == u"--"_s) {
             endOfOptions = true;
             continue;
         }
-        if (argument == u"-h"_s || argument == u"--help"_s) {
-            Invocation help;
-            help.subcommand = Subcommand::help;
-            return {help, {}};
-        }
-        if (argument == u"--demo"_s || among(toolkitFlags, argument) ||
-            argument.startsWith(u"-qmljsdebugger="_s))
-            continue;
-        if (isOption(argument, u"--service")) {
-            const std::optional<QString> value = optionValue(arguments, i, u"--service", error);
-            if (!value)
-                return {std::nullopt, error};
-            if (value->isEmpty())
-                return {std::nullopt, u"--service needs an address"_s};
-            invocation.service = *value;
-            continue;
-        }
-        if (isOption(argument, u"--screen")) {
-            if (!optionValue(arguments, i, u"--screen", error))
-                return {std::nullopt, error};
-            continue;
-        }
-        if (isOption(argument, u"--count")) {
-            const std::optional<QString> value = optionValue(arguments, i, u"--count", error);
-            if (!value)
-                return {std::nullopt, error};
-            bool ok = false;
-            const qint64 count = value->toLongLong(&ok);
-            if (!ok || !TrendingCVEsIntent::isValidCount(count))
-                return {std::nullopt, u"--count must be a whole number from 1 to 20, not "_s + *value};
-            invocation.count = count;
-            countGiven = true;
-            continue;
-        }
-        if (argument == u"--all"_s) {
-            invocation.all = true;
-            continue;
-        }
-        if (isOption(argument, u"--format")) {
-            const std::optional<QString> value = optionValue(arguments, i, u"--format", error);
-            if (!value)
-                return {std::nullopt, error};
-            const std::optional<ListExport::Format> format = ListExport::formatNamed(*value);
-            if (!format)
-                return {std::nullopt, u"--format must be text, json, csv or markdown, not "_s + *value};
-            invocation.format = *format;
-            formatGiven = true;
-            continue;
-        }
-        if (isOption(argument, u"--days")) {
-            const std::optional<QString> value = optionValue(arguments, i, u"--days", error);
-            if (!value)
-                return {std::nullopt, error};
-            bool ok = false;
-            const qint64 days = value->toLongLong(&ok);
-            if (!ok || days < minimumHistoryDays || days > maximumHistoryDays)
-                return {std::nullopt, u"--days must be a whole number from 1 to 400, not "_s + *value};
-            invocation.days = days;
-            daysGiven = true;
-            continue;
-        }
-        if (isOption(argument, u"--filter")) {
-            const std::optional<QString> value = optionValue(arguments, i, u"--filter", error);
-            if (!value)
-                return {std::nullopt, error};
-            const std::optional<ListFilter> filter = ListFilterText::fromRawValue(*value);
-            if (!filter)
-                return {std::nullopt, u"--filter must be all, rising, exploited or saved, not "_s + *value};
-            invocation.filter = *filter;
-            filterGiven = true;
-            continue;
-        }
-        if (isOption(argument, u"--search")) {
-            const std::optional<QString> value = optionValue(arguments, i, u"--search", error);
-            if (!value)
-                return {std::nullopt, error};
-            invocation.search = value->trimmed();
-            searchGiven = true;
-            continue;
-        }
-        if (isOption(argument, u"--output")) {
-            const std::optional<QString> value = optionValue(arguments, i, u"--output", error);
-            if (!value)
-                return {std::nullopt, error};
-            if (value->isEmpty())
-                return {std::nullopt, u"--output needs a file name"_s};
-            invocation.output = *value;
-            outputGiven = true;
-            continue;
-        }
-        // The options above were read with their `=VALUE` forms.
-        if (takesValue(argument)) {
-            if (i + 1 >= arguments.size())
+        const qsizetype equals = argument.indexOf(u'=');
+        const QString name = equals < 0 ? argument : argument.left(equals);
+        const Option* option = anyOption(d, name, program);
+        if (!option || (option->value.isEmpty() && equals >= 0))
+            return {std::nullopt, u"unknown option "_s + argument};
+        if (option->name == u"--help"_s)
+            return {Invocation{.subcommand = Subcommand::help}, {}};
+        QString value;
+        if (!option->value.isEmpty()) {
+            if (equals >= 0)
+                value = argument.mid(equals + 1);
+            else if (i + 1 < arguments.size())
+                value = arguments[++i];
+            else
                 return {std::nullopt, argument + u" needs a value"_s};
-            ++i;
-            continue;
+            const bool again = std::any_of(given.begin(), given.end(),
+                                           [&](const Given& earlier) { return earlier.option == option; });
+            if (again) {
+                //: %1 is an option of the command line, such as --count.
+                const QString twice = QCoreApplication::translate("CommandLine", "%1 is given twice");
+                return {std::nullopt, twice.arg(name)};
+            }
         }
-        return {std::nullopt, u"unknown option "_s + argument};
+        given.append({option, name, value});
     }
 
-    if (!positional.isEmpty()) {
-        const QString command = positional.takeFirst();
-        const auto found = std::find_if(subcommandNames.begin(), subcommandNames.end(),
-                                        [&](const Name& name) { return name.text == command; });
-        if (found == subcommandNames.end())
-            return {std::nullopt, u"unknown command "_s + command};
-        invocation.subcommand = found->subcommand;
+    const Command* command = nullptr;
+    if (!words.isEmpty()) {
+        command = commandNamed(d, words.first());
+        // A desktop launcher's `vexlo URL`.
+        if (!command && firstWordIsOpen && looksLikeURL(words.first())) {
+            if (DeepLink::isAddress(words.first())) {
+                command = commandNamed(d, u"open");
+            } else {
+                words.removeFirst();
+                if (!words.isEmpty())
+                    command = commandNamed(d, words.first());
+            }
+        } else if (command) {
+            words.removeFirst();
+        }
+        if (!command && !words.isEmpty())
+            return {std::nullopt, u"unknown command "_s + words.first()};
     }
-    if (countGiven && invocation.subcommand != Subcommand::trending)
-        return {std::nullopt, u"--count belongs to the trending command"_s};
-    if (invocation.all && invocation.subcommand != Subcommand::trending)
-        return {std::nullopt, u"--all belongs to the trending command"_s};
-    if (invocation.all && invocation.format == ListExport::Format::text)
-        return {std::nullopt, u"--all needs --format json, csv or markdown"_s};
-    if (formatGiven && invocation.subcommand != Subcommand::trending &&
-        invocation.subcommand != Subcommand::history && invocation.subcommand != Subcommand::exportList)
-        return {std::nullopt, u"--format belongs to the trending, history and export commands"_s};
-    if (daysGiven && invocation.subcommand != Subcommand::history)
-        return {std::nullopt, u"--days belongs to the history command"_s};
-    for (const auto& [given, name] :
-         {std::pair{filterGiven, u"--filter"_s}, std::pair{searchGiven, u"--search"_s},
-          std::pair{outputGiven, u"--output"_s}}) {
-        if (given && invocation.subcommand != Subcommand::exportList)
-            return {std::nullopt, name + u" belongs to the export command"_s};
-    }
-    if (invocation.subcommand == Subcommand::exportList && invocation.format == ListExport::Format::text)
-        return {std::nullopt, u"export needs --format json, csv or markdown"_s};
 
-    switch (invocation.subcommand) {
-    case Subcommand::search:
-        invocation.text = positional.join(u' ').trimmed();
-        if (invocation.text.isEmpty())
-            return {std::nullopt, u"search needs the text to look for"_s};
-        return {invocation, {}};
-    case Subcommand::save:
-    case Subcommand::open:
-    case Subcommand::history:
-        if (positional.size() != 1 || positional.first().trimmed().isEmpty())
-            return {std::nullopt, positional.isEmpty() ? (invocation.subcommand == Subcommand::open
-                                                              ? u"open needs a CVE identifier or a link"_s
-                                                              : commandName(invocation.subcommand) +
-                                                                    u" needs a CVE identifier"_s)
-                                                       : u"too many arguments: "_s + positional.join(u' ')};
-        invocation.text = positional.first().trimmed();
-        return {invocation, {}};
-    case Subcommand::window:
-    case Subcommand::help:
-    case Subcommand::trending:
-    case Subcommand::suggest:
-    case Subcommand::map:
-    case Subcommand::exportList:
-        break;
+    Invocation invocation;
+    invocation.subcommand = command ? command->subcommand : Subcommand::window;
+    for (const Given& option : given) {
+        const Option* entry = optionIn(d.options, option.name, program);
+        if (!entry && command)
+            entry = optionIn(command->options, option.name, program);
+        if (!entry)
+            return {std::nullopt, belongsTo(d, option.option->name)};
+        if (const QString error = entry->read(invocation, option.value); !error.isEmpty())
+            return {std::nullopt, error};
     }
-    if (!positional.isEmpty())
-        return {std::nullopt, u"too many arguments: "_s + positional.join(u' ')};
+    const QString error = command && command->finish ? command->finish(invocation, words)
+                          : words.isEmpty()          ? QString()
+                                                     : u"too many arguments: "_s + words.join(u' ');
+    if (!error.isEmpty())
+        return {std::nullopt, error};
     return {invocation, {}};
+}
+
+QStringList CommandLine::windowOptions(const Invocation& invocation)
+{
+    QStringList options = invocation.toolkit;
+    if (!invocation.service.isEmpty())
+        options << u"--service"_s << invocation.service;
+    if (invocation.launch.demo)
+        options << u"-VexloDemo"_s << (*invocation.launch.demo ? u"YES"_s : u"NO"_s);
+    if (invocation.launch.screen)
+        options << u"--screen"_s << *invocation.launch.screen;
+    return options;
 }
 
 QString CommandLine::usage()
@@ -287,8 +209,12 @@ QString CommandLine::hint()
 
 bool CommandLine::showsWindow(Subcommand subcommand)
 {
-    return subcommand == Subcommand::window || subcommand == Subcommand::open ||
-           subcommand == Subcommand::map;
+    if (subcommand == Subcommand::window)
+        return true;
+    const QList<Command>& commands = description().commands;
+    return std::any_of(commands.begin(), commands.end(), [subcommand](const Command& command) {
+        return command.subcommand == subcommand && command.showsWindow;
+    });
 }
 
 int CommandLine::usageError(QTextStream& err, const QString& message)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "commandlinedescription.h"
 #include "feed/time.h"
 #include "feed/trendingcve.h"
-#include "model/listexport.h"
 
 #include <optional>
 #include <QCoro/QCoroTask>
@@ -16,39 +16,13 @@ class QTextStream;
 // the same model, preferences and snapshot as the window, and the switches of the window itself.
 namespace CommandLine {
 
-enum class Subcommand
+// Which program reads the arguments: the window program also takes the options with which the
+// bus-started service hands its place over.
+enum class Program
 {
-    window,
-    help,
-    trending,
-    search,
-    suggest,
-    save,
-    open,
-    map,
-    history,
-    exportList
+    commandLine,
+    window
 };
-
-struct Invocation
-{
-    Subcommand subcommand = Subcommand::window;
-    qint64 count = 5; // trending
-    QString text;     // search: the text; save, history: the identifier; open: the identifier or link
-    QString service;  // --service, empty when not given
-    ListExport::Format format = ListExport::Format::text; // trending, history, export
-    bool all = false;                                     // trending: the whole list
-    qint64 days = 30;                                     // history
-    ListFilter filter = ListFilter::all;                  // export
-    QString search{};                                     // export
-    QString output{};                                     // export: the file, empty for standard output
-
-    bool operator==(const Invocation&) const = default;
-};
-
-// The range of `history --days`.
-inline constexpr qint64 minimumHistoryDays = 1;
-inline constexpr qint64 maximumHistoryDays = 400;
 
 struct Parsed
 {
@@ -57,14 +31,16 @@ struct Parsed
     QString error;
 };
 
-// Reads the program's arguments (the first being the program itself). The launch switches
-// (--demo, --screen NAME, -VexloDemo VALUE, -VexloScreen NAME) and the toolkit's own options
-// (-platform NAME, -style NAME, ...) are accepted anywhere and otherwise left to their readers.
-Parsed parse(const QStringList& arguments);
+// Reads the program's arguments (the first being the program itself) with the one description.
+// Options come before or after the command; a value is the next argument whatever it holds, or
+// follows `=`; `--` ends the options. A first word that is a link of the application reads as
+// `open LINK`, as a desktop launcher passes it; a URL of another scheme is left out, as a link the
+// application does not know is ignored.
+Parsed parse(const QStringList& arguments, Program program = Program::commandLine);
 
-// Whether `option` (without `=VALUE`) takes the next argument as its value, so that argument is
-// no positional: the launch switches and the toolkit's options above.
-bool takesValue(QStringView option);
+// The options a window started from this invocation is given to come up as this process would:
+// the service, the launch switches and the toolkit's options.
+QStringList windowOptions(const Invocation& invocation);
 
 // The full help text, and the hint that follows every error line.
 QString usage();

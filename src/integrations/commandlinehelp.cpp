@@ -1,98 +1,34 @@
 #include "commandlinehelp.h"
 
+#include "commandlinedescription.h"
+
 using namespace Qt::StringLiterals;
 
 namespace CommandLineHelp {
 
-namespace {
-
-// The machine formats first: the one a bare --format completes to without text's limits.
-QStringList listFormats()
-{
-    return {u"json"_s, u"csv"_s, u"markdown"_s, u"text"_s};
-}
-
-} // namespace
-
-const Description& commandLine()
-{
-    static const Description description{
-        u"vexlo"_s,
-        u"see which CVEs the security world is talking about right now"_s,
-        {u"Shows which CVEs the security world is talking about right now. Without a command it opens\n"
-         u"the window."_s},
-        {
-            Command{
-                u"trending"_s,
-                {},
-                u"print today's top N trending CVEs (N from 1 to 20, default 5)"_s,
-                {Option{u"--count"_s, {}, u"N"_s, u"how many CVEs to print, from 1 to 20"_s, {}},
-                 Option{u"--all"_s, {}, {}, u"print the whole list (json, csv and markdown only)"_s, {}},
-                 Option{u"--format"_s, {}, u"FORMAT"_s, u"how to print it (default text)"_s, listFormats()}}},
-            Command{u"search"_s, u"TEXT"_s, u"print the CVEs on today's list that match TEXT"_s, {}},
-            Command{u"suggest"_s,
-                    {},
-                    u"print the suggested CVEs: saved ones first, then the top of the list"_s,
-                    {}},
-            Command{u"save"_s, u"ID"_s, u"save a CVE"_s, {}},
-            Command{u"open"_s, u"ID|URL"_s, u"open the window on a CVE or on a vexlo link"_s, {}},
-            Command{u"map"_s, {}, u"open the window on the pulse map"_s, {}},
-            Command{
-                u"history"_s,
-                u"ID"_s,
-                u"print the CVE's days on the list as this device kept them: the best rank\n"
-                u"and the peak signals of each of the last N days"_s,
-                {Option{u"--days"_s, {}, u"N"_s, u"how many days back, from 1 to 400 (default 30)"_s, {}},
-                 Option{
-                     u"--format"_s, {}, u"FORMAT"_s, u"how to print them (default text)"_s, listFormats()}}},
-            Command{u"export"_s,
-                    {},
-                    u"write today's list as filtered and searched, to FILE or standard output"_s,
-                    {Option{u"--format"_s,
-                            {},
-                            u"FORMAT"_s,
-                            u"json, csv or markdown (required)"_s,
-                            {u"json"_s, u"csv"_s, u"markdown"_s}},
-                     Option{u"--filter"_s,
-                            {},
-                            u"FILTER"_s,
-                            u"the list's filter (default all)"_s,
-                            {u"all"_s, u"rising"_s, u"exploited"_s, u"saved"_s}},
-                     Option{u"--search"_s, {}, u"TEXT"_s, u"keep the CVEs that match TEXT"_s, {}},
-                     Option{u"--output"_s, {}, u"FILE"_s, u"the file to replace, whole"_s, {}}}},
-        },
-        {u"search and suggest print one CVE a line: the identifier, a tab and its status."_s,
-         u"trending, search, suggest and export first fetch the list when the one kept is more than\n"
-         u"two minutes old, and use the kept one when the service cannot be reached."_s,
-         u"FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fields\n"
-         u"are described in docs/json-output.md. CSV has a header row, and a cell that a spreadsheet\n"
-         u"would take for a formula starts with '. Every list fetched is kept by the hour for 400 days\n"
-         u"in $XDG_DATA_HOME/vexlo/history.sqlite, which history reads."_s},
-        {
-            Option{u"--service"_s,
-                   {},
-                   u"URL"_s,
-                   u"the service's address: https, or plain http on a loopback host\n"
-                   u"(default: the environment's VEXLO_SERVICE_URL, then the build's)"_s,
-                   {}},
-            Option{u"--demo"_s, {}, {}, u"show the fixed demo content (also -VexloDemo YES)"_s, {}},
-            Option{u"--screen"_s,
-                   {},
-                   u"NAME"_s,
-                   u"in demo mode, open on today, detail, map, saved or settings\n(also -VexloScreen NAME)"_s,
-                   {u"today"_s, u"detail"_s, u"map"_s, u"saved"_s, u"settings"_s}},
-            Option{u"--help"_s, u"-h"_s, {}, u"show this help"_s, {}},
-        },
-        u"0 done, 1 the service gave nothing to show, nothing matched or a save could not be stored, "
-        u"2 bad arguments."_s,
-        {{u"VEXLO_SERVICE_URL"_s, u"the service's address when --service is not given"_s}},
-    };
-    return description;
-}
+using CommandLine::Command;
+using CommandLine::Description;
+using CommandLine::Option;
 
 namespace {
 
 constexpr qsizetype summaryColumn = 25;
+
+const Description& commandLine()
+{
+    return CommandLine::description();
+}
+
+// What the help, the manual page and the completions say: the listed options only.
+QList<Option> listed(const QList<Option>& options)
+{
+    QList<Option> shown;
+    for (const Option& option : options) {
+        if (option.reach == CommandLine::Reach::listed)
+            shown.append(option);
+    }
+    return shown;
+}
 
 QString oneLine(const QString& text)
 {
@@ -112,7 +48,7 @@ QString commandTerm(const Command& command)
     QString term = command.name;
     if (!command.arguments.isEmpty())
         term += u' ' + command.arguments;
-    for (const Option& option : command.options)
+    for (const Option& option : listed(command.options))
         term += u" ["_s + optionTerm(option) + u']';
     return term;
 }
@@ -170,12 +106,12 @@ QStringList valueOptions()
 {
     QStringList names;
     const Description& d = commandLine();
-    for (const Option& option : d.options) {
+    for (const Option& option : listed(d.options)) {
         if (!option.value.isEmpty())
             names.append(option.name);
     }
     for (const Command& command : d.commands) {
-        for (const Option& option : command.options) {
+        for (const Option& option : listed(command.options)) {
             if (!option.value.isEmpty() && !names.contains(option.name))
                 names.append(option.name);
         }
@@ -246,7 +182,7 @@ QString helpText()
     for (const QString& note : d.commandNotes)
         text += note + u'\n';
     text += u"\nOptions:\n"_s;
-    for (const Option& option : d.options)
+    for (const Option& option : listed(d.options))
         appendEntry(text, optionTerm(option), option.summary);
     text += u"\nEnvironment:\n"_s;
     for (const auto& [name, meaning] : d.environment)
@@ -270,7 +206,7 @@ QString manPage(const QString& version)
     for (const Command& command : d.commands) {
         page += u".TP\n"_s + roffTerm(commandTerm(command)) + u'\n' + roffEscaped(oneLine(command.summary)) +
                 u'\n';
-        for (const Option& option : command.options) {
+        for (const Option& option : listed(command.options)) {
             page += u".RS\n.TP\n"_s + roffTerm(optionTerm(option)) + u'\n' +
                     roffEscaped(oneLine(option.summary)) + u"\n.RE\n"_s;
         }
@@ -278,7 +214,7 @@ QString manPage(const QString& version)
     for (const QString& note : d.commandNotes)
         page += u".PP\n"_s + roffEscaped(oneLine(note)) + u'\n';
     page += u".SH OPTIONS\n"_s;
-    for (const Option& option : d.options)
+    for (const Option& option : listed(d.options))
         page +=
             u".TP\n"_s + roffTerm(optionTerm(option)) + u'\n' + roffEscaped(oneLine(option.summary)) + u'\n';
     page += u".SH ENVIRONMENT\n"_s;
@@ -304,10 +240,10 @@ QString bashCompletion()
             script += u"    "_s + option.name + u")\n        COMPREPLY=($(compgen -W \""_s +
                       shellWords(option.choices) + u"\" -- \"$cur\"))\n        return\n        ;;\n"_s;
     };
-    for (const Option& option : d.options)
+    for (const Option& option : listed(d.options))
         choicesCase(option);
     for (const Command& command : d.commands) {
-        for (const Option& option : command.options)
+        for (const Option& option : listed(command.options))
             choicesCase(option);
     }
     // The other values are free text: nothing to offer.
@@ -329,12 +265,12 @@ QString bashCompletion()
     script += u"        *) command=\"${COMP_WORDS[i]}\"; break ;;\n"_s;
     script += u"        esac\n    done\n"_s;
     script += u"    if [[ \"$cur\" == -* ]]; then\n"_s;
-    script += u"        local options=\""_s + shellWords(optionNames(d.options)) + u"\"\n"_s;
+    script += u"        local options=\""_s + shellWords(optionNames(listed(d.options))) + u"\"\n"_s;
     script += u"        case \"$command\" in\n"_s;
     for (const Command& command : d.commands) {
-        if (!command.options.isEmpty())
+        if (!listed(command.options).isEmpty())
             script += u"        "_s + command.name + u") options+=\" "_s +
-                      shellWords(optionNames(command.options)) + u"\" ;;\n"_s;
+                      shellWords(optionNames(listed(command.options))) + u"\" ;;\n"_s;
     }
     script += u"        esac\n"_s;
     script += u"        COMPREPLY=($(compgen -W \"$options\" -- \"$cur\"))\n"_s;
@@ -369,17 +305,17 @@ QString zshCompletion()
     script += u"    )\n"_s;
     script += u"    local curcontext=\"$curcontext\" state line\n"_s;
     script += u"    _arguments -C \\\n"_s;
-    for (const Option& option : d.options)
+    for (const Option& option : listed(d.options))
         script += u"        "_s + spec(option) + u" \\\n"_s;
     script += u"        '1:command:->command' \\\n        '*::argument:->argument'\n"_s;
     script += u"    case $state in\n"_s;
     script += u"    command) _describe -t commands '"_s + d.program + u" command' commands ;;\n"_s;
     script += u"    argument)\n        case $words[1] in\n"_s;
     for (const Command& command : d.commands) {
-        if (command.options.isEmpty())
+        if (listed(command.options).isEmpty())
             continue;
         script += u"        "_s + command.name + u") _arguments"_s;
-        for (const Option& option : command.options)
+        for (const Option& option : listed(command.options))
             script += u' ' + spec(option);
         script += u" ;;\n"_s;
     }
@@ -412,10 +348,10 @@ QString fishCompletion()
             text += u" -a '"_s + shellWords(option.choices) + u'\'';
         return text + u" -d "_s + fishQuoted(option.summary) + u'\n';
     };
-    for (const Option& option : d.options)
+    for (const Option& option : listed(d.options))
         script += line(option, {});
     for (const Command& command : d.commands) {
-        for (const Option& option : command.options)
+        for (const Option& option : listed(command.options))
             script += line(option, command.name);
     }
     return script;

@@ -26,7 +26,7 @@ AppModel::AppModel(Collaborators collaborators, QObject* parent)
       m_preferences(collaborators.preferences), m_clock(collaborators.clock),
       m_notifications(collaborators.notifications), m_searchIndex(collaborators.searchIndex),
       m_scheduler(collaborators.scheduler), m_widgets(collaborators.widgets),
-      m_history(collaborators.history),
+      m_history(collaborators.history), m_state(std::move(collaborators.state)),
       m_linkHosts(collaborators.linkHosts.value_or(defaultHosts(collaborators.client))),
       m_interactive(collaborators.interactive)
 {
@@ -46,6 +46,12 @@ AppModel::AppModel(Collaborators collaborators, QObject* parent)
     if (!m_isDemo) {
         m_pulse = m_store.restorePulse(m_clock.now());
         m_board = m_store.restoreBoard();
+        // Another process (a background check) may have fetched it moments ago.
+        if (m_board) {
+            const QDateTime written = QFileInfo(m_store.boardFile()).lastModified();
+            if (written.isValid())
+                m_boardFetchedAt = Time(std::chrono::milliseconds(written.toMSecsSinceEpoch()));
+        }
         if (m_pulse)
             m_lastSuccess = m_pulse->asOf;
         rebuild();

@@ -12,6 +12,7 @@
 #include "model/widgetcenter.h"
 #include "service/preferences.h"
 #include "service/snapshotstore.h"
+#include "service/statefile.h"
 #include "service/vexloclient.h"
 
 #include <functional>
@@ -102,6 +103,9 @@ public:
         bool interactive = true;
         // Where every fetched pulse's list is kept across days; none in demo mode.
         HistoryRecorder* history = nullptr;
+        // What the window and background checks share: the alert baseline, the alerts posted,
+        // the muted CVEs.
+        StateFile state = StateFile();
     };
 
     // Timings of the foreground cycle and the presentations.
@@ -192,8 +196,19 @@ public:
     QCoro::Task<> requestNotificationPermission();
     // Submits the next background run when alerts are wanted (never in demo mode).
     void scheduleBackgroundRefresh();
-    // One background run, called when the scheduler wakes the application.
+    enum class CheckOutcome
+    {
+        ran,     // the list was fetched and the alerts evaluated
+        skipped, // nothing to do: demo mode, or every alert rule off
+        failed   // the service could not be reached or answered badly; nothing changed
+    };
+    // One background run: fetches the list (and the board when it is due), keeps it, evaluates
+    // the alert rules and posts what they say.
+    QCoro::Task<CheckOutcome> backgroundCheck();
+    // backgroundCheck() for schedulers that want no outcome.
     QCoro::Task<> backgroundRefresh();
+    bool anyAlertOn() const;
+    const StateFile& state() const { return m_state; }
     // Whether a background run could post anything: an alert switch is on, notifications are
     // allowed (as last read) and, for the saved rule, something is saved. Never in demo mode.
     bool canAlert() const;
@@ -265,6 +280,11 @@ private:
     struct RefreshPass;
 
     QCoro::Task<> performRefresh(bool force);
+    bool boardIsDue(bool force) const;
+    void takeBoard(const VexloClient::Result<HotBoard>& result);
+    // Evaluates the rules for a fetched list against the shared baseline and moves it; posts
+    // the alerts. `held` is the list held before, the baseline's stand-in before the first run.
+    QCoro::Task<> evaluateAlerts(Pulse current, std::optional<Pulse> held);
     struct SpotlightCapture
     {
         QList<TrendingCVE> trending;
@@ -307,6 +327,7 @@ private:
     BackgroundScheduler& m_scheduler;
     WidgetCenter& m_widgets;
     HistoryRecorder* m_history = nullptr;
+    StateFile m_state;
     DeepLink::Hosts m_linkHosts;
     bool m_interactive = true;
     bool m_isDemo = false;

@@ -73,15 +73,6 @@ public:
     // while it is being used).
     virtual void setCallObserver(std::function<void()> observer) = 0;
 
-    // The option of the D-Bus service file's Exec line; takes it out of `arguments` and tells
-    // whether it was there.
-    static bool takeServiceOption(QStringList& arguments);
-
-    // The arguments a desktop launcher passes (`vexlo URL`, from the desktop entry's `%u`) in the
-    // form the command line reads: a link of the application becomes `open URL`; a URL of any
-    // other scheme is dropped, as a link the application does not know is ignored.
-    static QStringList launchArguments(const QStringList& arguments);
-
 protected:
     Desktop() = default;
     Desktop(const Desktop&) = default;

@@ -58,16 +58,6 @@ QStringList storedTexts(const QVariant& value)
     return {};
 }
 
-std::optional<bool> argumentFlag(const QString& text)
-{
-    const QString lower = text.toLower();
-    if (lower == u"yes"_s || lower == u"true"_s || lower == u"1"_s)
-        return true;
-    if (lower == u"no"_s || lower == u"false"_s || lower == u"0"_s)
-        return false;
-    return std::nullopt;
-}
-
 } // namespace
 
 QString AppearanceText::rawValue(Appearance appearance)
@@ -92,32 +82,24 @@ std::optional<Appearance> AppearanceText::fromRawValue(QStringView raw)
     return std::nullopt;
 }
 
-LaunchSwitches LaunchSwitches::fromArguments(const QStringList& arguments)
+LaunchSwitches LaunchOverrides::over(LaunchSwitches stored) const
 {
-    return fromArguments(arguments, LaunchSwitches());
+    stored.demo = demo.value_or(stored.demo);
+    stored.screen = screen.value_or(stored.screen);
+    return stored;
 }
 
-LaunchSwitches LaunchSwitches::fromArguments(const QStringList& arguments, LaunchSwitches base)
+std::optional<bool> LaunchOverrides::flag(const QString& text)
 {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        const bool hasValue = i + 1 < arguments.size();
-        if (argument == u"--demo"_s) {
-            base.demo = true;
-        } else if (argument == u"-VexloDemo"_s && hasValue) {
-            if (std::optional<bool> flag = argumentFlag(arguments.at(i + 1)))
-                base.demo = *flag;
-            ++i;
-        } else if ((argument == u"-VexloScreen"_s || argument == u"--screen"_s) && hasValue) {
-            base.screen = arguments.at(++i);
-        } else if (argument.startsWith(u"--screen="_s)) {
-            base.screen = argument.mid(9);
-        }
-    }
-    return base;
+    const QString lower = text.toLower();
+    if (lower == u"yes"_s || lower == u"true"_s || lower == u"1"_s)
+        return true;
+    if (lower == u"no"_s || lower == u"false"_s || lower == u"0"_s)
+        return false;
+    return std::nullopt;
 }
 
-Preferences::Preferences(const QString& filePath, const QStringList& arguments)
+Preferences::Preferences(const QString& filePath, const LaunchOverrides& launch)
     : m_filePath(filePath), m_values(PreferencesFile::read(filePath))
 {
     LaunchSwitches stored;
@@ -125,7 +107,7 @@ Preferences::Preferences(const QString& filePath, const QStringList& arguments)
     const QVariant screen = m_values.value(screenKey);
     if (screen.typeId() == QMetaType::QString)
         stored.screen = screen.toString();
-    m_launch = LaunchSwitches::fromArguments(arguments, stored);
+    m_launch = launch.over(stored);
 }
 
 Preferences::~Preferences() = default;

@@ -48,12 +48,20 @@ struct LaunchSwitches
     QString screen = QStringLiteral("today"); // "VexloScreen": today, detail, map, saved or settings
 
     bool operator==(const LaunchSwitches&) const = default;
+};
 
-    // Reads `-VexloDemo YES|NO|true|false|1|0`, `-VexloScreen NAME`, `--demo` and `--screen NAME`
-    // from the program's arguments (the first being the program itself), over `base`; other
-    // arguments are left for others to read.
-    static LaunchSwitches fromArguments(const QStringList& arguments);
-    static LaunchSwitches fromArguments(const QStringList& arguments, LaunchSwitches base);
+// The launch switches the program's arguments give (`-VexloDemo YES|NO|true|false|1|0`,
+// `-VexloScreen NAME`, `--demo`, `--screen NAME`); they win over the ones stored.
+struct LaunchOverrides
+{
+    std::optional<bool> demo{};
+    std::optional<QString> screen{};
+
+    bool operator==(const LaunchOverrides&) const = default;
+
+    LaunchSwitches over(LaunchSwitches stored) const;
+    // A flag as the argument domain writes one, case-insensitive; nothing for another word.
+    static std::optional<bool> flag(const QString& text);
 };
 
 // The user's choices, kept in $XDG_CONFIG_HOME/vexlo.conf (~/.config/vexlo.conf). Reads never fail:
@@ -71,10 +79,9 @@ class Preferences : public QObject
 public:
     using Outcome = AtomicFile::Outcome;
 
-    // `arguments` are the program's arguments; the launch switches given there win over any
-    // stored in the file, as the original platform's argument domain does. In demo mode
-    // "savedCVEs" is neither read (it reads as empty) nor written.
-    explicit Preferences(const QString& filePath = defaultFilePath(), const QStringList& arguments = {});
+    // The launch switches given in `launch` win over any stored in the file, as an argument
+    // domain does. In demo mode "savedCVEs" is neither read (it reads as empty) nor written.
+    explicit Preferences(const QString& filePath = defaultFilePath(), const LaunchOverrides& launch = {});
     ~Preferences() override;
 
     static QString defaultFilePath();

@@ -15,7 +15,7 @@ class TestWindowProgram : public QObject
 private Q_SLOTS:
     void resumesWhereTheServiceStood_data();
     void resumesWhereTheServiceStood();
-    void resumedOptionsAreTakenOutWhateverTheyHold();
+    void resumedOptionsAreReadWhateverTheyHold();
     void locate_data();
     void locate();
 };
@@ -46,23 +46,29 @@ void TestWindowProgram::resumesWhereTheServiceStood()
     if (!search.isEmpty())
         service.setSearchText(search);
 
-    QStringList arguments{u"vexlo-window"_s};
-    arguments += WindowProgram::resumeArguments(service, {u"--service"_s, u"http://127.0.0.1:9"_s});
-    const WindowProgram::Resumed resumed = WindowProgram::takeResumed(arguments);
-    QVERIFY(resumed.replaces);
-    QCOMPARE(resumed.searchText.value_or(QString()), search);
-    const CommandLine::Parsed parsed = CommandLine::parse(arguments);
+    CommandLine::Invocation serviceLaunch;
+    serviceLaunch.service = u"http://127.0.0.1:9"_s;
+    serviceLaunch.launch.screen = u"map"_s;
+    serviceLaunch.toolkit = QStringList{u"-platform"_s, u"offscreen"_s};
+    const QStringList arguments =
+        QStringList{u"vexlo-window"_s} +
+        WindowProgram::resumeArguments(service, CommandLine::windowOptions(serviceLaunch));
+    const CommandLine::Parsed parsed = CommandLine::parse(arguments, CommandLine::Program::window);
     QVERIFY2(parsed.invocation, qPrintable(parsed.error));
+    QVERIFY(parsed.invocation->replacesService);
+    QCOMPARE(parsed.invocation->resumedSearch.value_or(QString()), search);
     QVERIFY(CommandLine::showsWindow(parsed.invocation->subcommand));
-    QCOMPARE(parsed.invocation->service, u"http://127.0.0.1:9"_s);
+    QCOMPARE(parsed.invocation->service, serviceLaunch.service);
+    QCOMPARE(parsed.invocation->launch, serviceLaunch.launch);
+    QCOMPARE(parsed.invocation->toolkit, serviceLaunch.toolkit);
 
     ModelRig windowRig;
     AppModel& window = windowRig.make();
     QString errors;
     QTextStream err(&errors);
     QCOMPARE(CommandLine::prepareWindow(*parsed.invocation, window, err), CommandLine::exitOK);
-    if (resumed.searchText)
-        window.setSearchText(*resumed.searchText);
+    if (parsed.invocation->resumedSearch)
+        window.setSearchText(*parsed.invocation->resumedSearch);
     QCOMPARE(window.selectedID(), service.selectedID());
     QCOMPARE(window.filter(), service.filter());
     QCOMPARE(window.mapPresented(), service.mapPresented());
@@ -70,15 +76,19 @@ void TestWindowProgram::resumesWhereTheServiceStood()
     QCOMPARE(window.searchText(), service.searchText());
 }
 
-void TestWindowProgram::resumedOptionsAreTakenOutWhateverTheyHold()
+// The resumed search is a value, whatever it holds; after "--" everything is a word again.
+void TestWindowProgram::resumedOptionsAreReadWhateverTheyHold()
 {
-    QStringList arguments{u"vexlo-window"_s, u"--resume-search"_s, u"--"_s, u"--replace-service"_s,
-                          u"--"_s,           u"--resume-search"_s, u"x"_s};
-    const WindowProgram::Resumed resumed = WindowProgram::takeResumed(arguments);
-    QVERIFY(resumed.replaces);
-    QCOMPARE(resumed.searchText, u"--"_s);
-    // After "--" everything is the command line's again.
-    QCOMPARE(arguments, (QStringList{u"vexlo-window"_s, u"--"_s, u"--resume-search"_s, u"x"_s}));
+    const CommandLine::Parsed parsed = CommandLine::parse(
+        {u"vexlo-window"_s, u"--resume-search"_s, u"--"_s, u"--replace-service"_s, u"map"_s},
+        CommandLine::Program::window);
+    QVERIFY2(parsed.invocation, qPrintable(parsed.error));
+    QVERIFY(parsed.invocation->replacesService);
+    QCOMPARE(parsed.invocation->resumedSearch, u"--"_s);
+    QCOMPARE(CommandLine::parse({u"vexlo-window"_s, u"--"_s, u"--resume-search"_s, u"x"_s},
+                                CommandLine::Program::window)
+                 .error,
+             u"unknown command --resume-search"_s);
 }
 
 void TestWindowProgram::locate_data()

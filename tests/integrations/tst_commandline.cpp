@@ -208,7 +208,71 @@ private Q_SLOTS:
         QTest::newRow("launch and toolkit switches anywhere")
             << QStringList{u"-VexloDemo"_s, u"YES"_s,       u"map"_s,    u"--screen"_s,     u"map"_s,
                            u"-platform"_s,  u"offscreen"_s, u"--demo"_s, u"-VexloScreen"_s, u"saved"_s}
-            << OptionalInvocation(invocation(Subcommand::map));
+            << exporting(Subcommand::map, [](auto& i) {
+                   i.launch = {true, u"saved"_s};
+                   i.toolkit = QStringList{u"-platform"_s, u"offscreen"_s};
+               });
+        QTest::newRow("launch switch off")
+            << QStringList{u"-VexloDemo"_s, u"no"_s}
+            << exporting(Subcommand::window, [](auto& i) { i.launch.demo = false; });
+        QTest::newRow("launch switch that is no flag")
+            << QStringList{u"-VexloDemo"_s, u"maybe"_s} << OptionalInvocation(invocation(Subcommand::window));
+        QTest::newRow("--screen=NAME")
+            << QStringList{u"--screen=settings"_s}
+            << exporting(Subcommand::window, [](auto& i) { i.launch.screen = u"settings"_s; });
+        QTest::newRow("--screen without value") << QStringList{u"--screen"_s} << bad;
+        QTest::newRow("toolkit flag and attached value")
+            << QStringList{u"-reverse"_s, u"-qmljsdebugger=port:1"_s, u"-title"_s, u"open"_s, u"map"_s}
+            << exporting(Subcommand::map, [](auto& i) {
+                   i.toolkit = QStringList{u"-reverse"_s, u"-qmljsdebugger=port:1"_s, u"-title"_s, u"open"_s};
+               });
+        QTest::newRow("the bus's own option")
+            << QStringList{u"--gapplication-service"_s}
+            << exporting(Subcommand::window, [](auto& i) { i.busService = true; });
+        QTest::newRow("the window program's options are its own")
+            << QStringList{u"--replace-service"_s} << bad;
+
+        // What a desktop launcher passes: `vexlo URL`.
+        QTest::newRow("launcher: scheme link")
+            << QStringList{u"vexlo://cve/CVE-2025-1234"_s}
+            << OptionalInvocation(invocation(Subcommand::open, 5, u"vexlo://cve/CVE-2025-1234"_s));
+        QTest::newRow("launcher: web link")
+            << QStringList{u"https://vexlo.io/cve/CVE-2025-1"_s}
+            << OptionalInvocation(invocation(Subcommand::open, 5, u"https://vexlo.io/cve/CVE-2025-1"_s));
+        QTest::newRow("launcher: an option's value is no link")
+            << QStringList{u"--service"_s, u"http://127.0.0.1:9"_s, u"vexlo://map"_s}
+            << OptionalInvocation(invocation(Subcommand::open, 5, u"vexlo://map"_s, u"http://127.0.0.1:9"_s));
+        QTest::newRow("launcher: other scheme left out")
+            << QStringList{u"mailto:someone@example.com"_s}
+            << OptionalInvocation(invocation(Subcommand::window));
+        QTest::newRow("launcher: other scheme, then a word")
+            << QStringList{u"mailto:someone@example.com"_s, u"frobnicate"_s} << bad;
+        QTest::newRow("launcher: a link after -- is a word") << QStringList{u"--"_s, u"vexlo://map"_s} << bad;
+
+        // `--` ends the options; a value is the next argument whatever it holds; twice is refused.
+        QTest::newRow("a command after --")
+            << QStringList{u"--"_s, u"save"_s, u"CVE-2025-1234"_s}
+            << OptionalInvocation(invocation(Subcommand::save, 5, u"CVE-2025-1234"_s));
+        QTest::newRow("an option after -- is a word")
+            << QStringList{u"trending"_s, u"--"_s, u"--all"_s} << bad;
+        QTest::newRow("a value that reads as an option")
+            << QStringList{u"export"_s, u"--format=csv"_s, u"--search"_s, u"--all"_s}
+            << exporting(Subcommand::exportList, [](auto& i) {
+                   i.format = ListExport::Format::csv;
+                   i.search = u"--all"_s;
+               });
+        QTest::newRow("a value that reads as an option, and is wrong")
+            << QStringList{u"trending"_s, u"--count"_s, u"--all"_s} << bad;
+        QTest::newRow("a value given twice")
+            << QStringList{u"trending"_s, u"--count"_s, u"3"_s, u"--count=4"_s} << bad;
+        QTest::newRow("a service given twice")
+            << QStringList{u"--service=http://127.0.0.1:9"_s, u"--service"_s, u"http://127.0.0.1:9"_s} << bad;
+        QTest::newRow("a switch given twice")
+            << QStringList{u"--demo"_s, u"--demo"_s}
+            << exporting(Subcommand::window, [](auto& i) { i.launch.demo = true; });
+        QTest::newRow("a switch with a value") << QStringList{u"--demo=yes"_s} << bad;
+        QTest::newRow("help wins") << QStringList{u"--count=0"_s, u"-h"_s}
+                                   << OptionalInvocation(invocation(Subcommand::help));
 
         using Format = ListExport::Format;
         QTest::newRow("trending, the whole list as JSON")
@@ -285,6 +349,31 @@ private Q_SLOTS:
         QCOMPARE(parsed.invocation, expected);
         QCOMPARE(parsed.error.isEmpty(), expected.has_value());
         QVERIFY(!parsed.error.contains(u'\n'));
+    }
+
+    // One line for each way arguments go wrong.
+    void parsingErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing value") << QStringList{u"history"_s, u"--days"_s} << u"--days needs a value"_s;
+        QTest::newRow("twice") << QStringList{u"--screen=map"_s, u"--screen"_s, u"map"_s}
+                               << u"--screen is given twice"_s;
+        QTest::newRow("another command's")
+            << QStringList{u"save"_s, u"--format"_s, u"csv"_s}
+            << u"--format belongs to the trending, history and export commands"_s;
+        QTest::newRow("one command's")
+            << QStringList{u"--all"_s} << u"--all belongs to the trending command"_s;
+        QTest::newRow("unknown") << QStringList{u"--verbose"_s} << u"unknown option --verbose"_s;
+        QTest::newRow("after --") << QStringList{u"map"_s, u"--"_s, u"--demo"_s}
+                                  << u"too many arguments: --demo"_s;
+    }
+    void parsingErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+        arguments.prepend(u"vexlo"_s);
+        QCOMPARE(CommandLine::parse(arguments).error, error);
     }
 
     // Refused before anything is built: one line, the hint, exit 2, nothing on standard output.

@@ -10,8 +10,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using CommandLineHelp::Command;
-using CommandLineHelp::Option;
+using CommandLine::Command;
+using CommandLine::Option;
 
 namespace {
 
@@ -30,6 +30,10 @@ QString sample(const QString& placeholder, const QStringList& choices)
         return u"list.csv"_s;
     if (placeholder == u"ID"_s || placeholder == u"ID|URL"_s)
         return u"CVE-2025-1234"_s;
+    if (placeholder == u"YES|NO"_s)
+        return u"YES"_s;
+    if (placeholder == u"NAME"_s || placeholder == u"VALUE"_s)
+        return u"x"_s;
     return {};
 }
 
@@ -48,11 +52,11 @@ class TestCommandLineHelp : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // Each command and option described is one the parser takes, and the other way round for the
-    // commands, so the help, the manual and the completions offer exactly what works.
+    // Each command and option described is one the parser takes, so the help, the manual and the
+    // completions offer exactly what works.
     void theDescriptionIsWhatTheParserReads()
     {
-        const CommandLineHelp::Description& description = CommandLineHelp::commandLine();
+        const CommandLine::Description& description = CommandLine::description();
         QStringList described;
         for (const Command& command : description.commands) {
             described.append(command.name);
@@ -69,17 +73,36 @@ private Q_SLOTS:
         for (const Option& option : description.options) {
             QVERIFY2(option.value.isEmpty() || !sample(option.value, option.choices).isEmpty(),
                      qPrintable(option.value));
-            const CommandLine::Parsed parsed =
-                CommandLine::parse(QStringList{u"vexlo"_s} + optionArguments(option));
+            const CommandLine::Parsed parsed = CommandLine::parse(
+                QStringList{u"vexlo"_s} + optionArguments(option), CommandLine::Program::window);
             QVERIFY2(parsed.invocation, qPrintable(option.name + u": "_s + parsed.error));
             if (!option.shortName.isEmpty())
                 QVERIFY(CommandLine::parse({u"vexlo"_s, option.shortName}).invocation);
         }
-        // A command the parser knows but the description lacks would be missing from all three.
-        for (const QString& name : {u"trending"_s, u"search"_s, u"suggest"_s, u"save"_s, u"open"_s, u"map"_s,
-                                    u"history"_s, u"export"_s})
-            QVERIFY2(described.contains(name), qPrintable(name));
+        QCOMPARE(QSet<QString>(described.begin(), described.end()).size(), described.size());
         QVERIFY(CommandLine::usage().startsWith(u"Usage: vexlo [OPTIONS] [COMMAND]\n"_s));
+    }
+
+    // The parser finds an option's entry by its name before it knows the command: a name takes a
+    // value everywhere or nowhere, and a name every command takes is no command's own.
+    void optionNamesReadAlike()
+    {
+        const CommandLine::Description& description = CommandLine::description();
+        QHash<QString, bool> takesValue;
+        for (const Option& option : description.options) {
+            QVERIFY2(!takesValue.contains(option.name), qPrintable(option.name));
+            QVERIFY2(option.read, qPrintable(option.name));
+            takesValue.insert(option.name, !option.value.isEmpty());
+        }
+        const QHash<QString, bool> everyCommand = takesValue;
+        for (const Command& command : description.commands) {
+            for (const Option& option : command.options) {
+                QVERIFY2(!everyCommand.contains(option.name), qPrintable(option.name));
+                QVERIFY2(option.read, qPrintable(option.name));
+                QCOMPARE(takesValue.value(option.name, !option.value.isEmpty()), !option.value.isEmpty());
+                takesValue.insert(option.name, !option.value.isEmpty());
+            }
+        }
     }
 
     void roffEscaping_data()

@@ -67,7 +67,7 @@ class TestModelDemo : public QObject
 private Q_SLOTS:
     void shippedDemoLooksCurrent()
     {
-        ModelRig rig({u"--demo"_s});
+        ModelRig rig(LaunchOverrides{.demo = true});
         AppModel& model = rig.make();
         const Time present = rig.clock.now() - 150s;
 
@@ -136,7 +136,7 @@ private Q_SLOTS:
         QFETCH(bool, map);
         QFETCH(ListFilter, filter);
         QFETCH(bool, settings);
-        ModelRig rig({u"-VexloDemo"_s, u"YES"_s, u"-VexloScreen"_s, screen});
+        ModelRig rig(LaunchOverrides{.demo = true, .screen = screen});
         AppModel& model = rig.make();
         QVERIFY(!model.saved().isEmpty());
         QCOMPARE(model.selectedID(), detail ? std::optional<QString>(model.saved().first()) : std::nullopt);
@@ -189,7 +189,7 @@ private Q_SLOTS:
 
     void demoWithoutBothDocuments()
     {
-        ModelRig rig({u"--demo"_s});
+        ModelRig rig(LaunchOverrides{.demo = true});
         AppModel& model = rig.make();
         const QByteArray payload =
             Fixture::boardPayload(Time(std::chrono::hours(480'000)), {{u"CVE-2025-0001"_s, 2}});

@@ -140,7 +140,7 @@ void TestFaults::failureKeepsListAndSnapshot()
     QNetworkAccessManager network;
     VexloClient client(
         service, network, u"1.0"_s, [&clock] { return clock.now(); }, shortTimeouts);
-    Preferences preferences(environment.configHome() + u"/vexlo.conf"_s, {u"vexlo"_s});
+    Preferences preferences(environment.configHome() + u"/vexlo.conf"_s);
     FakeNotificationCenter notifications;
     FakeSearchIndex searchIndex;
     FakeBackgroundScheduler scheduler;

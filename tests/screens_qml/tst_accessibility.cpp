@@ -65,7 +65,7 @@ QString describe(const Seen& seen)
 // screen reader walks it: from the window's accessible interface down, showing objects only.
 struct Reader
 {
-    ModelRig model{{u"--demo"_s}};
+    ModelRig model{LaunchOverrides{.demo = true}};
     RecordingOpener opener;
     std::unique_ptr<WindowHost> host;
 

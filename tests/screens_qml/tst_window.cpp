@@ -79,8 +79,8 @@ struct Rig
     std::unique_ptr<MacUpdatesCheck> updateCheck;
     std::unique_ptr<WindowHost> host;
 
-    explicit Rig(QStringList arguments = {}, bool checksUpdates = false)
-        : model(std::move(arguments)), withUpdates(checksUpdates)
+    explicit Rig(const LaunchOverrides& launch = {}, bool checksUpdates = false)
+        : model(launch), withUpdates(checksUpdates)
     {
     }
 
@@ -1208,7 +1208,7 @@ private Q_SLOTS:
     {
         const QString folder = qEnvironmentVariable("VEXLO_SCREENSHOTS", QDir::currentPath() + u"/screens"_s);
         QDir().mkpath(folder);
-        Rig rig({u"--demo"_s}, true);
+        Rig rig(LaunchOverrides{.demo = true}, true);
         QVERIFY(rig.start());
         AppModel& app = rig.app();
         rig.settle();
@@ -1279,7 +1279,7 @@ private Q_SLOTS:
         QDir().mkpath(folder);
         const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s);
         for (const QSize size : {QSize(880, 620), QSize(1440, 900), QSize(3200, 1100)}) {
-            Rig rig({u"--demo"_s});
+            Rig rig(LaunchOverrides{.demo = true});
             QVERIFY(rig.start());
             AppModel& app = rig.app();
             rig.host->window()->resize(size);
@@ -1354,7 +1354,7 @@ private Q_SLOTS:
     {
         const QString folder = qEnvironmentVariable("VEXLO_SCREENSHOTS", QDir::currentPath() + u"/screens"_s);
         QDir().mkpath(folder);
-        Rig rig({u"--demo"_s, u"--screen"_s, u"detail"_s});
+        Rig rig(LaunchOverrides{.demo = true, .screen = u"detail"_s});
         QVERIFY(rig.start());
         QVERIFY(!rig.app().saved().isEmpty());
         QCOMPARE(rig.window().selectedID(), rig.app().saved().first());

@@ -59,8 +59,6 @@ private slots:
     void oddStoredValues_data();
     void oddStoredValues();
     void demoModeLeavesSavedListAlone();
-    void launchSwitches_data();
-    void launchSwitches();
     void storedLaunchSwitchesYieldToArguments();
 
     void fileWrittenByQSettingsKeepsItsOtherLines();
@@ -271,7 +269,7 @@ void TestStorage::demoModeLeavesSavedListAlone()
 {
     writeFile(Preferences::defaultFilePath(), "[General]\nsavedCVEs=CVE-2025-0001\n");
     {
-        Preferences demo(Preferences::defaultFilePath(), {u"vexlo"_s, u"--demo"_s});
+        Preferences demo(Preferences::defaultFilePath(), LaunchOverrides{.demo = true});
         QVERIFY(demo.demoMode());
         QCOMPARE(demo.savedCVEs(), QStringList());
         demo.setSavedCVEs({u"CVE-2025-9999"_s});
@@ -286,40 +284,6 @@ void TestStorage::demoModeLeavesSavedListAlone()
     QCOMPARE(normal.alerts(), (AlertPreferences{false, true, false}));
 }
 
-void TestStorage::launchSwitches_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("demo");
-    QTest::addColumn<QString>("screen");
-
-    QTest::newRow("none") << QStringList{u"vexlo"_s} << false << u"today"_s;
-    QTest::newRow("platform style") << QStringList{u"vexlo"_s, u"-VexloDemo"_s, u"YES"_s, u"-VexloScreen"_s,
-                                                   u"detail"_s}
-                                    << true << u"detail"_s;
-    QTest::newRow("platform style off")
-        << QStringList{u"vexlo"_s, u"-VexloDemo"_s, u"NO"_s} << false << u"today"_s;
-    QTest::newRow("true word") << QStringList{u"vexlo"_s, u"-VexloDemo"_s, u"true"_s} << true << u"today"_s;
-    QTest::newRow("friendly") << QStringList{u"vexlo"_s, u"--demo"_s, u"--screen"_s, u"map"_s} << true
-                              << u"map"_s;
-    QTest::newRow("friendly with equals")
-        << QStringList{u"vexlo"_s, u"--screen=saved"_s} << false << u"saved"_s;
-    QTest::newRow("switch without value") << QStringList{u"vexlo"_s, u"--screen"_s} << false << u"today"_s;
-    QTest::newRow("program name is not a switch") << QStringList{u"--demo"_s} << false << u"today"_s;
-    QTest::newRow("others left alone")
-        << QStringList{u"vexlo"_s, u"--service"_s, u"http://127.0.0.1:1"_s, u"open"_s, u"CVE-2025-1"_s}
-        << false << u"today"_s;
-}
-
-void TestStorage::launchSwitches()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(bool, demo);
-    QFETCH(QString, screen);
-    const LaunchSwitches switches = LaunchSwitches::fromArguments(arguments);
-    QCOMPARE(switches.demo, demo);
-    QCOMPARE(switches.screen, screen);
-}
-
 void TestStorage::storedLaunchSwitchesYieldToArguments()
 {
     writeFile(Preferences::defaultFilePath(), "[General]\nVexloDemo=true\nVexloScreen=settings\n");
@@ -328,7 +292,7 @@ void TestStorage::storedLaunchSwitchesYieldToArguments()
         const Preferences stored;
         QCOMPARE(stored.launchSwitches(), (LaunchSwitches{true, u"settings"_s}));
         const Preferences overridden(Preferences::defaultFilePath(),
-                                     {u"vexlo"_s, u"-VexloDemo"_s, u"NO"_s, u"--screen"_s, u"map"_s});
+                                     LaunchOverrides{.demo = false, .screen = u"map"_s});
         QCOMPARE(overridden.launchSwitches(), (LaunchSwitches{false, u"map"_s}));
     }
     // Never written back.

@@ -97,6 +97,8 @@ std::optional<int> LinuxDesktop::handOver(const CommandLine::Invocation& invocat
         m_ownsName = true;
         if (handing == SingleInstance::Handing::yields)
             watchForSuccessor();
+        if (m_options.service)
+            watchForBusEnd();
         return std::nullopt;
     case SingleInstance::Claim::noBus:
         if (m_options.service) {
@@ -145,6 +147,20 @@ void LinuxDesktop::watchForSuccessor()
                 m_ownsName = false;
                 QCoreApplication::quit();
             });
+}
+
+void LinuxDesktop::watchForBusEnd()
+{
+    // A service lives for its bus: once the session's bus is gone (a logout) nobody can reach it,
+    // and it would only hold the history open until the next login started another one.
+    m_connection.connect(QString(), u"/org/freedesktop/DBus/Local"_s, u"org.freedesktop.DBus.Local"_s,
+                         u"Disconnected"_s, this, SLOT(busEnded()));
+}
+
+void LinuxDesktop::busEnded()
+{
+    m_ownsName = false;
+    QCoreApplication::quit();
 }
 
 void LinuxDesktop::setPresenter(std::function<void()> present)

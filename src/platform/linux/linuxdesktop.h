@@ -53,8 +53,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+private Q_SLOTS:
+    void busEnded();
+
 private:
     void watchForSuccessor();
+    void watchForBusEnd();
 
     Clock& m_clock;
     Options m_options;

@@ -1,0 +1,346 @@
+#include "commandlinedescription.h"
+
+#include "intents.h"
+
+using namespace Qt::StringLiterals;
+
+namespace CommandLine {
+
+namespace {
+
+// The machine formats first: the one a bare --format completes to without text's limits.
+QStringList listFormats()
+{
+    return {u"json"_s, u"csv"_s, u"markdown"_s, u"text"_s};
+}
+
+QString readFormat(Invocation& invocation, const QString& value)
+{
+    const std::optional<ListExport::Format> format = ListExport::formatNamed(value);
+    if (!format)
+        return u"--format must be text, json, csv or markdown, not "_s + value;
+    invocation.format = *format;
+    return {};
+}
+
+// A whole number in [minimum, maximum], or the error that names the option and its range.
+std::optional<qint64> readNumber(const QString& option, const QString& value, qint64 minimum, qint64 maximum,
+                                 QString& error)
+{
+    bool ok = false;
+    const qint64 number = value.toLongLong(&ok);
+    if (ok && number >= minimum && number <= maximum)
+        return number;
+    error = option + u" must be a whole number from %1 to %2, not "_s.arg(minimum).arg(maximum) + value;
+    return std::nullopt;
+}
+
+QString noWords(Invocation&, const QStringList& words)
+{
+    return words.isEmpty() ? QString() : u"too many arguments: "_s + words.join(u' ');
+}
+
+// The one word of save, open and history.
+std::function<QString(Invocation&, const QStringList&)> oneWord(const QString& missing)
+{
+    return [missing](Invocation& invocation, const QStringList& words) -> QString {
+        if (words.isEmpty() || (words.size() == 1 && words.first().trimmed().isEmpty()))
+            return missing;
+        if (words.size() != 1)
+            return u"too many arguments: "_s + words.join(u' ');
+        invocation.text = words.first().trimmed();
+        return {};
+    };
+}
+
+// Options of the toolkit that QGuiApplication reads and removes itself: kept as given, for it.
+QList<Option> toolkitOptions()
+{
+    QList<Option> options;
+    const auto keep = [](const QString& name, bool takesValue) {
+        return [name, takesValue](Invocation& invocation, const QString& value) -> QString {
+            invocation.toolkit.append(name);
+            if (takesValue)
+                invocation.toolkit.append(value);
+            return {};
+        };
+    };
+    for (const QString& name : {u"-platform"_s, u"-platformpluginpath"_s, u"-platformtheme"_s, u"-plugin"_s,
+                                u"-qwindowgeometry"_s, u"-qwindowicon"_s, u"-qwindowtitle"_s, u"-display"_s,
+                                u"-geometry"_s, u"-style"_s, u"-stylesheet"_s, u"-session"_s, u"-title"_s})
+        options.append(Option{name, {}, u"VALUE"_s, {}, {}, keep(name, true), Reach::unlisted});
+    for (const QString& name : {u"-reverse"_s, u"-nograb"_s, u"-dograb"_s})
+        options.append(Option{name, {}, {}, {}, {}, keep(name, false), Reach::unlisted});
+    // The toolkit reads this one only in its attached form.
+    options.append(Option{u"-qmljsdebugger"_s,
+                          {},
+                          u"VALUE"_s,
+                          {},
+                          {},
+                          [](Invocation& invocation, const QString& value) -> QString {
+                              invocation.toolkit.append(u"-qmljsdebugger="_s + value);
+                              return {};
+                          },
+                          Reach::unlisted});
+    return options;
+}
+
+Description make()
+{
+    Description d{
+        u"vexlo"_s,
+        u"see which CVEs the security world is talking about right now"_s,
+        {u"Shows which CVEs the security world is talking about right now. Without a command it opens\n"
+         u"the window."_s},
+        {},
+        {u"search and suggest print one CVE a line: the identifier, a tab and its status."_s,
+         u"trending, search, suggest and export first fetch the list when the one kept is more than\n"
+         u"two minutes old, and use the kept one when the service cannot be reached."_s,
+         u"FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fields\n"
+         u"are described in docs/json-output.md. CSV has a header row, and a cell that a spreadsheet\n"
+         u"would take for a formula starts with '. Every list fetched is kept by the hour for 400 days\n"
+         u"in $XDG_DATA_HOME/vexlo/history.sqlite, which history reads."_s},
+        {},
+        u"0 done, 1 the service gave nothing to show, nothing matched or a save could not be stored, "
+        u"2 bad arguments."_s,
+        {{u"VEXLO_SERVICE_URL"_s, u"the service's address when --service is not given"_s}},
+    };
+
+    d.commands = {
+        Command{u"trending"_s,
+                {},
+                u"print today's top N trending CVEs (N from 1 to 20, default 5)"_s,
+                {Option{u"--count"_s,
+                        {},
+                        u"N"_s,
+                        u"how many CVEs to print, from 1 to 20"_s,
+                        {},
+                        [](Invocation& invocation, const QString& value) {
+                            QString error;
+                            if (const std::optional<qint64> count =
+                                    readNumber(u"--count"_s, value, TrendingCVEsIntent::minimumCount,
+                                               TrendingCVEsIntent::maximumCount, error))
+                                invocation.count = *count;
+                            return error;
+                        }},
+                 Option{u"--all"_s,
+                        {},
+                        {},
+                        u"print the whole list (json, csv and markdown only)"_s,
+                        {},
+                        [](Invocation& invocation, const QString&) {
+                            invocation.all = true;
+                            return QString();
+                        }},
+                 Option{u"--format"_s,
+                        {},
+                        u"FORMAT"_s,
+                        u"how to print it (default text)"_s,
+                        listFormats(),
+                        readFormat}},
+                Subcommand::trending,
+                [](Invocation& invocation, const QStringList& words) {
+                    if (invocation.all && invocation.format == ListExport::Format::text)
+                        return u"--all needs --format json, csv or markdown"_s;
+                    return noWords(invocation, words);
+                }},
+        Command{u"search"_s,
+                u"TEXT"_s,
+                u"print the CVEs on today's list that match TEXT"_s,
+                {},
+                Subcommand::search,
+                [](Invocation& invocation, const QStringList& words) {
+                    invocation.text = words.join(u' ').trimmed();
+                    return invocation.text.isEmpty() ? u"search needs the text to look for"_s : QString();
+                }},
+        Command{u"suggest"_s,
+                {},
+                u"print the suggested CVEs: saved ones first, then the top of the list"_s,
+                {},
+                Subcommand::suggest},
+        Command{u"save"_s,
+                u"ID"_s,
+                u"save a CVE"_s,
+                {},
+                Subcommand::save,
+                oneWord(u"save needs a CVE identifier"_s)},
+        Command{u"open"_s,
+                u"ID|URL"_s,
+                u"open the window on a CVE or on a vexlo link"_s,
+                {},
+                Subcommand::open,
+                oneWord(u"open needs a CVE identifier or a link"_s),
+                true},
+        Command{u"map"_s, {}, u"open the window on the pulse map"_s, {}, Subcommand::map, {}, true},
+        Command{u"history"_s,
+                u"ID"_s,
+                u"print the CVE's days on the list as this device kept them: the best rank\n"
+                u"and the peak signals of each of the last N days"_s,
+                {Option{u"--days"_s,
+                        {},
+                        u"N"_s,
+                        u"how many days back, from 1 to 400 (default 30)"_s,
+                        {},
+                        [](Invocation& invocation, const QString& value) {
+                            QString error;
+                            if (const std::optional<qint64> days = readNumber(
+                                    u"--days"_s, value, minimumHistoryDays, maximumHistoryDays, error))
+                                invocation.days = *days;
+                            return error;
+                        }},
+                 Option{u"--format"_s,
+                        {},
+                        u"FORMAT"_s,
+                        u"how to print them (default text)"_s,
+                        listFormats(),
+                        readFormat}},
+                Subcommand::history,
+                oneWord(u"history needs a CVE identifier"_s)},
+        Command{u"export"_s,
+                {},
+                u"write today's list as filtered and searched, to FILE or standard output"_s,
+                {Option{u"--format"_s,
+                        {},
+                        u"FORMAT"_s,
+                        u"json, csv or markdown (required)"_s,
+                        {u"json"_s, u"csv"_s, u"markdown"_s},
+                        readFormat},
+                 Option{u"--filter"_s,
+                        {},
+                        u"FILTER"_s,
+                        u"the list's filter (default all)"_s,
+                        {u"all"_s, u"rising"_s, u"exploited"_s, u"saved"_s},
+                        [](Invocation& invocation, const QString& value) {
+                            const std::optional<ListFilter> filter = ListFilterText::fromRawValue(value);
+                            if (!filter)
+                                return u"--filter must be all, rising, exploited or saved, not "_s + value;
+                            invocation.filter = *filter;
+                            return QString();
+                        }},
+                 Option{u"--search"_s,
+                        {},
+                        u"TEXT"_s,
+                        u"keep the CVEs that match TEXT"_s,
+                        {},
+                        [](Invocation& invocation, const QString& value) {
+                            invocation.search = value.trimmed();
+                            return QString();
+                        }},
+                 Option{u"--output"_s,
+                        {},
+                        u"FILE"_s,
+                        u"the file to replace, whole"_s,
+                        {},
+                        [](Invocation& invocation, const QString& value) {
+                            if (value.isEmpty())
+                                return u"--output needs a file name"_s;
+                            invocation.output = value;
+                            return QString();
+                        }}},
+                Subcommand::exportList,
+                [](Invocation& invocation, const QStringList& words) {
+                    if (invocation.format == ListExport::Format::text)
+                        return u"export needs --format json, csv or markdown"_s;
+                    return noWords(invocation, words);
+                }},
+    };
+
+    const auto screen = [](Invocation& invocation, const QString& value) {
+        invocation.launch.screen = value;
+        return QString();
+    };
+    d.options = {
+        Option{u"--service"_s,
+               {},
+               u"URL"_s,
+               u"the service's address: https, or plain http on a loopback host\n"
+               u"(default: the environment's VEXLO_SERVICE_URL, then the build's)"_s,
+               {},
+               [](Invocation& invocation, const QString& value) {
+                   if (value.isEmpty())
+                       return u"--service needs an address"_s;
+                   invocation.service = value;
+                   return QString();
+               }},
+        Option{u"--demo"_s,
+               {},
+               {},
+               u"show the fixed demo content (also -VexloDemo YES)"_s,
+               {},
+               [](Invocation& invocation, const QString&) {
+                   invocation.launch.demo = true;
+                   return QString();
+               }},
+        Option{u"--screen"_s,
+               {},
+               u"NAME"_s,
+               u"in demo mode, open on today, detail, map, saved or settings\n(also -VexloScreen NAME)"_s,
+               {u"today"_s, u"detail"_s, u"map"_s, u"saved"_s, u"settings"_s},
+               screen},
+        Option{u"--help"_s,
+               u"-h"_s,
+               {},
+               u"show this help"_s,
+               {},
+               [](Invocation& invocation, const QString&) {
+                   invocation.subcommand = Subcommand::help;
+                   return QString();
+               }},
+        // The argument domain's forms of the launch switches; a word that is no flag changes nothing.
+        Option{u"-VexloDemo"_s,
+               {},
+               u"YES|NO"_s,
+               {},
+               {},
+               [](Invocation& invocation, const QString& value) {
+                   if (const std::optional<bool> demo = LaunchOverrides::flag(value))
+                       invocation.launch.demo = *demo;
+                   return QString();
+               },
+               Reach::unlisted},
+        Option{u"-VexloScreen"_s, {}, u"NAME"_s, {}, {}, screen, Reach::unlisted},
+        // The D-Bus service file's Exec line: the bus starts the application for a search or a call.
+        Option{u"--gapplication-service"_s,
+               {},
+               {},
+               {},
+               {},
+               [](Invocation& invocation, const QString&) {
+                   invocation.busService = true;
+                   return QString();
+               },
+               Reach::unlisted},
+        Option{u"--replace-service"_s,
+               {},
+               {},
+               {},
+               {},
+               [](Invocation& invocation, const QString&) {
+                   invocation.replacesService = true;
+                   return QString();
+               },
+               Reach::windowProgram},
+        Option{u"--resume-search"_s,
+               {},
+               u"TEXT"_s,
+               {},
+               {},
+               [](Invocation& invocation, const QString& value) {
+                   invocation.resumedSearch = value;
+                   return QString();
+               },
+               Reach::windowProgram},
+    };
+    d.options += toolkitOptions();
+    return d;
+}
+
+} // namespace
+
+const Description& description()
+{
+    static const Description described = make();
+    return described;
+}
+
+} // namespace CommandLine
