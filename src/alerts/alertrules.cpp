@@ -16,7 +16,6 @@ namespace {
 constexpr qsizetype topTen = 10;
 constexpr QChar separator = u'|';
 
-
 // The CVEs any alert was posted for on `day`, whatever its kind.
 QSet<QString> alertedOn(const QString& day, const QSet<QString>& alreadySent)
 {

@@ -47,10 +47,11 @@ QString permissionNote(bool anyAlertOn, NotificationService service)
     case NotificationService::available:
         break;
     case NotificationService::absent:
-        return QCoreApplication::translate("Settings",
-                                           "No notification server answers on this desktop, so alerts cannot appear.");
+        return QCoreApplication::translate(
+            "Settings", "No notification server answers on this desktop, so alerts cannot appear.");
     case NotificationService::refused:
-        return QCoreApplication::translate("Settings", "The desktop's notification server turned vexlo's alerts away.");
+        return QCoreApplication::translate("Settings",
+                                           "The desktop's notification server turned vexlo's alerts away.");
     }
     return QString();
 }

@@ -378,8 +378,7 @@ void TestBackgroundRefresh::theRecordIsPrunedByTheDevicesDay()
     const Time asOf = today + 11h + 50min;
     rig.preferences.setSavedCVEs({cve(2)});
     rig.setSent({u"2025-03-02|kev|CVE-2025-0001"_s, u"2025-03-03|saved|"_s + cve(2),
-                                   u"2025-03-04|top|CVE-2025-0004"_s, u"2025-03-05|top|CVE-2025-0005"_s,
-                                   u"garbage"_s});
+                 u"2025-03-04|top|CVE-2025-0004"_s, u"2025-03-05|top|CVE-2025-0005"_s, u"garbage"_s});
     QList<Item> items = quietTopTen();
     rig.holdBefore(asOf - 1h, items);
     rig.make();
@@ -406,8 +405,8 @@ void TestBackgroundRefresh::aWindowAndACheckShareOneBaseline()
     AppModel& window = rig.make();
     // A background check: another process, with its own copies of everything but the files.
     Preferences checkPreferences{rig.environment.configHome() + u"/vexlo.conf"_s};
-    AppModel check(AppModel::Collaborators{*rig.client, rig.store(), checkPreferences, rig.clock, rig.notifications,
-                                           rig.searchIndex, rig.scheduler, rig.widgets,
+    AppModel check(AppModel::Collaborators{*rig.client, rig.store(), checkPreferences, rig.clock,
+                                           rig.notifications, rig.searchIndex, rig.scheduler, rig.widgets,
                                            DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}, false,
                                            nullptr, rig.state()});
 

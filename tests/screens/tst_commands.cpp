@@ -24,10 +24,10 @@ private slots:
         QTest::addColumn<QString>("note");
         const QString absent = u"No notification server answers on this desktop, so alerts cannot appear."_s;
         const QString refused = u"The desktop's notification server turned vexlo's alerts away."_s;
-        QTest::newRow("all off, denied")
-            << false << NotificationStatus::denied << Service::available << PermissionButton::none << QString();
-        QTest::newRow("all off, undecided") << false << NotificationStatus::notDetermined << Service::available
-                                            << PermissionButton::none << QString();
+        QTest::newRow("all off, denied") << false << NotificationStatus::denied << Service::available
+                                         << PermissionButton::none << QString();
+        QTest::newRow("all off, undecided") << false << NotificationStatus::notDetermined
+                                            << Service::available << PermissionButton::none << QString();
         QTest::newRow("on, undecided") << true << NotificationStatus::notDetermined << Service::available
                                        << PermissionButton::allow << QString();
         QTest::newRow("on, denied") << true << NotificationStatus::denied << Service::available
@@ -39,10 +39,10 @@ private slots:
         // No server: a button would do nothing, so one line says why instead.
         QTest::newRow("on, no server")
             << true << NotificationStatus::denied << Service::absent << PermissionButton::none << absent;
-        QTest::newRow("on, undecided, no server")
-            << true << NotificationStatus::notDetermined << Service::absent << PermissionButton::none << absent;
-        QTest::newRow("on, server refused")
-            << true << NotificationStatus::authorized << Service::refused << PermissionButton::none << refused;
+        QTest::newRow("on, undecided, no server") << true << NotificationStatus::notDetermined
+                                                  << Service::absent << PermissionButton::none << absent;
+        QTest::newRow("on, server refused") << true << NotificationStatus::authorized << Service::refused
+                                            << PermissionButton::none << refused;
         QTest::newRow("all off, no server")
             << false << NotificationStatus::denied << Service::absent << PermissionButton::none << QString();
     }

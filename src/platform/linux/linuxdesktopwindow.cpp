@@ -35,7 +35,10 @@ public:
     }
 
     SystemAppearance* appearance() override { return &m_appearance; }
-    void setConsentPrompt(ConsentPrompt prompt) override { m_desktop.setWindowQuestions(windowInFront, std::move(prompt)); }
+    void setConsentPrompt(ConsentPrompt prompt) override
+    {
+        m_desktop.setWindowQuestions(windowInFront, std::move(prompt));
+    }
 
 private:
     LinuxDesktop& m_desktop;

@@ -71,6 +71,7 @@ void ConsentView::finish(std::optional<bool> answer)
         // Resumed from the event loop, not from inside the button's click handler (or this
         // object's destructor).
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [handle = waiter.handle] { handle.resume(); }, Qt::QueuedConnection);
+            QCoreApplication::instance(), [handle = waiter.handle] { handle.resume(); },
+            Qt::QueuedConnection);
     }
 }

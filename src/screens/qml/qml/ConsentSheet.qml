@@ -21,6 +21,8 @@ Popup {
     background: Rectangle { radius: 14; color: Brand.card; border.color: Brand.line }
     // The dimming darkens in either appearance; the default one turns a dark window grey.
     Overlay.modal: Rectangle { color: Brand.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.3) }
+    // The first button takes the focus when the sheet opens.
+    // qmllint disable deferred-property-id
     contentItem: ColumnLayout {
         spacing: 12
         // Read as a dialog named by its question, the explanation as its description.
@@ -67,4 +69,5 @@ Popup {
             }
         }
     }
+    // qmllint enable deferred-property-id
 }
