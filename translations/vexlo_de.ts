@@ -8,6 +8,18 @@
         <extracomment>%1 is an option of the command line, such as --count.</extracomment>
         <translation>%1 ist doppelt angegeben</translation>
     </message>
+    <message>
+        <source>vexlo: couldn&apos;t write %1: %2</source>
+        <translation>vexlo: %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>vexlo: couldn&apos;t write to standard output: %1</source>
+        <translation>vexlo: in die Standardausgabe konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the output was cut short</source>
+        <translation>die Ausgabe wurde abgeschnitten</translation>
+    </message>
 </context>
 <context>
     <name>Labels</name>

@@ -8,6 +8,18 @@
         <extracomment>%1 is an option of the command line, such as --count.</extracomment>
         <translation>%1 est indiqué deux fois</translation>
     </message>
+    <message>
+        <source>vexlo: couldn&apos;t write %1: %2</source>
+        <translation>vexlo : impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>vexlo: couldn&apos;t write to standard output: %1</source>
+        <translation>vexlo : impossible d’écrire sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>the output was cut short</source>
+        <translation>la sortie a été tronquée</translation>
+    </message>
 </context>
 <context>
     <name>Labels</name>

@@ -31,9 +31,12 @@ AppModel::AppModel(Collaborators collaborators, QObject* parent)
       m_interactive(collaborators.interactive)
 {
     if (m_history) {
+        m_historyCache = std::make_unique<HistoryCache>(m_history->reader());
         connect(m_history, &HistoryRecorder::recorded, this, [this](HistoryStore::Outcome outcome) {
-            if (outcome == HistoryStore::Outcome::recorded)
-                Q_EMIT historyRecorded();
+            if (outcome != HistoryStore::Outcome::recorded)
+                return;
+            m_historyCache->clear();
+            Q_EMIT historyRecorded();
         });
     }
     m_isDemo = m_preferences.demoMode();

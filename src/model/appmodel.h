@@ -4,6 +4,7 @@
 #include "alerts/searchindex.h"
 #include "feed/records.h"
 #include "feed/trendingcve.h"
+#include "history/historycache.h"
 #include "history/historyrecorder.h"
 #include "history/historystore.h"
 #include "model/backgroundscheduler.h"
@@ -178,6 +179,9 @@ public:
     bool refreshing() const { return m_refreshPass != nullptr; }
     // The list across days, for the screens and the command line; null in demo mode.
     HistoryStore* history() const { return m_isDemo || !m_history ? nullptr : &m_history->reader(); }
+    // The same, for the screens' reads, which ask again at every change: each answer is read once
+    // and kept until the recorder writes (before historyRecorded). Null in demo mode.
+    HistoryCache* historyCache() const { return m_isDemo ? nullptr : m_historyCache.get(); }
 
     // --- Refresh cycle ----------------------------------------------------------------------
     // Joins the pass in flight or runs one; returns when that pass has finished. Never fails.
@@ -327,6 +331,7 @@ private:
     BackgroundScheduler& m_scheduler;
     WidgetCenter& m_widgets;
     HistoryRecorder* m_history = nullptr;
+    std::unique_ptr<HistoryCache> m_historyCache;
     StateFile m_state;
     DeepLink::Hosts m_linkHosts;
     bool m_interactive = true;

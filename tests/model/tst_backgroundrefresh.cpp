@@ -247,12 +247,20 @@ void TestBackgroundRefresh::theRunKeepsItsListInTheHistory()
 {
     Rig rig;
     QVERIFY(rig.client);
-    rig.make();
+    AppModel& model = rig.make();
+    // The screens' cached answer before the run is forgotten by the time they hear of the write.
+    QCOMPARE(model.historyCache()->ranksAt(today), std::nullopt);
+    qsizetype cachedOnSignal = -1;
+    connect(&model, &AppModel::historyRecorded, &model, [&] {
+        if (const auto& ranks = model.historyCache()->ranksAt(today))
+            cachedOnSignal = ranks->size();
+    });
     QSignalSpy recorded(rig.model.get(), &AppModel::historyRecorded);
     rig.serve(today, quietTopTen());
     rig.run();
     QCOMPARE(rig.kept(today), 10);
     QTRY_COMPARE(recorded.size(), 1);
+    QCOMPARE(cachedOnSignal, 10);
 }
 
 void TestBackgroundRefresh::firstRunPostsTheExploitedTopTen()
