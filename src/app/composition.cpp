@@ -23,8 +23,9 @@ std::variant<Launch, int> Launch::read(const QStringList& arguments, CommandLine
     if (!parsed.invocation)
         return usageError(parsed.error);
     if (parsed.invocation->subcommand == CommandLine::Subcommand::help) {
-        QTextStream(stdout) << CommandLine::usage();
-        return CommandLine::exitOK;
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return CommandLine::print(out, err, CommandLine::usage());
     }
     return Launch{*parsed.invocation};
 }

@@ -6,12 +6,19 @@
 #include "app/servicesession.h"
 #include "app/windowprogram.h"
 #include "language/language.h"
+#include "service/atomicfile.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QProcess>
 #include <QTextStream>
 #include <QTimer>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -40,10 +47,29 @@ int serveBus(Composition& composition, AppModel& model, const CommandLine::Invoc
     return status;
 }
 
+// Started with standard input, output or error closed (`>&-`), the next file the program opens
+// would take that descriptor, and what is printed would land in the history or a snapshot. The
+// gap is filled with /dev/null opened for reading only, so that printing still fails as it should.
+void fillClosedStandardDescriptors()
+{
+#ifdef Q_OS_UNIX
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int opened = ::open("/dev/null", O_RDONLY);
+        if (opened >= 0 && opened != fd) {
+            ::dup2(opened, fd);
+            ::close(opened);
+        }
+    }
+#endif
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    fillClosedStandardDescriptors();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -90,6 +116,8 @@ int main(int argc, char* argv[])
     if (busService)
         return serveBus(composition, model, launch.invocation);
 
+    // Ctrl+C in the middle of `export --output` leaves no temporary file beside the target.
+    AtomicFile::removeTemporaryOnSignals();
     QTextStream out(stdout);
     QTextStream err(stderr);
     return QCoro::waitFor(CommandLine::run(launch.invocation, model, composition.clock().now(), out, err));
