@@ -244,6 +244,11 @@ public:
     // written. Nothing pending: returns at once.
     QCoro::Task<> flushSpotlight();
     bool spotlightPending() const { return m_spotlightPending.has_value(); }
+    // A list older than the refresh interval (or none at all) is fetched once, as a refresh
+    // does, and the index written at once instead of after its debounce: a desktop search that
+    // woke the service is waiting for it.
+    bool isSearchIndexCurrent() const;
+    QCoro::Task<> refreshSearchIndex();
 
     // --- Demo -----------------------------------------------------------------------------------
     // Sets the documents and the list without touching the search index.
