@@ -5,21 +5,9 @@
 #include "platform/linux/tray.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QCoroSignal>
-#include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-struct Tr
-{
-    Q_DECLARE_TR_FUNCTIONS(Notifications)
-};
-} // namespace
 
 namespace {
 
@@ -35,40 +23,25 @@ bool windowInFront()
                        [](const QWindow* window) { return isMainWindow(window) && window->isActive(); });
 }
 
-// The application's own question, asked once; its answer is the consent the centre keeps.
-QCoro::Task<std::optional<bool>> askForConsent()
-{
-    QPointer<QMessageBox> box =
-        new QMessageBox(QMessageBox::Question, u"vexlo"_s, Tr::tr("Allow vexlo to show notifications?"));
-    box->setInformativeText(Tr::tr("Alerts about saved CVEs and the top of the list appear as desktop "
-                                   "notifications. You can change this later in the settings."));
-    QPushButton* allow = box->addButton(Tr::tr("Allow"), QMessageBox::AcceptRole);
-    box->addButton(Tr::tr("Don't Allow"), QMessageBox::RejectRole);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-    co_await qCoro(box.data(), &QMessageBox::finished);
-    if (!box)
-        co_return std::nullopt;
-    const QAbstractButton* clicked = box->clickedButton();
-    if (!clicked)
-        co_return std::nullopt;
-    co_return clicked == allow;
-}
-
 class LinuxDesktopWindow final : public DesktopWindow
 {
 public:
     LinuxDesktopWindow(LinuxDesktop& desktop, AppModel& model)
-        : m_appearance(desktop.connection()),
+        : m_desktop(desktop), m_appearance(desktop.connection()),
           m_tray(model, &desktop.notificationCenter(),
                  TrayController::Actions{[&desktop] { desktop.present(); }, [] { QCoreApplication::quit(); }})
     {
-        desktop.setWindowQuestions(windowInFront, askForConsent);
+        desktop.setWindowQuestions(windowInFront, {});
     }
 
     SystemAppearance* appearance() override { return &m_appearance; }
+    void setConsentPrompt(ConsentPrompt prompt) override
+    {
+        m_desktop.setWindowQuestions(windowInFront, std::move(prompt));
+    }
 
 private:
+    LinuxDesktop& m_desktop;
     PortalAppearance m_appearance;
     TrayController m_tray;
 };
