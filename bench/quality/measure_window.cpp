@@ -26,8 +26,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
