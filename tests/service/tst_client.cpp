@@ -65,7 +65,7 @@ private slots:
     void pulseAnswers_data();
     void pulseAnswers();
     void pulseBytesAreTheBody();
-    void emptyObjectIsAnEmptyPulse();
+    void emptyListIsAnEmptyPulse();
     void boardAnswers_data();
     void boardAnswers();
     void boardIsCutFromThePage();
@@ -272,15 +272,16 @@ void TestClient::pulseBytesAreTheBody()
     QCOMPARE(*QCoro::waitFor(client().pulse()).failure(), Failure::unreadable());
 }
 
-void TestClient::emptyObjectIsAnEmptyPulse()
+void TestClient::emptyListIsAnEmptyPulse()
 {
-    m_sim->post(u"/_sim/fixture/pulse"_s, "{}");
+    m_sim->post(u"/_sim/fixture/pulse"_s, R"({"items":[]})");
     const VexloClient::Result<Pulse> result = QCoro::waitFor(client().pulse());
     QVERIFY2(result.ok(), qPrintable(describe(result)));
     QVERIFY(result.fetched()->document.items.isEmpty());
     QCOMPARE(result.fetched()->document.recentHours, 6);
-    // A feed without "as_of" is dated by the injected clock.
+    // A feed without "as_of" is dated by the injected clock, and says it is.
     QCOMPARE(result.fetched()->document.asOf, fixedNow);
+    QVERIFY(!result.fetched()->document.asOfKnown);
 }
 
 void TestClient::boardAnswers_data()
