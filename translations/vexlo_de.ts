@@ -798,6 +798,20 @@ which history reads.</source>
         <extracomment>%1 is the folder of the installed documents</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>vexlo: showing the list kept %n minute(s) ago</source>
+        <translation>
+            <numerusform>vexlo: die gezeigte Liste ist von vor %n Minute</numerusform>
+            <numerusform>vexlo: die gezeigte Liste ist von vor %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>vexlo: showing the list kept %n day(s) ago</source>
+        <translation>
+            <numerusform>vexlo: die gezeigte Liste ist von vor %n Tag</numerusform>
+            <numerusform>vexlo: die gezeigte Liste ist von vor %n Tagen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CountText</name>

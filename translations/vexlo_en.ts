@@ -75,6 +75,20 @@
             <numerusform>vexlo: nothing kept about %1 in the last %n days</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>vexlo: showing the list kept %n minute(s) ago</source>
+        <translation>
+            <numerusform>vexlo: showing the list kept %n minute ago</numerusform>
+            <numerusform>vexlo: showing the list kept %n minutes ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>vexlo: showing the list kept %n day(s) ago</source>
+        <translation>
+            <numerusform>vexlo: showing the list kept %n day ago</numerusform>
+            <numerusform>vexlo: showing the list kept %n days ago</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CountText</name>

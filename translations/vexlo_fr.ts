@@ -798,6 +798,20 @@ which history reads.</source>
         <extracomment>%1 is the folder of the installed documents</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>vexlo: showing the list kept %n minute(s) ago</source>
+        <translation>
+            <numerusform>vexlo : liste affichée conservée il y a %n minute</numerusform>
+            <numerusform>vexlo : liste affichée conservée il y a %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>vexlo: showing the list kept %n day(s) ago</source>
+        <translation>
+            <numerusform>vexlo : liste affichée conservée il y a %n jour</numerusform>
+            <numerusform>vexlo : liste affichée conservée il y a %n jours</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CountText</name>
