@@ -4,11 +4,13 @@
 #include "labelsview.h"
 #include "menuview.h"
 #include "model/appmodel.h"
+#include "model/changesreading.h"
 #include "model/clock.h"
 #include "pulsecardview.h"
 #include "pulsemapview.h"
 #include "renderer.h"
 #include "settingsview.h"
+#include "sincelastlookview.h"
 #include "theme.h"
 #include "todayview.h"
 #include "updatealertview.h"
@@ -45,7 +47,12 @@ WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener,
       m_mapScreen(std::make_unique<PulseMapView>(*m_context)),
       m_settings(std::make_unique<SettingsView>(*m_context)),
       m_menus(std::make_unique<MenuView>(*m_context, *m_app)),
-      m_updates(std::make_unique<UpdateAlertView>(updates))
+      m_updates(std::make_unique<UpdateAlertView>(updates)),
+      m_sinceLastLook(
+          std::make_unique<SinceLastLookView>(*m_context, model.state(), [&model](Time from, Time to) {
+              HistoryStore* history = model.history();
+              return history ? ChangesReading::between(*history, from, to, model.cves()) : QList<Change>{};
+          }))
 {
     static const bool registered = [] {
         QQuickStyle::setStyle(u"Basic"_s);
@@ -65,6 +72,7 @@ WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener,
     ViewObjects::set(*m_engine, m_settings.get());
     ViewObjects::set(*m_engine, m_menus.get());
     ViewObjects::set(*m_engine, m_updates.get());
+    ViewObjects::set(*m_engine, m_sinceLastLook.get());
 }
 
 WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener, Clock& clock)
@@ -76,6 +84,8 @@ WindowHost::~WindowHost()
 {
     if (m_window && m_window->isVisible())
         WindowPlacement::save(*m_window);
+    // Closed while in view: that was the last look.
+    m_sinceLastLook->scenePhaseChanged(AppModel::ScenePhase::background, m_context->clock.now());
     // The QML refers to the bridges until its last binding goes.
     m_engine.reset();
 }
@@ -116,6 +126,7 @@ void WindowHost::forwardScenePhase()
         return;
     m_phase = int(phase);
     m_model.scenePhaseChanged(phase);
+    m_sinceLastLook->scenePhaseChanged(phase, m_context->clock.now());
 }
 
 int runWindow(QGuiApplication& app, AppModel& model, UpdateCheck& updates, NotificationCenter* notifications)

@@ -16,6 +16,7 @@ class QGuiApplication;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class SettingsView;
+class SinceLastLookView;
 class SystemAppearance;
 class Theme;
 class TodayListView;
@@ -63,6 +64,7 @@ public:
     SettingsView& settings() { return *m_settings; }
     MenuView& menus() { return *m_menus; }
     UpdateAlertView& updates() { return *m_updates; }
+    SinceLastLookView& sinceLastLook() { return *m_sinceLastLook; }
 
 private:
     void forwardScenePhase();
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<SettingsView> m_settings;
     std::unique_ptr<MenuView> m_menus;
     std::unique_ptr<UpdateAlertView> m_updates;
+    std::unique_ptr<SinceLastLookView> m_sinceLastLook;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow* m_window = nullptr;
     int m_phase = -1;
