@@ -27,6 +27,10 @@ std::variant<Launch, int> Launch::read(const QStringList& arguments, CommandLine
         QTextStream err(stderr);
         return CommandLine::print(out, err, CommandLine::usage());
     }
+    if (parsed.invocation->subcommand == CommandLine::Subcommand::version) {
+        QTextStream(stdout) << "vexlo " << VexloClient::bundleVersion() << '\n';
+        return CommandLine::exitOK;
+    }
     return Launch{*parsed.invocation};
 }
 

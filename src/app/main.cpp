@@ -47,6 +47,40 @@ int serveBus(Composition& composition, AppModel& model, const CommandLine::Invoc
     return status;
 }
 
+// `check --repeat`, where no user manager runs the timer: a check now and every half hour after,
+// until no alert rule is on. Due times are wall-clock times looked at every minute, so a check
+// that fell due while the machine slept runs soon after it wakes.
+int repeatChecks(Composition& composition, AppModel& model)
+{
+    Clock& clock = composition.clock();
+    Preferences& preferences = composition.preferences();
+    preferences.watch();
+    QObject::connect(&preferences, &Preferences::changed, &model, [&model] {
+        if (!model.anyAlertOn())
+            QCoreApplication::exit(CommandLine::exitOK);
+    });
+    std::optional<Time> due = clock.now();
+    bool running = false;
+    const auto tick = [&] {
+        if (running || !due || clock.now() < *due)
+            return;
+        running = true;
+        QCoro::connect(model.backgroundCheck(), &model, [&](AppModel::CheckOutcome outcome) {
+            running = false;
+            // Consent withdrawn or nothing left that could fire: the schedule has ended.
+            if (!model.anyAlertOn() || (outcome == AppModel::CheckOutcome::ran && !model.canAlert())) {
+                QCoreApplication::exit(CommandLine::exitOK);
+                return;
+            }
+            due = clock.now() + toDuration(AppModel::backgroundRefreshDelay);
+        });
+    };
+    const std::unique_ptr<Clock::Timer> timer =
+        clock.startRepeating(std::chrono::minutes(1), std::chrono::seconds(10), tick);
+    QTimer::singleShot(0, &model, tick);
+    return QCoreApplication::exec();
+}
+
 // Started with standard input, output or error closed (`>&-`), the next file the program opens
 // would take that descriptor, and what is printed would land in the history or a snapshot. The
 // gap is filled with /dev/null opened for reading only, so that printing still fails as it should.
@@ -115,6 +149,9 @@ int main(int argc, char* argv[])
     AppModel& model = composition.startModel(false);
     if (busService)
         return serveBus(composition, model, launch.invocation);
+
+    if (launch.invocation.subcommand == CommandLine::Subcommand::check && launch.invocation.repeat)
+        return repeatChecks(composition, model);
 
     // Ctrl+C in the middle of `export --output` leaves no temporary file beside the target.
     AtomicFile::removeTemporaryOnSignals();

@@ -130,6 +130,8 @@ CommandLine::Parsed CommandLine::parse(const QStringList& arguments, Program pro
             return {std::nullopt, u"unknown option "_s + argument};
         if (option->name == u"--help"_s)
             return {Invocation{.subcommand = Subcommand::help}, {}};
+        if (option->name == u"--version"_s)
+            return {Invocation{.subcommand = Subcommand::version}, {}};
         QString value;
         if (!option->value.isEmpty()) {
             if (equals >= 0)
@@ -385,6 +387,53 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
         }
         co_return print(out, err, TerminalText::inert(std::get<QString>(saved)) + u'\n');
     }
+
+    case Subcommand::unsave: {
+        const std::optional<QString> id = CVEID::normalized(invocation.text);
+        if (!id)
+            co_return usageError(err, invocation.text + u" is not a CVE identifier"_s);
+        if (!model.saved().contains(*id)) {
+            sayFailure(err, *id + u" is not saved"_s);
+            co_return exitFailed;
+        }
+        if (const std::optional<QString> problem = model.unsave(*id)) {
+            sayFailure(err, u"could not remove "_s + *id + u": "_s + *problem);
+            co_return exitFailed;
+        }
+        out << u"Removed "_s << *id << u" from Saved"_s << '\n';
+        out.flush();
+        co_return exitOK;
+    }
+
+    case Subcommand::alerts: {
+        if (!invocation.rule.isEmpty()) {
+            const AlertRule* rule = alertRuleNamed(invocation.rule);
+            if (!rule)
+                co_return usageError(err, u"no alert rule "_s + invocation.rule);
+            if (const std::optional<QString> problem = model.switchAlertRule(*rule, invocation.ruleOn)) {
+                sayFailure(err, u"could not switch "_s + rule->name + u": "_s + *problem);
+                co_return exitFailed;
+            }
+        }
+        for (const AlertRule& rule : alertRules())
+            out << rule.name << '\t' << (model.alerts().*rule.flag ? "on" : "off") << '\n';
+        out.flush();
+        co_return exitOK;
+    }
+
+    case Subcommand::check: {
+        const AppModel::CheckOutcome outcome = co_await model.backgroundCheck();
+        if (outcome == AppModel::CheckOutcome::failed) {
+            sayFailure(err, model.lastCheckFailure().value_or(u"the service could not be reached"_s));
+            co_return exitFailed;
+        }
+        co_return exitOK;
+    }
+
+    case Subcommand::version:
+        out << u"vexlo "_s << VexloClient::bundleVersion() << '\n';
+        out.flush();
+        co_return exitOK;
 
     case Subcommand::exportList: {
         co_await refreshIfStale(model, now);

@@ -299,6 +299,21 @@ std::optional<QString> AppModel::storeSaved(const QString& id, bool saved)
     return storageProblem(outcome, m_preferences);
 }
 
+std::optional<QString> AppModel::unsave(const QString& id)
+{
+    const std::optional<QString> problem = storeSaved(id, false);
+    scheduleSpotlight();
+    return problem;
+}
+
+std::optional<QString> AppModel::switchAlertRule(const AlertRule& rule, bool on)
+{
+    if (const Preferences::Outcome outcome = m_preferences.setAlertRule(rule, on, on); !outcome)
+        return storageProblem(outcome, m_preferences);
+    adoptAlerts(m_preferences.alerts());
+    return std::nullopt;
+}
+
 void AppModel::setNotificationStatus(NotificationCenter::AuthorizationStatus status)
 {
     if (m_notificationStatus == status)

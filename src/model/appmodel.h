@@ -210,6 +210,8 @@ public:
     // backgroundCheck() for schedulers that want no outcome.
     QCoro::Task<> backgroundRefresh();
     bool anyAlertOn() const;
+    // Why the last background run could not fetch the list.
+    const std::optional<QString>& lastCheckFailure() const { return m_checkFailure; }
     const StateFile& state() const { return m_state; }
     // Whether a background run could post anything: an alert switch is on, notifications are
     // allowed (as last read) and, for the saved rule, something is saved. Never in demo mode.
@@ -225,6 +227,11 @@ public:
     // Saves `id` unless it is saved already (the save action); stores it again when it is saved
     // here but not in the file. The reason it could not be stored, if so.
     std::optional<QString> save(const QString& id);
+    // Takes `id` off the saved list (the unsave command); the reason when it could not be stored.
+    std::optional<QString> unsave(const QString& id);
+    // Switches one alert rule from the command line, which is also the user's consent to
+    // notifications when it switches one on; the reason when it could not be stored.
+    std::optional<QString> switchAlertRule(const AlertRule& rule, bool on);
     // Shows `text` for 2.2 seconds; a newer toast replaces the older one and its timer.
     Q_INVOKABLE void toast(const QString& text);
     // Runs `action` now, or 0.55 seconds later when something is being dismissed.
@@ -244,6 +251,11 @@ public:
     // written. Nothing pending: returns at once.
     QCoro::Task<> flushSpotlight();
     bool spotlightPending() const { return m_spotlightPending.has_value(); }
+    // A list older than the refresh interval (or none at all) is fetched once, as a refresh
+    // does, and the index written at once instead of after its debounce: a desktop search that
+    // woke the service is waiting for it.
+    bool isSearchIndexCurrent() const;
+    QCoro::Task<> refreshSearchIndex();
 
     // --- Demo -----------------------------------------------------------------------------------
     // Sets the documents and the list without touching the search index.
@@ -365,4 +377,5 @@ private:
     std::optional<SpotlightCapture> m_spotlightPending;
     std::list<std::unique_ptr<Clock::Timer>> m_presentations;
     std::optional<Time> m_boardFetchedAt;
+    std::optional<QString> m_checkFailure;
 };

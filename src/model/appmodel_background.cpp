@@ -63,8 +63,11 @@ QCoro::Task<AppModel::CheckOutcome> AppModel::backgroundCheck()
     if (!self)
         co_return CheckOutcome::failed;
     const VexloClient::Fetched<Pulse>* fetched = result.fetched();
-    if (!fetched)
+    if (!fetched) {
+        m_checkFailure = result.errorDescription();
         co_return CheckOutcome::failed;
+    }
+    m_checkFailure.reset();
 
     const std::optional<Pulse> held = m_pulse;
     // The problem line and the loading flag belong to the foreground cycle.

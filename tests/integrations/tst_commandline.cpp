@@ -125,6 +125,7 @@ private:
         environment.insert(u"XDG_CACHE_HOME"_s, m_home.filePath(u"cache"_s));
         environment.insert(u"XDG_CONFIG_HOME"_s, m_home.filePath(u"config"_s));
         environment.insert(u"XDG_DATA_HOME"_s, m_home.filePath(u"data"_s));
+        environment.insert(u"XDG_STATE_HOME"_s, m_home.filePath(u"state"_s));
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         environment.remove(u"VEXLO_SERVICE_URL"_s);
         // No session bus: a command-line run must work without one and never reach the user's.
@@ -265,6 +266,21 @@ private Q_SLOTS:
                               << OptionalInvocation(invocation(Subcommand::help));
         QTest::newRow("trending") << QStringList{u"trending"_s}
                                   << OptionalInvocation(invocation(Subcommand::trending));
+        QTest::newRow("version, whatever follows")
+            << QStringList{u"-V"_s, u"trending"_s} << OptionalInvocation(invocation(Subcommand::version));
+        QTest::newRow("--version") << QStringList{u"--version"_s}
+                                   << OptionalInvocation(invocation(Subcommand::version));
+        QTest::newRow("unsave") << QStringList{u"unsave"_s, u"CVE-2025-1234"_s}
+                                << OptionalInvocation(invocation(Subcommand::unsave, 5, u"CVE-2025-1234"_s));
+        QTest::newRow("alerts lists")
+            << QStringList{u"alerts"_s} << OptionalInvocation(invocation(Subcommand::alerts));
+        QTest::newRow("alerts switches")
+            << QStringList{u"alerts"_s, u"kev"_s, u"on"_s} << exporting(Subcommand::alerts, [](auto& i) {
+                   i.rule = u"kev"_s;
+                   i.ruleOn = true;
+               });
+        QTest::newRow("check --repeat") << QStringList{u"check"_s, u"--repeat"_s}
+                                        << exporting(Subcommand::check, [](auto& i) { i.repeat = true; });
         QTest::newRow("trending --count 20") << QStringList{u"trending"_s, u"--count"_s, u"20"_s}
                                              << OptionalInvocation(invocation(Subcommand::trending, 20));
         QTest::newRow("--count=1 before the command")
@@ -444,6 +460,16 @@ private Q_SLOTS:
         QTest::newRow("unknown") << QStringList{u"--verbose"_s} << u"unknown option --verbose"_s;
         QTest::newRow("after --") << QStringList{u"map"_s, u"--"_s, u"--demo"_s}
                                   << u"too many arguments: --demo"_s;
+        QTest::newRow("unknown rule") << QStringList{u"alerts"_s, u"sometimes"_s, u"on"_s}
+                                      << u"no alert rule sometimes: the rules are saved, kev, top"_s;
+        QTest::newRow("rule without a state")
+            << QStringList{u"alerts"_s, u"kev"_s} << u"alerts kev needs on or off"_s;
+        QTest::newRow("rule with another word")
+            << QStringList{u"alerts"_s, u"top"_s, u"yes"_s} << u"alerts top needs on or off"_s;
+        QTest::newRow("check takes no words")
+            << QStringList{u"check"_s, u"now"_s} << u"too many arguments: now"_s;
+        QTest::newRow("unsave without identifier")
+            << QStringList{u"unsave"_s} << u"unsave needs a CVE identifier"_s;
     }
     void parsingErrors()
     {
@@ -491,8 +517,8 @@ private Q_SLOTS:
         for (const QString& command :
              {u"trending [--count N] [--all] [--format FORMAT]"_s, u"search TEXT"_s, u"suggest"_s,
               u"save ID"_s, u"open ID|URL"_s, u"map"_s, u"history ID [--days N] [--format FORMAT]"_s,
-              u"export [--format FORMAT] [--filter FILTER] [--search TEXT] [--output FILE]"_s,
-              u"--service URL"_s})
+              u"export [--format FORMAT] [--filter FILTER] [--search TEXT] [--output FILE]"_s, u"unsave ID"_s,
+              u"alerts [RULE on|off]"_s, u"check [--repeat]"_s, u"-V, --version"_s, u"--service URL"_s})
             QVERIFY2(run.out.contains(command), qPrintable(command));
     }
 
@@ -548,6 +574,75 @@ private Q_SLOTS:
         QCOMPARE(program.run(service + QStringList{u"save"_s, u"CVE-1999-0001"_s}).exitCode, 0);
         if (desktopSearch)
             QVERIFY(program.searchIndex().contains("CVE-1999-0001"));
+    }
+
+    void versionUnsaveAndAlerts()
+    {
+        const Program program;
+        const QStringList service{u"--service"_s, closedPortAddress()};
+        const Run version = program.run({u"--version"_s});
+        QCOMPARE(version.exitCode, 0);
+        QVERIFY2(version.out.startsWith(u"vexlo "_s) && version.out.endsWith(u'\n'), qPrintable(version.out));
+        QCOMPARE(program.run({u"-V"_s}).out, version.out);
+
+        QCOMPARE(program.run(service + QStringList{u"save"_s, u"CVE-2025-0007"_s}).exitCode, 0);
+        const Run unsaved = program.run(service + QStringList{u"unsave"_s, u"cve-2025-0007"_s});
+        QCOMPARE(unsaved.exitCode, 0);
+        QCOMPARE(unsaved.out, u"Removed CVE-2025-0007 from Saved\n"_s);
+        QVERIFY(Preferences(program.configFile()).savedCVEs().isEmpty());
+        const Run again = program.run(service + QStringList{u"unsave"_s, u"CVE-2025-0007"_s});
+        QCOMPARE(again.exitCode, CommandLine::exitFailed);
+        QCOMPARE(again.err, u"vexlo: CVE-2025-0007 is not saved\n"_s);
+        QCOMPARE(program.run(service + QStringList{u"unsave"_s, u"log4shell"_s}).exitCode,
+                 CommandLine::exitUsage);
+
+        const Run listed = program.run(service + QStringList{u"alerts"_s});
+        QCOMPARE(listed.exitCode, 0);
+        QCOMPARE(listed.out, u"saved\ton\nkev\toff\ntop\toff\n"_s);
+        const Run switched = program.run(service + QStringList{u"alerts"_s, u"top"_s, u"on"_s});
+        QCOMPARE(switched.exitCode, 0);
+        QCOMPARE(switched.out, u"saved\ton\nkev\toff\ntop\ton\n"_s);
+        // Asking for an alert is the consent to notifications; switching off takes none back.
+        QVERIFY(program.preferences().contains("notificationConsent=allowed"));
+        QCOMPARE(program.run(service + QStringList{u"alerts"_s, u"saved"_s, u"off"_s}).out,
+                 u"saved\toff\nkev\toff\ntop\ton\n"_s);
+        QVERIFY(program.preferences().contains("alertSaved=false"));
+    }
+
+    // A background check keeps what it fetched and moves the alert baseline; a failure is exit 1.
+    void checkAgainstTheService()
+    {
+        SimProcess sim({u"--start"_s, u"2025-01-01T10:00:00Z"_s, u"--speed"_s, u"0"_s});
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        const Program program;
+        const QStringList service{u"--service"_s, sim.url().toString()};
+
+        // Every rule off: nothing to do, nothing fetched.
+        for (const QString& rule : {u"saved"_s, u"kev"_s, u"top"_s})
+            QCOMPARE(program.run(service + QStringList{u"alerts"_s, rule, u"off"_s}).exitCode, 0);
+        const Run idle = program.run(service + QStringList{u"check"_s});
+        QCOMPARE(idle.exitCode, 0);
+        QCOMPARE(pulseRequests(sim), 0);
+
+        QCOMPARE(program.run(service + QStringList{u"alerts"_s, u"kev"_s, u"on"_s}).exitCode, 0);
+        const Run check = program.run(service + QStringList{u"check"_s});
+        QCOMPARE(check.exitCode, 0);
+        QCOMPARE(check.out + check.err, QString());
+        QCOMPARE(pulseRequests(sim), 1);
+        QVERIFY(QFile::exists(program.snapshotFile(u"pulse.json"_s)));
+        QVERIFY(QFile::exists(program.snapshotFile(u"board.json"_s)));
+        QVERIFY(QFile::exists(program.historyFile()));
+        QFile state(program.path(u"state/vexlo/state"_s));
+        QVERIFY(state.open(QIODevice::ReadOnly));
+        const QJsonArray baseline =
+            QJsonDocument::fromJson(state.readAll()).object().value(u"alertBaseline"_s).toArray();
+        QCOMPARE(baseline.size(), 10);
+
+        sim.control(u"/_sim/fault?pulse=503"_s);
+        const Run failed = program.run(service + QStringList{u"check"_s});
+        QCOMPARE(failed.exitCode, CommandLine::exitFailed);
+        QCOMPARE(lines(failed.err).size(), 1);
+        QVERIFY(failed.err.startsWith(u"vexlo: "_s));
     }
 
     void restoredSnapshotWhileTheServiceFails()

@@ -163,6 +163,28 @@ void LinuxDesktop::busEnded()
     QCoreApplication::quit();
 }
 
+void LinuxDesktop::fillSearchIndex(AppModel& model, std::function<void()> answer)
+{
+    m_indexAnswers.append(std::move(answer));
+    if (m_indexFill == IndexFill::filling)
+        return;
+    m_indexFill = IndexFill::filling;
+    // The shell gives a provider no documented time: one that has not answered in 2 s answers
+    // with what the index has, and the fill goes on for the next search.
+    m_indexDeadline = m_clock.startOnce(searchAnswerTime, [this] { answerSearches(); });
+    QCoro::connect(model.refreshSearchIndex(), this, [this] {
+        m_indexFill = IndexFill::done;
+        answerSearches();
+    });
+}
+
+void LinuxDesktop::answerSearches()
+{
+    m_indexDeadline.reset();
+    for (const std::function<void()>& answer : std::exchange(m_indexAnswers, {}))
+        answer();
+}
+
 void LinuxDesktop::setPresenter(std::function<void()> present)
 {
     m_present = std::move(present);
@@ -227,7 +249,7 @@ void LinuxDesktop::attach(AppModel& model)
     connect(m_widgets.get(), &SignalWidgetCenter::listChanged, automation, &AutomationAdaptor::ListChanged);
     m_connection.registerObject(DBusNames::applicationPath(), m_applicationObject.get());
 
-    const SearchActions actions{
+    SearchActions actions{
         [this, &model](const QString& identifier) {
             model.continueSpotlight(
                 UserActivity{ActivityType::searchResult(), {{ActivityType::searchResultKey(), identifier}}});
@@ -238,13 +260,28 @@ void LinuxDesktop::attach(AppModel& model)
             model.setSearchText(text);
             this->present();
         },
+        {},
+        {},
     };
-    m_searchObject = std::make_unique<QObject>();
+    if (m_options.service) {
+        // A service woken by a desktop search on a fresh profile (or long after the last fetch)
+        // has nothing or only old news to answer with: it fetches once, as a refresh does.
+        actions.indexIsCurrent = [this, &model] {
+            return m_indexFill == IndexFill::done ||
+                   (m_indexFill == IndexFill::none && model.isSearchIndexCurrent() &&
+                    m_searchIndex->hasItems());
+        };
+        actions.fillIndex = [this, &model](std::function<void()> answer) {
+            fillSearchIndex(model, std::move(answer));
+        };
+    }
+    m_searchObject = std::make_unique<SearchObject>();
     new GnomeSearchProviderAdaptor(m_searchObject.get(), *m_searchIndex, actions);
     m_connection.registerObject(DBusNames::searchProviderPath(), m_searchObject.get());
-    m_runnerObject = std::make_unique<QObject>();
+    m_runnerObject = std::make_unique<SearchObject>();
     new KRunnerAdaptor(m_runnerObject.get(), *m_searchIndex, actions);
     m_connection.registerObject(DBusNames::runnerPath(), m_runnerObject.get());
-    for (QObject* object : {m_applicationObject.get(), m_searchObject.get(), m_runnerObject.get()})
+    for (QObject* object : std::initializer_list<QObject*>{m_applicationObject.get(), m_searchObject.get(),
+                                                           m_runnerObject.get()})
         object->installEventFilter(this);
 }
