@@ -1,5 +1,6 @@
 #include "window.h"
 
+#include "consentview.h"
 #include "iconprovider.h"
 #include "labelsview.h"
 #include "menuview.h"
@@ -48,11 +49,13 @@ WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener,
       m_settings(std::make_unique<SettingsView>(*m_context)),
       m_menus(std::make_unique<MenuView>(*m_context, *m_app)),
       m_updates(std::make_unique<UpdateAlertView>(updates)),
-      m_sinceLastLook(
-          std::make_unique<SinceLastLookView>(*m_context, model.state(), [&model](Time from, Time to) {
+      m_sinceLastLook(std::make_unique<SinceLastLookView>(
+          *m_context, model.state(),
+          [&model](Time from, Time to) {
               HistoryStore* history = model.history();
               return history ? ChangesReading::between(*history, from, to, model.cves()) : QList<Change>{};
-          }))
+          })),
+      m_consent(std::make_unique<ConsentView>(nullptr))
 {
     static const bool registered = [] {
         QQuickStyle::setStyle(u"Basic"_s);
@@ -73,6 +76,7 @@ WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener,
     ViewObjects::set(*m_engine, m_menus.get());
     ViewObjects::set(*m_engine, m_updates.get());
     ViewObjects::set(*m_engine, m_sinceLastLook.get());
+    ViewObjects::set(*m_engine, m_consent.get());
 }
 
 WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener, Clock& clock)

@@ -8,6 +8,7 @@
 #include <QObject>
 
 class AppModel;
+class ConsentView;
 class MenuView;
 class NotificationCenter;
 class PulseCardView;
@@ -65,6 +66,7 @@ public:
     MenuView& menus() { return *m_menus; }
     UpdateAlertView& updates() { return *m_updates; }
     SinceLastLookView& sinceLastLook() { return *m_sinceLastLook; }
+    ConsentView& consent() { return *m_consent; }
 
 private:
     void forwardScenePhase();
@@ -81,6 +83,7 @@ private:
     std::unique_ptr<MenuView> m_menus;
     std::unique_ptr<UpdateAlertView> m_updates;
     std::unique_ptr<SinceLastLookView> m_sinceLastLook;
+    std::unique_ptr<ConsentView> m_consent;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow* m_window = nullptr;
     int m_phase = -1;
