@@ -1141,13 +1141,6 @@ gespeichert, das history liest.</translation>
         <source>Copy CVE ID</source>
         <translation>CVE-ID kopieren</translation>
     </message>
-</context>
-<context>
-    <name>Notifications</name>
-    <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
     <message>
         <source>No file chooser could open</source>
         <translation>Kein Dateiauswahlfenster ließ sich öffnen</translation>
@@ -1168,6 +1161,13 @@ gespeichert, das history liest.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Notifications</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>

@@ -1141,13 +1141,6 @@ que history lit.</translation>
         <source>Copy CVE ID</source>
         <translation>Copier l&apos;identifiant CVE</translation>
     </message>
-</context>
-<context>
-    <name>Notifications</name>
-    <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
-    </message>
     <message>
         <source>No file chooser could open</source>
         <translation>Aucune fenêtre de choix de fichier n’a pu s’ouvrir</translation>
@@ -1168,6 +1161,13 @@ que history lit.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Notifications</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
     </message>
 </context>
 <context>
