@@ -823,6 +823,73 @@ gespeichert, das history liest.</translation>
             <numerusform>vexlo: die gezeigte Liste ist von vor %n Tagen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>--since must be a day (yyyy-MM-dd) or a time in UTC (yyyy-MM-ddTHH:MMZ), not %1</source>
+        <extracomment>%1 is what the user gave; the formats are typed as they stand</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print what changed on the list as this device kept it: CVEs that became known
+exploited, broke out, are new, jumped in EPSS, climbed or left the top ten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from this day (yyyy-MM-dd) or time (yyyy-MM-ddTHH:MMZ), in UTC
+(default: since the window was last looked at, else the last 24 hours)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>over the last N hours, from 1 to 720</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text, json or markdown (default text)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--since and --hours cannot go together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changes prints text, json or markdown, not csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the saved CVEs, the alert rules, the watch list and the other settings (default ~/.config)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last good list, shown when the service cannot be reached (default ~/.cache)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last good board of reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>what desktop search finds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every list fetched, by the hour, for 400 days (default ~/.local/share)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>when the window was last looked at, what the alerts last saw, muted CVEs and when to try the service again (default ~/.local/state)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>where the window was on each screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the links that enable the background check&apos;s timer while an alert rule is on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>where no user service manager runs: the entry that starts the background check at login</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CountText</name>

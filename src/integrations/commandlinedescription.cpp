@@ -3,6 +3,8 @@
 #include "intents.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +47,24 @@ std::optional<qint64> readNumber(const QString& option, const QString& value, qi
     error = Tr::tr("%1 must be a whole number from %2 to %3, not %4")
                 .arg(option, QString::number(minimum), QString::number(maximum), value);
     return std::nullopt;
+}
+
+// A day (its midnight, UTC) or a minute in UTC: "2025-01-08" or "2025-01-08T06:30Z".
+QString readSince(Invocation& invocation, const QString& value)
+{
+    static const QRegularExpression form(u"^\\d{4}-\\d{2}-\\d{2}(T\\d{2}:\\d{2}Z)?$"_s);
+    QDateTime time;
+    if (form.match(value).hasMatch()) {
+        time = value.size() == 10 ? QDateTime::fromString(value, u"yyyy-MM-dd"_s)
+                                  : QDateTime::fromString(value.chopped(1), u"yyyy-MM-ddTHH:mm"_s);
+        time.setTimeSpec(Qt::UTC);
+    }
+    if (!time.isValid())
+        //: %1 is what the user gave; the formats are typed as they stand
+        return Tr::tr("--since must be a day (yyyy-MM-dd) or a time in UTC (yyyy-MM-ddTHH:MMZ), not %1")
+            .arg(value);
+    invocation.since = Time(std::chrono::milliseconds(time.toMSecsSinceEpoch()));
+    return {};
 }
 
 QString noWords(Invocation&, const QStringList& words)
@@ -220,6 +240,43 @@ Description make()
                         readFormat}},
                 Subcommand::history,
                 oneWord(Tr::tr("history needs a CVE identifier"))},
+        Command{u"changes"_s,
+                {},
+                Tr::tr("print what changed on the list as this device kept it: CVEs that became known\n"
+                       "exploited, broke out, are new, jumped in EPSS, climbed or left the top ten"),
+                {Option{u"--since"_s,
+                        {},
+                        u"TIME"_s,
+                        Tr::tr("from this day (yyyy-MM-dd) or time (yyyy-MM-ddTHH:MMZ), in UTC\n"
+                               "(default: since the window was last looked at, else the last 24 hours)"),
+                        {},
+                        readSince},
+                 Option{u"--hours"_s,
+                        {},
+                        u"N"_s,
+                        Tr::tr("over the last N hours, from 1 to 720"),
+                        {},
+                        [](Invocation& invocation, const QString& value) {
+                            QString error;
+                            if (const std::optional<qint64> hours = readNumber(
+                                    u"--hours"_s, value, minimumChangesHours, maximumChangesHours, error))
+                                invocation.hours = *hours;
+                            return error;
+                        }},
+                 Option{u"--format"_s,
+                        {},
+                        u"FORMAT"_s,
+                        Tr::tr("text, json or markdown (default text)"),
+                        {u"json"_s, u"markdown"_s, u"text"_s},
+                        readFormat}},
+                Subcommand::changes,
+                [](Invocation& invocation, const QStringList& words) {
+                    if (invocation.since && invocation.hours)
+                        return Tr::tr("--since and --hours cannot go together");
+                    if (invocation.format == ListExport::Format::csv)
+                        return Tr::tr("changes prints text, json or markdown, not csv");
+                    return noWords(invocation, words);
+                }},
         Command{u"export"_s,
                 {},
                 Tr::tr("write today's list as filtered and searched, to FILE or standard output"),
@@ -284,7 +341,7 @@ Description make()
                             names.append(rule.name);
                         //: %1 is what the user gave, %2 the rules' names
                         return Tr::tr("no alert rule %1: the rules are %2")
-                            .arg(words.first(), names.join(u", "_s));
+                            .arg(words.first(), names.join(Tr::tr(", ")));
                     }
                     if (words.size() != 2 || (words.at(1) != u"on"_s && words.at(1) != u"off"_s))
                         //: %1 is an alert rule's name; "on" and "off" are typed as they stand
@@ -410,21 +467,23 @@ Description make()
 
     d.files = {
         {u"$XDG_CONFIG_HOME/vexlo.conf"_s,
-         u"the saved CVEs, the alert rules, the watch list and the other settings (default ~/.config)"_s},
+         Tr::tr(
+             "the saved CVEs, the alert rules, the watch list and the other settings (default ~/.config)")},
         {u"$XDG_CACHE_HOME/vexlo/Snapshot/pulse.json"_s,
-         u"the last good list, shown when the service cannot be reached (default ~/.cache)"_s},
-        {u"$XDG_CACHE_HOME/vexlo/Snapshot/board.json"_s, u"the last good board of reports"_s},
-        {u"$XDG_CACHE_HOME/vexlo/SearchIndex.json"_s, u"what desktop search finds"_s},
+         Tr::tr("the last good list, shown when the service cannot be reached (default ~/.cache)")},
+        {u"$XDG_CACHE_HOME/vexlo/Snapshot/board.json"_s, Tr::tr("the last good board of reports")},
+        {u"$XDG_CACHE_HOME/vexlo/SearchIndex.json"_s, Tr::tr("what desktop search finds")},
         {u"$XDG_DATA_HOME/vexlo/history.sqlite"_s,
-         u"every list fetched, by the hour, for 400 days (default ~/.local/share)"_s},
+         Tr::tr("every list fetched, by the hour, for 400 days (default ~/.local/share)")},
         {u"$XDG_STATE_HOME/vexlo/state"_s,
-         u"when the window was last looked at, what the alerts last saw, muted CVEs and when to try the "
-         u"service again (default ~/.local/state)"_s},
-        {u"$XDG_STATE_HOME/vexlo/window.conf"_s, u"where the window was on each screen"_s},
+         Tr::tr(
+             "when the window was last looked at, what the alerts last saw, muted CVEs and when to try the "
+             "service again (default ~/.local/state)")},
+        {u"$XDG_STATE_HOME/vexlo/window.conf"_s, Tr::tr("where the window was on each screen")},
         {u"$XDG_CONFIG_HOME/systemd/user/"_s,
-         u"the links that enable the background check's timer while an alert rule is on"_s},
+         Tr::tr("the links that enable the background check's timer while an alert rule is on")},
         {u"$XDG_CONFIG_HOME/autostart/"_s,
-         u"where no user service manager runs: the entry that starts the background check at login"_s},
+         Tr::tr("where no user service manager runs: the entry that starts the background check at login")},
     };
     d.seeAlso = {u"gdbus(1)"_s, u"systemctl(1)"_s, u"xdg-open(1)"_s, documentsFolder() + u"/README.md"_s,
                  documentsFolder() + u"/json-output.md"_s};
