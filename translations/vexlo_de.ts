@@ -826,69 +826,71 @@ gespeichert, das history liest.</translation>
     <message>
         <source>--since must be a day (yyyy-MM-dd) or a time in UTC (yyyy-MM-ddTHH:MMZ), not %1</source>
         <extracomment>%1 is what the user gave; the formats are typed as they stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--since muss ein Tag (yyyy-MM-dd) oder eine Zeit in UTC (yyyy-MM-ddTHH:MMZ) sein, nicht %1</translation>
     </message>
     <message>
         <source>print what changed on the list as this device kept it: CVEs that became known
 exploited, broke out, are new, jumped in EPSS, climbed or left the top ten</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgeben, was sich auf der Liste geändert hat, wie dieses Gerät sie gespeichert hat: CVEs, die als
+ausgenutzt bekannt wurden, ausbrachen, neu sind, im EPSS sprangen, aufstiegen oder die ersten zehn verließen</translation>
     </message>
     <message>
         <source>from this day (yyyy-MM-dd) or time (yyyy-MM-ddTHH:MMZ), in UTC
 (default: since the window was last looked at, else the last 24 hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>ab diesem Tag (yyyy-MM-dd) oder dieser Zeit (yyyy-MM-ddTHH:MMZ), in UTC
+(Vorgabe: seit dem letzten Blick ins Fenster, sonst die letzten 24 Stunden)</translation>
     </message>
     <message>
         <source>over the last N hours, from 1 to 720</source>
-        <translation type="unfinished"></translation>
+        <translation>über die letzten N Stunden, von 1 bis 720</translation>
     </message>
     <message>
         <source>text, json or markdown (default text)</source>
-        <translation type="unfinished"></translation>
+        <translation>text, json oder markdown (Vorgabe text)</translation>
     </message>
     <message>
         <source>--since and --hours cannot go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--since und --hours gehen nicht zusammen</translation>
     </message>
     <message>
         <source>changes prints text, json or markdown, not csv</source>
-        <translation type="unfinished"></translation>
+        <translation>changes gibt text, json oder markdown aus, nicht csv</translation>
     </message>
     <message>
         <source>the saved CVEs, the alert rules, the watch list and the other settings (default ~/.config)</source>
-        <translation type="unfinished"></translation>
+        <translation>die gemerkten CVEs, die Hinweisregeln, die Beobachtungsliste und die übrigen Einstellungen (Vorgabe ~/.config)</translation>
     </message>
     <message>
         <source>the last good list, shown when the service cannot be reached (default ~/.cache)</source>
-        <translation type="unfinished"></translation>
+        <translation>die letzte gute Liste, gezeigt, wenn der Dienst nicht erreichbar ist (Vorgabe ~/.cache)</translation>
     </message>
     <message>
         <source>the last good board of reports</source>
-        <translation type="unfinished"></translation>
+        <translation>die letzte gute Übersicht der Berichte</translation>
     </message>
     <message>
         <source>what desktop search finds</source>
-        <translation type="unfinished"></translation>
+        <translation>was die Desktopsuche findet</translation>
     </message>
     <message>
         <source>every list fetched, by the hour, for 400 days (default ~/.local/share)</source>
-        <translation type="unfinished"></translation>
+        <translation>jede abgerufene Liste, stündlich, für 400 Tage (Vorgabe ~/.local/share)</translation>
     </message>
     <message>
         <source>when the window was last looked at, what the alerts last saw, muted CVEs and when to try the service again (default ~/.local/state)</source>
-        <translation type="unfinished"></translation>
+        <translation>wann zuletzt ins Fenster geschaut wurde, was die Hinweise zuletzt sahen, stummgeschaltete CVEs und wann der Dienst wieder versucht wird (Vorgabe ~/.local/state)</translation>
     </message>
     <message>
         <source>where the window was on each screen</source>
-        <translation type="unfinished"></translation>
+        <translation>wo das Fenster auf jedem Bildschirm war</translation>
     </message>
     <message>
         <source>the links that enable the background check&apos;s timer while an alert rule is on</source>
-        <translation type="unfinished"></translation>
+        <translation>die Links, die den Timer der Hintergrundprüfung einschalten, solange eine Hinweisregel an ist</translation>
     </message>
     <message>
         <source>where no user service manager runs: the entry that starts the background check at login</source>
-        <translation type="unfinished"></translation>
+        <translation>wo kein Dienstverwalter des Benutzers läuft: der Eintrag, der die Hintergrundprüfung bei der Anmeldung startet</translation>
     </message>
 </context>
 <context>

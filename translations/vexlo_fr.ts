@@ -826,69 +826,71 @@ que history lit.</translation>
     <message>
         <source>--since must be a day (yyyy-MM-dd) or a time in UTC (yyyy-MM-ddTHH:MMZ), not %1</source>
         <extracomment>%1 is what the user gave; the formats are typed as they stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--since doit être un jour (yyyy-MM-dd) ou une heure en UTC (yyyy-MM-ddTHH:MMZ), pas %1</translation>
     </message>
     <message>
         <source>print what changed on the list as this device kept it: CVEs that became known
 exploited, broke out, are new, jumped in EPSS, climbed or left the top ten</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher ce qui a changé sur la liste telle que cet appareil l&apos;a gardée : CVE devenues
+exploitées, apparues en force, nouvelles, en saut d&apos;EPSS, montées ou sorties des dix premières</translation>
     </message>
     <message>
         <source>from this day (yyyy-MM-dd) or time (yyyy-MM-ddTHH:MMZ), in UTC
 (default: since the window was last looked at, else the last 24 hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>depuis ce jour (yyyy-MM-dd) ou cette heure (yyyy-MM-ddTHH:MMZ), en UTC
+(par défaut : depuis le dernier coup d&apos;œil à la fenêtre, sinon les dernières 24 heures)</translation>
     </message>
     <message>
         <source>over the last N hours, from 1 to 720</source>
-        <translation type="unfinished"></translation>
+        <translation>sur les N dernières heures, de 1 à 720</translation>
     </message>
     <message>
         <source>text, json or markdown (default text)</source>
-        <translation type="unfinished"></translation>
+        <translation>text, json ou markdown (text par défaut)</translation>
     </message>
     <message>
         <source>--since and --hours cannot go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--since et --hours ne vont pas ensemble</translation>
     </message>
     <message>
         <source>changes prints text, json or markdown, not csv</source>
-        <translation type="unfinished"></translation>
+        <translation>changes affiche text, json ou markdown, pas csv</translation>
     </message>
     <message>
         <source>the saved CVEs, the alert rules, the watch list and the other settings (default ~/.config)</source>
-        <translation type="unfinished"></translation>
+        <translation>les CVE gardées, les règles d&apos;alerte, la liste de surveillance et les autres réglages (par défaut ~/.config)</translation>
     </message>
     <message>
         <source>the last good list, shown when the service cannot be reached (default ~/.cache)</source>
-        <translation type="unfinished"></translation>
+        <translation>la dernière bonne liste, montrée quand le service est injoignable (par défaut ~/.cache)</translation>
     </message>
     <message>
         <source>the last good board of reports</source>
-        <translation type="unfinished"></translation>
+        <translation>le dernier bon tableau des rapports</translation>
     </message>
     <message>
         <source>what desktop search finds</source>
-        <translation type="unfinished"></translation>
+        <translation>ce que la recherche du bureau trouve</translation>
     </message>
     <message>
         <source>every list fetched, by the hour, for 400 days (default ~/.local/share)</source>
-        <translation type="unfinished"></translation>
+        <translation>chaque liste récupérée, par heure, pendant 400 jours (par défaut ~/.local/share)</translation>
     </message>
     <message>
         <source>when the window was last looked at, what the alerts last saw, muted CVEs and when to try the service again (default ~/.local/state)</source>
-        <translation type="unfinished"></translation>
+        <translation>le dernier coup d&apos;œil à la fenêtre, ce que les alertes ont vu en dernier, les CVE en sourdine et quand réessayer le service (par défaut ~/.local/state)</translation>
     </message>
     <message>
         <source>where the window was on each screen</source>
-        <translation type="unfinished"></translation>
+        <translation>où était la fenêtre sur chaque écran</translation>
     </message>
     <message>
         <source>the links that enable the background check&apos;s timer while an alert rule is on</source>
-        <translation type="unfinished"></translation>
+        <translation>les liens qui activent le minuteur de la vérification en arrière-plan tant qu&apos;une règle d&apos;alerte est active</translation>
     </message>
     <message>
         <source>where no user service manager runs: the entry that starts the background check at login</source>
-        <translation type="unfinished"></translation>
+        <translation>là où aucun gestionnaire de services utilisateur ne tourne : l&apos;entrée qui lance la vérification en arrière-plan à la connexion</translation>
     </message>
 </context>
 <context>
