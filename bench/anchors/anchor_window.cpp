@@ -34,12 +34,15 @@ public:
     QVariant data(const QModelIndex& index, int role) const override
     {
         static const char* const keys[] = {"cve_id", "title", "severity", "signals_24h"};
-        const QJsonValue value = items.at(index.row()).toObject().value(QLatin1String(keys[role - Qt::UserRole]));
+        const QJsonValue value =
+            items.at(index.row()).toObject().value(QLatin1String(keys[role - Qt::UserRole]));
         return value.isDouble() ? QVariant(value.toInteger()) : QVariant(value.toString());
     }
     QHash<int, QByteArray> roleNames() const override
     {
-        return {{Qt::UserRole, "cve_id"}, {Qt::UserRole + 1, "title"}, {Qt::UserRole + 2, "severity"},
+        return {{Qt::UserRole, "cve_id"},
+                {Qt::UserRole + 1, "title"},
+                {Qt::UserRole + 2, "severity"},
                 {Qt::UserRole + 3, "signals_24h"}};
     }
 };
