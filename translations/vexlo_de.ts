@@ -317,6 +317,27 @@
         <source>the output was cut short</source>
         <translation>die Ausgabe wurde abgeschnitten</translation>
     </message>
+    <message numerus="yes">
+        <source>vexlo: showing the list kept %n minute(s) ago</source>
+        <translation>
+            <numerusform>vexlo: die gezeigte Liste ist von vor %n Minute</numerusform>
+            <numerusform>vexlo: die gezeigte Liste ist von vor %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>vexlo: showing the list kept %n hour(s) ago</source>
+        <translation>
+            <numerusform>vexlo: die gezeigte Liste ist von vor %n Stunde</numerusform>
+            <numerusform>vexlo: die gezeigte Liste ist von vor %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>vexlo: showing the list kept %n day(s) ago</source>
+        <translation>
+            <numerusform>vexlo: die gezeigte Liste ist von vor %n Tag</numerusform>
+            <numerusform>vexlo: die gezeigte Liste ist von vor %n Tagen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CountText</name>
@@ -567,6 +588,27 @@
     <message>
         <source>Copy CVE ID</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file chooser could open</source>
+        <translation>Kein Dateiauswahlfenster ließ sich öffnen</translation>
+    </message>
+    <message>
+        <source>The desktop did not show a window to choose where the list goes. Copy it as Markdown, or save it in your Downloads folder as %1.</source>
+        <extracomment>%1 is a file name such as vexlo-2026-12-21.csv</extracomment>
+        <translation>Der Desktop hat kein Fenster gezeigt, um den Ort für die Liste zu wählen. Kopieren Sie sie als Markdown oder sichern Sie sie im Ordner „Downloads“ als %1.</translation>
+    </message>
+    <message>
+        <source>Copy as Markdown</source>
+        <translation>Als Markdown kopieren</translation>
+    </message>
+    <message>
+        <source>Save to Downloads</source>
+        <translation>In Downloads sichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1285,10 @@
         <source>The service address %1 is not usable: it must be an https address without a path, or plain http on a loopback host.</source>
         <extracomment>%1 is the address the user gave</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vexlo&apos;s service took too long to answer.</source>
+        <translation>Der Dienst von vexlo hat zu lange für die Antwort gebraucht.</translation>
     </message>
 </context>
 <context>

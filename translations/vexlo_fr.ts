@@ -317,6 +317,27 @@
         <source>the output was cut short</source>
         <translation>la sortie a été tronquée</translation>
     </message>
+    <message numerus="yes">
+        <source>vexlo: showing the list kept %n minute(s) ago</source>
+        <translation>
+            <numerusform>vexlo : liste affichée conservée il y a %n minute</numerusform>
+            <numerusform>vexlo : liste affichée conservée il y a %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>vexlo: showing the list kept %n hour(s) ago</source>
+        <translation>
+            <numerusform>vexlo : liste affichée conservée il y a %n heure</numerusform>
+            <numerusform>vexlo : liste affichée conservée il y a %n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>vexlo: showing the list kept %n day(s) ago</source>
+        <translation>
+            <numerusform>vexlo : liste affichée conservée il y a %n jour</numerusform>
+            <numerusform>vexlo : liste affichée conservée il y a %n jours</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CountText</name>
@@ -567,6 +588,27 @@
     <message>
         <source>Copy CVE ID</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file chooser could open</source>
+        <translation>Aucune fenêtre de choix de fichier n’a pu s’ouvrir</translation>
+    </message>
+    <message>
+        <source>The desktop did not show a window to choose where the list goes. Copy it as Markdown, or save it in your Downloads folder as %1.</source>
+        <extracomment>%1 is a file name such as vexlo-2026-12-21.csv</extracomment>
+        <translation>Le bureau n’a pas affiché de fenêtre pour choisir où enregistrer la liste. Copiez-la en Markdown, ou enregistrez-la dans le dossier Téléchargements sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>Copy as Markdown</source>
+        <translation>Copier en Markdown</translation>
+    </message>
+    <message>
+        <source>Save to Downloads</source>
+        <translation>Enregistrer dans Téléchargements</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1285,10 @@
         <source>The service address %1 is not usable: it must be an https address without a path, or plain http on a loopback host.</source>
         <extracomment>%1 is the address the user gave</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vexlo&apos;s service took too long to answer.</source>
+        <translation>Le service de vexlo a mis trop de temps à répondre.</translation>
     </message>
 </context>
 <context>
