@@ -796,19 +796,6 @@ two minutes old, and use the kept one when the service cannot be reached.</sourc
         <translation>trending, search, suggest und export rufen die Liste zuerst ab, wenn die gespeicherte älter als
 zwei Minuten ist, und nehmen die gespeicherte, wenn der Dienst nicht erreichbar ist.</translation>
     </message>
-    <message>
-        <source>FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fields
-are described in %1/json-output.md.
-CSV has a header row, and a cell that a spreadsheet would take for a formula starts with &apos;.
-Every list fetched is kept by the hour for 400 days in $XDG_DATA_HOME/vexlo/history.sqlite,
-which history reads.</source>
-        <extracomment>%1 is the folder of the installed documents</extracomment>
-        <translation>FORMAT ist text, json, csv oder markdown. JSON-Dokumente haben ein Versionsfeld; ihre Felder
-sind in %1/json-output.md beschrieben.
-CSV hat eine Kopfzeile, und eine Zelle, die eine Tabellenkalkulation als Formel läse, beginnt mit &apos;.
-Jede abgerufene Liste wird stündlich 400 Tage lang in $XDG_DATA_HOME/vexlo/history.sqlite
-gespeichert, das history liest.</translation>
-    </message>
     <message numerus="yes">
         <source>vexlo: showing the list kept %n minute(s) ago</source>
         <translation>
@@ -873,10 +860,6 @@ ausgenutzt bekannt wurden, ausbrachen, neu sind, im EPSS sprangen, aufstiegen od
         <translation>was die Desktopsuche findet</translation>
     </message>
     <message>
-        <source>every list fetched, by the hour, for 400 days (default ~/.local/share)</source>
-        <translation>jede abgerufene Liste, stündlich, für 400 Tage (Vorgabe ~/.local/share)</translation>
-    </message>
-    <message>
         <source>when the window was last looked at, what the alerts last saw, muted CVEs and when to try the service again (default ~/.local/state)</source>
         <translation>wann zuletzt ins Fenster geschaut wurde, was die Hinweise zuletzt sahen, stummgeschaltete CVEs und wann der Dienst wieder versucht wird (Vorgabe ~/.local/state)</translation>
     </message>
@@ -891,6 +874,16 @@ ausgenutzt bekannt wurden, ausbrachen, neu sind, im EPSS sprangen, aufstiegen od
     <message>
         <source>where no user service manager runs: the entry that starts the background check at login</source>
         <translation>wo kein Dienstverwalter des Benutzers läuft: der Eintrag, der die Hintergrundprüfung bei der Anmeldung startet</translation>
+    </message>
+    <message>
+        <source>CSV has a header row, and a cell that a spreadsheet would take for a formula starts with &apos;.
+Every list fetched is kept by the hour for 30 days and by the day for 400 days in
+$XDG_DATA_HOME/vexlo/history.sqlite, which history reads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every list fetched, by the hour for 30 days and by the day for 400 (default ~/.local/share)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

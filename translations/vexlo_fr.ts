@@ -796,19 +796,6 @@ two minutes old, and use the kept one when the service cannot be reached.</sourc
         <translation>trending, search, suggest et export récupèrent d&apos;abord la liste quand celle gardée a plus de
 deux minutes, et utilisent celle gardée quand le service est injoignable.</translation>
     </message>
-    <message>
-        <source>FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fields
-are described in %1/json-output.md.
-CSV has a header row, and a cell that a spreadsheet would take for a formula starts with &apos;.
-Every list fetched is kept by the hour for 400 days in $XDG_DATA_HOME/vexlo/history.sqlite,
-which history reads.</source>
-        <extracomment>%1 is the folder of the installed documents</extracomment>
-        <translation>FORMAT est text, json, csv ou markdown. Les documents JSON portent un champ de version ; leurs
-champs sont décrits dans %1/json-output.md.
-Le CSV a une ligne d&apos;en-tête, et une cellule qu&apos;un tableur prendrait pour une formule commence par &apos;.
-Chaque liste récupérée est gardée par heure pendant 400 jours dans $XDG_DATA_HOME/vexlo/history.sqlite,
-que history lit.</translation>
-    </message>
     <message numerus="yes">
         <source>vexlo: showing the list kept %n minute(s) ago</source>
         <translation>
@@ -873,10 +860,6 @@ exploitées, apparues en force, nouvelles, en saut d&apos;EPSS, montées ou sort
         <translation>ce que la recherche du bureau trouve</translation>
     </message>
     <message>
-        <source>every list fetched, by the hour, for 400 days (default ~/.local/share)</source>
-        <translation>chaque liste récupérée, par heure, pendant 400 jours (par défaut ~/.local/share)</translation>
-    </message>
-    <message>
         <source>when the window was last looked at, what the alerts last saw, muted CVEs and when to try the service again (default ~/.local/state)</source>
         <translation>le dernier coup d&apos;œil à la fenêtre, ce que les alertes ont vu en dernier, les CVE en sourdine et quand réessayer le service (par défaut ~/.local/state)</translation>
     </message>
@@ -891,6 +874,16 @@ exploitées, apparues en force, nouvelles, en saut d&apos;EPSS, montées ou sort
     <message>
         <source>where no user service manager runs: the entry that starts the background check at login</source>
         <translation>là où aucun gestionnaire de services utilisateur ne tourne : l&apos;entrée qui lance la vérification en arrière-plan à la connexion</translation>
+    </message>
+    <message>
+        <source>CSV has a header row, and a cell that a spreadsheet would take for a formula starts with &apos;.
+Every list fetched is kept by the hour for 30 days and by the day for 400 days in
+$XDG_DATA_HOME/vexlo/history.sqlite, which history reads.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every list fetched, by the hour for 30 days and by the day for 400 (default ~/.local/share)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

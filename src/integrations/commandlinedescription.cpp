@@ -128,14 +128,11 @@ Description make()
         {Tr::tr("search and suggest print one CVE a line: the identifier, a tab and its status."),
          Tr::tr("trending, search, suggest and export first fetch the list when the one kept is more than\n"
                 "two minutes old, and use the kept one when the service cannot be reached."),
-         //: %1 is the folder of the installed documents
-         Tr::tr(
-             "FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fields\n"
-             "are described in %1/json-output.md.\n"
+         u"FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fields\n"
+         u"are described in " VEXLO_DOCUMENTS_FOLDER "/json-output.md.\n" Tr::tr(
              "CSV has a header row, and a cell that a spreadsheet would take for a formula starts with '.\n"
-             "Every list fetched is kept by the hour for 400 days in $XDG_DATA_HOME/vexlo/history.sqlite,\n"
-             "which history reads.")
-             .arg(QStringLiteral(VEXLO_DOCUMENTS_FOLDER))},
+             "Every list fetched is kept by the hour for 30 days and by the day for 400 days in\n"
+             "$XDG_DATA_HOME/vexlo/history.sqlite, which history reads.")},
         {},
         Tr::tr("0 done, 1 the service gave nothing to show, nothing matched or a save could not be stored, "
                "2 bad arguments. check exits 0 after a run or a skip (metered, offline, nothing to alert) "
@@ -474,7 +471,8 @@ Description make()
         {u"$XDG_CACHE_HOME/vexlo/Snapshot/board.json"_s, Tr::tr("the last good board of reports")},
         {u"$XDG_CACHE_HOME/vexlo/SearchIndex.json"_s, Tr::tr("what desktop search finds")},
         {u"$XDG_DATA_HOME/vexlo/history.sqlite"_s,
-         Tr::tr("every list fetched, by the hour, for 400 days (default ~/.local/share)")},
+         Tr::tr(
+             "every list fetched, by the hour for 30 days and by the day for 400 (default ~/.local/share)")},
         {u"$XDG_STATE_HOME/vexlo/state"_s,
          Tr::tr(
              "when the window was last looked at, what the alerts last saw, muted CVEs and when to try the "
