@@ -876,14 +876,21 @@ ausgenutzt bekannt wurden, ausbrachen, neu sind, im EPSS sprangen, aufstiegen od
         <translation>wo kein Dienstverwalter des Benutzers läuft: der Eintrag, der die Hintergrundprüfung bei der Anmeldung startet</translation>
     </message>
     <message>
-        <source>CSV has a header row, and a cell that a spreadsheet would take for a formula starts with &apos;.
-Every list fetched is kept by the hour for 30 days and by the day for 400 days in
-$XDG_DATA_HOME/vexlo/history.sqlite, which history reads.</source>
-        <translation type="unfinished"></translation>
+        <source>every list fetched, by the hour for 30 days and by the day for 400 (default ~/.local/share)</source>
+        <translation>jede abgerufene Liste, stündlich für 30 Tage und täglich für 400 (Vorgabe ~/.local/share)</translation>
     </message>
     <message>
-        <source>every list fetched, by the hour for 30 days and by the day for 400 (default ~/.local/share)</source>
-        <translation type="unfinished"></translation>
+        <source>FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fields
+are described in %1/json-output.md.
+CSV has a header row, and a cell that a spreadsheet would take for a formula starts with &apos;.
+Every list fetched is kept by the hour for 30 days and by the day for 400 days in
+$XDG_DATA_HOME/vexlo/history.sqlite, which history reads.</source>
+        <extracomment>%1 is the folder of the installed documents</extracomment>
+        <translation>FORMAT ist text, json, csv oder markdown. JSON-Dokumente haben ein Versionsfeld; ihre Felder
+sind in %1/json-output.md beschrieben.
+CSV hat eine Kopfzeile, und eine Zelle, die eine Tabellenkalkulation als Formel läse, beginnt mit &apos;.
+Jede abgerufene Liste wird stündlich 30 Tage und täglich 400 Tage lang in
+$XDG_DATA_HOME/vexlo/history.sqlite gespeichert, das history liest.</translation>
     </message>
 </context>
 <context>

@@ -876,14 +876,21 @@ exploitées, apparues en force, nouvelles, en saut d&apos;EPSS, montées ou sort
         <translation>là où aucun gestionnaire de services utilisateur ne tourne : l&apos;entrée qui lance la vérification en arrière-plan à la connexion</translation>
     </message>
     <message>
-        <source>CSV has a header row, and a cell that a spreadsheet would take for a formula starts with &apos;.
-Every list fetched is kept by the hour for 30 days and by the day for 400 days in
-$XDG_DATA_HOME/vexlo/history.sqlite, which history reads.</source>
-        <translation type="unfinished"></translation>
+        <source>every list fetched, by the hour for 30 days and by the day for 400 (default ~/.local/share)</source>
+        <translation>chaque liste récupérée, par heure pendant 30 jours et par jour pendant 400 (par défaut ~/.local/share)</translation>
     </message>
     <message>
-        <source>every list fetched, by the hour for 30 days and by the day for 400 (default ~/.local/share)</source>
-        <translation type="unfinished"></translation>
+        <source>FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fields
+are described in %1/json-output.md.
+CSV has a header row, and a cell that a spreadsheet would take for a formula starts with &apos;.
+Every list fetched is kept by the hour for 30 days and by the day for 400 days in
+$XDG_DATA_HOME/vexlo/history.sqlite, which history reads.</source>
+        <extracomment>%1 is the folder of the installed documents</extracomment>
+        <translation>FORMAT est text, json, csv ou markdown. Les documents JSON portent un champ de version ; leurs
+champs sont décrits dans %1/json-output.md.
+Le CSV a une ligne d&apos;en-tête, et une cellule qu&apos;un tableur prendrait pour une formule commence par &apos;.
+Chaque liste récupérée est gardée par heure pendant 30 jours et par jour pendant 400 jours dans
+$XDG_DATA_HOME/vexlo/history.sqlite, que history lit.</translation>
     </message>
 </context>
 <context>

@@ -128,11 +128,14 @@ Description make()
         {Tr::tr("search and suggest print one CVE a line: the identifier, a tab and its status."),
          Tr::tr("trending, search, suggest and export first fetch the list when the one kept is more than\n"
                 "two minutes old, and use the kept one when the service cannot be reached."),
-         u"FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fields\n"
-         u"are described in " VEXLO_DOCUMENTS_FOLDER "/json-output.md.\n" Tr::tr(
+         //: %1 is the folder of the installed documents
+         Tr::tr(
+             "FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fields\n"
+             "are described in %1/json-output.md.\n"
              "CSV has a header row, and a cell that a spreadsheet would take for a formula starts with '.\n"
              "Every list fetched is kept by the hour for 30 days and by the day for 400 days in\n"
-             "$XDG_DATA_HOME/vexlo/history.sqlite, which history reads.")},
+             "$XDG_DATA_HOME/vexlo/history.sqlite, which history reads.")
+             .arg(QStringLiteral(VEXLO_DOCUMENTS_FOLDER))},
         {},
         Tr::tr("0 done, 1 the service gave nothing to show, nothing matched or a save could not be stored, "
                "2 bad arguments. check exits 0 after a run or a skip (metered, offline, nothing to alert) "
