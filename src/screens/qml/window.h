@@ -17,6 +17,7 @@ class QGuiApplication;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class SettingsView;
+class SinceLastLookView;
 class SystemAppearance;
 class Theme;
 class TodayListView;
@@ -64,6 +65,7 @@ public:
     SettingsView& settings() { return *m_settings; }
     MenuView& menus() { return *m_menus; }
     UpdateAlertView& updates() { return *m_updates; }
+    SinceLastLookView& sinceLastLook() { return *m_sinceLastLook; }
     ConsentView& consent() { return *m_consent; }
 
 private:
@@ -80,6 +82,7 @@ private:
     std::unique_ptr<SettingsView> m_settings;
     std::unique_ptr<MenuView> m_menus;
     std::unique_ptr<UpdateAlertView> m_updates;
+    std::unique_ptr<SinceLastLookView> m_sinceLastLook;
     std::unique_ptr<ConsentView> m_consent;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow* m_window = nullptr;
