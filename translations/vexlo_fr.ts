@@ -796,6 +796,14 @@
     </message>
 </context>
 <context>
+    <name>Refresh</name>
+    <message>
+        <source>vexlo asked for a pause. Trying again at %1.</source>
+        <extracomment>%1 is a time of day, such as 14:05.</extracomment>
+        <translation>vexlo a demandé une pause. Nouvel essai à %1.</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Allow notifications</source>
