@@ -819,9 +819,9 @@
 <context>
     <name>Refresh</name>
     <message>
-        <source>vexlo asked for a pause. Trying again at %1.</source>
+        <source>vexlo is catching its breath. Trying again at %1.</source>
         <extracomment>%1 is a time of day, such as 14:05.</extracomment>
-        <translation>vexlo hat um eine Pause gebeten. Nächster Versuch um %1.</translation>
+        <translation>vexlo schöpft Atem. Nächster Versuch um %1.</translation>
     </message>
 </context>
 <context>

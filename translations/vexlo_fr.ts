@@ -819,9 +819,9 @@
 <context>
     <name>Refresh</name>
     <message>
-        <source>vexlo asked for a pause. Trying again at %1.</source>
+        <source>vexlo is catching its breath. Trying again at %1.</source>
         <extracomment>%1 is a time of day, such as 14:05.</extracomment>
-        <translation>vexlo a demandé une pause. Nouvel essai à %1.</translation>
+        <translation>vexlo reprend son souffle. Nouvel essai à %1.</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,8 @@ QString waitingText(Time next)
     const qint64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(next.time_since_epoch()).count();
     const QString at = QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms).time(), QLocale::ShortFormat);
     //: %1 is a time of day, such as 14:05.
-    return QCoreApplication::translate("Refresh", "vexlo asked for a pause. Trying again at %1.").arg(at);
+    return QCoreApplication::translate("Refresh", "vexlo is catching its breath. Trying again at %1.")
+        .arg(at);
 }
 
 } // namespace

@@ -319,7 +319,7 @@ private Q_SLOTS:
             QVERIFY(next);
             QCOMPARE(std::chrono::duration_cast<std::chrono::seconds>(*next - rig.clock.now()).count(), wait);
             QVERIFY2(model.problem() &&
-                         model.problem()->startsWith(u"vexlo asked for a pause. Trying again at "_s),
+                         model.problem()->startsWith(u"vexlo is catching its breath. Trying again at "_s),
                      qPrintable(model.problem().value_or(QString())));
             if (wait > 1) {
                 // Automatic refreshes before the time ask nothing, in this process or another.
