@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <QCoreApplication>
 #include <QSet>
 #include <QTextBoundaryFinder>
 
@@ -241,6 +242,8 @@ QString rawValue(ListFilter filter)
         return QStringLiteral("exploited");
     case ListFilter::saved:
         return QStringLiteral("saved");
+    case ListFilter::watched:
+        return QStringLiteral("watched");
     }
     return QStringLiteral("all");
 }
@@ -256,6 +259,9 @@ QString title(ListFilter filter)
         return QStringLiteral("Exploited");
     case ListFilter::saved:
         return QStringLiteral("Saved");
+    case ListFilter::watched:
+        //: The list filter that keeps the CVEs matching the user's watch list.
+        return QCoreApplication::translate("ListFilter", "Watched");
     }
     return QStringLiteral("All");
 }

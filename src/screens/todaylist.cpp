@@ -5,6 +5,7 @@
 #include "labels.h"
 #include "visuals/counttext.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
@@ -35,6 +36,9 @@ QString sectionTitle(ListFilter filter)
         return u"known exploited"_s;
     case ListFilter::saved:
         return u"saved"_s;
+    case ListFilter::watched:
+        //: The heading over the CVEs that match the user's watch list.
+        return QCoreApplication::translate("TodayList", "on your watch list");
     }
     return u"trending today"_s;
 }
@@ -62,6 +66,8 @@ EmptyState emptyState(bool listIsEmpty, bool isLoading, const QString& searchTex
         return EmptyState::nothingSaved;
     case ListFilter::exploited:
         return EmptyState::noneExploited;
+    case ListFilter::watched:
+        return EmptyState::nothingWatched;
     case ListFilter::all:
     case ListFilter::rising:
         break;
@@ -69,9 +75,22 @@ EmptyState emptyState(bool listIsEmpty, bool isLoading, const QString& searchTex
     return listIsEmpty ? EmptyState::noPulse : EmptyState::nothingHere;
 }
 
-EmptyContent emptyContent(EmptyState state, const QString& searchText, const std::optional<QString>& problem)
+EmptyContent emptyContent(EmptyState state, const QString& searchText, const std::optional<QString>& problem,
+                          qsizetype watchWordCount)
 {
     switch (state) {
+    case EmptyState::nothingWatched:
+        return {
+            QCoreApplication::translate("TodayList", "Nothing on today's list matches your watch list"),
+            u"eye"_s,
+            watchWordCount > 0
+                ? QCoreApplication::translate("TodayList",
+                                              "None of your %n watch words is in today's titles or reports. "
+                                              "Add more under Watch list in Settings (Ctrl+,).",
+                                              nullptr, int(watchWordCount))
+                : QCoreApplication::translate("TodayList",
+                                              "Add the products, vendors or packages you run under Watch "
+                                              "list in Settings (Ctrl+,).")};
     case EmptyState::loading:
         return {};
     case EmptyState::noSearchResults:

@@ -58,6 +58,7 @@ class CVEDetailView : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString lastSeen READ lastSeen NOTIFY changed)
     Q_PROPERTY(bool showsTitle READ showsTitle NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString watchLine READ watchLine NOTIFY changed)
     Q_PROPERTY(QString severityText READ severityText NOTIFY changed)
     Q_PROPERTY(QColor severityColor READ severityColor NOTIFY changed)
     Q_PROPERTY(QString severityAccessible READ severityAccessible NOTIFY changed)
@@ -123,6 +124,7 @@ public:
     QString lastSeen() const { return m_content.lastSeen; }
     bool showsTitle() const { return m_content.showsTitle; }
     QString title() const { return m_content.title; }
+    QString watchLine() const { return m_content.watchLine; }
     QString severityText() const { return m_content.severityText; }
     QColor severityColor() const { return m_content.severityColor; }
     QString severityAccessible() const { return m_content.severityAccessible; }
@@ -191,6 +193,7 @@ private:
         QString lastSeen;
         bool showsTitle = false;
         QString title;
+        QString watchLine;
         QString severityText;
         QColor severityColor;
         QString severityAccessible;

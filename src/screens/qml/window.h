@@ -16,6 +16,7 @@ class QGuiApplication;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class SettingsView;
+class WatchListView;
 class SystemAppearance;
 class Theme;
 class TodayListView;
@@ -76,6 +77,7 @@ private:
     std::unique_ptr<PulseCardView> m_pulseCard;
     std::unique_ptr<PulseMapView> m_mapScreen;
     std::unique_ptr<SettingsView> m_settings;
+    std::unique_ptr<WatchListView> m_watchList;
     std::unique_ptr<MenuView> m_menus;
     std::unique_ptr<UpdateAlertView> m_updates;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

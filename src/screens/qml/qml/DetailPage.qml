@@ -121,6 +121,22 @@ Rectangle {
                         KEVTag { objectName: "kevBadge"; visible: page.d.inKEV }
                         MomentumTag { visible: page.d.hasMomentum; text: page.d.momentumText; color: page.d.momentumColor; accessibleName: page.d.momentumAccessible }
                     }
+                    RowLayout {
+                        objectName: "watchLine"
+                        visible: page.d.watchLine !== ""
+                        Layout.fillWidth: true
+                        spacing: 6
+                        Glyph { Layout.alignment: Qt.AlignTop; symbol: Labels.watchSymbol; font: Brand.ui(12); color: Brand.cyan }
+                        ReadableText {
+                            objectName: "watchLineText"
+                            textFormat: Text.PlainText
+                            Layout.fillWidth: true
+                            text: page.d.watchLine
+                            font: Brand.ui(13)
+                            color: Brand.soft
+                            wrapMode: Text.Wrap
+                        }
+                    }
                 }
 
                 // Actions.

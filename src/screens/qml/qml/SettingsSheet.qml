@@ -158,6 +158,8 @@ Popup {
                     }
                     Note { text: SettingsScreen.alertsFooter }
 
+                    WatchListSection { Layout.fillWidth: true }
+
                     Header { text: SettingsScreen.appearanceHeader }
                     Group {
                         RowLayout {
