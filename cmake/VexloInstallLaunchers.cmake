@@ -45,11 +45,27 @@ string(REPLACE "\\" "\\\\" vexlo_desktop_tryexec "${vexlo_binary}")
 vexlo_stage_launcher("${VEXLO_RESOURCES}/io.vexlo.Vexlo.desktop.in" io.vexlo.Vexlo.desktop
                      "${vexlo_desktop_exec}" "${vexlo_desktop_tryexec}")
 vexlo_stage_launcher("${VEXLO_RESOURCES}/io.vexlo.Vexlo.service.in" io.vexlo.Vexlo.service "${vexlo_exec}" "")
+# A unit's command line quotes like C and reads % and $ as its own specifiers.
+set(vexlo_unit_exec "${vexlo_binary}")
+if(vexlo_unit_exec MATCHES "[ \t\"'\\%$]")
+  string(REPLACE "\\" "\\\\" vexlo_unit_exec "${vexlo_unit_exec}")
+  string(REPLACE "\"" "\\\"" vexlo_unit_exec "${vexlo_unit_exec}")
+  set(vexlo_unit_exec "\"${vexlo_unit_exec}\"")
+endif()
+string(REPLACE "%" "%%" vexlo_unit_exec "${vexlo_unit_exec}")
+string(REPLACE "$" "$$" vexlo_unit_exec "${vexlo_unit_exec}")
+file(READ "${VEXLO_RESOURCES}/dbus-io.vexlo.Vexlo.service.in" vexlo_unit)
+string(REPLACE "@VEXLO_UNIT_EXEC@" "${vexlo_unit_exec}" vexlo_unit "${vexlo_unit}")
+file(WRITE "${vexlo_staged}/dbus-io.vexlo.Vexlo.service" "${vexlo_unit}")
 # Here, not in a function: file(INSTALL) lists what it installs in a variable of this scope.
 file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${VEXLO_DATADIR}/applications" TYPE FILE
      FILES "${vexlo_staged}/io.vexlo.Vexlo.desktop")
 file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${VEXLO_DATADIR}/dbus-1/services" TYPE FILE
      FILES "${vexlo_staged}/io.vexlo.Vexlo.service")
+# User units live under lib/ of the prefix (/usr/lib/systemd/user for the package), never in a
+# user's home, so nothing of them outlives the package.
+file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/lib/systemd/user" TYPE FILE
+     FILES "${vexlo_staged}/dbus-io.vexlo.Vexlo.service")
 
 if("$ENV{DESTDIR}" STREQUAL "")
   find_program(vexlo_update_desktop_database update-desktop-database)

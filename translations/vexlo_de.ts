@@ -5,29 +5,29 @@
     <name>Changes</name>
     <message>
         <source>%1 is now known exploited</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird jetzt bekanntermaßen ausgenutzt</translation>
     </message>
     <message>
         <source>%1 broke out: %2× its usual attention</source>
         <extracomment>%2 is how many times its usual attention, e.g. &quot;4&quot; or &quot;3.5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bricht aus: %2× so viel Aufmerksamkeit wie üblich</translation>
     </message>
     <message>
         <source>%1 is new on the list at #%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist neu auf der Liste, auf Platz %2</translation>
     </message>
     <message>
         <source>%1&apos;s EPSS rose from %2% to %3%</source>
         <extracomment>EPSS is the exploit prediction score; %2 and %3 are percentages without the sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EPSS von %1 stieg von %2 % auf %3 %</translation>
     </message>
     <message>
         <source>%1 climbed from #%2 to #%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stieg von Platz %2 auf Platz %3</translation>
     </message>
     <message>
         <source>%1 left the list from #%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat die Liste verlassen, zuletzt auf Platz %2</translation>
     </message>
 </context>
 <context>
@@ -36,6 +36,18 @@
         <source>%1 is given twice</source>
         <extracomment>%1 is an option of the command line, such as --count.</extracomment>
         <translation>%1 ist doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>vexlo: couldn&apos;t write %1: %2</source>
+        <translation>vexlo: %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>vexlo: couldn&apos;t write to standard output: %1</source>
+        <translation>vexlo: in die Standardausgabe konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the output was cut short</source>
+        <translation>die Ausgabe wurde abgeschnitten</translation>
     </message>
 </context>
 <context>
@@ -140,11 +152,56 @@
     </message>
 </context>
 <context>
+    <name>ListExport</name>
+    <message>
+        <source>Nothing changed since %1.</source>
+        <translation>Seit %1 hat sich nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>One change, then the CVE&apos;s title.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
     <name>ListFilter</name>
     <message>
         <source>Watched</source>
         <extracomment>The list filter that keeps the CVEs matching the user&apos;s watch list.</extracomment>
         <translation>Beobachtet</translation>
+    </message>
+</context>
+<context>
+    <name>SinceLastLook</name>
+    <message>
+        <source>Since you last looked</source>
+        <extracomment>The heading of the section that lists what changed while the window was not looked at.</extracomment>
+        <translation>Seit Ihrem letzten Blick</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n Änderung</numerusform>
+            <numerusform>%n Änderungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Alle zeigen</translation>
+    </message>
+    <message>
+        <source>Show fewer</source>
+        <translation>Weniger zeigen</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Hides the section until there is something new to say.</extracomment>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>%1, opens its page</source>
+        <extracomment>%1 is one change, such as &quot;CVE-2025-1234 is now known exploited&quot;.</extracomment>
+        <translation>%1, öffnet die Seite</translation>
     </message>
 </context>
 <context>
@@ -317,52 +374,83 @@
 <context>
     <name>WhyTrending</name>
     <message numerus="yes">
+        <source>first covered by %1 %n min ago</source>
+        <extracomment>%1 is the publisher&apos;s domain.</extracomment>
+        <translation>
+            <numerusform>zuerst berichtet von %1 vor %n Min.</numerusform>
+            <numerusform>zuerst berichtet von %1 vor %n Min.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>first covered by %1 %n h ago</source>
+        <extracomment>%1 is the publisher&apos;s domain; &quot;h&quot; stands for hours.</extracomment>
+        <translation>
+            <numerusform>zuerst berichtet von %1 vor %n Std.</numerusform>
+            <numerusform>zuerst berichtet von %1 vor %n Std.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>first covered by %1 %n days ago</source>
+        <extracomment>%1 is the publisher&apos;s domain.</extracomment>
+        <translation>
+            <numerusform>zuerst berichtet von %1 vor %n Tag</numerusform>
+            <numerusform>zuerst berichtet von %1 vor %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n articles</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Artikel</numerusform>
+            <numerusform>%n Artikel</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n posts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Beitrag</numerusform>
+            <numerusform>%n Beiträge</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <comment>articles, posts</comment>
         <extracomment>The source mix of a CVE&apos;s coverage: &quot;12 articles, 30 posts&quot;.</extracomment>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>from %n publishers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>von %n Herausgeber</numerusform>
+            <numerusform>von %n Herausgebern</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>mostly one publisher: %1 has %2 of the %n reports</source>
         <extracomment>%1 is a publisher&apos;s domain, %2 how many of the %n reports it published.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>vor allem ein Herausgeber: %1 hat %2 von %n Berichten</numerusform>
+            <numerusform>vor allem ein Herausgeber: %1 hat %2 von %n Berichten</numerusform>
         </translation>
     </message>
     <message>
         <source>published code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>veröffentlichter Code: %1</translation>
     </message>
     <message>
         <source>no published code yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch kein veröffentlichter Code</translation>
     </message>
     <message>
         <source>%1× its usual attention</source>
         <extracomment>%1 is a multiple such as &quot;3.2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1× so viel Aufmerksamkeit wie üblich</translation>
+    </message>
+</context>
+<context>
+    <name>WhyTrendingCard</name>
+    <message>
+        <source>why it&apos;s trending</source>
+        <extracomment>The heading of the card that explains why a CVE draws attention; lower case like the others.</extracomment>
+        <translation>warum sie im Trend liegt</translation>
     </message>
 </context>
 </TS>

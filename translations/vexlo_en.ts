@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>SinceLastLook</name>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n change</numerusform>
+            <numerusform>%n changes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TodayList</name>
     <message numerus="yes">
         <source>None of your %n watch words is in today&apos;s titles or reports. Add more under Watch list in Settings (Ctrl+,).</source>
@@ -72,32 +82,56 @@
 <context>
     <name>WhyTrending</name>
     <message numerus="yes">
+        <source>first covered by %1 %n min ago</source>
+        <extracomment>%1 is the publisher&apos;s domain.</extracomment>
+        <translation>
+            <numerusform>first covered by %1 %n min ago</numerusform>
+            <numerusform>first covered by %1 %n min ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>first covered by %1 %n h ago</source>
+        <extracomment>%1 is the publisher&apos;s domain; &quot;h&quot; stands for hours.</extracomment>
+        <translation>
+            <numerusform>first covered by %1 %n h ago</numerusform>
+            <numerusform>first covered by %1 %n h ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>first covered by %1 %n days ago</source>
+        <extracomment>%1 is the publisher&apos;s domain.</extracomment>
+        <translation>
+            <numerusform>first covered by %1 %n day ago</numerusform>
+            <numerusform>first covered by %1 %n days ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n articles</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n article</numerusform>
+            <numerusform>%n articles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n posts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n post</numerusform>
+            <numerusform>%n posts</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>from %n publishers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>from %n publisher</numerusform>
+            <numerusform>from %n publishers</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>mostly one publisher: %1 has %2 of the %n reports</source>
         <extracomment>%1 is a publisher&apos;s domain, %2 how many of the %n reports it published.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>mostly one publisher: %1 has %2 of the %n report</numerusform>
+            <numerusform>mostly one publisher: %1 has %2 of the %n reports</numerusform>
         </translation>
     </message>
 </context>

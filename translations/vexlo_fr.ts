@@ -5,29 +5,29 @@
     <name>Changes</name>
     <message>
         <source>%1 is now known exploited</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est désormais connue comme exploitée</translation>
     </message>
     <message>
         <source>%1 broke out: %2× its usual attention</source>
         <extracomment>%2 is how many times its usual attention, e.g. &quot;4&quot; or &quot;3.5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a percé : %2× son attention habituelle</translation>
     </message>
     <message>
         <source>%1 is new on the list at #%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entre dans la liste au rang %2</translation>
     </message>
     <message>
         <source>%1&apos;s EPSS rose from %2% to %3%</source>
         <extracomment>EPSS is the exploit prediction score; %2 and %3 are percentages without the sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’EPSS de %1 est passé de %2 % à %3 %</translation>
     </message>
     <message>
         <source>%1 climbed from #%2 to #%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est passée du rang %2 au rang %3</translation>
     </message>
     <message>
         <source>%1 left the list from #%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a quitté la liste depuis le rang %2</translation>
     </message>
 </context>
 <context>
@@ -36,6 +36,18 @@
         <source>%1 is given twice</source>
         <extracomment>%1 is an option of the command line, such as --count.</extracomment>
         <translation>%1 est indiqué deux fois</translation>
+    </message>
+    <message>
+        <source>vexlo: couldn&apos;t write %1: %2</source>
+        <translation>vexlo : impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>vexlo: couldn&apos;t write to standard output: %1</source>
+        <translation>vexlo : impossible d’écrire sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>the output was cut short</source>
+        <translation>la sortie a été tronquée</translation>
     </message>
 </context>
 <context>
@@ -140,11 +152,56 @@
     </message>
 </context>
 <context>
+    <name>ListExport</name>
+    <message>
+        <source>Nothing changed since %1.</source>
+        <translation>Rien n’a changé depuis %1.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>One change, then the CVE&apos;s title.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
     <name>ListFilter</name>
     <message>
         <source>Watched</source>
         <extracomment>The list filter that keeps the CVEs matching the user&apos;s watch list.</extracomment>
         <translation>Surveillés</translation>
+    </message>
+</context>
+<context>
+    <name>SinceLastLook</name>
+    <message>
+        <source>Since you last looked</source>
+        <extracomment>The heading of the section that lists what changed while the window was not looked at.</extracomment>
+        <translation>Depuis votre dernier passage</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n changement</numerusform>
+            <numerusform>%n changements</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>Show fewer</source>
+        <translation>Afficher moins</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Hides the section until there is something new to say.</extracomment>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>%1, opens its page</source>
+        <extracomment>%1 is one change, such as &quot;CVE-2025-1234 is now known exploited&quot;.</extracomment>
+        <translation>%1, ouvre sa page</translation>
     </message>
 </context>
 <context>
@@ -317,52 +374,83 @@
 <context>
     <name>WhyTrending</name>
     <message numerus="yes">
+        <source>first covered by %1 %n min ago</source>
+        <extracomment>%1 is the publisher&apos;s domain.</extracomment>
+        <translation>
+            <numerusform>d’abord couverte par %1 il y a %n min</numerusform>
+            <numerusform>d’abord couverte par %1 il y a %n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>first covered by %1 %n h ago</source>
+        <extracomment>%1 is the publisher&apos;s domain; &quot;h&quot; stands for hours.</extracomment>
+        <translation>
+            <numerusform>d’abord couverte par %1 il y a %n h</numerusform>
+            <numerusform>d’abord couverte par %1 il y a %n h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>first covered by %1 %n days ago</source>
+        <extracomment>%1 is the publisher&apos;s domain.</extracomment>
+        <translation>
+            <numerusform>d’abord couverte par %1 il y a %n jour</numerusform>
+            <numerusform>d’abord couverte par %1 il y a %n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n articles</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n article</numerusform>
+            <numerusform>%n articles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n posts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n publication</numerusform>
+            <numerusform>%n publications</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <comment>articles, posts</comment>
         <extracomment>The source mix of a CVE&apos;s coverage: &quot;12 articles, 30 posts&quot;.</extracomment>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>from %n publishers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>de %n éditeur</numerusform>
+            <numerusform>de %n éditeurs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>mostly one publisher: %1 has %2 of the %n reports</source>
         <extracomment>%1 is a publisher&apos;s domain, %2 how many of the %n reports it published.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>surtout un éditeur : %1 a %2 des %n articles</numerusform>
+            <numerusform>surtout un éditeur : %1 a %2 des %n articles</numerusform>
         </translation>
     </message>
     <message>
         <source>published code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>code publié : %1</translation>
     </message>
     <message>
         <source>no published code yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore de code publié</translation>
     </message>
     <message>
         <source>%1× its usual attention</source>
         <extracomment>%1 is a multiple such as &quot;3.2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1× son attention habituelle</translation>
+    </message>
+</context>
+<context>
+    <name>WhyTrendingCard</name>
+    <message>
+        <source>why it&apos;s trending</source>
+        <extracomment>The heading of the card that explains why a CVE draws attention; lower case like the others.</extracomment>
+        <translation>pourquoi elle est en tendance</translation>
     </message>
 </context>
 </TS>

@@ -16,17 +16,6 @@ namespace {
 constexpr qsizetype topTen = 10;
 constexpr QChar separator = u'|';
 
-QSet<QString> topTenIDs(const std::optional<Pulse>& pulse)
-{
-    QSet<QString> ids;
-    if (!pulse)
-        return ids;
-    const qsizetype count = std::min(topTen, pulse->items.size());
-    for (qsizetype i = 0; i < count; ++i)
-        ids.insert(pulse->items.at(i).cveID);
-    return ids;
-}
-
 // The CVEs any alert was posted for on `day`, whatever its kind.
 QSet<QString> alertedOn(const QString& day, const QSet<QString>& alreadySent)
 {
@@ -49,13 +38,23 @@ QString cvssText(double score)
 
 } // namespace
 
-QList<PendingAlert> evaluate(const Pulse& current, const std::optional<Pulse>& previous,
+QStringList baseline(const Pulse& pulse)
+{
+    QStringList ids;
+    const qsizetype count = std::min(topTen, pulse.items.size());
+    for (qsizetype i = 0; i < count; ++i)
+        ids.append(pulse.items.at(i).cveID);
+    return ids;
+}
+
+QList<PendingAlert> evaluate(const Pulse& current, const std::optional<QStringList>& baseline,
                              const QSet<QString>& saved, const AlertPreferences& preferences,
-                             const QSet<QString>& alreadySent, const QLocale& locale)
+                             const QSet<QString>& alreadySent, const QSet<QString>& muted,
+                             const QLocale& locale)
 {
     const QString today = DayKey::format(current.asOf);
-    const QSet<QString> previousTopTen = topTenIDs(previous);
-    const QSet<QString> blocked = alertedOn(today, alreadySent);
+    const QStringList previousTopTen = baseline.value_or(QStringList());
+    const QSet<QString> blocked = alertedOn(today, alreadySent) | muted;
 
     QList<PendingAlert> result;
     const auto add = [&](const PulseItem& item, QLatin1StringView kind, const QString& title) {
@@ -69,8 +68,8 @@ QList<PendingAlert> evaluate(const Pulse& current, const std::optional<Pulse>& p
                                    summary(item, locale)});
     };
 
-    if (preferences.newNumberOne && previous && !previous->items.isEmpty() && !current.items.isEmpty() &&
-        current.items.constFirst().cveID != previous->items.constFirst().cveID) {
+    if (preferences.newNumberOne && !previousTopTen.isEmpty() && !current.items.isEmpty() &&
+        current.items.constFirst().cveID != previousTopTen.constFirst()) {
         const PulseItem& first = current.items.constFirst();
         add(first, "top"_L1, u"New #1 on vexlo: "_s + first.cveID);
     }

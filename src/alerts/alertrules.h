@@ -29,11 +29,16 @@ namespace AlertRules {
 inline constexpr qsizetype maximumAlerts = 3;
 
 // At most three alerts, in rule order: the new #1, known-exploited entries of the top ten by
-// rank, then saved CVEs heating up by rank; never two for one CVE, and none for a CVE that
-// already had any alert on the current pulse's day. Counts in the body follow `locale`.
-QList<PendingAlert> evaluate(const Pulse& current, const std::optional<Pulse>& previous,
+// rank, then saved CVEs heating up by rank; never two for one CVE, none for a muted CVE and
+// none for a CVE that already had any alert on the current pulse's day. `baseline` is the top
+// ten by rank the last evaluation saw (none before the first). Counts follow `locale`.
+QList<PendingAlert> evaluate(const Pulse& current, const std::optional<QStringList>& baseline,
                              const QSet<QString>& saved, const AlertPreferences& preferences,
-                             const QSet<QString>& alreadySent, const QLocale& locale = QLocale());
+                             const QSet<QString>& alreadySent, const QSet<QString>& muted,
+                             const QLocale& locale = QLocale());
+
+// The baseline the next evaluation compares with: the top ten of `pulse` by rank.
+QStringList baseline(const Pulse& pulse);
 
 // "1,204 signals today · critical, CVSS 9.8 · Remote code execution in a mail gateway".
 QString summary(const PulseItem& item, const QLocale& locale = QLocale());

@@ -23,7 +23,12 @@ std::variant<Launch, int> Launch::read(const QStringList& arguments, CommandLine
     if (!parsed.invocation)
         return usageError(parsed.error);
     if (parsed.invocation->subcommand == CommandLine::Subcommand::help) {
-        QTextStream(stdout) << CommandLine::usage();
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return CommandLine::print(out, err, CommandLine::usage());
+    }
+    if (parsed.invocation->subcommand == CommandLine::Subcommand::version) {
+        QTextStream(stdout) << "vexlo " << VexloClient::bundleVersion() << '\n';
         return CommandLine::exitOK;
     }
     return Launch{*parsed.invocation};

@@ -6,12 +6,19 @@
 #include "app/servicesession.h"
 #include "app/windowprogram.h"
 #include "language/language.h"
+#include "service/atomicfile.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QProcess>
 #include <QTextStream>
 #include <QTimer>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -40,10 +47,63 @@ int serveBus(Composition& composition, AppModel& model, const CommandLine::Invoc
     return status;
 }
 
+// `check --repeat`, where no user manager runs the timer: a check now and every half hour after,
+// until no alert rule is on. Due times are wall-clock times looked at every minute, so a check
+// that fell due while the machine slept runs soon after it wakes.
+int repeatChecks(Composition& composition, AppModel& model)
+{
+    Clock& clock = composition.clock();
+    Preferences& preferences = composition.preferences();
+    preferences.watch();
+    QObject::connect(&preferences, &Preferences::changed, &model, [&model] {
+        if (!model.anyAlertOn())
+            QCoreApplication::exit(CommandLine::exitOK);
+    });
+    std::optional<Time> due = clock.now();
+    bool running = false;
+    const auto tick = [&] {
+        if (running || !due || clock.now() < *due)
+            return;
+        running = true;
+        QCoro::connect(model.backgroundCheck(), &model, [&](AppModel::CheckOutcome outcome) {
+            running = false;
+            // Consent withdrawn or nothing left that could fire: the schedule has ended.
+            if (!model.anyAlertOn() || (outcome == AppModel::CheckOutcome::ran && !model.canAlert())) {
+                QCoreApplication::exit(CommandLine::exitOK);
+                return;
+            }
+            due = clock.now() + toDuration(AppModel::backgroundRefreshDelay);
+        });
+    };
+    const std::unique_ptr<Clock::Timer> timer =
+        clock.startRepeating(std::chrono::minutes(1), std::chrono::seconds(10), tick);
+    QTimer::singleShot(0, &model, tick);
+    return QCoreApplication::exec();
+}
+
+// Started with standard input, output or error closed (`>&-`), the next file the program opens
+// would take that descriptor, and what is printed would land in the history or a snapshot. The
+// gap is filled with /dev/null opened for reading only, so that printing still fails as it should.
+void fillClosedStandardDescriptors()
+{
+#ifdef Q_OS_UNIX
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int opened = ::open("/dev/null", O_RDONLY);
+        if (opened >= 0 && opened != fd) {
+            ::dup2(opened, fd);
+            ::close(opened);
+        }
+    }
+#endif
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    fillClosedStandardDescriptors();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -90,6 +150,11 @@ int main(int argc, char* argv[])
     if (busService)
         return serveBus(composition, model, launch.invocation);
 
+    if (launch.invocation.subcommand == CommandLine::Subcommand::check && launch.invocation.repeat)
+        return repeatChecks(composition, model);
+
+    // Ctrl+C in the middle of `export --output` leaves no temporary file beside the target.
+    AtomicFile::removeTemporaryOnSignals();
     QTextStream out(stdout);
     QTextStream err(stderr);
     return QCoro::waitFor(CommandLine::run(launch.invocation, model, composition.clock().now(), out, err));

@@ -1,6 +1,6 @@
 #pragma once
 
-class QSqlDatabase;
+struct sqlite3;
 
 // The store's tables, built by numbered steps; PRAGMA user_version holds the last step applied.
 namespace HistorySchema {
@@ -13,6 +13,6 @@ int latestVersion();
 // Applies the steps after the file's version up to `target` in one immediate transaction,
 // re-reading the version inside it, so two processes opening a new file at once build it once.
 // False when a statement failed (nothing of the steps is then kept) or the file is newer.
-bool migrate(QSqlDatabase& database, int target);
+bool migrate(sqlite3* database, int target);
 
 } // namespace HistorySchema

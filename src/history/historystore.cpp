@@ -3,28 +3,19 @@
 #include "historyschema.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStandardPaths>
-#include <QVariant>
+#include <sqlite3.h>
 #include <thread>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// SQLite's primary result codes, as the Qt driver reports them in nativeErrorCode().
-constexpr int sqliteBusy = 5;
-constexpr int sqliteLocked = 6;
-constexpr int sqliteCorrupt = 11;
-constexpr int sqliteNotADatabase = 26;
 
 constexpr qint64 secondsPerHour = 3600;
 constexpr qint64 secondsPerDay = 86400;
@@ -52,46 +43,98 @@ qint64 floorTo(qint64 value, qint64 step)
     return rest < 0 ? value - rest - step : value - rest;
 }
 
-int primaryCode(const QSqlError& error)
+bool isBusy(int code)
 {
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok);
-    return ok ? code & 0xff : -1;
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
 }
 
-bool isBusy(const QSqlError& error)
+bool isDamage(int code)
 {
-    const int code = primaryCode(error);
-    return code == sqliteBusy || code == sqliteLocked;
+    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
 }
 
-bool isDamage(const QSqlError& error)
+// The row's small integers; see the schema's notes.
+constexpr int epssScale = 1'000'000;
+constexpr int cvssScale = 10;
+
+qint64 traitsOf(bool inKEV, Momentum momentum, Severity severity)
 {
-    const int code = primaryCode(error);
-    return code == sqliteCorrupt || code == sqliteNotADatabase;
+    return (inKEV ? 1 : 0) | (qint64(std::clamp(int(momentum), -2, 2) + 2) << 1) | (qint64(severity) << 4);
 }
 
-// The rows of a pulse reach SQLite as JSON text bound to one parameter.
-void appendJSONString(QString& out, const QString& text)
+std::optional<qint64> scaled(std::optional<double> value, int scale)
 {
-    out += u'"';
-    for (const QChar c : text) {
-        if (c == u'"' || c == u'\\') {
-            out += u'\\';
-            out += c;
-        } else if (c.unicode() < 0x20) {
-            out += u"\\u00"_s + QString::number(c.unicode(), 16).rightJustified(2, u'0');
-        } else {
-            out += c;
-        }
+    if (!value || !std::isfinite(*value) || std::abs(*value) > 1e12)
+        return std::nullopt;
+    return qint64(std::llround(*value * scale));
+}
+
+struct StatementDeleter
+{
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+struct DatabaseDeleter
+{
+    void operator()(sqlite3* database) const { sqlite3_close_v2(database); }
+};
+
+// Binds and reads one statement by position, resetting it when done so it holds no snapshot.
+class Use
+{
+public:
+    explicit Use(sqlite3_stmt* statement) : m_statement(statement) {}
+    ~Use()
+    {
+        sqlite3_reset(m_statement);
+        sqlite3_clear_bindings(m_statement);
     }
-    out += u'"';
-}
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
 
-QString nextConnectionName()
+    Use& bind(qint64 value)
+    {
+        sqlite3_bind_int64(m_statement, ++m_bound, value);
+        return *this;
+    }
+    Use& bind(std::optional<qint64> value)
+    {
+        if (value)
+            return bind(*value);
+        sqlite3_bind_null(m_statement, ++m_bound);
+        return *this;
+    }
+    Use& bind(const QByteArray& text)
+    {
+        sqlite3_bind_text(m_statement, ++m_bound, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    // SQLITE_ROW, SQLITE_DONE or an error code.
+    int step() { return sqlite3_step(m_statement); }
+    qint64 integer(int column) const { return sqlite3_column_int64(m_statement, column); }
+    std::optional<qint64> optionalInteger(int column) const
+    {
+        if (sqlite3_column_type(m_statement, column) == SQLITE_NULL)
+            return std::nullopt;
+        return integer(column);
+    }
+    QString text(int column) const
+    {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column)),
+                                 sqlite3_column_bytes(m_statement, column));
+    }
+
+private:
+    sqlite3_stmt* m_statement;
+    int m_bound = 0;
+};
+
+std::optional<double> unscaled(std::optional<qint64> value, int scale)
 {
-    static std::atomic<int> counter{0};
-    return u"vexlo-history-"_s + QString::number(counter.fetch_add(1));
+    if (!value)
+        return std::nullopt;
+    return double(*value) / scale;
 }
 
 } // namespace
@@ -99,35 +142,42 @@ QString nextConnectionName()
 // One open file with its statements prepared once: a pulse then costs only the bindings.
 struct HistoryStore::Connection
 {
-    QString name = nextConnectionName();
-    QSqlDatabase database;
-    std::optional<QSqlQuery> hourAsOf, putHour, clearHour, putEntries, putDays, putPoints, pruneHours,
-        pruneEntries, pruneDays, prunePoints;
+    std::unique_ptr<sqlite3, DatabaseDeleter> database;
+    Statement hourAsOf, putHour, clearHour, addCVE, idOfCVE, putHourly, putDaily, putPoint, pruneHours,
+        pruneHourly, pruneDaily, prunePoints;
+    // The code of the last failed call.
+    int lastCode = SQLITE_OK;
 
-    ~Connection()
+    sqlite3* db() const { return database.get(); }
+
+    Statement prepared(const char* statement)
     {
-        hourAsOf.reset();
-        putHour.reset();
-        clearHour.reset();
-        putEntries.reset();
-        putDays.reset();
-        putPoints.reset();
-        pruneHours.reset();
-        pruneEntries.reset();
-        pruneDays.reset();
-        prunePoints.reset();
-        database.close();
-        database = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
+        sqlite3_stmt* prepared = nullptr;
+        if (sqlite3_prepare_v3(db(), statement, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr) !=
+            SQLITE_OK) {
+            lastCode = sqlite3_extended_errcode(db());
+            sqlite3_finalize(prepared);
+            return nullptr;
+        }
+        return Statement(prepared);
     }
 
-    std::optional<QSqlQuery> prepared(const QString& statement)
+    bool exec(const char* statement)
     {
-        QSqlQuery query(database);
-        query.setForwardOnly(true);
-        if (!query.prepare(statement))
-            return std::nullopt;
-        return query;
+        const int code = sqlite3_exec(db(), statement, nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK)
+            lastCode = sqlite3_extended_errcode(db());
+        return code == SQLITE_OK;
+    }
+
+    // A statement that returns no row; false with lastCode set on a failure.
+    bool run(Use& use)
+    {
+        const int code = use.step();
+        if (code == SQLITE_DONE || code == SQLITE_ROW)
+            return true;
+        lastCode = sqlite3_extended_errcode(db());
+        return false;
     }
 };
 
@@ -168,15 +218,24 @@ HistoryStore::Connection* HistoryStore::connection()
         return m_connection.get();
     if (m_filePath.isEmpty() || !QDir().mkpath(QFileInfo(m_filePath).absolutePath())) {
         m_unavailable = true;
+        setProblem(Problem::noLocation);
         return nullptr;
     }
     // A damaged or foreign file is moved aside once; if the new file fails too, give up.
     if (!openConnection() && !m_unavailable) {
         quarantine();
-        if (!openConnection())
+        if (!openConnection()) {
             m_unavailable = true;
+            setProblem(Problem::cannotOpen, m_problemCode);
+        }
     }
     return m_connection.get();
+}
+
+void HistoryStore::setProblem(Problem problem, int code)
+{
+    m_problem = problem;
+    m_problemCode = code;
 }
 
 // False with m_unavailable still clear when the file is damaged or not this store's.
@@ -190,6 +249,7 @@ bool HistoryStore::openConnection()
             return opening == Opening::opened;
         if (attempt * retryMilliseconds >= busyTimeoutMilliseconds) {
             m_unavailable = true;
+            setProblem(Problem::cannotOpen, SQLITE_BUSY);
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(retryMilliseconds));
@@ -199,97 +259,119 @@ bool HistoryStore::openConnection()
 HistoryStore::Opening HistoryStore::tryOpen()
 {
     auto connection = std::make_unique<Connection>();
-    connection->database = QSqlDatabase::addDatabase(u"QSQLITE"_s, connection->name);
-    connection->database.setDatabaseName(m_filePath);
-    connection->database.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT="_s +
-                                           QString::number(busyTimeoutMilliseconds));
-    if (!connection->database.open()) {
+    sqlite3* opened = nullptr;
+    const int openCode =
+        sqlite3_open_v2(QFile::encodeName(m_filePath).constData(), &opened,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    connection->database.reset(opened);
+    if (openCode != SQLITE_OK) {
         m_unavailable = true;
+        setProblem(Problem::cannotOpen, opened ? sqlite3_extended_errcode(opened) : openCode);
         return Opening::unavailable;
     }
-    const auto failure = [this](const QSqlError& error) {
-        if (isDamage(error))
+    sqlite3_extended_result_codes(opened, 1);
+    sqlite3_busy_timeout(opened, busyTimeoutMilliseconds);
+    const auto failure = [this, &connection]() {
+        const int code = connection->lastCode;
+        if (isDamage(code))
             return Opening::damaged;
-        if (isBusy(error))
+        if (isBusy(code))
             return Opening::busy;
         m_unavailable = true;
+        setProblem(Problem::cannotOpen, code);
         return Opening::unavailable;
     };
 
-    QSqlQuery query(connection->database);
     // The first read of the file: a file that is not SQLite fails here.
-    if (!query.exec(
-            u"SELECT (SELECT application_id FROM pragma_application_id),"
+    int applicationID = 0;
+    int version = 0;
+    qint64 objects = 0;
+    bool logged = false;
+    {
+        Statement first = connection->prepared(
+            "SELECT (SELECT application_id FROM pragma_application_id),"
             " (SELECT user_version FROM pragma_user_version),"
-            " (SELECT count(*) FROM sqlite_schema), (SELECT journal_mode FROM pragma_journal_mode)"_s) ||
-        !query.next())
-        return failure(query.lastError());
-    const int applicationID = query.value(0).toInt();
-    const int version = query.value(1).toInt();
-    const qint64 objects = query.value(2).toLongLong();
-    const bool logged = query.value(3).toString() == u"wal"_s;
-    query.finish();
+            " (SELECT count(*) FROM sqlite_schema), (SELECT journal_mode FROM pragma_journal_mode)");
+        if (!first)
+            return failure();
+        Use use(first.get());
+        if (use.step() != SQLITE_ROW) {
+            connection->lastCode = sqlite3_extended_errcode(opened);
+            return failure();
+        }
+        applicationID = int(use.integer(0));
+        version = int(use.integer(1));
+        objects = use.integer(2);
+        logged = use.text(3) == u"wal"_s;
+    }
     const bool empty = applicationID == 0 && version == 0 && objects == 0;
     if (!empty && applicationID != HistorySchema::applicationID)
         return Opening::damaged;
     if (version > HistorySchema::latestVersion()) {
         // A newer build's file: keep it for that build and keep nothing here.
         m_unavailable = true;
+        setProblem(Problem::newerVersion);
         return Opening::unavailable;
     }
 
     // Readers never wait for the writer, and a commit costs no sync; the busy timeout makes
     // writers of several processes take turns. The mode stays with the file once set.
-    if (!logged && !query.exec(u"PRAGMA journal_mode = WAL"_s))
-        return failure(query.lastError());
-    query.finish();
-    if (!query.exec(u"PRAGMA synchronous = NORMAL"_s))
-        return failure(query.lastError());
-    query.finish();
-    if (!HistorySchema::migrate(connection->database, HistorySchema::latestVersion()))
-        return Opening::busy;
+    if (!logged && !connection->exec("PRAGMA journal_mode = WAL"))
+        return failure();
+    if (!connection->exec("PRAGMA synchronous = NORMAL"))
+        return failure();
+    if (version < HistorySchema::latestVersion() &&
+        !HistorySchema::migrate(opened, HistorySchema::latestVersion())) {
+        connection->lastCode = sqlite3_extended_errcode(opened);
+        // A damaged file is told by its code; anything else is a writer in the way.
+        return isDamage(connection->lastCode) ? Opening::damaged : Opening::busy;
+    }
 
-    connection->hourAsOf = connection->prepared(u"SELECT as_of FROM hours WHERE hour = ?"_s);
-    connection->putHour = connection->prepared(u"INSERT OR REPLACE INTO hours(hour, as_of) VALUES (?, ?)"_s);
-    connection->clearHour = connection->prepared(u"DELETE FROM entries WHERE hour = ?"_s);
-    // A pulse's rows travel as one bound JSON array each, so the driver binds three values
-    // rather than some eight hundred.
-    connection->putEntries = connection->prepared(
-        u"INSERT OR REPLACE INTO entries(hour, cve, rank, signals, momentum, kev, severity, cvss)"
-        " SELECT ?, json_extract(value, '$[0]'), json_extract(value, '$[1]'), json_extract(value, '$[2]'),"
-        " json_extract(value, '$[3]'), json_extract(value, '$[4]'), json_extract(value, '$[5]'),"
-        " json_extract(value, '$[6]') FROM json_each(?)"_s);
+    Connection& c = *connection;
+    c.hourAsOf = c.prepared("SELECT as_of FROM hours WHERE hour = ?");
+    c.putHour = c.prepared("INSERT OR REPLACE INTO hours(hour, as_of) VALUES (?, ?)");
+    c.clearHour = c.prepared("DELETE FROM hourly WHERE hour = ?");
+    c.addCVE = c.prepared("INSERT INTO cves(name) VALUES (?) ON CONFLICT(name) DO NOTHING");
+    c.idOfCVE = c.prepared("SELECT id FROM cves WHERE name = ?");
+    c.putHourly = c.prepared("INSERT OR REPLACE INTO hourly(hour, cve, rank, signals, traits, cvss, heat,"
+                             " epss, code) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
     // Unchanged days are not rewritten, so a pulse dirties only the pages of the days it raises.
-    connection->putDays = connection->prepared(
-        u"INSERT INTO days(day, cve, peak_signals, best_rank)"
-        " SELECT ?, json_extract(value, '$[0]'), json_extract(value, '$[2]'), json_extract(value, '$[1]')"
-        " FROM json_each(?) WHERE true ON CONFLICT(day, cve) DO UPDATE SET"
-        " peak_signals = max(peak_signals, excluded.peak_signals), best_rank = min(best_rank, "
-        "excluded.best_rank)"
-        " WHERE excluded.peak_signals > peak_signals OR excluded.best_rank < best_rank"_s);
-    connection->putPoints = connection->prepared(
-        u"INSERT INTO series(hour, total, as_of)"
-        " SELECT json_extract(value, '$[0]'), json_extract(value, '$[1]'), ? FROM json_each(?) WHERE true"
-        " ON CONFLICT(hour) DO UPDATE SET total = excluded.total, as_of = excluded.as_of"
-        " WHERE excluded.as_of > series.as_of"_s);
-    connection->pruneHours = connection->prepared(u"DELETE FROM hours WHERE hour < ?"_s);
-    connection->pruneEntries = connection->prepared(u"DELETE FROM entries WHERE hour < ?"_s);
-    connection->pruneDays = connection->prepared(u"DELETE FROM days WHERE day < ?"_s);
-    connection->prunePoints = connection->prepared(u"DELETE FROM series WHERE hour < ?"_s);
-    if (!connection->hourAsOf || !connection->putHour || !connection->clearHour || !connection->putEntries ||
-        !connection->putDays || !connection->putPoints || !connection->pruneHours ||
-        !connection->pruneEntries || !connection->pruneDays || !connection->prunePoints) {
-        m_unavailable = true;
-        return Opening::unavailable;
+    // An absent figure never lowers a present one: max() of SQLite is NULL when either is.
+    c.putDaily =
+        c.prepared("INSERT INTO daily(day, cve, peak_signals, best_rank, kev, heat, epss, code)"
+                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(day, cve) DO UPDATE SET"
+                   " peak_signals = max(peak_signals, excluded.peak_signals),"
+                   " best_rank = min(best_rank, excluded.best_rank), kev = max(kev, excluded.kev),"
+                   " heat = max(coalesce(heat, excluded.heat), coalesce(excluded.heat, heat)),"
+                   " epss = max(coalesce(epss, excluded.epss), coalesce(excluded.epss, epss)),"
+                   " code = max(coalesce(code, excluded.code), coalesce(excluded.code, code))"
+                   " WHERE excluded.peak_signals > peak_signals OR excluded.best_rank < best_rank"
+                   " OR excluded.kev > kev OR coalesce(excluded.heat > heat, excluded.heat IS NOT NULL)"
+                   " OR coalesce(excluded.epss > epss, excluded.epss IS NOT NULL)"
+                   " OR coalesce(excluded.code > code, excluded.code IS NOT NULL)");
+    c.putPoint = c.prepared("INSERT INTO series(hour, total, as_of) VALUES (?, ?, ?)"
+                            " ON CONFLICT(hour) DO UPDATE SET total = excluded.total, as_of = excluded.as_of"
+                            " WHERE excluded.as_of > series.as_of");
+    c.pruneHours = c.prepared("DELETE FROM hours WHERE hour < ?");
+    c.pruneHourly = c.prepared("DELETE FROM hourly WHERE hour < ?");
+    c.pruneDaily = c.prepared("DELETE FROM daily WHERE day < ?");
+    c.prunePoints = c.prepared("DELETE FROM series WHERE hour < ?");
+    for (const Statement* statement :
+         {&c.hourAsOf, &c.putHour, &c.clearHour, &c.addCVE, &c.idOfCVE, &c.putHourly, &c.putDaily,
+          &c.putPoint, &c.pruneHours, &c.pruneHourly, &c.pruneDaily, &c.prunePoints}) {
+        if (!*statement)
+            return failure();
     }
     m_connection = std::move(connection);
     return Opening::opened;
 }
 
-void HistoryStore::failed(const QSqlError& error)
+void HistoryStore::failed(int code, Problem otherwise)
 {
-    if (!isDamage(error))
+    if (!isDamage(code)) {
+        setProblem(otherwise, code);
         return;
+    }
     m_connection.reset();
     quarantine();
 }
@@ -309,15 +391,23 @@ void HistoryStore::quarantine()
     if (QFileInfo::exists(m_filePath + u"-wal"_s))
         QFile::rename(m_filePath + u"-wal"_s, aside + u"-wal"_s);
     QFile::remove(m_filePath + u"-shm"_s);
+    m_movedAside = aside;
+    setProblem(Problem::movedAside);
 }
 
 namespace {
 
-// How one attempt at writing a pulse ended; `error` is set for a failure.
+// How one attempt at writing a pulse ended; `code` is set for a failure.
 struct Attempt
 {
     HistoryStore::Outcome outcome = HistoryStore::Outcome::failed;
-    std::optional<QSqlError> error;
+    int code = SQLITE_OK;
+};
+
+struct Placed
+{
+    qint64 id;
+    qsizetype index;
 };
 
 } // namespace
@@ -327,97 +417,127 @@ HistoryStore::Outcome HistoryStore::record(const Pulse& pulse, const QList<Trend
     const qint64 hour = unixSeconds(hourOf(pulse.asOf));
     const qint64 dayKey = floorTo(hour, secondsPerDay);
     const qint64 asOf = unixMicroseconds(pulse.asOf);
-    const qint64 cutoff =
-        unixSeconds(hourOf(std::min(m_now(), pulse.asOf))) - qint64(retentionDays) * secondsPerDay;
+    const qint64 newest = unixSeconds(hourOf(std::min(m_now(), pulse.asOf)));
+    const qint64 cutoff = newest - qint64(retentionDays) * secondsPerDay;
+    const qint64 hourlyCutoff = newest - qint64(hourlyDays) * secondsPerDay;
 
-    QString rows;
-    rows.reserve(list.size() * 48 + 2);
-    rows += u'[';
-    for (const TrendingCVE& cve : list) {
-        if (rows.size() > 1)
-            rows += u',';
-        rows += u'[';
-        appendJSONString(rows, cve.cveID);
-        rows += u',' + QString::number(cve.rank) + u',' + QString::number(cve.signalsToday()) + u',' +
-                QString::number(int(cve.pulse ? cve.pulse->momentum : Momentum::steady)) + u',' +
-                (cve.inKEV() ? u'1' : u'0') + u',';
-        appendJSONString(rows, SeverityText::rawValue(cve.severity()));
-        rows += u',';
-        const std::optional<double> cvss = cve.cvss();
-        rows += cvss && std::isfinite(*cvss) ? QString::number(*cvss, 'g', 17) : u"null"_s;
-        rows += u']';
-    }
-    rows += u']';
-    QString points;
-    points.reserve(pulse.series.size() * 24 + 2);
-    points += u'[';
-    for (const PulsePoint& point : pulse.series) {
-        if (points.size() > 1)
-            points += u',';
-        points +=
-            u'[' + QString::number(unixSeconds(hourOf(point.t))) + u',' + QString::number(point.total) + u']';
-    }
-    points += u']';
+    // True when the store holds this pulse or a newer one of its hour; nullopt on a failure.
+    const auto held = [&](Connection& c) -> std::optional<bool> {
+        Use use(c.hourAsOf.get());
+        use.bind(hour);
+        const int code = use.step();
+        if (code == SQLITE_ROW)
+            return use.integer(0) >= asOf;
+        if (code == SQLITE_DONE)
+            return false;
+        c.lastCode = sqlite3_extended_errcode(c.db());
+        return std::nullopt;
+    };
 
-    // Values are bound by position rather than appended, so a statement left unrun by an
-    // earlier failure never shifts the next pulse's values.
     const auto attempt = [&](Connection& c) {
         Attempt result;
-        QSqlQuery control(c.database);
-        const auto run = [&result](QSqlQuery& query) {
-            if (result.error)
-                return false;
-            if (!query.exec()) {
-                result.error = query.lastError();
-                return false;
-            }
-            return true;
+        const auto fail = [&c, &result] {
+            result.code = c.lastCode != SQLITE_OK ? c.lastCode : SQLITE_ERROR;
+            c.exec("ROLLBACK");
+            return result;
         };
-        if (!control.exec(u"BEGIN IMMEDIATE"_s)) {
-            result.error = control.lastError();
+        c.lastCode = SQLITE_OK;
+        // Most pulses of an unchanged hour end here, before the write lock is even asked for.
+        if (held(c) == true) {
+            result.outcome = Outcome::unchanged;
             return result;
         }
-
-        QSqlQuery& hourAsOf = *c.hourAsOf;
-        hourAsOf.bindValue(0, hour);
-        bool newer = true;
-        if (run(hourAsOf) && hourAsOf.next())
-            newer = hourAsOf.value(0).toLongLong() < asOf;
-        hourAsOf.finish();
-        if (!result.error && !newer) {
-            control.exec(u"ROLLBACK"_s);
+        if (!c.exec("BEGIN IMMEDIATE")) {
+            result.code = c.lastCode;
+            return result;
+        }
+        const std::optional<bool> already = held(c);
+        if (!already)
+            return fail();
+        if (*already) {
+            c.exec("ROLLBACK");
             result.outcome = Outcome::unchanged;
             return result;
         }
 
-        c.putHour->bindValue(0, hour);
-        c.putHour->bindValue(1, asOf);
-        run(*c.putHour);
-        c.clearHour->bindValue(0, hour);
-        run(*c.clearHour);
-        c.putEntries->bindValue(0, hour);
-        c.putEntries->bindValue(1, rows);
-        run(*c.putEntries);
-        c.putDays->bindValue(0, dayKey);
-        c.putDays->bindValue(1, rows);
-        run(*c.putDays);
-        c.putPoints->bindValue(0, asOf);
-        c.putPoints->bindValue(1, points);
-        run(*c.putPoints);
-        for (QSqlQuery* prune : {&*c.pruneHours, &*c.pruneEntries, &*c.prunePoints}) {
-            prune->bindValue(0, cutoff);
-            run(*prune);
+        {
+            Use use(c.putHour.get());
+            if (!c.run(use.bind(hour).bind(asOf)))
+                return fail();
         }
-        c.pruneDays->bindValue(0, floorTo(cutoff, secondsPerDay));
-        run(*c.pruneDays);
-
-        if (!result.error && control.exec(u"COMMIT"_s)) {
-            result.outcome = Outcome::recorded;
-            return result;
+        {
+            Use use(c.clearHour.get());
+            if (!c.run(use.bind(hour)))
+                return fail();
         }
-        if (!result.error)
-            result.error = control.lastError();
-        control.exec(u"ROLLBACK"_s);
+        // Rows go in in key order, so the hour's pages fill up instead of splitting halfway.
+        std::vector<Placed> placed;
+        placed.reserve(std::size_t(list.size()));
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const QByteArray name = list[i].cveID.toUtf8();
+            {
+                Use use(c.addCVE.get());
+                if (!c.run(use.bind(name)))
+                    return fail();
+            }
+            qint64 id = 0;
+            if (sqlite3_changes(c.db()) > 0) {
+                id = sqlite3_last_insert_rowid(c.db());
+            } else {
+                Use use(c.idOfCVE.get());
+                use.bind(name);
+                if (use.step() != SQLITE_ROW) {
+                    c.lastCode = sqlite3_extended_errcode(c.db());
+                    return fail();
+                }
+                id = use.integer(0);
+            }
+            placed.push_back(Placed{id, i});
+        }
+        std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.id < b.id; });
+        for (const Placed& p : placed) {
+            const TrendingCVE& cve = list[p.index];
+            const bool inKEV = cve.inKEV();
+            std::optional<qint64> heat, epss, code;
+            if (cve.board) {
+                heat = cve.board->heat;
+                epss = scaled(cve.board->epss, epssScale);
+                code = cve.board->codeCount;
+            }
+            {
+                Use use(c.putHourly.get());
+                use.bind(hour).bind(p.id).bind(cve.rank).bind(cve.signalsToday());
+                use.bind(traitsOf(inKEV, cve.pulse ? cve.pulse->momentum : Momentum::steady, cve.severity()));
+                use.bind(scaled(cve.cvss(), cvssScale)).bind(heat).bind(epss).bind(code);
+                if (!c.run(use))
+                    return fail();
+            }
+            {
+                Use use(c.putDaily.get());
+                use.bind(dayKey).bind(p.id).bind(cve.signalsToday()).bind(cve.rank).bind(qint64(inKEV));
+                use.bind(heat).bind(epss).bind(code);
+                if (!c.run(use))
+                    return fail();
+            }
+        }
+        for (const PulsePoint& point : pulse.series) {
+            Use use(c.putPoint.get());
+            if (!c.run(use.bind(unixSeconds(hourOf(point.t))).bind(point.total).bind(asOf)))
+                return fail();
+        }
+        const std::pair<sqlite3_stmt*, qint64> prunes[] = {
+            {c.pruneHours.get(), hourlyCutoff},
+            {c.pruneHourly.get(), hourlyCutoff},
+            {c.prunePoints.get(), cutoff},
+            {c.pruneDaily.get(), floorTo(cutoff, secondsPerDay)}};
+        for (const auto& [statement, before] : prunes) {
+            Use use(statement);
+            if (!c.run(use.bind(before)))
+                return fail();
+        }
+        if (!c.exec("COMMIT"))
+            return fail();
+        result.outcome = Outcome::recorded;
         return result;
     };
 
@@ -427,89 +547,145 @@ HistoryStore::Outcome HistoryStore::record(const Pulse& pulse, const QList<Trend
         if (!c)
             return Outcome::unavailable;
         const Attempt result = attempt(*c);
-        if (!result.error)
+        if (result.code == SQLITE_OK)
             return result.outcome;
-        failed(*result.error);
-        if (!isDamage(*result.error))
+        failed(result.code, Problem::writeFailed);
+        if (!isDamage(result.code))
             return Outcome::failed;
     }
     return Outcome::failed;
 }
 
-// Runs one read: `bind` prepares and binds `query`, `collect` takes each row. A damaged file is
-// moved aside once the statement is gone.
-template <typename Bind, typename Collect> bool HistoryStore::read(Bind bind, Collect collect)
+// Runs one read: `bind` binds the statement, `collect` takes each row. A damaged file is moved
+// aside once the statement is gone.
+template <typename Bind, typename Collect>
+bool HistoryStore::read(const char* statement, Bind bind, Collect collect)
 {
     Connection* c = connection();
     if (!c)
         return false;
-    std::optional<QSqlError> error;
+    int code = SQLITE_OK;
     {
-        QSqlQuery query(c->database);
-        query.setForwardOnly(true);
-        bind(query);
-        if (query.exec()) {
-            while (query.next())
-                collect(query);
+        Statement prepared = c->prepared(statement);
+        if (!prepared) {
+            code = c->lastCode;
         } else {
-            error = query.lastError();
+            Use use(prepared.get());
+            bind(use);
+            int step = SQLITE_ROW;
+            while ((step = use.step()) == SQLITE_ROW)
+                collect(use);
+            if (step != SQLITE_DONE)
+                code = sqlite3_extended_errcode(c->db());
         }
     }
-    if (error)
-        failed(*error);
-    return !error;
+    if (code != SQLITE_OK)
+        failed(code, Problem::cannotOpen);
+    return code == SQLITE_OK;
 }
+
+namespace {
+
+constexpr const char* entryColumns =
+    "h.hour, c.name, h.rank, h.signals, h.traits, h.cvss, h.heat, h.epss, h.code";
+
+HistoryEntry entryFrom(const Use& use)
+{
+    HistoryEntry entry;
+    entry.hour = fromUnixSeconds(use.integer(0));
+    entry.cveID = use.text(1);
+    entry.rank = use.integer(2);
+    entry.signalsToday = use.integer(3);
+    const qint64 traits = use.integer(4);
+    entry.inKEV = (traits & 1) != 0;
+    entry.momentum = MomentumValue::fromRawValue(((traits >> 1) & 7) - 2).value_or(Momentum::steady);
+    const qint64 severity = (traits >> 4) & 7;
+    entry.severity = severity <= qint64(Severity::critical) ? Severity(int(severity)) : Severity::unknown;
+    entry.cvss = unscaled(use.optionalInteger(5), cvssScale);
+    entry.heat = use.optionalInteger(6);
+    entry.epss = unscaled(use.optionalInteger(7), epssScale);
+    entry.codeCount = use.optionalInteger(8);
+    return entry;
+}
+
+HistoryDay dayFrom(const Use& use, int first)
+{
+    HistoryDay day;
+    day.day = fromUnixSeconds(use.integer(first));
+    day.peakSignals = use.integer(first + 1);
+    day.bestRank = use.integer(first + 2);
+    day.inKEV = use.integer(first + 3) != 0;
+    day.heat = use.optionalInteger(first + 4);
+    day.epss = unscaled(use.optionalInteger(first + 5), epssScale);
+    day.codeCount = use.optionalInteger(first + 6);
+    return day;
+}
+
+} // namespace
 
 std::optional<QHash<QString, qint64>> HistoryStore::ranksAt(Time hour)
 {
     QHash<QString, qint64> ranks;
     bool held = false;
     const qint64 key = unixSeconds(hourOf(hour));
+    // One statement reads one snapshot, so the hour and its rows come from the same commit.
     const bool ok = read(
-        [key](QSqlQuery& query) {
-            // One statement reads one snapshot, so the hour and its rows come from the same commit.
-            query.prepare(u"SELECT cve, rank FROM entries WHERE hour = ?"
-                          " UNION ALL SELECT NULL, NULL FROM hours WHERE hour = ?"_s);
-            query.addBindValue(key);
-            query.addBindValue(key);
-        },
-        [&](QSqlQuery& query) {
-            if (query.isNull(0))
-                held = true;
+        "SELECT c.name, h.rank FROM hourly h JOIN cves c ON c.id = h.cve WHERE h.hour = ?1"
+        " UNION ALL SELECT NULL, NULL FROM hours WHERE hour = ?1",
+        [key](Use& use) { use.bind(key); },
+        [&](const Use& use) {
+            if (use.optionalInteger(1))
+                ranks.insert(use.text(0), use.integer(1));
             else
-                ranks.insert(query.value(0).toString(), query.value(1).toLongLong());
+                held = true;
         });
     if (!ok || !held)
         return std::nullopt;
     return ranks;
 }
 
+std::optional<QList<HistoryEntry>> HistoryStore::listAt(Time hour)
+{
+    QList<HistoryEntry> list;
+    bool held = false;
+    const qint64 key = unixSeconds(hourOf(hour));
+    const std::string statement = std::string("SELECT ") + entryColumns +
+                                  " FROM hourly h JOIN cves c ON c.id = h.cve WHERE h.hour = ?1"
+                                  " UNION ALL SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL"
+                                  " FROM hours WHERE hour = ?1 ORDER BY 3";
+    const bool ok = read(
+        statement.c_str(), [key](Use& use) { use.bind(key); },
+        [&](const Use& use) {
+            if (use.optionalInteger(0))
+                list.append(entryFrom(use));
+            else
+                held = true;
+        });
+    if (!ok || !held)
+        return std::nullopt;
+    return list;
+}
+
+QList<Time> HistoryStore::hours(Time from, Time to)
+{
+    QList<Time> result;
+    read(
+        "SELECT hour FROM hours WHERE hour >= ? AND hour < ? ORDER BY hour",
+        [&](Use& use) { use.bind(unixSeconds(hourOf(from))).bind(unixSeconds(to)); },
+        [&](const Use& use) { result.append(fromUnixSeconds(use.integer(0))); });
+    return result;
+}
+
 QList<HistoryEntry> HistoryStore::entries(const QString& cveID, Time from, Time to)
 {
     QList<HistoryEntry> result;
+    const std::string statement = std::string("SELECT ") + entryColumns +
+                                  " FROM hourly h JOIN cves c ON c.id = h.cve"
+                                  " WHERE c.name = ? AND h.hour >= ? AND h.hour < ? ORDER BY h.hour";
     read(
-        [&](QSqlQuery& query) {
-            query.prepare(u"SELECT hour, rank, signals, momentum, kev, severity, cvss FROM entries"
-                          " WHERE cve = ? AND hour >= ? AND hour < ? ORDER BY hour"_s);
-            query.addBindValue(cveID);
-            query.addBindValue(unixSeconds(from));
-            query.addBindValue(unixSeconds(to));
-        },
-        [&](QSqlQuery& query) {
-            HistoryEntry entry;
-            entry.hour = fromUnixSeconds(query.value(0).toLongLong());
-            entry.cveID = cveID;
-            entry.rank = query.value(1).toLongLong();
-            entry.signalsToday = query.value(2).toLongLong();
-            entry.momentum =
-                MomentumValue::fromRawValue(query.value(3).toLongLong()).value_or(Momentum::steady);
-            entry.inKEV = query.value(4).toLongLong() != 0;
-            entry.severity =
-                SeverityText::fromRawValue(query.value(5).toString()).value_or(Severity::unknown);
-            if (!query.isNull(6))
-                entry.cvss = query.value(6).toDouble();
-            result.append(entry);
-        });
+        statement.c_str(),
+        [&](Use& use) { use.bind(cveID.toUtf8()).bind(unixSeconds(from)).bind(unixSeconds(to)); },
+        [&](const Use& use) { result.append(entryFrom(use)); });
     return result;
 }
 
@@ -517,17 +693,21 @@ QList<HistoryDay> HistoryStore::days(const QString& cveID, Time from, Time to)
 {
     QList<HistoryDay> result;
     read(
-        [&](QSqlQuery& query) {
-            query.prepare(u"SELECT day, peak_signals, best_rank FROM days"
-                          " WHERE cve = ? AND day >= ? AND day < ? ORDER BY day"_s);
-            query.addBindValue(cveID);
-            query.addBindValue(unixSeconds(dayOf(from)));
-            query.addBindValue(unixSeconds(to));
-        },
-        [&](QSqlQuery& query) {
-            result.append(HistoryDay{fromUnixSeconds(query.value(0).toLongLong()),
-                                     query.value(1).toLongLong(), query.value(2).toLongLong()});
-        });
+        "SELECT d.day, d.peak_signals, d.best_rank, d.kev, d.heat, d.epss, d.code FROM daily d"
+        " WHERE d.cve = (SELECT id FROM cves WHERE name = ?) AND d.day >= ? AND d.day < ? ORDER BY d.day",
+        [&](Use& use) { use.bind(cveID.toUtf8()).bind(unixSeconds(dayOf(from))).bind(unixSeconds(to)); },
+        [&](const Use& use) { result.append(dayFrom(use, 0)); });
+    return result;
+}
+
+QHash<QString, QList<HistoryDay>> HistoryStore::allDays(Time from, Time to)
+{
+    QHash<QString, QList<HistoryDay>> result;
+    read(
+        "SELECT c.name, d.day, d.peak_signals, d.best_rank, d.kev, d.heat, d.epss, d.code"
+        " FROM daily d JOIN cves c ON c.id = d.cve WHERE d.day >= ? AND d.day < ? ORDER BY d.day",
+        [&](Use& use) { use.bind(unixSeconds(dayOf(from))).bind(unixSeconds(to)); },
+        [&](const Use& use) { result[use.text(0)].append(dayFrom(use, 1)); });
     return result;
 }
 
@@ -535,13 +715,11 @@ std::optional<Time> HistoryStore::firstSeen(const QString& cveID)
 {
     std::optional<Time> first;
     read(
-        [&](QSqlQuery& query) {
-            query.prepare(u"SELECT min(day) FROM days WHERE cve = ?"_s);
-            query.addBindValue(cveID);
-        },
-        [&](QSqlQuery& query) {
-            if (!query.isNull(0))
-                first = fromUnixSeconds(query.value(0).toLongLong());
+        "SELECT min(day) FROM daily WHERE cve = (SELECT id FROM cves WHERE name = ?)",
+        [&](Use& use) { use.bind(cveID.toUtf8()); },
+        [&](const Use& use) {
+            if (const auto day = use.optionalInteger(0))
+                first = fromUnixSeconds(*day);
         });
     return first;
 }
@@ -549,11 +727,12 @@ std::optional<Time> HistoryStore::firstSeen(const QString& cveID)
 std::optional<Time> HistoryStore::newestHour()
 {
     std::optional<Time> newest;
-    read([](QSqlQuery& query) { query.prepare(u"SELECT max(hour) FROM hours"_s); },
-         [&](QSqlQuery& query) {
-             if (!query.isNull(0))
-                 newest = fromUnixSeconds(query.value(0).toLongLong());
-         });
+    read(
+        "SELECT max(hour) FROM hours", [](Use&) {},
+        [&](const Use& use) {
+            if (const auto hour = use.optionalInteger(0))
+                newest = fromUnixSeconds(*hour);
+        });
     return newest;
 }
 
@@ -561,14 +740,10 @@ QList<PulsePoint> HistoryStore::series(Time from, Time to)
 {
     QList<PulsePoint> result;
     read(
-        [&](QSqlQuery& query) {
-            query.prepare(u"SELECT hour, total FROM series WHERE hour >= ? AND hour < ? ORDER BY hour"_s);
-            query.addBindValue(unixSeconds(from));
-            query.addBindValue(unixSeconds(to));
-        },
-        [&](QSqlQuery& query) {
-            result.append(
-                PulsePoint{fromUnixSeconds(query.value(0).toLongLong()), query.value(1).toLongLong()});
+        "SELECT hour, total FROM series WHERE hour >= ? AND hour < ? ORDER BY hour",
+        [&](Use& use) { use.bind(unixSeconds(from)).bind(unixSeconds(to)); },
+        [&](const Use& use) {
+            result.append(PulsePoint{fromUnixSeconds(use.integer(0)), use.integer(1)});
         });
     return result;
 }

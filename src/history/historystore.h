@@ -10,7 +10,8 @@
 #include <QList>
 #include <QString>
 
-// One CVE's place on the list in one hour, as the store keeps it.
+// One CVE's place on the list in one hour, as the store keeps it. The board's figures are absent
+// when the hour's list had no board item for the CVE; CVSS is kept to a tenth, EPSS to a millionth.
 struct HistoryEntry
 {
     Time hour{};
@@ -21,32 +22,43 @@ struct HistoryEntry
     bool inKEV = false;
     Severity severity = Severity::unknown;
     std::optional<double> cvss;
+    std::optional<qint64> heat = std::nullopt;
+    std::optional<double> epss = std::nullopt;
+    std::optional<qint64> codeCount = std::nullopt;
 
     bool operator==(const HistoryEntry&) const = default;
 };
 
-// One CVE over one UTC day: the most signals and the best rank of every pulse recorded that day.
+// One CVE over one UTC day: the most signals and the best rank of every pulse recorded that day,
+// and the highest of the board's figures that day (absent when no pulse of the day had them).
 struct HistoryDay
 {
     Time day{}; // midnight UTC
     qint64 peakSignals = 0;
     qint64 bestRank = 0;
+    bool inKEV = false; // known exploited in any pulse of the day
+    std::optional<qint64> heat = std::nullopt;
+    std::optional<double> epss = std::nullopt;
+    std::optional<qint64> codeCount = std::nullopt;
 
     bool operator==(const HistoryDay&) const = default;
 };
 
 // The list across days, kept on the device in one SQLite file that the window, the bus service
-// and command lines share: one row per CVE per hour and the pulse's hourly totals.
+// and command lines share: one row per CVE per hour for the last 30 days, one per CVE per day for
+// 400 days, and the pulse's hourly totals.
 //
-// Every failure is silent and costs at most the pulse being written: a file that is not this
-// store's (or is damaged) is moved aside as "<file>.broken-<time>" and a new one is started; a
-// file written by a newer version is left alone and the store stays empty for this process.
-// Not thread-safe: one object per thread.
+// Every failure costs at most the pulse being written: a file that is not this store's (or is
+// damaged) is moved aside as "<file>.broken-<time>" and a new one is started; a file written by
+// a newer version is left alone and the store stays empty for this process. problem() says what
+// happened last, for whoever wants to tell the user. Not thread-safe: one object per thread.
 class HistoryStore
 {
 public:
     // How long rows are kept, counted back from the newest hour written.
     static constexpr int retentionDays = 400;
+    // How long a CVE's hours are kept; older hours live on in their days.
+    static constexpr int hourlyDays = 30;
     // The schema this build writes; see the migration steps in the source.
     static int schemaVersion();
 
@@ -73,12 +85,35 @@ public:
     // the retention, counted from the earlier of the clock and the pulse's asOf. One transaction.
     Outcome record(const Pulse& pulse, const QList<TrendingCVE>& list);
 
+    // The latest problem the store met in this process, none when it met none.
+    enum class Problem
+    {
+        none,
+        noLocation,   // the system names no data location, or the folder cannot be made
+        newerVersion, // the file was written by a newer build and is left alone
+        cannotOpen,   // the file cannot be opened or read (permissions, a busy file, no memory)
+        movedAside,   // the file was damaged or not this store's and is kept as movedAsidePath()
+        writeFailed,  // a pulse could not be written (a full disk, say); earlier rows are intact
+    };
+    Problem problem() const { return m_problem; }
+    // The name a damaged file was given, when problem() is movedAside.
+    const QString& movedAsidePath() const { return m_movedAside; }
+    // SQLite's result code of the failure behind problem(), 0 when there is none.
+    int problemCode() const { return m_problemCode; }
+
     // The ranks of the hour that contains `hour`; none when the store has no pulse of that hour.
     std::optional<QHash<QString, qint64>> ranksAt(Time hour);
-    // The CVE's hours in [from, to), oldest first. Reads every row of the range: for exports.
+    // Every CVE of the hour that contains `hour`, by rank: none when the store has no pulse of
+    // that hour (hours older than hourlyDays are only kept as days).
+    std::optional<QList<HistoryEntry>> listAt(Time hour);
+    // The hours in [from, to) the store holds a pulse of, oldest first.
+    QList<Time> hours(Time from, Time to);
+    // The CVE's hours in [from, to), oldest first.
     QList<HistoryEntry> entries(const QString& cveID, Time from, Time to);
     // The CVE's days that touch [from, to), oldest first; days it was not on the list are absent.
     QList<HistoryDay> days(const QString& cveID, Time from, Time to);
+    // Every CVE's days that touch [from, to), each CVE's oldest first.
+    QHash<QString, QList<HistoryDay>> allDays(Time from, Time to);
     // The first day the store holds for the CVE.
     std::optional<Time> firstSeen(const QString& cveID);
     // The newest hour the store holds a pulse of.
@@ -104,12 +139,16 @@ private:
     bool openConnection();
     Opening tryOpen();
     // After a failed statement: a damaged file is moved aside; anything else is left as it is.
-    void failed(const class QSqlError& error);
+    void failed(int code, Problem otherwise);
     void quarantine();
-    template <typename Bind, typename Collect> bool read(Bind bind, Collect collect);
+    void setProblem(Problem problem, int code = 0);
+    template <typename Bind, typename Collect> bool read(const char* statement, Bind bind, Collect collect);
 
     QString m_filePath;
     std::function<Time()> m_now;
     std::unique_ptr<Connection> m_connection;
     bool m_unavailable = false;
+    Problem m_problem = Problem::none;
+    int m_problemCode = 0;
+    QString m_movedAside;
 };

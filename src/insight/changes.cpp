@@ -12,6 +12,11 @@ using namespace std::chrono;
 
 namespace {
 
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(Changes)
+};
+
 constexpr auto oneDay = hours(24);
 
 Time dayOf(Time time)
@@ -62,12 +67,7 @@ struct Track
         for (auto it = dailyPeaks.lowerBound(key(today - days(Changes::lookbackDays)));
              it != dailyPeaks.cend() && it.key() < key(today); ++it)
             peaks.append(it.value());
-        std::optional<double> value;
-        if (peaks.size() >= Changes::minimumUsualDays) {
-            const double middle = median(peaks);
-            if (middle > 0)
-                value = middle;
-        }
+        const std::optional<double> value = Changes::usualLevel(peaks);
         usualByDay.insert(key(today), value);
         return value;
     }
@@ -94,6 +94,14 @@ Change event(ChangeKind kind, const ChangeRow& row)
 } // namespace
 
 namespace Changes {
+
+std::optional<double> usualLevel(const QList<qint64>& dailyPeaks)
+{
+    if (dailyPeaks.size() < minimumUsualDays)
+        return std::nullopt;
+    const double middle = median(dailyPeaks);
+    return middle > 0 ? std::optional(middle) : std::nullopt;
+}
 
 std::optional<double> usualSignals(const QList<ChangeRow>& cveRows, Time at)
 {
@@ -259,23 +267,21 @@ QString text(const Change& change)
     };
     switch (change.kind) {
     case ChangeKind::knownExploited:
-        return QCoreApplication::translate("Changes", "%1 is now known exploited").arg(change.cveID);
+        return Tr::tr("%1 is now known exploited").arg(change.cveID);
     case ChangeKind::breakout:
         //: %2 is how many times its usual attention, e.g. "4" or "3.5".
-        return QCoreApplication::translate("Changes", "%1 broke out: %2× its usual attention")
+        return Tr::tr("%1 broke out: %2× its usual attention")
             .arg(change.cveID, multipleText(change.multiple.value_or(0)));
     case ChangeKind::newcomer:
-        return QCoreApplication::translate("Changes", "%1 is new on the list at #%2").arg(change.cveID, rank);
+        return Tr::tr("%1 is new on the list at #%2").arg(change.cveID, rank);
     case ChangeKind::epssJump:
         //: EPSS is the exploit prediction score; %2 and %3 are percentages without the sign.
-        return QCoreApplication::translate("Changes", "%1's EPSS rose from %2% to %3%")
+        return Tr::tr("%1's EPSS rose from %2% to %3%")
             .arg(change.cveID, percent(change.previousEPSS), percent(change.epss));
     case ChangeKind::climbed:
-        return QCoreApplication::translate("Changes", "%1 climbed from #%2 to #%3")
-            .arg(change.cveID, previousRank, rank);
+        return Tr::tr("%1 climbed from #%2 to #%3").arg(change.cveID, previousRank, rank);
     case ChangeKind::left:
-        return QCoreApplication::translate("Changes", "%1 left the list from #%2")
-            .arg(change.cveID, previousRank);
+        return Tr::tr("%1 left the list from #%2").arg(change.cveID, previousRank);
     }
     return {};
 }

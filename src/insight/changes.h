@@ -74,6 +74,10 @@ inline constexpr qint64 leftFromTop = 10;
 // missing from them is an hour the store has no pulse of.
 QList<Change> between(const QList<ChangeRow>& rows, Time from, Time to);
 
+// The usual level of a CVE's attention: the median of its daily peak signals on the days it was
+// on the list; none from fewer than `minimumUsualDays` days or a median of 0.
+std::optional<double> usualLevel(const QList<qint64>& dailyPeaks);
+
 // The median of the CVE's daily peak signals over the `lookbackDays` UTC days before the day of
 // `at`, from the days it was on the list; none with fewer than `minimumUsualDays` such days or a
 // median of 0.

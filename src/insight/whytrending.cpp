@@ -12,24 +12,25 @@ using namespace std::chrono;
 
 namespace {
 
-QString tr(const char* text, const char* comment = nullptr, int n = -1)
+struct Tr
 {
-    return QCoreApplication::translate("WhyTrending", text, comment, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(WhyTrending)
+};
 
 QString firstCoverage(const QString& publisher, Time published, Time now)
 {
     const auto age = std::max(Duration::zero(), now - published);
     const auto minutes = duration_cast<std::chrono::minutes>(age).count();
     if (minutes < 60)
-        return tr("first covered by %1 %n min ago", "%1 is the publisher's domain",
-                  int(std::max<qint64>(1, minutes)))
+        //: %1 is the publisher's domain.
+        return Tr::tr("first covered by %1 %n min ago", nullptr, int(std::max<qint64>(1, minutes)))
             .arg(publisher);
     const auto hours = duration_cast<std::chrono::hours>(age).count();
     if (hours < 48)
-        return tr("first covered by %1 %n h ago", "%1 is the publisher's domain", int(hours)).arg(publisher);
-    return tr("first covered by %1 %n days ago", "%1 is the publisher's domain", int(hours / 24))
-        .arg(publisher);
+        //: %1 is the publisher's domain; "h" stands for hours.
+        return Tr::tr("first covered by %1 %n h ago", nullptr, int(hours)).arg(publisher);
+    //: %1 is the publisher's domain.
+    return Tr::tr("first covered by %1 %n days ago", nullptr, int(hours / 24)).arg(publisher);
 }
 
 } // namespace
@@ -53,11 +54,11 @@ QList<Line> lines(const TrendingEvidence& evidence, Time now)
     const auto posts = std::count_if(evidence.reports.cbegin(), evidence.reports.cend(),
                                      [](const Report& report) { return report.kind == Report::Kind::post; });
     const auto articles = evidence.reports.size() - posts;
-    const QString articleText = tr("%n articles", nullptr, int(articles));
-    const QString postText = tr("%n posts", nullptr, int(posts));
+    const QString articleText = Tr::tr("%n articles", nullptr, int(articles));
+    const QString postText = Tr::tr("%n posts", nullptr, int(posts));
     if (articles > 0 && posts > 0)
         //: The source mix of a CVE's coverage: "12 articles, 30 posts".
-        result.append({LineKind::sources, tr("%1, %2", "articles, posts").arg(articleText, postText)});
+        result.append({LineKind::sources, Tr::tr("%1, %2").arg(articleText, postText)});
     else if (articles > 0)
         result.append({LineKind::sources, articleText});
     else if (posts > 0)
@@ -77,7 +78,7 @@ QList<Line> lines(const TrendingEvidence& evidence, Time now)
         for (auto it = reportsBy.cbegin(); it != reportsBy.cend(); ++it)
             publishers.insert(it.key());
     if (!publishers.isEmpty())
-        result.append({LineKind::breadth, tr("from %n publishers", nullptr, int(publishers.size()))});
+        result.append({LineKind::breadth, Tr::tr("from %n publishers", nullptr, int(publishers.size()))});
 
     // One publisher carrying most of the coverage is worth a warning only when there is more
     // than one report to carry.
@@ -92,8 +93,8 @@ QList<Line> lines(const TrendingEvidence& evidence, Time now)
         if (most * 2 > evidence.reports.size())
             result.append({LineKind::loudPublisher,
                            //: %1 is a publisher's domain, %2 how many of the %n reports it published.
-                           tr("mostly one publisher: %1 has %2 of the %n reports", nullptr,
-                              int(evidence.reports.size()))
+                           Tr::tr("mostly one publisher: %1 has %2 of the %n reports", nullptr,
+                                  int(evidence.reports.size()))
                                .arg(loudest, locale.toString(qint64(most))),
                            true});
     }
@@ -101,9 +102,9 @@ QList<Line> lines(const TrendingEvidence& evidence, Time now)
     if (evidence.codeCount) {
         if (*evidence.codeCount > 0)
             result.append(
-                {LineKind::code, tr("published code: %1").arg(locale.toString(*evidence.codeCount))});
+                {LineKind::code, Tr::tr("published code: %1").arg(locale.toString(*evidence.codeCount))});
         else
-            result.append({LineKind::code, tr("no published code yet")});
+            result.append({LineKind::code, Tr::tr("no published code yet")});
     }
 
     const Report* first = nullptr;
@@ -116,8 +117,9 @@ QList<Line> lines(const TrendingEvidence& evidence, Time now)
 
     if (evidence.usualMultiple)
         //: %1 is a multiple such as "3.2".
-        result.append({LineKind::usualAttention,
-                       tr("%1× its usual attention").arg(Changes::multipleText(*evidence.usualMultiple))});
+        result.append(
+            {LineKind::usualAttention,
+             Tr::tr("%1× its usual attention").arg(Changes::multipleText(*evidence.usualMultiple))});
     return result;
 }
 

@@ -7,11 +7,13 @@
 #include "model/appmodel.h"
 #include "model/deeplink.h"
 #include "model/listops.h"
-#include "service/atomicfile.h"
+#include "service/outputfile.h"
 #include "terminaltext.h"
 
 #include <algorithm>
+#include <array>
 #include <QCoreApplication>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QTextStream>
 #include <QUrl>
@@ -128,6 +130,8 @@ CommandLine::Parsed CommandLine::parse(const QStringList& arguments, Program pro
             return {std::nullopt, u"unknown option "_s + argument};
         if (option->name == u"--help"_s)
             return {Invocation{.subcommand = Subcommand::help}, {}};
+        if (option->name == u"--version"_s)
+            return {Invocation{.subcommand = Subcommand::version}, {}};
         QString value;
         if (!option->value.isEmpty()) {
             if (equals >= 0)
@@ -217,6 +221,24 @@ bool CommandLine::showsWindow(Subcommand subcommand)
     });
 }
 
+int CommandLine::print(QTextStream& out, QTextStream& err, const QString& text)
+{
+    out << text;
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return exitOK;
+    // The system's words when the stream can give them (a full disk, a closed descriptor).
+    const auto* file = qobject_cast<const QFileDevice*>(out.device());
+    const QString reason = file && file->error() != QFileDevice::NoError
+                               ? file->errorString()
+                               : QCoreApplication::translate("CommandLine", "the output was cut short");
+    err << QCoreApplication::translate("CommandLine", "vexlo: couldn't write to standard output: %1")
+               .arg(reason)
+        << '\n';
+    err.flush();
+    return exitFailed;
+}
+
 int CommandLine::usageError(QTextStream& err, const QString& message)
 {
     err << "vexlo: " << TerminalText::inert(message) << '\n' << hint() << '\n';
@@ -232,17 +254,15 @@ QCoro::Task<> refreshIfStale(AppModel& model, Time now)
         co_await model.refresh(false);
 }
 
-// To standard output, or replacing FILE whole: a reader sees the old file or the new one.
+// To standard output, or to the file named by --output, as `>` would reach it.
 int writeDocument(const QByteArray& document, const QString& output, QTextStream& out, QTextStream& err)
 {
-    if (output.isEmpty()) {
-        out << QString::fromUtf8(document);
-        out.flush();
-        return CommandLine::exitOK;
-    }
-    if (const AtomicFile::Outcome written = AtomicFile::write(output, document); !written) {
-        err << "vexlo: couldn't write " << TerminalText::inert(output) << ": "
-            << AtomicFile::reason(written.problem, QFileInfo(output).fileName()) << '\n';
+    if (output.isEmpty())
+        return CommandLine::print(out, err, QString::fromUtf8(document));
+    if (const OutputFile::Outcome written = OutputFile::write(output, document); !written) {
+        err << QCoreApplication::translate("CommandLine", "vexlo: couldn't write %1: %2")
+                   .arg(TerminalText::inert(output), OutputFile::reason(written))
+            << '\n';
         err.flush();
         return CommandLine::exitFailed;
     }
@@ -289,11 +309,12 @@ int printHistory(const CommandLine::Invocation& invocation, AppModel& model, Tim
                          QString(), out, err);
 }
 
-void printEntities(QTextStream& out, const QList<CVEEntity>& entities)
+int printEntities(QTextStream& out, QTextStream& err, const QList<CVEEntity>& entities)
 {
+    QString text;
     for (const CVEEntity& entity : entities)
-        out << TerminalText::inert(entity.id) << '\t' << TerminalText::inert(entity.subtitle) << '\n';
-    out.flush();
+        text += TerminalText::inert(entity.id) + u'\t' + TerminalText::inert(entity.subtitle) + u'\n';
+    return CommandLine::print(out, err, text);
 }
 
 // Each line of an action's answer, made inert on its own so the lines stay lines.
@@ -318,9 +339,7 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
     using namespace CommandLine;
     switch (invocation.subcommand) {
     case Subcommand::help:
-        out << usage();
-        out.flush();
-        co_return exitOK;
+        co_return print(out, err, usage());
 
     case Subcommand::trending: {
         if (invocation.format != ListExport::Format::text) {
@@ -339,9 +358,7 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
             err.flush();
             co_return exitFailed;
         }
-        out << inertLines(std::get<TrendingCVEsIntent::Result>(result).dialog) << '\n';
-        out.flush();
-        co_return exitOK;
+        co_return print(out, err, inertLines(std::get<TrendingCVEsIntent::Result>(result).dialog) + u'\n');
     }
 
     case Subcommand::search:
@@ -356,8 +373,7 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
                                 : u"nothing to suggest yet"_s);
             co_return exitFailed;
         }
-        printEntities(out, entities);
-        co_return exitOK;
+        co_return printEntities(out, err, entities);
     }
 
     case Subcommand::save: {
@@ -369,10 +385,55 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
             sayFailure(err, error->message());
             co_return exitFailed;
         }
-        out << TerminalText::inert(std::get<QString>(saved)) << '\n';
+        co_return print(out, err, TerminalText::inert(std::get<QString>(saved)) + u'\n');
+    }
+
+    case Subcommand::unsave: {
+        const std::optional<QString> id = CVEID::normalized(invocation.text);
+        if (!id)
+            co_return usageError(err, invocation.text + u" is not a CVE identifier"_s);
+        if (!model.saved().contains(*id)) {
+            sayFailure(err, *id + u" is not saved"_s);
+            co_return exitFailed;
+        }
+        if (const std::optional<QString> problem = model.unsave(*id)) {
+            sayFailure(err, u"could not remove "_s + *id + u": "_s + *problem);
+            co_return exitFailed;
+        }
+        out << u"Removed "_s << *id << u" from Saved"_s << '\n';
         out.flush();
         co_return exitOK;
     }
+
+    case Subcommand::alerts: {
+        if (!invocation.rule.isEmpty()) {
+            const AlertRule* rule = alertRuleNamed(invocation.rule);
+            if (!rule)
+                co_return usageError(err, u"no alert rule "_s + invocation.rule);
+            if (const std::optional<QString> problem = model.switchAlertRule(*rule, invocation.ruleOn)) {
+                sayFailure(err, u"could not switch "_s + rule->name + u": "_s + *problem);
+                co_return exitFailed;
+            }
+        }
+        for (const AlertRule& rule : alertRules())
+            out << rule.name << '\t' << (model.alerts().*rule.flag ? "on" : "off") << '\n';
+        out.flush();
+        co_return exitOK;
+    }
+
+    case Subcommand::check: {
+        const AppModel::CheckOutcome outcome = co_await model.backgroundCheck();
+        if (outcome == AppModel::CheckOutcome::failed) {
+            sayFailure(err, model.lastCheckFailure().value_or(u"the service could not be reached"_s));
+            co_return exitFailed;
+        }
+        co_return exitOK;
+    }
+
+    case Subcommand::version:
+        out << u"vexlo "_s << VexloClient::bundleVersion() << '\n';
+        out.flush();
+        co_return exitOK;
 
     case Subcommand::exportList: {
         co_await refreshIfStale(model, now);

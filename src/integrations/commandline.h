@@ -54,6 +54,10 @@ inline constexpr int exitOK = 0;
 inline constexpr int exitFailed = 1;
 inline constexpr int exitUsage = 2;
 
+// Writes `text` to `out` and flushes it: exitOK when every byte was taken, else exitFailed with
+// one line on `err` saying why (standard output on a full disk, /dev/full or a closed descriptor).
+int print(QTextStream& out, QTextStream& err, const QString& text);
+
 // Writes "vexlo: MESSAGE" and the hint to `err`; returns exitUsage.
 int usageError(QTextStream& err, const QString& message);
 

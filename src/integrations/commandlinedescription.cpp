@@ -102,7 +102,8 @@ Description make()
          u"in $XDG_DATA_HOME/vexlo/history.sqlite, which history reads."_s},
         {},
         u"0 done, 1 the service gave nothing to show, nothing matched or a save could not be stored, "
-        u"2 bad arguments."_s,
+        u"2 bad arguments. check exits 0 after a run or a skip (metered, offline, nothing to alert) "
+        u"and 1 when the service failed; unsave exits 1 when the CVE was not saved."_s,
         {{u"VEXLO_SERVICE_URL"_s, u"the service's address when --service is not given"_s}},
     };
 
@@ -164,6 +165,12 @@ Description make()
                 {},
                 Subcommand::save,
                 oneWord(u"save needs a CVE identifier"_s)},
+        Command{u"unsave"_s,
+                u"ID"_s,
+                u"take a CVE off the saved list"_s,
+                {},
+                Subcommand::unsave,
+                oneWord(u"unsave needs a CVE identifier"_s)},
         Command{u"open"_s,
                 u"ID|URL"_s,
                 u"open the window on a CVE or on a vexlo link"_s,
@@ -243,6 +250,43 @@ Description make()
                         return u"export needs --format json, csv or markdown"_s;
                     return noWords(invocation, words);
                 }},
+        Command{u"alerts"_s,
+                u"[RULE on|off]"_s,
+                u"print each alert rule with on or off, or switch one: saved (saved CVEs\n"
+                u"heating up), kev (known exploited entering the top ten), top (a new #1)"_s,
+                {},
+                Subcommand::alerts,
+                [](Invocation& invocation, const QStringList& words) -> QString {
+                    if (words.isEmpty())
+                        return {};
+                    if (!alertRuleNamed(words.first())) {
+                        QStringList names;
+                        for (const AlertRule& rule : alertRules())
+                            names.append(rule.name);
+                        return u"no alert rule %1: the rules are %2"_s.arg(words.first(),
+                                                                           names.join(u", "_s));
+                    }
+                    if (words.size() != 2 || (words.at(1) != u"on"_s && words.at(1) != u"off"_s))
+                        return u"alerts %1 needs on or off"_s.arg(words.first());
+                    invocation.rule = words.first();
+                    invocation.ruleOn = words.at(1) == u"on"_s;
+                    return {};
+                }},
+        Command{u"check"_s,
+                {},
+                u"fetch the list once as the background does, keep it, post the alerts it\n"
+                u"calls for and end (the user timer runs this every 30 minutes)"_s,
+                {Option{u"--repeat"_s,
+                        {},
+                        {},
+                        u"check again every 30 minutes until no alert rule is on"_s,
+                        {},
+                        [](Invocation& invocation, const QString&) {
+                            invocation.repeat = true;
+                            return QString();
+                        }}},
+                Subcommand::check,
+                noWords},
     };
 
     const auto screen = [](Invocation& invocation, const QString& value) {
@@ -277,6 +321,15 @@ Description make()
                u"in demo mode, open on today, detail, map, saved or settings\n(also -VexloScreen NAME)"_s,
                {u"today"_s, u"detail"_s, u"map"_s, u"saved"_s, u"settings"_s},
                screen},
+        Option{u"--version"_s,
+               u"-V"_s,
+               {},
+               u"print the version"_s,
+               {},
+               [](Invocation& invocation, const QString&) {
+                   invocation.subcommand = Subcommand::version;
+                   return QString();
+               }},
         Option{u"--help"_s,
                u"-h"_s,
                {},

@@ -30,7 +30,11 @@ enum class Subcommand
     open,
     map,
     history,
-    exportList
+    exportList,
+    version,
+    unsave,
+    alerts,
+    check
 };
 
 // The one typed value the arguments become, for the command line, the window launcher and the
@@ -47,6 +51,9 @@ struct Invocation
     ListFilter filter = ListFilter::all;                  // export
     QString search{};                                     // export
     QString output{};                                     // export: the file, empty for standard output
+    bool repeat = false;                                  // check: again every half hour
+    QString rule{};                                       // alerts: the rule to switch, empty to list
+    bool ruleOn = false;                                  // alerts: what to switch it to
 
     // --demo, --screen and their -VexloDemo, -VexloScreen forms, over what the preferences keep.
     LaunchOverrides launch{};

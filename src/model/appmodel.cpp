@@ -27,14 +27,17 @@ AppModel::AppModel(Collaborators collaborators, QObject* parent)
       m_preferences(collaborators.preferences), m_clock(collaborators.clock),
       m_notifications(collaborators.notifications), m_searchIndex(collaborators.searchIndex),
       m_scheduler(collaborators.scheduler), m_widgets(collaborators.widgets),
-      m_history(collaborators.history),
+      m_history(collaborators.history), m_state(std::move(collaborators.state)),
       m_linkHosts(collaborators.linkHosts.value_or(defaultHosts(collaborators.client))),
       m_interactive(collaborators.interactive)
 {
     if (m_history) {
+        m_historyCache = std::make_unique<HistoryCache>(m_history->reader());
         connect(m_history, &HistoryRecorder::recorded, this, [this](HistoryStore::Outcome outcome) {
-            if (outcome == HistoryStore::Outcome::recorded)
-                Q_EMIT historyRecorded();
+            if (outcome != HistoryStore::Outcome::recorded)
+                return;
+            m_historyCache->clear();
+            Q_EMIT historyRecorded();
         });
     }
     m_isDemo = m_preferences.demoMode();
@@ -50,6 +53,12 @@ AppModel::AppModel(Collaborators collaborators, QObject* parent)
     if (!m_isDemo) {
         m_pulse = m_store.restorePulse(m_clock.now());
         m_board = m_store.restoreBoard();
+        // Another process (a background check) may have fetched it moments ago.
+        if (m_board) {
+            const QDateTime written = QFileInfo(m_store.boardFile()).lastModified();
+            if (written.isValid())
+                m_boardFetchedAt = Time(std::chrono::milliseconds(written.toMSecsSinceEpoch()));
+        }
         if (m_pulse)
             m_lastSuccess = m_pulse->asOf;
         rebuild();
@@ -295,6 +304,21 @@ std::optional<QString> AppModel::storeSaved(const QString& id, bool saved)
         ids.prepend(id);
     adoptSaved(std::move(ids));
     return storageProblem(outcome, m_preferences);
+}
+
+std::optional<QString> AppModel::unsave(const QString& id)
+{
+    const std::optional<QString> problem = storeSaved(id, false);
+    scheduleSpotlight();
+    return problem;
+}
+
+std::optional<QString> AppModel::switchAlertRule(const AlertRule& rule, bool on)
+{
+    if (const Preferences::Outcome outcome = m_preferences.setAlertRule(rule, on, on); !outcome)
+        return storageProblem(outcome, m_preferences);
+    adoptAlerts(m_preferences.alerts());
+    return std::nullopt;
 }
 
 void AppModel::setNotificationStatus(NotificationCenter::AuthorizationStatus status)

@@ -4,6 +4,7 @@
 #include "alerts/searchindex.h"
 #include "feed/records.h"
 #include "feed/trendingcve.h"
+#include "history/historycache.h"
 #include "history/historyrecorder.h"
 #include "history/historystore.h"
 #include "insight/watchmatch.h"
@@ -13,6 +14,7 @@
 #include "model/widgetcenter.h"
 #include "service/preferences.h"
 #include "service/snapshotstore.h"
+#include "service/statefile.h"
 #include "service/vexloclient.h"
 
 #include <functional>
@@ -104,6 +106,9 @@ public:
         bool interactive = true;
         // Where every fetched pulse's list is kept across days; none in demo mode.
         HistoryRecorder* history = nullptr;
+        // What the window and background checks share: the alert baseline, the alerts posted,
+        // the muted CVEs.
+        StateFile state = StateFile();
     };
 
     // Timings of the foreground cycle and the presentations.
@@ -174,6 +179,9 @@ public:
     bool refreshing() const { return m_refreshPass != nullptr; }
     // The list across days, for the screens and the command line; null in demo mode.
     HistoryStore* history() const { return m_isDemo || !m_history ? nullptr : &m_history->reader(); }
+    // The same, for the screens' reads, which ask again at every change: each answer is read once
+    // and kept until the recorder writes (before historyRecorded). Null in demo mode.
+    HistoryCache* historyCache() const { return m_isDemo ? nullptr : m_historyCache.get(); }
 
     // --- Refresh cycle ----------------------------------------------------------------------
     // Joins the pass in flight or runs one; returns when that pass has finished. Never fails.
@@ -192,8 +200,21 @@ public:
     QCoro::Task<> requestNotificationPermission();
     // Submits the next background run when alerts are wanted (never in demo mode).
     void scheduleBackgroundRefresh();
-    // One background run, called when the scheduler wakes the application.
+    enum class CheckOutcome
+    {
+        ran,     // the list was fetched and the alerts evaluated
+        skipped, // nothing to do: demo mode, or every alert rule off
+        failed   // the service could not be reached or answered badly; nothing changed
+    };
+    // One background run: fetches the list (and the board when it is due), keeps it, evaluates
+    // the alert rules and posts what they say.
+    QCoro::Task<CheckOutcome> backgroundCheck();
+    // backgroundCheck() for schedulers that want no outcome.
     QCoro::Task<> backgroundRefresh();
+    bool anyAlertOn() const;
+    // Why the last background run could not fetch the list.
+    const std::optional<QString>& lastCheckFailure() const { return m_checkFailure; }
+    const StateFile& state() const { return m_state; }
     // Whether a background run could post anything: an alert switch is on, notifications are
     // allowed (as last read) and, for the saved rule, something is saved. Never in demo mode.
     bool canAlert() const;
@@ -208,6 +229,11 @@ public:
     // Saves `id` unless it is saved already (the save action); stores it again when it is saved
     // here but not in the file. The reason it could not be stored, if so.
     std::optional<QString> save(const QString& id);
+    // Takes `id` off the saved list (the unsave command); the reason when it could not be stored.
+    std::optional<QString> unsave(const QString& id);
+    // Switches one alert rule from the command line, which is also the user's consent to
+    // notifications when it switches one on; the reason when it could not be stored.
+    std::optional<QString> switchAlertRule(const AlertRule& rule, bool on);
     // Shows `text` for 2.2 seconds; a newer toast replaces the older one and its timer.
     Q_INVOKABLE void toast(const QString& text);
     // Runs `action` now, or 0.55 seconds later when something is being dismissed.
@@ -241,6 +267,11 @@ public:
     // written. Nothing pending: returns at once.
     QCoro::Task<> flushSpotlight();
     bool spotlightPending() const { return m_spotlightPending.has_value(); }
+    // A list older than the refresh interval (or none at all) is fetched once, as a refresh
+    // does, and the index written at once instead of after its debounce: a desktop search that
+    // woke the service is waiting for it.
+    bool isSearchIndexCurrent() const;
+    QCoro::Task<> refreshSearchIndex();
 
     // --- Demo -----------------------------------------------------------------------------------
     // Sets the documents and the list without touching the search index.
@@ -282,6 +313,11 @@ private:
     struct RefreshPass;
 
     QCoro::Task<> performRefresh(bool force);
+    bool boardIsDue(bool force) const;
+    void takeBoard(const VexloClient::Result<HotBoard>& result);
+    // Evaluates the rules for a fetched list against the shared baseline and moves it; posts
+    // the alerts. `held` is the list held before, the baseline's stand-in before the first run.
+    QCoro::Task<> evaluateAlerts(Pulse current, std::optional<Pulse> held);
     struct SpotlightCapture
     {
         QList<TrendingCVE> trending;
@@ -327,6 +363,8 @@ private:
     BackgroundScheduler& m_scheduler;
     WidgetCenter& m_widgets;
     HistoryRecorder* m_history = nullptr;
+    std::unique_ptr<HistoryCache> m_historyCache;
+    StateFile m_state;
     DeepLink::Hosts m_linkHosts;
     bool m_interactive = true;
     bool m_isDemo = false;
@@ -364,4 +402,5 @@ private:
     std::optional<SpotlightCapture> m_spotlightPending;
     std::list<std::unique_ptr<Clock::Timer>> m_presentations;
     std::optional<Time> m_boardFetchedAt;
+    std::optional<QString> m_checkFailure;
 };

@@ -23,6 +23,11 @@ QStringList asSortedList(const QSet<QString>& set)
 
 } // namespace
 
+bool AppModel::anyAlertOn() const
+{
+    return m_alerts.savedHeatingUp || m_alerts.exploitedInTopTen || m_alerts.newNumberOne;
+}
+
 bool AppModel::canAlert() const
 {
     if (m_isDemo || !notificationsAllowed())
@@ -33,57 +38,98 @@ bool AppModel::canAlert() const
 
 QCoro::Task<> AppModel::backgroundRefresh()
 {
+    co_await backgroundCheck();
+}
+
+QCoro::Task<AppModel::CheckOutcome> AppModel::backgroundCheck()
+{
     QPointer<AppModel> self(this);
 
     // Requested before anything can fail, so the chain of runs never breaks.
     scheduleBackgroundRefresh();
     // Demo content is fixed and its snapshot is never written, so a run has nothing to do.
-    if (m_isDemo)
-        co_return;
-    if (!m_alerts.savedHeatingUp && !m_alerts.exploitedInTopTen && !m_alerts.newNumberOne)
-        co_return;
+    if (m_isDemo || !anyAlertOn())
+        co_return CheckOutcome::skipped;
 
-    // Only the pulse: the board adds nothing the rules look at.
-    const VexloClient::Result<Pulse> result = co_await m_client.pulse();
+    const bool fetchBoard = boardIsDue(false);
+    QCoro::Task<VexloClient::Result<Pulse>> pulseTask = m_client.pulse();
+    std::optional<QCoro::Task<VexloClient::Result<HotBoard>>> boardTask;
+    if (fetchBoard)
+        boardTask.emplace(m_client.board());
+    const VexloClient::Result<Pulse> result = co_await pulseTask;
+    std::optional<VexloClient::Result<HotBoard>> boardResult;
+    if (boardTask)
+        boardResult = co_await *boardTask;
     if (!self)
-        co_return;
+        co_return CheckOutcome::failed;
     const VexloClient::Fetched<Pulse>* fetched = result.fetched();
-    if (!fetched)
-        co_return;
+    if (!fetched) {
+        m_checkFailure = result.errorDescription();
+        co_return CheckOutcome::failed;
+    }
+    m_checkFailure.reset();
 
-    // Pruned by the device's day, while the rules count by the feed's day.
-    const QSet<QString> kept = AlertRules::pruned(asSet(m_preferences.alertsSent()), m_clock.now());
-    const QList<PendingAlert> alerts =
-        AlertRules::evaluate(fetched->document, m_pulse, asSet(m_saved), m_alerts, kept);
-
+    const std::optional<Pulse> held = m_pulse;
     // The problem line and the loading flag belong to the foreground cycle.
     setPulse(fetched->document);
     m_store.writePulse(fetched->bytes);
     setLastSuccess(m_clock.now());
+    if (boardResult)
+        takeBoard(*boardResult);
     rebuild();
     recordHistory();
 
-    co_await checkNotificationPermission();
-    if (!self)
-        co_return;
-    // Left as it was, so alerts not shown now may still be shown once permission is given.
-    if (!notificationsAllowed())
-        co_return;
+    co_await evaluateAlerts(fetched->document, held);
+    co_return CheckOutcome::ran;
+}
 
-    if (alerts.isEmpty()) {
-        m_preferences.setAlertsSent(asSortedList(kept));
+QCoro::Task<> AppModel::evaluateAlerts(Pulse current, std::optional<Pulse> held)
+{
+    QPointer<AppModel> self(this);
+    if (m_isDemo)
         co_return;
+    // Only a rule that can fire needs the permission read; the baseline moves either way.
+    const bool wanted = anyAlertOn();
+    if (wanted) {
+        co_await checkNotificationPermission();
+        if (!self)
+            co_return;
     }
+    const bool allowed = wanted && notificationsAllowed();
 
-    QSet<QString> sent = kept;
-    for (const PendingAlert& alert : alerts) {
+    // Decided and recorded in one step under the state file's lock, so a window and a check
+    // that fetched the same list never both post its alerts.
+    QList<PendingAlert> alerts;
+    const Time now = m_clock.now();
+    const StateFile::Written written = m_state.update([&](AppState& state) {
+        // Before the first evaluation the list the user last saw stands in.
+        std::optional<QStringList> baseline = state.alertBaseline();
+        if (!baseline && held)
+            baseline = AlertRules::baseline(*held);
+        state.setAlertBaseline(AlertRules::baseline(current));
+        // Left as it was without permission, so alerts not shown now may still be shown once
+        // permission is given.
+        if (!allowed)
+            return;
+        const QSet<QString> kept = AlertRules::pruned(asSet(state.alertsSent()), now);
+        const QHash<QString, Time> muted = state.muted(now);
+        alerts = AlertRules::evaluate(current, baseline, asSet(m_saved), m_alerts, kept,
+                                      QSet<QString>(muted.keyBegin(), muted.keyEnd()));
+        QSet<QString> sent = kept;
+        for (const PendingAlert& alert : std::as_const(alerts))
+            sent.insert(alert.id);
+        state.setAlertsSent(asSortedList(sent));
+    });
+    // What cannot be recorded is not posted: it would be posted again by every run.
+    if (!written.outcome || alerts.isEmpty())
+        co_return;
+
+    for (const PendingAlert& alert : std::as_const(alerts)) {
         NotificationCenter::Request request = AlertNotification::request(alert);
         // A refused addition still counts as posted: it is not retried the same day.
         co_await m_notifications.add(std::move(request));
         if (!self)
             co_return;
-        sent.insert(alert.id);
     }
-    m_preferences.setAlertsSent(asSortedList(sent));
     m_widgets.reloadAllTimelines();
 }

@@ -67,8 +67,7 @@ QCoro::Task<> AppModel::performRefresh(bool force)
     QPointer<AppModel> self(this);
     setLoading(true);
 
-    const bool fetchBoard = force || !m_board || !m_boardFetchedAt ||
-                            m_clock.now() - *m_boardFetchedAt > toDuration(boardMaximumAge);
+    const bool fetchBoard = boardIsDue(force);
 
     // Both requests are under way before either is awaited (tasks start eagerly).
     QCoro::Task<VexloClient::Result<Pulse>> pulseTask = m_client.pulse();
@@ -83,6 +82,7 @@ QCoro::Task<> AppModel::performRefresh(bool force)
     if (!self)
         co_return;
 
+    const std::optional<Pulse> held = m_pulse;
     if (const VexloClient::Fetched<Pulse>* fetched = pulseResult.fetched()) {
         setPulse(fetched->document);
         m_store.writePulse(fetched->bytes);
@@ -92,19 +92,35 @@ QCoro::Task<> AppModel::performRefresh(bool force)
         setProblem(pulseResult.errorDescription());
     }
 
-    if (boardResult) {
-        if (const VexloClient::Fetched<HotBoard>* fetched = boardResult->fetched()) {
-            setBoard(fetched->document);
-            m_boardFetchedAt = m_clock.now();
-            m_store.writeBoard(fetched->bytes);
-        }
-    }
+    if (boardResult)
+        takeBoard(*boardResult);
 
     rebuild();
     if (pulseResult.fetched())
         recordHistory();
     m_widgets.reloadAllTimelines();
     setLoading(false);
+    // Every list fetched is news to the alerts, whichever process fetched it.
+    if (const VexloClient::Fetched<Pulse>* fetched = pulseResult.fetched())
+        co_await evaluateAlerts(fetched->document, held);
+}
+
+bool AppModel::boardIsDue(bool force) const
+{
+    if (force || !m_board || !m_boardFetchedAt)
+        return true;
+    // A time ahead of the clock is no measure of age.
+    const Time now = m_clock.now();
+    return *m_boardFetchedAt > now || now - *m_boardFetchedAt > toDuration(boardMaximumAge);
+}
+
+void AppModel::takeBoard(const VexloClient::Result<HotBoard>& result)
+{
+    if (const VexloClient::Fetched<HotBoard>* fetched = result.fetched()) {
+        setBoard(fetched->document);
+        m_boardFetchedAt = m_clock.now();
+        m_store.writeBoard(fetched->bytes);
+    }
 }
 
 void AppModel::rebuild()

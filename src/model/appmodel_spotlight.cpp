@@ -42,6 +42,20 @@ QCoro::Task<> AppModel::writeSpotlight(SpotlightCapture capture)
     Q_EMIT shortcutParametersUpdateRequested();
 }
 
+bool AppModel::isSearchIndexCurrent() const
+{
+    return m_isDemo || (m_lastSuccess && m_clock.now() - *m_lastSuccess <= toDuration(timerInterval));
+}
+
+QCoro::Task<> AppModel::refreshSearchIndex()
+{
+    QPointer<AppModel> self(this);
+    co_await refresh(false);
+    if (!self)
+        co_return;
+    co_await flushSpotlight();
+}
+
 void AppModel::scheduleBackgroundRefresh()
 {
     if (m_isDemo)

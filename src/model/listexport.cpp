@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
@@ -341,6 +342,87 @@ QByteArray ListExport::history(ExportFormat format, const QList<HistoryDay>& day
                 {DayKey::format(day.day), QString::number(day.bestRank), QString::number(day.peakSignals)});
         return markdownTable({u"Day"_s, u"Best rank"_s, u"Peak signals"_s}, {u"---"_s, u"---:"_s, u"---:"_s},
                              rows);
+    }
+    }
+    return {};
+}
+
+namespace {
+
+struct ChangesTr
+{
+    Q_DECLARE_TR_FUNCTIONS(ListExport)
+};
+
+QString minuteText(Time time)
+{
+    const auto ms =
+        std::chrono::floor<std::chrono::minutes>(time).time_since_epoch() / std::chrono::milliseconds(1);
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(u"yyyy-MM-dd HH:mm'Z'"_s);
+}
+
+QString optionalInteger(const std::optional<qint64>& value, const QString& absent)
+{
+    return value ? QString::number(*value) : absent;
+}
+
+} // namespace
+
+QByteArray ListExport::changes(ExportFormat format, const QList<Change>& changes,
+                               const ChangesContext& context)
+{
+    switch (format) {
+    case ExportFormat::text:
+    case ExportFormat::csv: {
+        if (changes.isEmpty())
+            return (ChangesTr::tr("Nothing changed since %1.").arg(minuteText(context.from)) + u'\n')
+                .toUtf8();
+        QString out;
+        for (const Change& change : changes) {
+            const QString line = change.title.isEmpty() || change.title == change.cveID
+                                     ? Changes::text(change)
+                                     //: One change, then the CVE's title.
+                                     : ChangesTr::tr("%1 — %2").arg(Changes::text(change), change.title);
+            out += minuteText(change.at) + u"  "_s + line + u'\n';
+        }
+        return out.toUtf8();
+    }
+    case ExportFormat::json: {
+        QStringList elements;
+        for (const Change& change : changes) {
+            elements.append(
+                jsonObject({{u"cve_id"_s, jsonString(change.cveID)},
+                            {u"title"_s, jsonString(change.title.isEmpty() ? change.cveID : change.title)},
+                            {u"change"_s, jsonString(Changes::rawValue(change.kind))},
+                            {u"at"_s, jsonString(isoTime(change.at))},
+                            {u"rank"_s, optionalInteger(change.rank, u"null"_s)},
+                            {u"previous_rank"_s, optionalInteger(change.previousRank, u"null"_s)},
+                            {u"multiple"_s, jsonNumber(change.multiple)},
+                            {u"epss"_s, jsonNumber(change.epss)},
+                            {u"previous_epss"_s, jsonNumber(change.previousEPSS)}}));
+        }
+        return jsonDocument({{u"version"_s, QString::number(jsonVersion)},
+                             {u"kind"_s, jsonString(u"changes")},
+                             {u"from"_s, jsonString(isoTime(context.from))},
+                             {u"to"_s, jsonString(isoTime(context.to))}},
+                            u"changes"_s, elements);
+    }
+    case ExportFormat::markdown: {
+        QList<QStringList> rows;
+        for (const Change& change : changes) {
+            const auto figure = [](const std::optional<double>& value) {
+                return value && std::isfinite(*value) ? number(*value) : QString();
+            };
+            rows.append({minuteText(change.at), Changes::rawValue(change.kind), change.cveID,
+                         change.title.isEmpty() ? change.cveID : change.title,
+                         optionalInteger(change.rank, {}), optionalInteger(change.previousRank, {}),
+                         figure(change.multiple), figure(change.epss), figure(change.previousEPSS)});
+        }
+        return markdownTable(
+            {u"At"_s, u"Change"_s, u"CVE"_s, u"Title"_s, u"Rank"_s, u"Previous rank"_s, u"Multiple"_s,
+             u"EPSS"_s, u"Previous EPSS"_s},
+            {u"---"_s, u"---"_s, u"---"_s, u"---"_s, u"---:"_s, u"---:"_s, u"---:"_s, u"---:"_s, u"---:"_s},
+            rows);
     }
     }
     return {};

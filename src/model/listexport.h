@@ -2,6 +2,7 @@
 
 #include "feed/trendingcve.h"
 #include "history/historystore.h"
+#include "insight/changes.h"
 
 #include <optional>
 #include <QByteArray>
@@ -58,6 +59,15 @@ struct HistoryContext
     Time to{};
 };
 QByteArray history(Format format, const QList<HistoryDay>& days, const HistoryContext& context);
+
+// What changed between two moments (`from` and `to`), most important first; in text, json or
+// markdown. The text says so when nothing changed.
+struct ChangesContext
+{
+    Time from{};
+    Time to{};
+};
+QByteArray changes(Format format, const QList<Change>& changes, const ChangesContext& context);
 
 // The pieces, for the window and the tests.
 // A JSON string literal with its quotes; control characters and U+2028/U+2029 escaped.

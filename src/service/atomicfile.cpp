@@ -1,7 +1,10 @@
 #include "atomicfile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <QDir>
 #include <QFileInfo>
 
@@ -27,33 +30,67 @@ AtomicFile::Outcome failed(int error)
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-        return {AtomicFile::Problem::noSpace};
+        return {AtomicFile::Problem::noSpace, error};
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case ENOTDIR:
-        return {AtomicFile::Problem::notWritable};
+        return {AtomicFile::Problem::notWritable, error};
     default:
-        return {AtomicFile::Problem::other};
+        return {AtomicFile::Problem::other, error};
     }
 }
 
 #ifdef Q_OS_UNIX
 
+// The temporary file being written, for a signal handler to remove: a fixed buffer, as a handler
+// may touch nothing else. One write at a time claims it; others (other threads) go unregistered.
+constexpr size_t pathCapacity = 4096;
+char registeredPath[pathCapacity];
+std::atomic<int> registrySlot{0};          // 1 while a write owns the buffer
+volatile std::sig_atomic_t registered = 0; // 1 while the buffer names a file to remove
+
+bool registerTemporary(const QByteArray& path)
+{
+    int free = 0;
+    if (size_t(path.size()) >= pathCapacity || !registrySlot.compare_exchange_strong(free, 1))
+        return false;
+    std::memcpy(registeredPath, path.constData(), size_t(path.size()) + 1);
+    registered = 1;
+    return true;
+}
+
+void unregisterTemporary()
+{
+    registered = 0;
+    registrySlot.store(0);
+}
+
+void removeTemporaryAndEnd(int signal)
+{
+    if (registered)
+        ::unlink(registeredPath);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
 // Keeps errno across the clean-up of a failed write.
-struct Temporary
+struct TemporaryFile
 {
     QByteArray path;
     int fd = -1;
+    bool isRegistered = false;
 
-    ~Temporary()
+    ~TemporaryFile()
     {
         const int saved = errno;
         if (fd >= 0)
             ::close(fd);
         if (!path.isEmpty())
             ::unlink(path.constData());
+        if (isRegistered)
+            unregisterTemporary();
         errno = saved;
     }
 };
@@ -83,29 +120,38 @@ bool writeAll(int fd, const QByteArray& data)
 
 } // namespace
 
-AtomicFile::Outcome AtomicFile::write(const QString& location, const QByteArray& data)
+AtomicFile::Outcome AtomicFile::write(const QString& location, const QByteArray& data, Temporary naming)
 {
     const QFileInfo info(location);
     const QString folder = info.absolutePath();
+    errno = 0;
     if (!QDir().mkpath(folder))
-        return {Problem::notWritable};
+        return {Problem::notWritable, errno != 0 ? errno : ENOENT};
 #ifdef Q_OS_UNIX
     if (info.isDir())
-        return {Problem::notWritable};
+        return {Problem::notWritable, EISDIR};
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
     // The same name QSaveFile gives its temporary file, so the clean-up at start knows both.
-    Temporary temporary{target + ".XXXXXX"};
+    TemporaryFile temporary{naming == Temporary::beside
+                                ? target + ".XXXXXX"
+                                : QFile::encodeName(folder) + "/." + QFile::encodeName(info.fileName()) +
+                                      ".vexlo-XXXXXX"};
     temporary.fd = ::mkostemp(temporary.path.data(), O_CLOEXEC);
     if (temporary.fd < 0) {
         const int error = errno;
         temporary.path.clear();
         return failed(error);
     }
+    temporary.isRegistered = registerTemporary(temporary.path);
     // Held while the file is written, so a clean-up running meanwhile knows it is not stale.
     ::flock(temporary.fd, LOCK_EX);
-    // The new file keeps the old one's permissions; a first one gets the usual ones.
+    // The new file keeps the old one's permissions and, where we may give it (root replacing a
+    // user's file), its owner; a first one gets the usual permissions.
     struct stat old = {};
-    const mode_t mode = ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    const bool replacing = ::stat(target.constData(), &old) == 0;
+    const mode_t mode = replacing ? (old.st_mode & 07777) : 0644;
+    if (replacing && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))
+        (void)!::fchown(temporary.fd, old.st_uid, old.st_gid);
     if (::fchmod(temporary.fd, mode) != 0 || !writeAll(temporary.fd, data) || ::fsync(temporary.fd) != 0)
         return failed(errno);
     // Still open and locked at the rename: the data is on disk, and a clean-up leaves it alone.
@@ -120,6 +166,7 @@ AtomicFile::Outcome AtomicFile::write(const QString& location, const QByteArray&
     }
     return {};
 #else
+    Q_UNUSED(naming)
     QSaveFile file(location);
     if (!file.open(QIODevice::WriteOnly))
         return {Problem::notWritable};
@@ -128,6 +175,22 @@ AtomicFile::Outcome AtomicFile::write(const QString& location, const QByteArray&
         return {Problem::noSpace};
     }
     return file.commit() ? Outcome{} : Outcome{Problem::other};
+#endif
+}
+
+void AtomicFile::removeTemporaryOnSignals()
+{
+#ifdef Q_OS_UNIX
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ}) {
+        struct sigaction action = {};
+        ::sigaction(signal, nullptr, &action);
+        if (action.sa_handler == SIG_IGN)
+            continue; // ignored by whoever started us (nohup): stays ignored
+        action.sa_handler = removeTemporaryAndEnd;
+        ::sigemptyset(&action.sa_mask);
+        action.sa_flags = 0;
+        ::sigaction(signal, &action, nullptr);
+    }
 #endif
 }
 
@@ -166,6 +229,37 @@ bool isTemporaryOf(const QString& candidate, const QStringList& names)
     return plain && names.contains(candidate.first(candidate.size() - suffix - 1));
 }
 
+// .NAME.vexlo-XXXXXX, the `hidden` temporary file of any NAME.
+bool isHiddenTemporary(const QString& candidate)
+{
+    constexpr QStringView marker = u".vexlo-";
+    constexpr qsizetype suffix = 6;
+    if (!candidate.startsWith(u'.') || candidate.size() <= 1 + marker.size() + suffix)
+        return false;
+    const QStringView letters = QStringView(candidate).last(suffix);
+    return QStringView(candidate).chopped(suffix).endsWith(marker) &&
+           std::all_of(letters.begin(), letters.end(), [](QChar c) {
+               const char16_t u = c.unicode();
+               return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
+           });
+}
+
+// A writer holds its temporary file locked until the rename; only a dead one's is free.
+void removeIfUnlocked(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return;
+    const bool stale = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (stale)
+        QFile::remove(path);
+    ::close(fd);
+#else
+    QFile::remove(path);
+#endif
+}
+
 } // namespace
 
 void AtomicFile::removeStaleTemporaryFiles(const QString& folder, const QStringList& names)
@@ -176,18 +270,17 @@ void AtomicFile::removeStaleTemporaryFiles(const QString& folder, const QStringL
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (!isTemporaryOf(name, names))
             continue;
-        const QString path = dir.filePath(name);
-#ifdef Q_OS_UNIX
-        // A writer holds its temporary file locked until the rename; only a dead one's is free.
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        const bool stale = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-        if (stale)
-            QFile::remove(path);
-        ::close(fd);
-#else
-        QFile::remove(path);
-#endif
+        removeIfUnlocked(dir.filePath(name));
+    }
+}
+
+void AtomicFile::removeStaleHiddenTemporaryFiles(const QString& folder)
+{
+    if (folder.isEmpty())
+        return;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({u".*.vexlo-*"_s}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (isHiddenTemporary(name))
+            removeIfUnlocked(dir.filePath(name));
     }
 }

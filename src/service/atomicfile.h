@@ -22,11 +22,26 @@ enum class Problem
 struct Outcome
 {
     Problem problem = Problem::none;
+    int error = 0; // the system's error number, where the system gave one
     explicit operator bool() const { return problem == Problem::none; }
 };
 
+// Where the temporary file lies: `beside` the file as NAME.XXXXXX (QSaveFile's name, which the
+// preferences' clean-up knows), or `hidden` as .NAME.vexlo-XXXXXX, a name no one else's file
+// has, so a stale one can be cleaned from any folder without knowing which file it was for.
+enum class Temporary
+{
+    beside,
+    hidden
+};
+
 // Creates the folder when missing. `location` must name a file, not a folder.
-Outcome write(const QString& location, const QByteArray& data);
+Outcome write(const QString& location, const QByteArray& data, Temporary temporary = Temporary::beside);
+
+// While a write is under way, the temporary file is removed if the process is ended by SIGINT,
+// SIGTERM, SIGHUP, SIGQUIT or SIGXFSZ (which then end it as before). For short-lived programs whose user
+// may press Ctrl+C in the middle of a large write.
+void removeTemporaryOnSignals();
 
 // Why a write of the file named `fileName` failed, to follow a colon: "the disk is full",
 // "vexlo.conf can't be written", ...
@@ -35,5 +50,9 @@ QString reason(Problem problem, const QString& fileName);
 // Removes temporary files that a writer killed mid-write left beside the files named in `names`
 // (file names within `folder`). A temporary file another process is still writing is left alone.
 void removeStaleTemporaryFiles(const QString& folder, const QStringList& names);
+
+// Removes the `hidden` temporary files of writers that were killed (kill -9, a power cut) from
+// `folder`. One another process is still writing is left alone.
+void removeStaleHiddenTemporaryFiles(const QString& folder);
 
 } // namespace AtomicFile

@@ -229,6 +229,40 @@ AlertPreferences Preferences::alerts() const
     return alerts;
 }
 
+const QList<AlertRule>& alertRules()
+{
+    static const QList<AlertRule> rules{
+        {u"saved"_s, alertSavedKey, &AlertPreferences::savedHeatingUp},
+        {u"kev"_s, alertKEVKey, &AlertPreferences::exploitedInTopTen},
+        {u"top"_s, alertTopKey, &AlertPreferences::newNumberOne},
+    };
+    return rules;
+}
+
+const AlertRule* alertRuleNamed(QStringView name)
+{
+    for (const AlertRule& rule : alertRules()) {
+        if (rule.name == name)
+            return &rule;
+    }
+    return nullptr;
+}
+
+QString Preferences::notificationConsentKey()
+{
+    return u"notificationConsent"_s;
+}
+
+Preferences::Outcome Preferences::setAlertRule(const AlertRule& rule, bool on, bool giveConsent)
+{
+    return update([&](const PreferencesFile::Values&) {
+        PreferencesFile::Changes changes{{rule.key, on}};
+        if (giveConsent)
+            changes.insert(notificationConsentKey(), u"allowed"_s);
+        return changes;
+    });
+}
+
 Preferences::Outcome Preferences::setAlerts(const AlertPreferences& alerts)
 {
     return update([&](const PreferencesFile::Values&) {

@@ -42,6 +42,18 @@ struct AlertPreferences
     bool operator==(const AlertPreferences&) const = default;
 };
 
+// One alert rule by the name the command line, the JSON documents and D-Bus give it.
+struct AlertRule
+{
+    QString name;                 // "saved"
+    QString key;                  // "alertSaved"
+    bool AlertPreferences::*flag; // &AlertPreferences::savedHeatingUp
+};
+
+// Every rule, in the order the rules are evaluated.
+const QList<AlertRule>& alertRules();
+const AlertRule* alertRuleNamed(QStringView name);
+
 // Switches set from outside at launch and never written by the app.
 struct LaunchSwitches
 {
@@ -114,6 +126,11 @@ public:
     AlertPreferences alerts() const;
     // Writes every alert key.
     Outcome setAlerts(const AlertPreferences& alerts);
+    // Writes the rule's key alone, so a switch made elsewhere meanwhile is kept. Switching one on
+    // from the command line is also the user's consent to notifications.
+    Outcome setAlertRule(const AlertRule& rule, bool on, bool giveConsent);
+    // The key of the notification consent ("allowed" or "denied"), which the platform reads.
+    static QString notificationConsentKey();
 
     // Entries "yyyy-MM-dd|kind|CVE-…" of the alerts already posted.
     QStringList alertsSent() const;

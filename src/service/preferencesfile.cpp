@@ -1,10 +1,12 @@
 #include "preferencesfile.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 
@@ -13,6 +15,22 @@ namespace {
 // How long a write waits for other processes' writes to end. Each holds the lock only for one
 // synced write, but a dozen of them queued on a slow, busy disk can take several seconds.
 constexpr int lockWaitMs = 20000;
+
+// QLockFile::tryLock(timeout) sleeps ever longer between its tries (up to 6.4 s): with a dozen
+// writers queued, each looks while the lock is held and sleeps while it is free, and gives up
+// with the file idle most of the time. Even, short tries take the lock as soon as it is free,
+// so the wait is bounded by the writers ahead, not by the schedule of the tries.
+bool lockWithin(QLockFile& lock, int waitMs)
+{
+    const QDeadlineTimer deadline(waitMs);
+    for (;;) {
+        if (lock.tryLock(0))
+            return true;
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QThread::msleep(10);
+    }
+}
 
 bool isHexDigit(char16_t ch)
 {
@@ -252,7 +270,7 @@ PreferencesFile::Written PreferencesFile::update(const QString& path,
         return {{AtomicFile::Problem::notWritable}, readSettings(path), readSettings(path)};
     QDir().mkpath(info.absolutePath());
     QLockFile lock(path + u".lock"_s);
-    if (!lock.tryLock(lockWaitMs)) {
+    if (!lockWithin(lock, lockWaitMs)) {
         // QLockFile does not say why it could not write its file: a folder that takes files
         // leaves a full disk.
         const QFileInfo folder(info.absolutePath());

@@ -72,6 +72,12 @@ QStringList ids(const QList<PendingAlert>& alerts)
 } // namespace
 
 using OptionalPulse = std::optional<Pulse>;
+
+// The baseline an evaluation of `previous` would have left.
+std::optional<QStringList> base(const OptionalPulse& previous)
+{
+    return previous ? std::optional(AlertRules::baseline(*previous)) : std::nullopt;
+}
 using StringSet = QSet<QString>;
 
 class TestAlertRules : public QObject
@@ -81,6 +87,7 @@ class TestAlertRules : public QObject
 private slots:
     void evaluate_data();
     void evaluate();
+    void mutedCVEsLeaveRoomForOthers();
     void evaluateTexts();
     void summary_data();
     void summary();
@@ -215,10 +222,24 @@ void TestAlertRules::evaluate()
     QFETCH(QStringList, expected);
 
     const QList<PendingAlert> alerts =
-        AlertRules::evaluate(current, previous, saved, preferences, alreadySent, english);
+        AlertRules::evaluate(current, base(previous), saved, preferences, alreadySent, {}, english);
     QCOMPARE(ids(alerts), expected);
     for (const PendingAlert& alert : alerts)
         QVERIFY(alert.id.endsWith(u'|' + alert.cveID));
+}
+
+void TestAlertRules::mutedCVEsLeaveRoomForOthers()
+{
+    const ItemSpec kev{.kev = true};
+    const Pulse current = ordered({9, 1, 2, 3, 4}, {{9, kev}, {1, kev}, {2, kev}, {3, kev}});
+    const std::optional<QStringList> baseline = QStringList{cve(5)};
+    const QList<PendingAlert> alerts =
+        AlertRules::evaluate(current, baseline, {}, allOn, {}, {cve(9), cve(2)}, english);
+    QCOMPARE(ids(alerts), (QStringList{u"2025-03-04|kev|"_s + cve(1), u"2025-03-04|kev|"_s + cve(3)}));
+    // The baseline is the top ten by rank, #1 first.
+    QCOMPARE(AlertRules::baseline(pulse(12)).size(), 10);
+    QCOMPARE(AlertRules::baseline(current).constFirst(), cve(9));
+    QCOMPARE(AlertRules::baseline(pulse(0)), QStringList());
 }
 
 void TestAlertRules::evaluateTexts()
@@ -233,7 +254,7 @@ void TestAlertRules::evaluateTexts()
 
     // The surging saved CVE at rank 6 would be fourth, so it is cut here and checked alone below.
     const QList<PendingAlert> alerts =
-        AlertRules::evaluate(current, previous, {cve(3), cve(4)}, allOn, {}, english);
+        AlertRules::evaluate(current, base(previous), {cve(3), cve(4)}, allOn, {}, {}, english);
     const QList<PendingAlert> expected{
         {u"2025-03-04|top|CVE-2025-0005"_s, cve(5), u"New #1 on vexlo: CVE-2025-0005"_s,
          u"1,204 signals today \u00B7 critical, CVSS 9.8 \u00B7 Remote code execution in a mail gateway"_s},
@@ -245,13 +266,13 @@ void TestAlertRules::evaluateTexts()
     QCOMPARE(alerts, expected);
 
     const QList<PendingAlert> surging =
-        AlertRules::evaluate(current, previous, {cve(4)}, {true, false, false}, {}, english);
+        AlertRules::evaluate(current, base(previous), {cve(4)}, {true, false, false}, {}, {}, english);
     QCOMPARE(surging.size(), 1);
     QCOMPARE(surging.constFirst().title, u"CVE-2025-0004 is surging"_s);
 
     Pulse risingPulse = pulse(2, {{2, {.momentum = Momentum::rising}}});
     const QList<PendingAlert> rising =
-        AlertRules::evaluate(risingPulse, previous, {cve(2)}, allOn, {}, english);
+        AlertRules::evaluate(risingPulse, base(previous), {cve(2)}, allOn, {}, {}, english);
     QCOMPARE(rising.size(), 1);
     QCOMPARE(rising.constFirst().title, u"CVE-2025-0002 is rising"_s);
 }

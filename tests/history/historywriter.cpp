@@ -40,7 +40,12 @@ int main(int argc, char* argv[])
         const Pulse pulse = HistoryFixture::pulse(first + std::chrono::hours(k) + std::chrono::minutes(5),
                                                   limited && k > 0 ? 3000 : cves, k);
         const char* names[] = {"recorded", "unchanged", "failed", "unavailable"};
-        std::printf("%s\n", names[int(store.record(pulse, HistoryFixture::list(pulse)))]);
+        const HistoryStore::Outcome outcome = store.record(pulse, HistoryFixture::list(pulse));
+        std::printf("%s%s\n", names[int(outcome)],
+                    outcome == HistoryStore::Outcome::failed &&
+                            store.problem() == HistoryStore::Problem::writeFailed
+                        ? " writeFailed"
+                        : "");
         std::fflush(stdout);
     }
     return 0;

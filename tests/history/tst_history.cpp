@@ -1,3 +1,4 @@
+#include "history/historycache.h"
 #include "history/historyrecorder.h"
 #include "history/historyschema.h"
 #include "history/historystore.h"
@@ -8,10 +9,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -24,34 +24,40 @@ const Time noon = at(2026, 12, 21, 12, 5);
 // A connection of the test's own to the file, for what the store does not show.
 template <typename Work> void withDatabase(const QString& path, Work work)
 {
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"test"_s);
-        database.setDatabaseName(path);
-        QVERIFY(database.open());
-        work(database);
-    }
-    QSqlDatabase::removeDatabase(u"test"_s);
+    sqlite3* database = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &database), SQLITE_OK);
+    work(database);
+    sqlite3_close(database);
 }
 
-QVariant scalar(QSqlDatabase& database, const QString& statement)
+bool exec(sqlite3* database, const char* statement)
 {
-    QSqlQuery query(database);
-    if (!query.exec(statement) || !query.next())
-        return {};
-    return query.value(0);
+    return sqlite3_exec(database, statement, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+QStringList rowsOf(sqlite3* database, const char* statement)
+{
+    QStringList rows;
+    sqlite3_stmt* query = nullptr;
+    if (sqlite3_prepare_v2(database, statement, -1, &query, nullptr) != SQLITE_OK)
+        return {u"error"_s};
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        QStringList columns;
+        for (int k = 0; k < sqlite3_column_count(query); ++k)
+            columns.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(query, k))));
+        rows.append(columns.join(u' '));
+    }
+    sqlite3_finalize(query);
+    return rows;
 }
 
 QStringList schemaOf(const QString& path)
 {
     QStringList schema;
-    withDatabase(path, [&](QSqlDatabase& database) {
-        QSqlQuery query(database);
-        query.exec(u"SELECT type, name, sql FROM sqlite_schema ORDER BY name"_s);
-        while (query.next())
-            schema.append(query.value(0).toString() + u' ' + query.value(1).toString() + u' ' +
-                          query.value(2).toString());
-        schema.append(u"user_version "_s + scalar(database, u"PRAGMA user_version"_s).toString());
-        schema.append(u"application_id "_s + scalar(database, u"PRAGMA application_id"_s).toString());
+    withDatabase(path, [&](sqlite3* database) {
+        schema = rowsOf(database, "SELECT type, name, sql FROM sqlite_schema ORDER BY name");
+        schema += rowsOf(database, "SELECT 'user_version', user_version FROM pragma_user_version");
+        schema += rowsOf(database, "SELECT 'application_id', application_id FROM pragma_application_id");
     });
     return schema;
 }
@@ -106,6 +112,59 @@ private Q_SLOTS:
                  (QList<HistoryDay>{{at(2026, 12, 21), 9980, 3}}));
     }
 
+    // The board's figures are kept where the board had the CVE, zero included, and absent
+    // elsewhere; a day keeps the highest of each that any of its pulses had.
+    void keepsTheBoardsFiguresWithTheirPresence()
+    {
+        QTemporaryDir dir;
+        HistoryStore store(dir.filePath(u"history.sqlite"_s), [] { return noon + 2h; });
+        const auto boardOf = [](std::initializer_list<std::tuple<int, qint64, double, qint64>> figures) {
+            HotBoard board;
+            for (const auto& [n, heat, epss, code] : figures) {
+                HotItem item;
+                item.cveID = HistoryFixture::cveID(n);
+                item.heat = heat;
+                item.epss = epss;
+                item.codeCount = code;
+                board.items.append(item);
+            }
+            return board;
+        };
+        const Pulse morning = HistoryFixture::pulse(noon - 1h, 3);
+        const HotBoard first = boardOf({{0, 50, 0.123456, 0}, {1, 0, 0.0, 3}});
+        QCOMPARE(store.record(morning, TrendingCVE::merge(&morning, &first)), Outcome::recorded);
+        const Pulse later = HistoryFixture::pulse(noon, 3);
+        const HotBoard second = boardOf({{0, 40, 0.5, 2}, {2, 9, 0.01, 1}});
+        QCOMPARE(store.record(later, TrendingCVE::merge(&later, &second)), Outcome::recorded);
+
+        const std::optional<QList<HistoryEntry>> hour = store.listAt(noon - 1h);
+        QVERIFY(hour);
+        QCOMPARE(hour->size(), 3);
+        const auto figures = [](const HistoryEntry& entry) {
+            return std::tuple(entry.cveID, entry.rank, entry.heat, entry.epss, entry.codeCount);
+        };
+        using Figures =
+            std::tuple<QString, qint64, std::optional<qint64>, std::optional<double>, std::optional<qint64>>;
+        QCOMPARE(figures(hour->at(0)), (Figures{HistoryFixture::cveID(0), 1, 50, 0.123456, 0}));
+        QCOMPARE(figures(hour->at(1)), (Figures{HistoryFixture::cveID(1), 2, 0, 0.0, 3}));
+        QCOMPARE(figures(hour->at(2)), (Figures{HistoryFixture::cveID(2), 3, {}, {}, {}}));
+        QCOMPARE(hour->at(0).inKEV, true);
+        QCOMPARE(store.listAt(noon - 2h), std::nullopt);
+        QCOMPARE(store.hours(noon - 24h, noon + 1h),
+                 (QList<Time>{at(2026, 12, 21, 11), at(2026, 12, 21, 12)}));
+
+        const QHash<QString, QList<HistoryDay>> days = store.allDays(noon - 1h, noon + 1h);
+        QCOMPARE(days.size(), 3);
+        QCOMPARE(days[HistoryFixture::cveID(0)],
+                 (QList<HistoryDay>{{at(2026, 12, 21), 10'000, 1, true, 50, 0.5, 2}}));
+        QCOMPARE(days[HistoryFixture::cveID(1)],
+                 (QList<HistoryDay>{{at(2026, 12, 21), 9990, 2, false, 0, 0.0, 3}}));
+        QCOMPARE(days[HistoryFixture::cveID(2)],
+                 (QList<HistoryDay>{{at(2026, 12, 21), 9980, 3, false, 9, 0.01, 1}}));
+        QCOMPARE(store.days(HistoryFixture::cveID(2), noon, noon + 1h), days[HistoryFixture::cveID(2)]);
+        QCOMPARE(store.problem(), HistoryStore::Problem::none);
+    }
+
     void tellsAnEmptyHourFromAMissingOne()
     {
         QTemporaryDir dir;
@@ -139,6 +198,30 @@ private Q_SLOTS:
         QCOMPARE(store.firstSeen(HistoryFixture::cveID(99)), OptionalTime());
     }
 
+    // The screens' reads: each answer read once, kept until cleared, read again for another range.
+    void theCacheKeepsEachAnswerUntilCleared()
+    {
+        QTemporaryDir dir;
+        HistoryStore store(dir.filePath(u"history.sqlite"_s), [] { return noon + 48h; });
+        HistoryCache cache(store);
+        const QString id = HistoryFixture::cveID(1);
+        QCOMPARE(record(store, HistoryFixture::pulse(noon, 3)), Outcome::recorded);
+        const HistoryCache::CVEHistory first{{{at(2026, 12, 21), 9990, 2}}, at(2026, 12, 21)};
+        QCOMPARE(cache.cve(id, noon - 24h, noon + 48h), first);
+        QCOMPARE(cache.ranksAt(noon)->size(), 3);
+        QCOMPARE(cache.ranksAt(noon + 24h), std::nullopt);
+
+        QCOMPARE(record(store, HistoryFixture::pulse(noon + 24h, 2)), Outcome::recorded);
+        QCOMPARE(cache.cve(id, noon - 24h, noon + 48h), first);
+        QCOMPARE(cache.ranksAt(noon + 24h), std::nullopt);
+        QCOMPARE(cache.cve(id, noon, noon + 48h).days.size(), 2);
+
+        cache.clear();
+        QCOMPARE(cache.cve(id, noon - 24h, noon + 48h).days.size(), 2);
+        QCOMPARE(cache.ranksAt(noon + 24h)->size(), 2);
+        QCOMPARE(cache.cve(HistoryFixture::cveID(99), noon, noon + 48h), HistoryCache::CVEHistory{});
+    }
+
     void keepsTheNewestHourlyTotals()
     {
         QTemporaryDir dir;
@@ -165,14 +248,25 @@ private Q_SLOTS:
         QFETCH(int, version);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"history.sqlite"_s);
-        withDatabase(path, [&](QSqlDatabase& database) {
+        // Each version's own rows: 2026-12-21 12:00, CVE-2026-1 ranked 4 with 12 signals,
+        // rising, known exploited, high, CVSS 7.5; CVE-2026-2 the day before, absent in the hour.
+        withDatabase(path, [&](sqlite3* database) {
             QVERIFY(HistorySchema::migrate(database, version));
             if (version >= 1) {
-                QSqlQuery query(database);
-                QVERIFY(query.exec(u"INSERT INTO hours VALUES (1797854400, 1)"_s));
-                QVERIFY(query.exec(u"INSERT INTO entries VALUES (1797854400, 'CVE-2026-1', 4, 12, 1, 0,"
-                                   " 'high', NULL)"_s));
-                QVERIFY(query.exec(u"INSERT INTO days VALUES (1797811200, 'CVE-2026-1', 12, 4)"_s));
+                QVERIFY(exec(database, "INSERT INTO hours VALUES (1797854400, 1)"));
+            }
+            if (version == 1 || version == 2) {
+                QVERIFY(exec(database,
+                             "INSERT INTO entries VALUES (1797854400, 'CVE-2026-1', 4, 12, 1, 1,"
+                             " 'high', 7.5), (1797764400, 'CVE-2026-2', 9, 3, -2, 0, 'bogus', NULL)"));
+                QVERIFY(exec(database, "INSERT INTO days VALUES (1797811200, 'CVE-2026-1', 12, 4),"
+                                       " (1797724800, 'CVE-2026-2', 3, 9)"));
+            } else if (version >= 3) {
+                QVERIFY(exec(database, "INSERT INTO cves VALUES (7, 'CVE-2026-1'), (8, 'CVE-2026-2')"));
+                QVERIFY(exec(database, "INSERT INTO hourly VALUES (1797854400, 7, 4, 12, 55, 75, NULL, NULL,"
+                                       " NULL), (1797764400, 8, 9, 3, 0, NULL, NULL, NULL, NULL)"));
+                QVERIFY(exec(database, "INSERT INTO daily VALUES (1797811200, 7, 12, 4, 1, NULL, NULL, NULL),"
+                                       " (1797724800, 8, 3, 9, 0, NULL, NULL, NULL)"));
             }
         });
         {
@@ -184,6 +278,24 @@ private Q_SLOTS:
             QCOMPARE(store.series(at(2026, 12, 21, 12), noon + 2h).size(), 1);
             QCOMPARE(store.firstSeen(u"CVE-2026-1"_s),
                      version >= 1 ? OptionalTime(at(2026, 12, 21)) : OptionalTime());
+            if (version >= 1) {
+                QCOMPARE(store.entries(u"CVE-2026-1"_s, noon - 1h, noon + 1h),
+                         (QList<HistoryEntry>{{at(2026, 12, 21, 12), u"CVE-2026-1"_s, 4, 12, Momentum::rising,
+                                               true, Severity::high, 7.5}}));
+                QCOMPARE(store.entries(u"CVE-2026-2"_s, noon - 48h, noon),
+                         (QList<HistoryEntry>{{at(2026, 12, 20, 11),
+                                               u"CVE-2026-2"_s,
+                                               9,
+                                               3,
+                                               Momentum::coolingFast,
+                                               false,
+                                               Severity::unknown,
+                                               {}}}));
+                QCOMPARE(store.days(u"CVE-2026-1"_s, noon - 48h, noon + 1h),
+                         (QList<HistoryDay>{{at(2026, 12, 21), 12, 4, true}}));
+                QCOMPARE(store.days(u"CVE-2026-2"_s, noon - 48h, noon + 1h),
+                         (QList<HistoryDay>{{at(2026, 12, 20), 3, 9, false}}));
+            }
         }
 
         QTemporaryDir fresh;
@@ -199,15 +311,15 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"history.sqlite"_s);
-        withDatabase(path, [&](QSqlDatabase& database) {
+        withDatabase(path, [&](sqlite3* database) {
             QVERIFY(HistorySchema::migrate(database, HistorySchema::latestVersion()));
-            QSqlQuery query(database);
-            QVERIFY(query.exec(u"PRAGMA user_version = 99"_s));
+            QVERIFY(exec(database, "PRAGMA user_version = 99"));
         });
         const QStringList before = schemaOf(path);
         HistoryStore store(path, [] { return noon; });
         QCOMPARE(record(store, HistoryFixture::pulse(noon, 3)), Outcome::unavailable);
         QCOMPARE(store.ranksAt(noon), std::nullopt);
+        QCOMPARE(store.problem(), HistoryStore::Problem::newerVersion);
         QCOMPARE(schemaOf(path), before);
         QVERIFY(brokenFiles(dir).isEmpty());
     }
@@ -232,10 +344,9 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray("not a database\n").repeated(300));
         } else if (damage == u"foreign"_s) {
-            withDatabase(path, [](QSqlDatabase& database) {
-                QSqlQuery query(database);
-                QVERIFY(query.exec(u"CREATE TABLE notes(text TEXT)"_s));
-                QVERIFY(query.exec(u"INSERT INTO notes VALUES ('keep me')"_s));
+            withDatabase(path, [](sqlite3* database) {
+                QVERIFY(exec(database, "CREATE TABLE notes(text TEXT)"));
+                QVERIFY(exec(database, "INSERT INTO notes VALUES ('keep me')"));
             });
         } else {
             {
@@ -266,6 +377,8 @@ private Q_SLOTS:
 
         const QStringList aside{u"history.sqlite.broken-20261221T140309Z"_s};
         QCOMPARE(brokenFiles(dir), aside);
+        QCOMPARE(store.problem(), HistoryStore::Problem::movedAside);
+        QCOMPARE(store.movedAsidePath(), dir.filePath(aside.first()));
         QFile moved(dir.filePath(aside.first()));
         QVERIFY(moved.open(QIODevice::ReadOnly));
         QCOMPARE(moved.readAll(), bytes);
@@ -275,28 +388,37 @@ private Q_SLOTS:
     {
         QTest::addColumn<Time>("old");
         QTest::addColumn<Time>("next");
-        QTest::addColumn<bool>("kept");
-        QTest::newRow("401 days before") << noon - 401 * 24h << noon << false;
-        QTest::newRow("399 days before") << noon - 399 * 24h << noon << true;
+        QTest::addColumn<bool>("hourKept");
+        QTest::addColumn<bool>("dayKept");
+        QTest::newRow("401 days before") << noon - 401 * 24h << noon << false << false;
+        QTest::newRow("399 days before") << noon - 399 * 24h << noon << false << true;
+        QTest::newRow("31 days before") << noon - 31 * 24h << noon << false << true;
+        QTest::newRow("29 days before") << noon - 29 * 24h << noon << true << true;
         // The device's clock bounds the cut, so a pulse dated years ahead prunes nothing.
-        QTest::newRow("399 days before a pulse dated far ahead")
-            << noon - 399 * 24h << noon + 2000 * 24h << true;
+        QTest::newRow("29 days before a pulse dated far ahead")
+            << noon - 29 * 24h << noon + 2000 * 24h << true << true;
     }
 
+    // After 30 days a CVE's hours live on only in its days, which are what the history and the
+    // charts show; the hourly totals stay for the whole retention.
     void prunesWhatIsOlderThanTheRetention()
     {
         QFETCH(Time, old);
         QFETCH(Time, next);
-        QFETCH(bool, kept);
+        QFETCH(bool, hourKept);
+        QFETCH(bool, dayKept);
         QTemporaryDir dir;
         Time now = old;
         HistoryStore store(dir.filePath(u"history.sqlite"_s), [&now] { return now; });
         QCOMPARE(record(store, HistoryFixture::pulse(old, 4)), Outcome::recorded);
+        const QList<HistoryDay> day = store.days(HistoryFixture::cveID(0), old, old + 1h);
+        QCOMPARE(day.size(), 1);
         now = noon;
         QCOMPARE(record(store, HistoryFixture::pulse(next, 4)), Outcome::recorded);
-        QCOMPARE(ranksHeld(store, old), kept ? 4 : -1);
-        QCOMPARE(store.entries(HistoryFixture::cveID(0), old - 1h, old + 1h).size(), kept ? 1 : 0);
-        QCOMPARE(store.series(old - 49h, old).isEmpty(), !kept);
+        QCOMPARE(ranksHeld(store, old), hourKept ? 4 : -1);
+        QCOMPARE(store.entries(HistoryFixture::cveID(0), old - 1h, old + 1h).size(), hourKept ? 1 : 0);
+        QCOMPARE(store.days(HistoryFixture::cveID(0), old, old + 1h), dayKept ? day : QList<HistoryDay>());
+        QCOMPARE(store.series(old - 49h, old).isEmpty(), !dayKept);
         QCOMPARE(ranksHeld(store, next), 4);
     }
 
@@ -338,7 +460,8 @@ private Q_SLOTS:
                       QString::number(limit)});
         QVERIFY(writer.waitForFinished(60'000));
         QCOMPARE(writer.exitCode(), 0);
-        QCOMPARE(writer.readAllStandardOutput(), QByteArray("recorded\nfailed\nfailed\n"));
+        QCOMPARE(writer.readAllStandardOutput(),
+                 QByteArray("recorded\nfailed writeFailed\nfailed writeFailed\n"));
 
         HistoryStore store(path, [] { return noon + 3h; });
         QCOMPARE(ranksHeld(store, noon - 1h), 60);

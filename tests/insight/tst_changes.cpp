@@ -366,6 +366,15 @@ void ChangesTest::whyTrending_data()
     TrendingEvidence old;
     old.reports = {report(Report::Kind::link, "old.example", hour(4, 11)),
                    report(Report::Kind::link, "new.example", now + hours(2))};
+    TrendingEvidence single;
+    single.reports = {report(Report::Kind::link, "solo.example", now - hours(24)),
+                      report(Report::Kind::post, "")};
+    QTest::newRow("one of each, in the singular")
+        << single
+        << QStringList{QStringLiteral("1 article, 1 post"), QStringLiteral("from 1 publisher"),
+                       QStringLiteral("first covered by solo.example 24 h ago")}
+        << 0;
+
     TrendingEvidence fresh;
     fresh.reports = {report(Report::Kind::post, "fresh.example", now - minutes(5)),
                      report(Report::Kind::post, "other.example", now - minutes(3))};

@@ -55,6 +55,33 @@ def png_size(path):
     return struct.unpack(">II", header[16:24])
 
 
+def check_unit(root, installed, binary, name, argument):
+    """A user unit under the prefix's lib/systemd/user that starts the installed program, as
+    systemd-analyze reads it (from an unpacked package, with the program's path in that root)."""
+    path = os.path.join(installed, "lib", "systemd", "user", name)
+    if not os.path.isfile(path):
+        fault(f"no user unit {name}")
+        return
+    unit = desktop_entry(path)
+    command = shlex.split(unit.get("Service", "ExecStart", fallback="").replace("%%", "%").replace("$$", "$"))
+    if command != [binary, argument]:
+        fault(f"{name} does not start {binary} {argument}: {command}")
+    analyze = shutil.which("systemd-analyze")
+    if analyze:
+        # Without a login, the user manager's checks need a runtime folder of their own.
+        with tempfile.TemporaryDirectory() as runtime:
+            os.chmod(runtime, 0o700)
+            if root:
+                text = open(path, encoding="utf-8").read()
+                path = os.path.join(runtime, name)
+                with open(path, "w", encoding="utf-8") as rooted:
+                    rooted.write(text.replace("ExecStart=" + binary, "ExecStart=" + root + binary))
+            result = run([analyze, "--user", "verify", "--man=no", path],
+                         env=dict(os.environ, XDG_RUNTIME_DIR=runtime))
+        if result.returncode != 0 or result.stdout.strip():
+            fault(f"systemd-analyze verify {name}: " + result.stdout.strip())
+
+
 def check(root, prefix, package):
     installed = root + prefix
     share = os.path.join(installed, "share")
@@ -129,6 +156,10 @@ def check(root, prefix, package):
         exec_line = parser.get("D-BUS Service", "Exec", fallback="")
         if shlex.split(exec_line)[:1] != [binary]:
             fault(f"the D-Bus service does not start {binary}: {exec_line}")
+
+        if parser.get("D-BUS Service", "SystemdService", fallback=None) != "dbus-" + APP_ID + ".service":
+            fault("the D-Bus service names no user unit for the service manager to start")
+    check_unit(root, installed, binary, "dbus-" + APP_ID + ".service", "--gapplication-service")
 
     provider = os.path.join(share, "gnome-shell", "search-providers", APP_ID + ".search-provider.ini")
     if desktop_entry(provider).get("Shell Search Provider", "BusName", fallback=None) != APP_ID:

@@ -14,7 +14,10 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -43,17 +46,39 @@ public:
     // that many bytes, as a disk that fills up does.
     std::unique_ptr<QProcess> start(const QStringList& arguments, qint64 fileSizeLimit = -1) const
     {
+        return start(arguments,
+                     Options{.fileSizeLimit = fileSizeLimit, .killedPastTheLimit = false, .wrapper = {}});
+    }
+
+    struct Options
+    {
+        qint64 fileSizeLimit = -1;
+        // A write past the limit kills the program (SIGXFSZ), as an interruption mid-write does,
+        // instead of failing with EFBIG.
+        bool killedPastTheLimit = false;
+        // A command the program runs under (setpriv, unshare), its arguments ending before ours.
+        QStringList wrapper;
+    };
+
+    std::unique_ptr<QProcess> start(const QStringList& arguments, const Options& options) const
+    {
         auto process = std::make_unique<QProcess>();
         prepare(*process);
-        if (fileSizeLimit >= 0) {
-            process->setChildProcessModifier([fileSizeLimit] {
-                // A write past the limit then fails with EFBIG instead of killing the program.
-                std::signal(SIGXFSZ, SIG_IGN);
-                const rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
+        if (options.fileSizeLimit >= 0) {
+            process->setChildProcessModifier([options] {
+                std::signal(SIGXFSZ, options.killedPastTheLimit ? SIG_DFL : SIG_IGN);
+                const rlimit none{0, 0};
+                setrlimit(RLIMIT_CORE, &none);
+                const rlimit limit{rlim_t(options.fileSizeLimit), rlim_t(options.fileSizeLimit)};
                 setrlimit(RLIMIT_FSIZE, &limit);
             });
         }
-        process->start(QString::fromUtf8(VEXLO_EXECUTABLE), arguments);
+        const QString executable = QString::fromUtf8(VEXLO_EXECUTABLE);
+        if (options.wrapper.isEmpty())
+            process->start(executable, arguments);
+        else
+            process->start(options.wrapper.first(),
+                           options.wrapper.mid(1) + QStringList{executable} + arguments);
         return process;
     }
 
@@ -75,6 +100,20 @@ public:
         return finish(*process);
     }
 
+    Run run(const QStringList& arguments, const Options& options) const
+    {
+        const std::unique_ptr<QProcess> process = start(arguments, options);
+        return finish(*process);
+    }
+
+    // Lets an unprivileged user (see `asNobody`) into the home and write in its folders.
+    void openToEveryone() const
+    {
+        QFile::setPermissions(m_home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                 QFileDevice::WriteOther | QFileDevice::ExeOther);
+    }
+
     QString configFile() const { return m_home.filePath(u"config/vexlo.conf"_s); }
     QString configHome() const { return m_home.filePath(u"config"_s); }
 
@@ -86,6 +125,7 @@ private:
         environment.insert(u"XDG_CACHE_HOME"_s, m_home.filePath(u"cache"_s));
         environment.insert(u"XDG_CONFIG_HOME"_s, m_home.filePath(u"config"_s));
         environment.insert(u"XDG_DATA_HOME"_s, m_home.filePath(u"data"_s));
+        environment.insert(u"XDG_STATE_HOME"_s, m_home.filePath(u"state"_s));
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         environment.remove(u"VEXLO_SERVICE_URL"_s);
         // No session bus: a command-line run must work without one and never reach the user's.
@@ -115,6 +155,44 @@ public:
 private:
     QTemporaryDir m_home;
 };
+
+// Tests run as root in CI, where no file mode refuses anything: a permission case runs the
+// program as nobody there, and as the user running the tests elsewhere.
+QStringList asNobody()
+{
+    if (::geteuid() != 0)
+        return {};
+    return {u"setpriv"_s, u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s};
+}
+
+// As root, a build that replaces what it should write through would replace /dev/full or
+// /dev/stdout for the whole machine: such a run gets a /dev of its own, in a mount namespace of
+// its own, holding the real /dev/full and /dev/null mounted over files and the usual links.
+QStringList withPrivateDev(const QString& scratch)
+{
+    if (::geteuid() != 0)
+        return {};
+    return {u"unshare"_s,
+            u"-rm"_s,
+            u"sh"_s,
+            u"-c"_s,
+            u"mkdir -p \"$0\" && touch \"$0/full\" \"$0/null\" && mount --bind /dev/full \"$0/full\" && "
+            "mount --bind /dev/null \"$0/null\" && mount -t tmpfs tmpfs /dev && touch /dev/full /dev/null && "
+            "mount --bind \"$0/full\" /dev/full && mount --bind \"$0/null\" /dev/null && "
+            "ln -s /proc/self/fd /dev/fd && ln -s /proc/self/fd/1 /dev/stdout && "
+            "ln -s /proc/self/fd/2 /dev/stderr || exit 99; exec \"$@\""_s,
+            scratch};
+}
+
+// Files a write may have left beside its target: ours, or QSaveFile's NAME.XXXXXX.
+QStringList temporaryFiles(const QString& folder)
+{
+    QStringList found;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (name.contains(u".vexlo-"_s) || name.section(u'.', -1).size() == 6)
+            found.append(name);
+    return found;
+}
 
 QStringList lines(const QString& text)
 {
@@ -188,6 +266,21 @@ private Q_SLOTS:
                               << OptionalInvocation(invocation(Subcommand::help));
         QTest::newRow("trending") << QStringList{u"trending"_s}
                                   << OptionalInvocation(invocation(Subcommand::trending));
+        QTest::newRow("version, whatever follows")
+            << QStringList{u"-V"_s, u"trending"_s} << OptionalInvocation(invocation(Subcommand::version));
+        QTest::newRow("--version") << QStringList{u"--version"_s}
+                                   << OptionalInvocation(invocation(Subcommand::version));
+        QTest::newRow("unsave") << QStringList{u"unsave"_s, u"CVE-2025-1234"_s}
+                                << OptionalInvocation(invocation(Subcommand::unsave, 5, u"CVE-2025-1234"_s));
+        QTest::newRow("alerts lists")
+            << QStringList{u"alerts"_s} << OptionalInvocation(invocation(Subcommand::alerts));
+        QTest::newRow("alerts switches")
+            << QStringList{u"alerts"_s, u"kev"_s, u"on"_s} << exporting(Subcommand::alerts, [](auto& i) {
+                   i.rule = u"kev"_s;
+                   i.ruleOn = true;
+               });
+        QTest::newRow("check --repeat") << QStringList{u"check"_s, u"--repeat"_s}
+                                        << exporting(Subcommand::check, [](auto& i) { i.repeat = true; });
         QTest::newRow("trending --count 20") << QStringList{u"trending"_s, u"--count"_s, u"20"_s}
                                              << OptionalInvocation(invocation(Subcommand::trending, 20));
         QTest::newRow("--count=1 before the command")
@@ -367,6 +460,16 @@ private Q_SLOTS:
         QTest::newRow("unknown") << QStringList{u"--verbose"_s} << u"unknown option --verbose"_s;
         QTest::newRow("after --") << QStringList{u"map"_s, u"--"_s, u"--demo"_s}
                                   << u"too many arguments: --demo"_s;
+        QTest::newRow("unknown rule") << QStringList{u"alerts"_s, u"sometimes"_s, u"on"_s}
+                                      << u"no alert rule sometimes: the rules are saved, kev, top"_s;
+        QTest::newRow("rule without a state")
+            << QStringList{u"alerts"_s, u"kev"_s} << u"alerts kev needs on or off"_s;
+        QTest::newRow("rule with another word")
+            << QStringList{u"alerts"_s, u"top"_s, u"yes"_s} << u"alerts top needs on or off"_s;
+        QTest::newRow("check takes no words")
+            << QStringList{u"check"_s, u"now"_s} << u"too many arguments: now"_s;
+        QTest::newRow("unsave without identifier")
+            << QStringList{u"unsave"_s} << u"unsave needs a CVE identifier"_s;
     }
     void parsingErrors()
     {
@@ -414,8 +517,8 @@ private Q_SLOTS:
         for (const QString& command :
              {u"trending [--count N] [--all] [--format FORMAT]"_s, u"search TEXT"_s, u"suggest"_s,
               u"save ID"_s, u"open ID|URL"_s, u"map"_s, u"history ID [--days N] [--format FORMAT]"_s,
-              u"export [--format FORMAT] [--filter FILTER] [--search TEXT] [--output FILE]"_s,
-              u"--service URL"_s})
+              u"export [--format FORMAT] [--filter FILTER] [--search TEXT] [--output FILE]"_s, u"unsave ID"_s,
+              u"alerts [RULE on|off]"_s, u"check [--repeat]"_s, u"-V, --version"_s, u"--service URL"_s})
             QVERIFY2(run.out.contains(command), qPrintable(command));
     }
 
@@ -471,6 +574,75 @@ private Q_SLOTS:
         QCOMPARE(program.run(service + QStringList{u"save"_s, u"CVE-1999-0001"_s}).exitCode, 0);
         if (desktopSearch)
             QVERIFY(program.searchIndex().contains("CVE-1999-0001"));
+    }
+
+    void versionUnsaveAndAlerts()
+    {
+        const Program program;
+        const QStringList service{u"--service"_s, closedPortAddress()};
+        const Run version = program.run({u"--version"_s});
+        QCOMPARE(version.exitCode, 0);
+        QVERIFY2(version.out.startsWith(u"vexlo "_s) && version.out.endsWith(u'\n'), qPrintable(version.out));
+        QCOMPARE(program.run({u"-V"_s}).out, version.out);
+
+        QCOMPARE(program.run(service + QStringList{u"save"_s, u"CVE-2025-0007"_s}).exitCode, 0);
+        const Run unsaved = program.run(service + QStringList{u"unsave"_s, u"cve-2025-0007"_s});
+        QCOMPARE(unsaved.exitCode, 0);
+        QCOMPARE(unsaved.out, u"Removed CVE-2025-0007 from Saved\n"_s);
+        QVERIFY(Preferences(program.configFile()).savedCVEs().isEmpty());
+        const Run again = program.run(service + QStringList{u"unsave"_s, u"CVE-2025-0007"_s});
+        QCOMPARE(again.exitCode, CommandLine::exitFailed);
+        QCOMPARE(again.err, u"vexlo: CVE-2025-0007 is not saved\n"_s);
+        QCOMPARE(program.run(service + QStringList{u"unsave"_s, u"log4shell"_s}).exitCode,
+                 CommandLine::exitUsage);
+
+        const Run listed = program.run(service + QStringList{u"alerts"_s});
+        QCOMPARE(listed.exitCode, 0);
+        QCOMPARE(listed.out, u"saved\ton\nkev\toff\ntop\toff\n"_s);
+        const Run switched = program.run(service + QStringList{u"alerts"_s, u"top"_s, u"on"_s});
+        QCOMPARE(switched.exitCode, 0);
+        QCOMPARE(switched.out, u"saved\ton\nkev\toff\ntop\ton\n"_s);
+        // Asking for an alert is the consent to notifications; switching off takes none back.
+        QVERIFY(program.preferences().contains("notificationConsent=allowed"));
+        QCOMPARE(program.run(service + QStringList{u"alerts"_s, u"saved"_s, u"off"_s}).out,
+                 u"saved\toff\nkev\toff\ntop\ton\n"_s);
+        QVERIFY(program.preferences().contains("alertSaved=false"));
+    }
+
+    // A background check keeps what it fetched and moves the alert baseline; a failure is exit 1.
+    void checkAgainstTheService()
+    {
+        SimProcess sim({u"--start"_s, u"2025-01-01T10:00:00Z"_s, u"--speed"_s, u"0"_s});
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        const Program program;
+        const QStringList service{u"--service"_s, sim.url().toString()};
+
+        // Every rule off: nothing to do, nothing fetched.
+        for (const QString& rule : {u"saved"_s, u"kev"_s, u"top"_s})
+            QCOMPARE(program.run(service + QStringList{u"alerts"_s, rule, u"off"_s}).exitCode, 0);
+        const Run idle = program.run(service + QStringList{u"check"_s});
+        QCOMPARE(idle.exitCode, 0);
+        QCOMPARE(pulseRequests(sim), 0);
+
+        QCOMPARE(program.run(service + QStringList{u"alerts"_s, u"kev"_s, u"on"_s}).exitCode, 0);
+        const Run check = program.run(service + QStringList{u"check"_s});
+        QCOMPARE(check.exitCode, 0);
+        QCOMPARE(check.out + check.err, QString());
+        QCOMPARE(pulseRequests(sim), 1);
+        QVERIFY(QFile::exists(program.snapshotFile(u"pulse.json"_s)));
+        QVERIFY(QFile::exists(program.snapshotFile(u"board.json"_s)));
+        QVERIFY(QFile::exists(program.historyFile()));
+        QFile state(program.path(u"state/vexlo/state"_s));
+        QVERIFY(state.open(QIODevice::ReadOnly));
+        const QJsonArray baseline =
+            QJsonDocument::fromJson(state.readAll()).object().value(u"alertBaseline"_s).toArray();
+        QCOMPARE(baseline.size(), 10);
+
+        sim.control(u"/_sim/fault?pulse=503"_s);
+        const Run failed = program.run(service + QStringList{u"check"_s});
+        QCOMPARE(failed.exitCode, CommandLine::exitFailed);
+        QCOMPARE(lines(failed.err).size(), 1);
+        QVERIFY(failed.err.startsWith(u"vexlo: "_s));
     }
 
     void restoredSnapshotWhileTheServiceFails()
@@ -577,7 +749,7 @@ private Q_SLOTS:
                                               program.path(u"list.csv/list.json"_s)});
         QCOMPARE(unwritable.exitCode, CommandLine::exitFailed);
         QCOMPARE(unwritable.err, u"vexlo: couldn't write "_s + program.path(u"list.csv/list.json"_s) +
-                                     u": list.json can't be written\n"_s);
+                                     u": Not a directory\n"_s);
     }
 
     // Saves started at the same moment each add their own identifier; none is lost.
@@ -701,6 +873,207 @@ private Q_SLOTS:
         const Run badID = program.run(service + QStringList{u"save"_s, u"\x1b[2Jcve"_s});
         QCOMPARE(badID.exitCode, CommandLine::exitUsage);
         QVERIFY(inert(badID.err));
+    }
+
+    // --output reaches its target as the shell's `>` would, and never replaces what it should
+    // write through (a device, a FIFO, the file a link names) or may not write.
+    void exportTargets_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("error"); // %1: the --output given
+
+        QTest::newRow("a new file") << u"new"_s << 0 << QString();
+        QTest::newRow("a file replaced whole") << u"regular"_s << 0 << QString();
+        QTest::newRow("a link: the file it names") << u"link"_s << 0 << QString();
+        QTest::newRow("a dangling link: the file it names, created") << u"dangling"_s << 0 << QString();
+        QTest::newRow("a FIFO, written through") << u"fifo"_s << 0 << QString();
+        QTest::newRow("/dev/stdout, standard output itself") << u"/dev/stdout"_s << 0 << QString();
+        QTest::newRow("a character device, written through") << u"device"_s << 0 << QString();
+        QTest::newRow("a read-only file")
+            << u"read-only"_s << 1 << u"vexlo: couldn't write %1: Permission denied\n"_s;
+        QTest::newRow("/dev/full") << u"/dev/full"_s << 1
+                                   << u"vexlo: couldn't write %1: No space left on device\n"_s;
+        QTest::newRow("a folder") << u"folder/"_s << 1 << u"vexlo: couldn't write %1: Is a directory\n"_s;
+    }
+
+    void exportTargets()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, exitCode);
+        QFETCH(QString, error);
+        SimProcess sim(
+            {u"--start"_s, QDateTime::currentDateTimeUtc().toString(Qt::ISODate), u"--speed"_s, u"0"_s});
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        const Program program;
+        const QStringList exporting{u"--service"_s, sim.url().toString(), u"export"_s, u"--format"_s,
+                                    u"csv"_s};
+        const Run reference = program.run(exporting);
+        QCOMPARE(reference.exitCode, 0);
+        QVERIFY(reference.out.startsWith(u"rank,cve_id,"_s));
+
+        const QString folder = program.path(u"out"_s);
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + u"/report.csv"_s;
+        const QByteArray old = "what was there\n";
+        const auto writeOld = [&](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.write(old) == old.size();
+        };
+        QString output = target.startsWith(u'/') ? target : file;
+        Program::Options options;
+        QString written = file;           // where the document must land
+        std::unique_ptr<QProcess> reader; // a FIFO's
+        if (target == u"regular"_s) {
+            QVERIFY(writeOld(file));
+        } else if (target == u"link"_s || target == u"dangling"_s) {
+            QVERIFY(QDir().mkpath(program.path(u"shared"_s)));
+            written = program.path(u"shared/kev.csv"_s);
+            if (target == u"link"_s)
+                QVERIFY(writeOld(written));
+            QVERIFY(QFile::link(u"../shared/kev.csv"_s, file));
+        } else if (target == u"fifo"_s) {
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+            reader = std::make_unique<QProcess>();
+            reader->start(u"cat"_s, {file});
+            QVERIFY(reader->waitForStarted());
+        } else if (target == u"device"_s) {
+            // Only a namespace of our own may mount /dev/null over a file.
+            QVERIFY(writeOld(file));
+            options.wrapper = {u"unshare"_s,
+                               u"-rm"_s,
+                               u"sh"_s,
+                               u"-c"_s,
+                               u"mount --bind /dev/null \"$0\" || exit 99; exec \"$@\""_s,
+                               file};
+        } else if (target == u"read-only"_s) {
+            QVERIFY(writeOld(file));
+            QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                    QFileDevice::ReadOther));
+            program.openToEveryone();
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7777)));
+            options.wrapper = asNobody();
+        } else if (target == u"folder/"_s) {
+            output = target;
+        } else if (target.startsWith(u"/dev/"_s)) {
+            options.wrapper = withPrivateDev(program.path(u"dev"_s));
+        }
+
+        const Run run = program.run(exporting + QStringList{u"--output"_s, output}, options);
+        if (run.exitCode == 99)
+            QSKIP("no private mount namespace here");
+        QCOMPARE(run.err, error.isEmpty() ? QString() : error.arg(output));
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(temporaryFiles(folder), QStringList());
+        const auto contents = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+        };
+
+        if (target == u"/dev/stdout"_s) {
+            QCOMPARE(run.out, reference.out);
+        } else if (target == u"fifo"_s) {
+            QVERIFY(reader->waitForFinished(10'000));
+            QCOMPARE(QString::fromUtf8(reader->readAllStandardOutput()), reference.out);
+            QVERIFY(QFileInfo(file).isFile() == false && QFileInfo::exists(file)); // still the FIFO
+        } else if (target == u"device"_s) {
+            // The bytes went to /dev/null; the file under the mount is untouched.
+            QCOMPARE(contents(file), old);
+        } else if (exitCode != 0) {
+            if (QFileInfo::exists(file))
+                QCOMPARE(contents(file), old);
+        } else {
+            QCOMPARE(QString::fromUtf8(contents(written)), reference.out);
+            if (written != file)
+                QVERIFY(QFileInfo(file).isSymLink());
+        }
+    }
+
+    // A write ended from outside (a signal mid-write, kill -9) leaves no complete-looking file
+    // beside the target: the signal's is removed at once, a killed one's at the next export.
+    void interruptedExportLeavesNoTemporaryFile()
+    {
+        SimProcess sim(
+            {u"--start"_s, QDateTime::currentDateTimeUtc().toString(Qt::ISODate), u"--speed"_s, u"0"_s});
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        const Program program;
+        const QStringList exporting{u"--service"_s, sim.url().toString(), u"export"_s, u"--format"_s,
+                                    u"csv"_s};
+        QCOMPARE(program.run(exporting).exitCode, 0); // the list is kept, so the next runs fetch nothing
+
+        const QString folder = program.path(u"out"_s);
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + u"/report.csv"_s;
+        // What kill -9 leaves behind, one a writer still holds, and a user's file of a like name.
+        const QStringList left{u".report.csv.vexlo-Ab12Cd"_s, u".other.md.vexlo-000000"_s,
+                               u".held.vexlo-zzzzzz"_s, u"notes.backup"_s};
+        for (const QString& name : left) {
+            QFile f(folder + u'/' + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("rank,cve_id\n1,CVE-2025-0001\n");
+        }
+        QFile held(folder + u"/.held.vexlo-zzzzzz"_s);
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+
+        const Run killed =
+            program.run(exporting + QStringList{u"--output"_s, file},
+                        Program::Options{.fileSizeLimit = 1000, .killedPastTheLimit = true, .wrapper = {}});
+        QCOMPARE(killed.exitCode, -1);
+        QVERIFY(!QFileInfo::exists(file));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{u".held.vexlo-zzzzzz"_s, u"notes.backup"_s}));
+
+        QCOMPARE(program.run(exporting + QStringList{u"--output"_s, file}).exitCode, 0);
+        QVERIFY(QFileInfo(file).size() > 1000);
+    }
+
+    // Standard output that takes nothing (a full disk, /dev/full, a closed descriptor) is a failure.
+    void standardOutputThatFails_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<QString>("standardOutput");
+        QTest::addColumn<QString>("reason");
+        const QStringList exportCSV{u"export"_s, u"--format"_s, u"csv"_s};
+        QTest::newRow("export to /dev/full") << exportCSV << u"/dev/full"_s << u"No space left on device"_s;
+        QTest::newRow("trending to /dev/full")
+            << QStringList{u"trending"_s} << u"/dev/full"_s << u"No space left on device"_s;
+        QTest::newRow("search to /dev/full")
+            << QStringList{u"search"_s, u"CVE-"_s} << u"/dev/full"_s << u"No space left on device"_s;
+        QTest::newRow("help to /dev/full")
+            << QStringList{u"--help"_s} << u"/dev/full"_s << u"No space left on device"_s;
+        QTest::newRow("export to a closed descriptor")
+            << exportCSV << u"closed"_s << u"Bad file descriptor"_s;
+        QTest::newRow("help to a closed descriptor")
+            << QStringList{u"--help"_s} << u"closed"_s << u"Bad file descriptor"_s;
+        QTest::newRow("export to a full disk") << exportCSV << u"full disk"_s << u"File too large"_s;
+    }
+
+    void standardOutputThatFails()
+    {
+        QFETCH(QStringList, command);
+        QFETCH(QString, standardOutput);
+        QFETCH(QString, reason);
+        SimProcess sim(
+            {u"--start"_s, QDateTime::currentDateTimeUtc().toString(Qt::ISODate), u"--speed"_s, u"0"_s});
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        const Program program;
+        const QStringList service{u"--service"_s, sim.url().toString()};
+        QCOMPARE(program.run(service + QStringList{u"trending"_s}).exitCode, 0);
+
+        const QString cut = program.path(u"cut.csv"_s);
+        QString redirect = u"> /dev/full"_s;
+        if (standardOutput == u"closed"_s)
+            redirect = u">&-"_s;
+        else if (standardOutput == u"full disk"_s) // 4 KiB: the document is cut mid-row
+            redirect = u"> \"$0\""_s;
+        const Program::Options options{
+            .fileSizeLimit = -1,
+            .killedPastTheLimit = false,
+            .wrapper = {u"sh"_s, u"-c"_s, u"trap '' XFSZ; ulimit -f 4 && exec \"$@\" "_s + redirect, cut}};
+        const Run run = program.run(service + command, options);
+        QCOMPARE(run.err, u"vexlo: couldn't write to standard output: "_s + reason + u'\n');
+        QCOMPARE(run.exitCode, CommandLine::exitFailed);
     }
 
     // A kept list dated in the future is not taken as fresh: the service is asked again.

@@ -61,7 +61,8 @@ private Q_SLOTS:
         for (const Command& command : description.commands) {
             described.append(command.name);
             QStringList arguments{u"vexlo"_s, command.name};
-            if (!command.arguments.isEmpty()) {
+            // Words in brackets may be left out.
+            if (!command.arguments.isEmpty() && !command.arguments.startsWith(u'[')) {
                 QVERIFY2(!sample(command.arguments, {}).isEmpty(), qPrintable(command.arguments));
                 arguments.append(sample(command.arguments, {}));
             }
@@ -130,8 +131,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("a command") << QStringList{u"tr"_s} << QStringList{u"trending"_s};
         QTest::newRow("every command")
-            << QStringList{QString()} << QStringList{u"trending"_s, u"search"_s, u"suggest"_s, u"save"_s,
-                                                     u"open"_s,     u"map"_s,    u"history"_s, u"export"_s};
+            << QStringList{QString()}
+            << QStringList{u"trending"_s, u"search"_s,  u"suggest"_s, u"save"_s,   u"unsave"_s, u"open"_s,
+                           u"map"_s,      u"history"_s, u"export"_s,  u"alerts"_s, u"check"_s};
         QTest::newRow("after an option's value")
             << QStringList{u"--service"_s, u"http://127.0.0.1:1"_s, u"sa"_s} << QStringList{u"save"_s};
         QTest::newRow("a value's choices")

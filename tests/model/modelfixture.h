@@ -128,6 +128,7 @@ struct ModelRig
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_CACHE_HOME", (home.path() + u"/cache"_s).toUtf8());
         qputenv("XDG_CONFIG_HOME", (home.path() + u"/config"_s).toUtf8());
+        qputenv("XDG_STATE_HOME", (home.path() + u"/state"_s).toUtf8());
         client = std::make_unique<VexloClient>(QUrl(u"http://127.0.0.1:9"_s), network, u"1.0"_s,
                                                [this] { return clock.now(); });
         preferences = std::make_unique<Preferences>(home.path() + u"/config/vexlo.conf"_s, launch);
@@ -144,12 +145,13 @@ struct ModelRig
     }
 
     SnapshotStore store() const { return SnapshotStore{home.path() + u"/cache/vexlo/Snapshot"_s}; }
+    StateFile state() const { return StateFile{home.path() + u"/state/vexlo/state"_s}; }
 
     AppModel& make(bool interactive = true)
     {
         model = std::make_unique<AppModel>(AppModel::Collaborators{
             *client, store(), *preferences, clock, notifications, searchIndex, scheduler, widgets,
-            DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}, interactive, history.get()});
+            DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}, interactive, history.get(), state()});
         model->loadDemoContent();
         return *model;
     }

@@ -169,6 +169,12 @@ struct Rig
     }
 
     SnapshotStore store() const { return SnapshotStore{environment.cacheHome() + u"/vexlo/Snapshot"_s}; }
+    StateFile state() const { return StateFile{environment.stateHome() + u"/vexlo/state"_s}; }
+    QStringList sent() const { return state().read().alertsSent(); }
+    void setSent(const QStringList& entries) const
+    {
+        QVERIFY(state().update([&](AppState& stored) { stored.setAlertsSent(entries); }).outcome);
+    }
 
     // The pulse the model holds before the run, as it would after a restart.
     void holdBefore(Time asOf, const QList<Item>& items) const { store().writePulse(pulseJSON(asOf, items)); }
@@ -177,7 +183,7 @@ struct Rig
     {
         model = std::make_unique<AppModel>(AppModel::Collaborators{
             *client, store(), preferences, clock, notifications, searchIndex, scheduler, widgets,
-            DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}, true, &history});
+            DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}, true, &history, state()});
         return *model;
     }
 
@@ -219,6 +225,8 @@ private slots:
     void theFiveQualifyingPostThreeAndTheRestLater();
     void aRisingSavedCVEPostsOncePerDay();
     void theRecordIsPrunedByTheDevicesDay();
+    void aWindowAndACheckShareOneBaseline();
+    void aMutedCVEStaysQuiet();
     void permission_data();
     void permission();
     void aRefusedAdditionIsStillRecorded();
@@ -239,12 +247,20 @@ void TestBackgroundRefresh::theRunKeepsItsListInTheHistory()
 {
     Rig rig;
     QVERIFY(rig.client);
-    rig.make();
+    AppModel& model = rig.make();
+    // The screens' cached answer before the run is forgotten by the time they hear of the write.
+    QCOMPARE(model.historyCache()->ranksAt(today), std::nullopt);
+    qsizetype cachedOnSignal = -1;
+    connect(&model, &AppModel::historyRecorded, &model, [&] {
+        if (const auto& ranks = model.historyCache()->ranksAt(today))
+            cachedOnSignal = ranks->size();
+    });
     QSignalSpy recorded(rig.model.get(), &AppModel::historyRecorded);
     rig.serve(today, quietTopTen());
     rig.run();
     QCOMPARE(rig.kept(today), 10);
     QTRY_COMPARE(recorded.size(), 1);
+    QCOMPARE(cachedOnSignal, 10);
 }
 
 void TestBackgroundRefresh::firstRunPostsTheExploitedTopTen()
@@ -273,8 +289,8 @@ void TestBackgroundRefresh::firstRunPostsTheExploitedTopTen()
 
     const QList<BackgroundScheduler::Request> scheduled{{u"io.vexlo.ios.refresh"_s, rig.clock.now() + 1800s}};
     QCOMPARE(rig.scheduler.requests, scheduled);
-    // Never the home page in the background.
-    QCOMPARE(rig.server.paths, QStringList{u"/api/pulse"_s});
+    // The board too: none is held.
+    QCOMPARE(sorted(rig.server.paths), (QStringList{u"/"_s, u"/api/pulse"_s}));
 
     // No previous #1, so no "top"; the known-exploited of the top ten, three at most.
     QCOMPARE(rig.notifications.requestIdentifiers(),
@@ -285,7 +301,7 @@ void TestBackgroundRefresh::firstRunPostsTheExploitedTopTen()
                                                 u"1 signal today · critical, CVSS 9.8 · Flaw in "_s + cve(1),
                                                 true, u"vexlo"_s, QVariantMap{{u"cve"_s, cve(1)}}}};
     QCOMPARE(rig.notifications.requests.first(), expected);
-    QCOMPARE(sorted(rig.preferences.alertsSent()), sorted(rig.notifications.requestIdentifiers()));
+    QCOMPARE(sorted(rig.sent()), sorted(rig.notifications.requestIdentifiers()));
 
     QVERIFY(model.pulse());
     QCOMPARE(model.pulse()->items.size(), 10);
@@ -322,7 +338,7 @@ void TestBackgroundRefresh::theFiveQualifyingPostThreeAndTheRestLater()
     QCOMPARE(rig.notifications.requestIdentifiers(), first);
     QCOMPARE(rig.notifications.requests.first().content.title, u"New #1 on vexlo: "_s + cve(30));
     QCOMPARE(rig.notifications.requests.at(1).content.title, u"Known exploited, now #4: "_s + cve(11));
-    QCOMPARE(sorted(rig.preferences.alertsSent()), sorted(first));
+    QCOMPARE(sorted(rig.sent()), sorted(first));
 
     // Later that day the same feed: the #1 and the exploited are no longer news, the two
     // saved ones that missed the cut now get through.
@@ -333,7 +349,7 @@ void TestBackgroundRefresh::theFiveQualifyingPostThreeAndTheRestLater()
     QCOMPARE(rig.notifications.requestIdentifiers(), second);
     QCOMPARE(rig.notifications.requests.first().content.title, cve(20) + u" is rising"_s);
     QCOMPARE(rig.notifications.requests.last().content.title, cve(21) + u" is new on vexlo"_s);
-    QCOMPARE(sorted(rig.preferences.alertsSent()), sorted(first + second));
+    QCOMPARE(sorted(rig.sent()), sorted(first + second));
     QCOMPARE(model.pulse()->items.first().cveID, cve(30));
 }
 
@@ -356,7 +372,7 @@ void TestBackgroundRefresh::aRisingSavedCVEPostsOncePerDay()
     QCOMPARE(rig.pulseFetches(), 2);
     QCOMPARE(rig.notifications.requestIdentifiers(), QStringList{u"2025-03-04|saved|"_s + cve(5)});
     QCOMPARE(rig.notifications.requests.first().content.title, cve(5) + u" is surging"_s);
-    QCOMPARE(rig.preferences.alertsSent(), QStringList{u"2025-03-04|saved|"_s + cve(5)});
+    QCOMPARE(rig.sent(), QStringList{u"2025-03-04|saved|"_s + cve(5)});
     // Nothing new the second time: the widgets are not asked to reload.
     QCOMPARE(rig.widgets.reloads, 1);
 }
@@ -369,9 +385,8 @@ void TestBackgroundRefresh::theRecordIsPrunedByTheDevicesDay()
     rig.clock.setNow(today + 12h + 30min);
     const Time asOf = today + 11h + 50min;
     rig.preferences.setSavedCVEs({cve(2)});
-    rig.preferences.setAlertsSent({u"2025-03-02|kev|CVE-2025-0001"_s, u"2025-03-03|saved|"_s + cve(2),
-                                   u"2025-03-04|top|CVE-2025-0004"_s, u"2025-03-05|top|CVE-2025-0005"_s,
-                                   u"garbage"_s});
+    rig.setSent({u"2025-03-02|kev|CVE-2025-0001"_s, u"2025-03-03|saved|"_s + cve(2),
+                 u"2025-03-04|top|CVE-2025-0004"_s, u"2025-03-05|top|CVE-2025-0005"_s, u"garbage"_s});
     QList<Item> items = quietTopTen();
     rig.holdBefore(asOf - 1h, items);
     rig.make();
@@ -381,14 +396,83 @@ void TestBackgroundRefresh::theRecordIsPrunedByTheDevicesDay()
     rig.run();
     QVERIFY(rig.notifications.requests.isEmpty());
     const QStringList kept{u"2025-03-04|top|CVE-2025-0004"_s, u"2025-03-05|top|CVE-2025-0005"_s};
-    QCOMPARE(rig.preferences.alertsSent(), kept);
+    QCOMPARE(rig.sent(), kept);
 
     // The entry of the 3rd no longer blocks the saved CVE: it alerts under the feed's day.
     items[1].trend = 1;
     rig.serve(asOf, items);
     rig.run();
     QCOMPARE(rig.notifications.requestIdentifiers(), QStringList{u"2025-03-04|saved|"_s + cve(2)});
-    QCOMPARE(rig.preferences.alertsSent(), sorted(kept + QStringList{u"2025-03-04|saved|"_s + cve(2)}));
+    QCOMPARE(rig.sent(), sorted(kept + QStringList{u"2025-03-04|saved|"_s + cve(2)}));
+}
+
+void TestBackgroundRefresh::aWindowAndACheckShareOneBaseline()
+{
+    Rig rig;
+    QVERIFY(rig.client);
+    AppModel& window = rig.make();
+    // A background check: another process, with its own copies of everything but the files.
+    Preferences checkPreferences{rig.environment.configHome() + u"/vexlo.conf"_s};
+    AppModel check(AppModel::Collaborators{*rig.client, rig.store(), checkPreferences, rig.clock,
+                                           rig.notifications, rig.searchIndex, rig.scheduler, rig.widgets,
+                                           DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}, false,
+                                           nullptr, rig.state()});
+
+    // The window's refresh evaluates too and leaves its baseline for the check.
+    QList<Item> items = quietTopTen();
+    rig.serve(today, items);
+    QCoro::waitFor(window.refresh(true));
+    QVERIFY(rig.notifications.requests.isEmpty());
+    QCOMPARE(rig.state().read().alertBaseline().value_or(QStringList()).value(0), cve(1));
+
+    // A new #1 and a known-exploited newcomer: whoever fetches first posts them, once.
+    items.prepend(Item{cve(30)});
+    items[3] = Item{cve(31), true};
+    rig.clock.advance(1min);
+    rig.serve(rig.clock.now(), items);
+    QCOMPARE(QCoro::waitFor(check.backgroundCheck()), AppModel::CheckOutcome::ran);
+    const QStringList posted{u"2025-03-04|top|"_s + cve(30), u"2025-03-04|kev|"_s + cve(31)};
+    QCOMPARE(rig.notifications.requestIdentifiers(), posted);
+    QCoro::waitFor(window.refresh(true));
+    QCOMPARE(rig.notifications.requestIdentifiers(), posted);
+
+    // Racing over the next change: still one post.
+    items.prepend(Item{cve(32), true});
+    rig.clock.advance(1min);
+    rig.serve(rig.clock.now(), items);
+    const std::shared_ptr<bool> windowDone = std::make_shared<bool>(false);
+    QCoro::connect(window.refresh(true), &window, [windowDone] { *windowDone = true; });
+    QCOMPARE(QCoro::waitFor(check.backgroundCheck()), AppModel::CheckOutcome::ran);
+    QTRY_VERIFY(*windowDone);
+    QCOMPARE(rig.notifications.requestIdentifiers(), posted + QStringList{u"2025-03-04|top|"_s + cve(32)});
+    QCOMPARE(sorted(rig.sent()), sorted(rig.notifications.requestIdentifiers()));
+
+    // A failed fetch is the check's exit 1 and moves nothing.
+    const QStringList baseline = rig.state().read().alertBaseline().value_or(QStringList());
+    rig.server.answers.insert(u"/api/pulse"_s, {503, {}});
+    QCOMPARE(QCoro::waitFor(check.backgroundCheck()), AppModel::CheckOutcome::failed);
+    QCOMPARE(rig.state().read().alertBaseline(), baseline);
+}
+
+void TestBackgroundRefresh::aMutedCVEStaysQuiet()
+{
+    Rig rig;
+    QVERIFY(rig.client);
+    rig.preferences.setSavedCVEs({cve(2), cve(3)});
+    QVERIFY(rig.state().mute(cve(2), today + 7 * 24h, today));
+    QVERIFY(rig.state().mute(cve(3), today + 1h, today));
+    rig.make();
+    QList<Item> items = quietTopTen();
+    items[1].trend = items[2].trend = 2;
+    rig.serve(today, items);
+    rig.run();
+    QVERIFY(rig.notifications.requests.isEmpty());
+
+    // The short mute has ended; the week-long one holds.
+    rig.clock.advance(2h);
+    rig.serve(rig.clock.now(), items);
+    rig.run();
+    QCOMPARE(rig.notifications.requestIdentifiers(), QStringList{u"2025-03-04|saved|"_s + cve(3)});
 }
 
 void TestBackgroundRefresh::permission_data()
@@ -412,7 +496,7 @@ void TestBackgroundRefresh::permission()
     QVERIFY(rig.client);
     // An old entry that any completed run would prune.
     const QStringList record{u"2025-03-01|kev|CVE-2025-0001"_s};
-    rig.preferences.setAlertsSent(record);
+    rig.setSent(record);
     AppModel& model = rig.make();
     // Read afresh during the run, not taken from what the model knew before.
     rig.notifications.status = status;
@@ -428,10 +512,10 @@ void TestBackgroundRefresh::permission()
     QCOMPARE(model.notificationStatus(), status);
     if (posts) {
         QCOMPARE(rig.notifications.requestIdentifiers(), QStringList{u"2025-03-04|kev|"_s + cve(3)});
-        QCOMPARE(rig.preferences.alertsSent(), QStringList{u"2025-03-04|kev|"_s + cve(3)});
+        QCOMPARE(rig.sent(), QStringList{u"2025-03-04|kev|"_s + cve(3)});
     } else {
         QVERIFY(rig.notifications.requests.isEmpty());
-        QCOMPARE(rig.preferences.alertsSent(), record);
+        QCOMPARE(rig.sent(), record);
         QCOMPARE(rig.widgets.reloads, 0);
     }
 }
@@ -485,7 +569,7 @@ void TestBackgroundRefresh::aRefusedAdditionIsStillRecorded()
     rig.run();
     const QStringList both{u"2025-03-04|kev|"_s + cve(1), u"2025-03-04|kev|"_s + cve(2)};
     QCOMPARE(rig.notifications.requestIdentifiers(), both);
-    QCOMPARE(rig.preferences.alertsSent(), both);
+    QCOMPARE(rig.sent(), both);
     QCOMPARE(rig.widgets.reloads, 1);
 
     // Not retried the same day.
@@ -509,13 +593,13 @@ void TestBackgroundRefresh::additionsWaitForEachOther()
     QTRY_COMPARE(rig.notifications.requests.size(), 1);
     for (int added = 1; added <= 3; ++added) {
         QCOMPARE(rig.notifications.requests.size(), added);
-        // The record is written after the last addition, not before.
-        QVERIFY(rig.preferences.alertsSent().isEmpty());
+        // Recorded before the first addition, so a process running meanwhile posts none of them.
+        QCOMPARE(rig.sent().size(), 3);
         QVERIFY(!*done);
         QVERIFY(rig.notifications.additionGate.openOne());
     }
     QVERIFY(*done);
-    QCOMPARE(rig.preferences.alertsSent().size(), 3);
+    QCOMPARE(rig.sent().size(), 3);
 }
 
 void TestBackgroundRefresh::allSwitchesOffFetchesNothing()
@@ -523,7 +607,7 @@ void TestBackgroundRefresh::allSwitchesOffFetchesNothing()
     Rig rig;
     QVERIFY(rig.client);
     rig.preferences.setAlerts(allOff);
-    rig.preferences.setAlertsSent({u"2025-03-01|kev|CVE-2025-0001"_s});
+    rig.setSent({u"2025-03-01|kev|CVE-2025-0001"_s});
     AppModel& model = rig.make();
     QList<Item> items = quietTopTen();
     items[0].kev = true;
@@ -535,7 +619,7 @@ void TestBackgroundRefresh::allSwitchesOffFetchesNothing()
     QVERIFY(rig.notifications.requests.isEmpty());
     QCOMPARE(rig.notifications.statusReads, 0);
     QVERIFY(!model.pulse());
-    QCOMPARE(rig.preferences.alertsSent(), QStringList{u"2025-03-01|kev|CVE-2025-0001"_s});
+    QCOMPARE(rig.sent(), QStringList{u"2025-03-01|kev|CVE-2025-0001"_s});
 }
 
 void TestBackgroundRefresh::aFeedFailureChangesNothing()
@@ -545,7 +629,7 @@ void TestBackgroundRefresh::aFeedFailureChangesNothing()
     const QList<Item> items = quietTopTen();
     rig.holdBefore(today - 1h, items);
     const QByteArray before = rig.snapshot();
-    rig.preferences.setAlertsSent({u"2025-03-01|kev|CVE-2025-0001"_s});
+    rig.setSent({u"2025-03-01|kev|CVE-2025-0001"_s});
     AppModel& model = rig.make();
     const std::optional<Pulse> pulse = model.pulse();
     const std::optional<Time> lastSuccess = model.lastSuccess();
@@ -563,7 +647,7 @@ void TestBackgroundRefresh::aFeedFailureChangesNothing()
     QCOMPARE(rig.snapshot(), before);
     QCOMPARE(rig.kept(today), -1);
     QVERIFY(rig.notifications.requests.isEmpty());
-    QCOMPARE(rig.preferences.alertsSent(), QStringList{u"2025-03-01|kev|CVE-2025-0001"_s});
+    QCOMPARE(rig.sent(), QStringList{u"2025-03-01|kev|CVE-2025-0001"_s});
 }
 
 void TestBackgroundRefresh::demoModeRunsNothing()

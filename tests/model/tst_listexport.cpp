@@ -268,6 +268,61 @@ private Q_SLOTS:
         QCOMPARE(history.value(u"days"_s).toArray().last().toObject().value(u"peak_signals"_s).toInt(), 1204);
     }
 
+    // Each kind with the figures it has; the others null, never 0.
+    void changesFollowTheDocumentedSchema()
+    {
+        const QHash<QString, QHash<QString, QString>> schemas = documentedSchemas();
+        Change exploited{ChangeKind::knownExploited,
+                         u"CVE-2026-1000"_s,
+                         u"Gateway \"RCE\""_s,
+                         asOf - 2h,
+                         3,
+                         {},
+                         {},
+                         {},
+                         {}};
+        Change breakout{ChangeKind::breakout, u"CVE-2026-1001"_s, {}, asOf - 1h, 5, {}, 3.5, {}, {}};
+        Change jump{ChangeKind::epssJump, u"CVE-2026-1002"_s, u"t"_s, asOf, 8, {}, {}, 0.42, 0.3};
+        Change left{ChangeKind::left, u"CVE-2026-1003"_s, u"t"_s, asOf, {}, 2, {}, {}, {}};
+        const QByteArray json =
+            ListExport::changes(Format::json, {exploited, breakout, jump, left}, {asOf - 24h, asOf});
+        QJsonParseError error;
+        const QJsonObject document = QJsonDocument::fromJson(json, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        checkAgainst(document, schemas.value(u"Changes"_s));
+        QCOMPARE(document.value(u"kind"_s).toString(), u"changes"_s);
+        QCOMPARE(document.value(u"from"_s).toString(), u"2026-12-20T14:05:00Z"_s);
+        const QJsonArray changes = document.value(u"changes"_s).toArray();
+        QCOMPARE(changes.size(), 4);
+        for (const QJsonValue& change : changes)
+            checkAgainst(change.toObject(), schemas.value(u"A change"_s));
+        QCOMPARE(changes[0].toObject().value(u"change"_s).toString(), u"known_exploited"_s);
+        QCOMPARE(changes[0].toObject().value(u"title"_s).toString(), u"Gateway \"RCE\""_s);
+        QVERIFY(changes[0].toObject().value(u"multiple"_s).isNull());
+        QCOMPARE(changes[1].toObject().value(u"title"_s).toString(), u"CVE-2026-1001"_s);
+        QCOMPARE(changes[1].toObject().value(u"multiple"_s).toDouble(), 3.5);
+        QCOMPARE(changes[2].toObject().value(u"previous_epss"_s).toDouble(), 0.3);
+        QVERIFY(changes[3].toObject().value(u"rank"_s).isNull());
+        QCOMPARE(changes[3].toObject().value(u"previous_rank"_s).toInt(), 2);
+
+        const QJsonObject empty =
+            QJsonDocument::fromJson(ListExport::changes(Format::json, {}, {asOf, asOf})).object();
+        checkAgainst(empty, schemas.value(u"Changes"_s));
+        QVERIFY(empty.value(u"changes"_s).toArray().isEmpty());
+
+        QCOMPARE(
+            QString::fromUtf8(ListExport::changes(Format::text, {exploited, breakout}, {asOf - 24h, asOf})),
+            u"2026-12-21 12:05Z  CVE-2026-1000 is now known exploited \u2014 Gateway \"RCE\"\n"
+            "2026-12-21 13:05Z  CVE-2026-1001 broke out: 3.5\u00d7 its usual attention\n"_s);
+        QCOMPARE(QString::fromUtf8(ListExport::changes(Format::text, {}, {asOf - 24h, asOf})),
+                 u"Nothing changed since 2026-12-20 14:05Z.\n"_s);
+        const QStringList table =
+            QString::fromUtf8(ListExport::changes(Format::markdown, {exploited, left}, {asOf - 24h, asOf}))
+                .split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(table.size(), 4);
+        QCOMPARE(table[3], u"| 2026-12-21 14:05Z | left | CVE-2026-1003 | t |  | 2 |  |  |  |"_s);
+    }
+
     // Every row has the header's cells, whatever the titles hold.
     void markdownTableKeepsItsColumns()
     {

@@ -46,7 +46,8 @@ private Q_SLOTS:
         QCOMPARE(model.cves().size(), 4);
         QCOMPARE(model.lastSuccess(), std::optional<Time>(rig.clock.now()));
         QVERIFY(model.timerRunning());
-        QCOMPARE(rig.notifications.statusReads, 1);
+        // The activation's read, and the alert evaluation's of the list it fetched.
+        QCOMPARE(rig.notifications.statusReads, 2);
     }
 
     void activationRespectsRecentSuccess_data()

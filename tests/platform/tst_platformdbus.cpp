@@ -16,6 +16,7 @@
 #include <QCoroTask>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QFile>
@@ -89,6 +90,7 @@ private Q_SLOTS:
     void automationActionsReachTheModel();
     void applicationOpensLinksAndPublishesTheActivity();
     void searchProviderAnswersFromTheIndex();
+    void searchesWaitForTheIndexBeingFilled();
     void desktopPresentsThroughItsPresenterAndReportsEveryCall();
 
     void introspectionMatchesTheCheckedInXml_data();
@@ -110,8 +112,8 @@ private:
     std::unique_ptr<DiskSearchIndex> m_index;
     QObject m_applicationObject;
     ApplicationAdaptor* m_application = nullptr;
-    QObject m_searchObject;
-    QObject m_runnerObject;
+    SearchObject m_searchObject;
+    SearchObject m_runnerObject;
     int m_presented = 0;
     QStringList m_activated;
 };
@@ -140,7 +142,8 @@ void PlatformDBus::initTestCase()
 
     m_index = std::make_unique<DiskSearchIndex>(m_dir.path() + u"/index.json"_s,
                                                 [this] { return m_rig->clock.now(); });
-    const SearchActions actions{[this](const QString& id) { m_activated.append(id); }, [](const QString&) {}};
+    const SearchActions actions{
+        [this](const QString& id) { m_activated.append(id); }, [](const QString&) {}, {}, {}};
     new GnomeSearchProviderAdaptor(&m_searchObject, *m_index, actions);
     new KRunnerAdaptor(&m_runnerObject, *m_index, actions);
     QVERIFY(m_app.registerObject(u"/io/vexlo/Vexlo/SearchProvider"_s, &m_searchObject));
@@ -386,6 +389,63 @@ void PlatformDBus::applicationOpensLinksAndPublishesTheActivity()
     callApp(u"/io/vexlo/Vexlo"_s, application, u"ContinueActivity"_s,
             {u"some.other.activity"_s, QVariant::fromValue(QVariantMap{{u"cve"_s, u"CVE-2025-1001"_s}})});
     QCOMPARE(m_rig->model->selectedID().value_or(QString()), u"CVE-2025-1003"_s);
+}
+
+void PlatformDBus::searchesWaitForTheIndexBeingFilled()
+{
+    // An index of its own that is not current until the fill the first search starts is done.
+    DiskSearchIndex index(m_dir.path() + u"/filled.json"_s, [this] { return m_rig->clock.now(); });
+    bool current = false;
+    QList<std::function<void()>> fills;
+    SearchActions actions{
+        [](const QString&) {}, [](const QString&) {}, [&current] { return current; },
+        [&fills](std::function<void()> whenFilled) { fills.append(std::move(whenFilled)); }};
+    SearchObject searchObject;
+    SearchObject runnerObject;
+    new GnomeSearchProviderAdaptor(&searchObject, index, actions);
+    new KRunnerAdaptor(&runnerObject, index, actions);
+    QVERIFY(m_app.registerObject(u"/filling/SearchProvider"_s, &searchObject));
+    QVERIFY(m_app.registerObject(u"/filling/Runner"_s, &runnerObject));
+    const auto call = [this](const QString& path, const QString& interface, const QString& method,
+                             const QVariant& argument) {
+        QDBusMessage message = QDBusMessage::createMethodCall(m_app.baseService(), path, interface, method);
+        message.setArguments({argument});
+        return m_client.asyncCall(message, 5000);
+    };
+    const QString gnome = u"org.gnome.Shell.SearchProvider2"_s;
+    QDBusPendingCall first =
+        call(u"/filling/SearchProvider"_s, gnome, u"GetInitialResultSet"_s, QStringList{u"gateway"_s});
+    QDBusPendingCall second =
+        call(u"/filling/SearchProvider"_s, gnome, u"GetInitialResultSet"_s, QStringList{u"parser"_s});
+    QDBusPendingCall runner =
+        call(u"/filling/Runner"_s, u"org.kde.krunner1"_s, u"Match"_s, QVariant(u"gateway"_s));
+    // One fill asked by each interface, however many questions wait on it.
+    QTRY_COMPARE(fills.size(), 2);
+    QTest::qWait(100);
+    QVERIFY(!first.isFinished() && !second.isFinished() && !runner.isFinished());
+
+    QCoro::waitFor(index.addItems({SearchableItem{u"CVE-2025-1001"_s,
+                                                  SearchDomain::trending(),
+                                                  u"CVE-2025-1001"_s,
+                                                  u"Mail gateway"_s,
+                                                  {u"CVE-2025-1001"_s},
+                                                  m_rig->clock.now() + 1h}}));
+    current = true;
+    for (const std::function<void()>& filled : std::exchange(fills, {}))
+        filled();
+    QTRY_VERIFY(first.isFinished() && second.isFinished() && runner.isFinished());
+    QCOMPARE(first.reply().arguments().value(0).toStringList(), QStringList{u"CVE-2025-1001"_s});
+    QCOMPARE(second.reply().arguments().value(0).toStringList(), QStringList{});
+    QCOMPARE(qdbus_cast<RunnerMatchList>(runner.reply().arguments().value(0)).size(), 1);
+
+    // Once current, a search is answered at once.
+    QDBusPendingCall later =
+        call(u"/filling/SearchProvider"_s, gnome, u"GetInitialResultSet"_s, QStringList{u"mail"_s});
+    QTRY_VERIFY(later.isFinished()); // answered on this thread: the event loop must run
+    QCOMPARE(later.reply().arguments().value(0).toStringList(), QStringList{u"CVE-2025-1001"_s});
+    QVERIFY(fills.isEmpty());
+    m_app.unregisterObject(u"/filling/SearchProvider"_s);
+    m_app.unregisterObject(u"/filling/Runner"_s);
 }
 
 void PlatformDBus::searchProviderAnswersFromTheIndex()

@@ -123,8 +123,8 @@ private Q_SLOTS:
             << QStringList{a, b, c, d} << QStringList{a, d} << QStringList{u"remove 1-2"_s};
         QTest::newRow("the last climbs to the top")
             << QStringList{a, b, c} << QStringList{c, a, b} << QStringList{u"move 2>0"_s};
-        QTest::newRow("from nothing")
-            << QStringList{} << QStringList{a, b} << QStringList{u"insert 0-0"_s, u"insert 1-1"_s};
+        // The first fill is one insertion.
+        QTest::newRow("from nothing") << QStringList{} << QStringList{a, b} << QStringList{u"insert 0-1"_s};
     }
 
     void cveListChangesRowByRow()

@@ -2,6 +2,7 @@
 
 #include "service/atomicfile.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -105,6 +106,12 @@ QList<SearchableItem> DiskSearchIndex::search(const QStringList& previousIdentif
         if (previousIdentifiers.contains(item.identifier))
             found.append(item);
     return found;
+}
+
+bool DiskSearchIndex::hasItems() const
+{
+    return std::any_of(m_items.cbegin(), m_items.cend(),
+                       [this](const SearchableItem& item) { return isLive(item); });
 }
 
 std::optional<SearchableItem> DiskSearchIndex::item(const QString& identifier) const

@@ -29,6 +29,8 @@ public:
     QList<SearchableItem> search(const QStringList& terms) const;
     // Narrows earlier results to those still matching `terms`.
     QList<SearchableItem> search(const QStringList& previousIdentifiers, const QStringList& terms) const;
+    // Whether any item has not expired.
+    bool hasItems() const;
     // The unexpired item with this identifier.
     std::optional<SearchableItem> item(const QString& identifier) const;
 

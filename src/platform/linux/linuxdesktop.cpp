@@ -97,6 +97,8 @@ std::optional<int> LinuxDesktop::handOver(const CommandLine::Invocation& invocat
         m_ownsName = true;
         if (handing == SingleInstance::Handing::yields)
             watchForSuccessor();
+        if (m_options.service)
+            watchForBusEnd();
         return std::nullopt;
     case SingleInstance::Claim::noBus:
         if (m_options.service) {
@@ -145,6 +147,42 @@ void LinuxDesktop::watchForSuccessor()
                 m_ownsName = false;
                 QCoreApplication::quit();
             });
+}
+
+void LinuxDesktop::watchForBusEnd()
+{
+    // A service lives for its bus: once the session's bus is gone (a logout) nobody can reach it,
+    // and it would only hold the history open until the next login started another one.
+    m_connection.connect(QString(), u"/org/freedesktop/DBus/Local"_s, u"org.freedesktop.DBus.Local"_s,
+                         u"Disconnected"_s, this, SLOT(busEnded()));
+}
+
+void LinuxDesktop::busEnded()
+{
+    m_ownsName = false;
+    QCoreApplication::quit();
+}
+
+void LinuxDesktop::fillSearchIndex(AppModel& model, std::function<void()> answer)
+{
+    m_indexAnswers.append(std::move(answer));
+    if (m_indexFill == IndexFill::filling)
+        return;
+    m_indexFill = IndexFill::filling;
+    // The shell gives a provider no documented time: one that has not answered in 2 s answers
+    // with what the index has, and the fill goes on for the next search.
+    m_indexDeadline = m_clock.startOnce(searchAnswerTime, [this] { answerSearches(); });
+    QCoro::connect(model.refreshSearchIndex(), this, [this] {
+        m_indexFill = IndexFill::done;
+        answerSearches();
+    });
+}
+
+void LinuxDesktop::answerSearches()
+{
+    m_indexDeadline.reset();
+    for (const std::function<void()>& answer : std::exchange(m_indexAnswers, {}))
+        answer();
 }
 
 void LinuxDesktop::setPresenter(std::function<void()> present)
@@ -211,7 +249,7 @@ void LinuxDesktop::attach(AppModel& model)
     connect(m_widgets.get(), &SignalWidgetCenter::listChanged, automation, &AutomationAdaptor::ListChanged);
     m_connection.registerObject(DBusNames::applicationPath(), m_applicationObject.get());
 
-    const SearchActions actions{
+    SearchActions actions{
         [this, &model](const QString& identifier) {
             model.continueSpotlight(
                 UserActivity{ActivityType::searchResult(), {{ActivityType::searchResultKey(), identifier}}});
@@ -222,13 +260,28 @@ void LinuxDesktop::attach(AppModel& model)
             model.setSearchText(text);
             this->present();
         },
+        {},
+        {},
     };
-    m_searchObject = std::make_unique<QObject>();
+    if (m_options.service) {
+        // A service woken by a desktop search on a fresh profile (or long after the last fetch)
+        // has nothing or only old news to answer with: it fetches once, as a refresh does.
+        actions.indexIsCurrent = [this, &model] {
+            return m_indexFill == IndexFill::done ||
+                   (m_indexFill == IndexFill::none && model.isSearchIndexCurrent() &&
+                    m_searchIndex->hasItems());
+        };
+        actions.fillIndex = [this, &model](std::function<void()> answer) {
+            fillSearchIndex(model, std::move(answer));
+        };
+    }
+    m_searchObject = std::make_unique<SearchObject>();
     new GnomeSearchProviderAdaptor(m_searchObject.get(), *m_searchIndex, actions);
     m_connection.registerObject(DBusNames::searchProviderPath(), m_searchObject.get());
-    m_runnerObject = std::make_unique<QObject>();
+    m_runnerObject = std::make_unique<SearchObject>();
     new KRunnerAdaptor(m_runnerObject.get(), *m_searchIndex, actions);
     m_connection.registerObject(DBusNames::runnerPath(), m_runnerObject.get());
-    for (QObject* object : {m_applicationObject.get(), m_searchObject.get(), m_runnerObject.get()})
+    for (QObject* object : std::initializer_list<QObject*>{m_applicationObject.get(), m_searchObject.get(),
+                                                           m_runnerObject.get()})
         object->installEventFilter(this);
 }

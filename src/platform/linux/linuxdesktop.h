@@ -1,12 +1,15 @@
 #pragma once
 
+#include "model/clock.h"
 #include "platform/desktop.h"
+#include "platform/linux/searchadaptors.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <QCoroTask>
 #include <QDBusConnection>
+#include <QList>
 #include <QObject>
 
 class ApplicationAdaptor;
@@ -53,8 +56,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+private Q_SLOTS:
+    void busEnded();
+
 private:
     void watchForSuccessor();
+    void watchForBusEnd();
+    void fillSearchIndex(AppModel& model, std::function<void()> answer);
+    void answerSearches();
 
     Clock& m_clock;
     Options m_options;
@@ -65,10 +74,21 @@ private:
     std::unique_ptr<SignalWidgetCenter> m_widgets;
     std::unique_ptr<QObject> m_applicationObject;
     ApplicationAdaptor* m_application = nullptr;
-    std::unique_ptr<QObject> m_searchObject;
-    std::unique_ptr<QObject> m_runnerObject;
+    std::unique_ptr<SearchObject> m_searchObject;
+    std::unique_ptr<SearchObject> m_runnerObject;
     std::function<void()> m_present;
     std::function<void()> m_callObserver;
     bool m_ownsName = false;
     bool m_windowShown = false;
+
+    static constexpr std::chrono::seconds searchAnswerTime{2};
+    enum class IndexFill
+    {
+        none,
+        filling,
+        done
+    };
+    IndexFill m_indexFill = IndexFill::none;
+    QList<std::function<void()>> m_indexAnswers;
+    std::unique_ptr<Clock::Timer> m_indexDeadline;
 };

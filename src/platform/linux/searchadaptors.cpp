@@ -2,6 +2,8 @@
 
 #include "platform/linux/disksearchindex.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -22,6 +24,28 @@ QStringList identifiers(const QList<SearchableItem>& items)
 
 } // namespace
 
+bool WaitingSearches::putOff(QDBusContext& context, std::function<QVariant()> answer)
+{
+    if (!m_actions.indexIsCurrent || !m_actions.fillIndex || m_actions.indexIsCurrent() ||
+        !context.calledFromDBus())
+        return false;
+    context.setDelayedReply(true);
+    m_waiting.append({context.connection(), context.message(), std::move(answer)});
+    if (!m_filling) {
+        m_filling = true;
+        m_actions.fillIndex([this] { answerAll(); });
+    }
+    return true;
+}
+
+void WaitingSearches::answerAll()
+{
+    m_filling = false;
+    const QList<Waiting> waiting = std::exchange(m_waiting, {});
+    for (const Waiting& search : waiting)
+        search.connection.send(search.call.createReply(search.answer()));
+}
+
 QStringList SearchText::boundedTerms(const QStringList& terms)
 {
     QStringList bounded;
@@ -40,16 +64,21 @@ QString SearchText::firstLine(const QString& description)
     return description.section(u'\n', 0, 0);
 }
 
-GnomeSearchProviderAdaptor::GnomeSearchProviderAdaptor(QObject* parent, const DiskSearchIndex& index,
+GnomeSearchProviderAdaptor::GnomeSearchProviderAdaptor(SearchObject* parent, const DiskSearchIndex& index,
                                                        SearchActions actions)
-    : QDBusAbstractAdaptor(parent), m_index(index), m_actions(std::move(actions))
+    : QDBusAbstractAdaptor(parent), m_index(index), m_actions(std::move(actions)), m_object(*parent)
 {
     DBusTypes::registerAll();
 }
 
 QStringList GnomeSearchProviderAdaptor::GetInitialResultSet(const QStringList& terms)
 {
-    return identifiers(m_index.search(SearchText::boundedTerms(terms)));
+    const auto answer = [this, bounded = SearchText::boundedTerms(terms)] {
+        return identifiers(m_index.search(bounded));
+    };
+    if (m_waiting.putOff(m_object, [answer] { return QVariant(answer()); }))
+        return {};
+    return answer();
 }
 
 QStringList GnomeSearchProviderAdaptor::GetSubsearchResultSet(const QStringList& previousResults,
@@ -97,8 +126,8 @@ void GnomeSearchProviderAdaptor::LaunchSearch(const QStringList& terms, uint)
     m_actions.launchSearch(SearchText::boundedTerms(terms).join(u' '));
 }
 
-KRunnerAdaptor::KRunnerAdaptor(QObject* parent, const DiskSearchIndex& index, SearchActions actions)
-    : QDBusAbstractAdaptor(parent), m_index(index), m_actions(std::move(actions))
+KRunnerAdaptor::KRunnerAdaptor(SearchObject* parent, const DiskSearchIndex& index, SearchActions actions)
+    : QDBusAbstractAdaptor(parent), m_index(index), m_actions(std::move(actions)), m_object(*parent)
 {
     DBusTypes::registerAll();
 }
@@ -109,6 +138,13 @@ RunnerActionList KRunnerAdaptor::Actions()
 }
 
 RunnerMatchList KRunnerAdaptor::Match(const QString& query)
+{
+    if (m_waiting.putOff(m_object, [this, query] { return QVariant::fromValue(matches(query)); }))
+        return {};
+    return matches(query);
+}
+
+RunnerMatchList KRunnerAdaptor::matches(const QString& query) const
 {
     // KRunner's match types: 100 an exact match, 20 a possible one. Both are runnable; 30 would
     // be informational, which KRunner shows but never runs.

@@ -51,7 +51,7 @@ CVEListModel::CVEListModel(const AppModel& model, const Theme& theme, QObject* p
 
 void CVEListModel::readYesterday()
 {
-    HistoryStore* history = m_model.history();
+    HistoryCache* history = m_model.historyCache();
     if (!history || !m_model.pulse()) {
         m_comparedHour.reset();
         m_yesterday.reset();
@@ -77,6 +77,17 @@ void CVEListModel::update()
 {
     readYesterday();
     const QList<TrendingCVE>& visible = m_model.visible();
+    // The first fill (or a fill after the list went empty) is one insertion, not one a row.
+    if (m_rows.isEmpty()) {
+        if (visible.isEmpty())
+            return;
+        beginInsertRows({}, 0, int(visible.size()) - 1);
+        m_rows.reserve(visible.size());
+        for (const TrendingCVE& cve : visible)
+            m_rows.append(rowFor(cve));
+        endInsertRows();
+        return;
+    }
 
     QSet<QString> wanted;
     for (const TrendingCVE& cve : visible)

@@ -136,21 +136,21 @@ CVEDetailView::Content CVEDetailView::read() const
         return c;
 
     c.rankText = CVEDetail::rankText(cve->rank);
-    if (HistoryStore* history = model.history(); history && pulse) {
+    if (HistoryCache* history = model.historyCache(); history && pulse) {
         if (const auto movement = RankMovement::movement(
                 id, cve->rank, history->ranksAt(RankMovement::comparedHour(pulse->asOf)))) {
             c.movementText = RankMovement::text(*movement);
             c.movementAccessible = RankMovement::accessibilityLabel(*movement);
         }
         const Time today = HistoryStore::dayOf(pulse->asOf);
-        const QList<HistoryDay> days = history->days(
+        const HistoryCache::CVEHistory& kept = history->cve(
             id, today - std::chrono::days(HistoryChart::dayCount - 1), today + std::chrono::days(1));
-        if (HistoryChart::isShown(days)) {
-            const QList<HistoryChart::Day> chart = HistoryChart::lastDays(days, today);
+        if (HistoryChart::isShown(kept.days)) {
+            const QList<HistoryChart::Day> chart = HistoryChart::lastDays(kept.days, today);
             c.showsHistory = true;
             c.historyHeading = HistoryChart::heading();
-            if (const std::optional<Time> first = history->firstSeen(id))
-                c.firstSeen = HistoryChart::firstSeenText(*first, locale);
+            if (kept.firstSeen)
+                c.firstSeen = HistoryChart::firstSeenText(*kept.firstSeen, locale);
             for (const HistoryChart::Day& day : chart)
                 c.historyDays.append(QVariant::fromValue(
                     HistoryDayItem{day.peakSignals.has_value(), day.barFraction, day.rankFraction}));
