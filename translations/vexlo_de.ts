@@ -2,6 +2,274 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CVEDetail</name>
+    <message>
+        <source>#%1 today</source>
+        <extracomment>A CVE&apos;s place on today&apos;s list; %1 is the rank with two digits (&quot;07&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last seen just now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last seen %1 ago</source>
+        <extracomment>%1 is a short age such as &quot;3h&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steady: about as much attention as in the hours before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>New today: it was quiet in the %n hours before.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cooling fast: the conversation has mostly moved on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Cooling: less attention in the last %n hours than before.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rising: more attention in the last %n hours than in the %1 before.</source>
+        <extracomment>%n is the recent hours, %1 the hours before them</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Surging: far more attention in the last %n hours than before.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 on Tarvik</source>
+        <extracomment>Text to share; %1 is a CVE identifier</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CVSS %1</source>
+        <extracomment>%1 is a CVSS score such as 9.8</extracomment>
+        <translation type="unfinished">CVSS %1</translation>
+    </message>
+    <message>
+        <source>known exploited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, #%3 on vexlo today</source>
+        <extracomment>Text to share; %1 is the CVE identifier, %2 its title, %3 its rank today</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3), #%4 on vexlo today</source>
+        <extracomment>Text to share; %1 is the CVE identifier, %2 its title, %3 facts such as &quot;critical, CVSS 9.8&quot;, %4 its rank today</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the facts of a CVE in a text to share (&quot;critical, CVSS 9.8&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>signals today</source>
+        <comment>caption</comment>
+        <extracomment>The caption under a count of signals, which is shown above it and picks the form</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in the last %1h</source>
+        <extracomment>A caption under a count; %1 is a number of hours</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in the %1h before</source>
+        <extracomment>A caption under a count; %1 is a number of hours</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>references</source>
+        <extracomment>A fact&apos;s label on the CVE page, in lower case; counts of today&apos;s references, posts, links</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>posts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvik threat</source>
+        <extracomment>A fact&apos;s label on the CVE page, in lower case: the publisher&apos;s threat score</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>epss</source>
+        <extracomment>A fact&apos;s label on the CVE page, in lower case: the Exploit Prediction Scoring System</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>published code</source>
+        <extracomment>A fact&apos;s label on the CVE page, in lower case: how many public exploit repositories exist</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>+ %n more posts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>momentum</source>
+        <extracomment>A section heading on the CVE page, in lower case like the others</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last 24 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>today&apos;s attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>coverage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>publishers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not on today&apos;s list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nobody is writing about %1 right now. It stays in Saved, and if alerts are on you&apos;ll hear when it heats up.</source>
+        <extracomment>%1 is a CVE identifier</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nobody is writing about %1 right now. Its full record is on Tarvik.</source>
+        <extracomment>%1 is a CVE identifier</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signals are references, posts and links seen in the last 24 hours. Tarvik has the full record: affected versions, exploitation, detection and fixes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>button and CVE</comment>
+        <extracomment>Read aloud; %1 is &quot;Save&quot; or &quot;Saved&quot;, %2 a CVE identifier</extracomment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <source>CVE page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CVE record on Tarvik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Share Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied the share text and link for %1</source>
+        <extracomment>%1 is a CVE identifier</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied the share text for %1. It has no Tarvik link.</source>
+        <extracomment>%1 is a CVE identifier</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unavailable: this identifier has no page on Tarvik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>post</source>
+        <extracomment>The kind of a report on the CVE page, in lower case</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the article</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Changes</name>
     <message>
         <source>%1 is now known exploited</source>
@@ -51,35 +319,61 @@
     </message>
 </context>
 <context>
+    <name>CountText</name>
+    <message numerus="yes">
+        <source>%n signals</source>
+        <extracomment>A count of signals (references, posts and links) in one place or hour</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Format</name>
+    <message>
+        <source>now</source>
+        <extracomment>An age under a minute, as short as the others (&quot;3m&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1m</source>
+        <extracomment>An age in minutes, as short as possible; %1 is the number</extracomment>
+        <translation type="unfinished">%1m</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <extracomment>An age in hours, as short as possible; %1 is the number</extracomment>
+        <translation type="unfinished">%1h</translation>
+    </message>
+    <message>
+        <source>%1d</source>
+        <extracomment>An age in days, as short as possible; %1 is the number</extracomment>
+        <translation type="unfinished">%1d</translation>
+    </message>
+    <message>
+        <source>updated just now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>updated %1 ago</source>
+        <extracomment>%1 is a short age such as &quot;3h&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HourlyBars</name>
+    <message>
+        <source>Signals per hour, last 24 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Labels</name>
-    <message>
-        <source>critical</source>
-        <extracomment>A CVE&apos;s severity, in lower case as in &quot;critical 9.8&quot;</extracomment>
-        <translation>kritisch</translation>
-    </message>
-    <message>
-        <source>high</source>
-        <extracomment>A CVE&apos;s severity, in lower case as in &quot;high 7.5&quot;</extracomment>
-        <translation>hoch</translation>
-    </message>
-    <message>
-        <source>medium</source>
-        <extracomment>A CVE&apos;s severity, in lower case as in &quot;medium 5.0&quot;</extracomment>
-        <translation>mittel</translation>
-    </message>
-    <message>
-        <source>low</source>
-        <extracomment>A CVE&apos;s severity, in lower case as in &quot;low 2.1&quot;</extracomment>
-        <translation>niedrig</translation>
-    </message>
     <message>
         <source>cvss %1</source>
         <extracomment>%1 is a CVSS score such as 5.0, for a CVE with no severity</extracomment>
         <translation>CVSS %1</translation>
-    </message>
-    <message>
-        <source>unscored</source>
-        <translation>ohne Wertung</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -164,11 +458,453 @@
     </message>
 </context>
 <context>
-    <name>ListFilter</name>
+    <name>MenuCommands</name>
     <message>
-        <source>Watched</source>
-        <extracomment>The list filter that keeps the CVEs matching the user&apos;s watch list.</extracomment>
-        <translation>Beobachtet</translation>
+        <source>Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About vexlo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2)</source>
+        <extracomment>%1 is the version such as 1.0, %2 the build number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which CVEs draw the most public attention today, with data from Tarvik.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <extracomment>The menu of the list&apos;s commands</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulse Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export List…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy List as Markdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <extracomment>File types in the export dialog; keep the patterns in brackets</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported %1</source>
+        <extracomment>%1 is a file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t export %1: %2</source>
+        <extracomment>%1 is a file name, %2 the reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n CVEs as Markdown</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CVE</source>
+        <extracomment>The menu of the selected CVE&apos;s commands</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open on Tarvik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy CVE ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PulseChart</name>
+    <message>
+        <source>%1, %2: %3. Detected before a CVE existed.</source>
+        <extracomment>Read aloud; %1 is a record&apos;s identifier, %2 its tier (P0, P1), %3 its title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signals per hour over the last 48 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest hour: %1. Last 24 hours: %2.</source>
+        <extracomment>Read aloud; %1 and %2 are counts of signals such as &quot;40 signals&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pulse</source>
+        <extracomment>The heading of the chart of signals, in lower case like the others</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signals in 24 hours</source>
+        <extracomment>The caption under the count of signals in the last 24 hours</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>in the last %n hours</source>
+        <extracomment>The caption under a count of signals</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>signals per hour · last 48 hours · the list still leans on yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signals per hour · last 48 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PulseMap</name>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>A tile&apos;s line; %1 is the momentum (&quot;▲ rising&quot;), %2 the count of signals today</extracomment>
+        <translation type="unfinished">%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Read aloud; %1 is a CVE identifier, %2 its title</extracomment>
+        <translation type="unfinished">%1, %2 {1:?}</translation>
+    </message>
+    <message>
+        <source>%1 today, %2</source>
+        <extracomment>Read aloud; %1 is a count of signals today, %2 the momentum</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n signals</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, known exploited</source>
+        <extracomment>Read aloud after the signals and the momentum</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cooling fast</source>
+        <extracomment>A word of the map&apos;s colour legend</extracomment>
+        <translation type="unfinished">flaut schnell ab</translation>
+    </message>
+    <message>
+        <source>cooling</source>
+        <translation type="unfinished">flaut ab</translation>
+    </message>
+    <message>
+        <source>steady</source>
+        <translation type="unfinished">gleichbleibend</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation type="unfinished">steigt</translation>
+    </message>
+    <message>
+        <source>surging</source>
+        <translation type="unfinished">steigt stark</translation>
+    </message>
+    <message>
+        <source>Colours run from cooling fast to surging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulse Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>today&apos;s most active CVEs</source>
+        <extracomment>The map&apos;s heading, in lower case like the others</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same order as the list. Size = signals today, colour = the last 6 hours against the 42 before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pulse yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Ctrl+R to refresh the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Closes the map</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RankHistory</name>
+    <message>
+        <source>d MMM yyyy</source>
+        <extracomment>A date&apos;s format (QLocale): day, short month name, year, as in &quot;3 Jan 2027&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>A day&apos;s format (QLocale): day and short month name, as in &quot;3 Jan&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new today</source>
+        <extracomment>A CVE&apos;s movement on the list: not on yesterday&apos;s list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>up %n places since yesterday</source>
+        <extracomment>Read aloud: how many places a CVE moved up on the list</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>down %n places since yesterday</source>
+        <extracomment>Read aloud: how many places a CVE moved down on the list</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>new on the list today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>same place as yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last 30 days</source>
+        <extracomment>A section heading on the CVE page, in lower case like the others</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first seen trending %1</source>
+        <extracomment>%1 is a date such as &quot;3 Jan 2027&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 30 days: not on the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 30 days: %1, %2, %3</source>
+        <extracomment>Read aloud; %1 says how many days (&quot;on the list 3 days&quot;), %2 the peak (&quot;peak 40 signals on 2 Jan&quot;), %3 the best rank (&quot;best rank #4 on 1 Jan&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>on the list %n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>peak %n signals on %1</source>
+        <extracomment>%1 is a day such as &quot;2 Jan&quot;</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>best rank #%1 on %2</source>
+        <extracomment>%1 is a rank, %2 a day such as &quot;1 Jan&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Allow notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow notifications again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>A theme: follow the desktop&apos;s light or dark style</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The daily digest by email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vexlo on the web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vulnerabilities without a CVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telegram channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legal notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While an alert is on, vexlo keeps running in the tray when its window closes and checks the pulse in the background, usually every hour or so. It sends at most three alerts at a time and one per CVE a day. &quot;Heats up&quot; means new, rising or surging.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A saved CVE heats up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A known-exploited CVE enters the top 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new #1 on the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow vexlo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vexlo and Tarvik</source>
+        <extracomment>Where the data comes from</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vexlo ranks CVEs by how much attention they get right now: references, posts and links, every minute. It is published by Tarvik Intelligence. The app has no account and collects nothing; saved CVEs stay on this device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Severity</name>
+    <message>
+        <source>critical</source>
+        <extracomment>A CVE&apos;s severity, in lower case as in &quot;critical 9.8&quot;</extracomment>
+        <translation type="unfinished">kritisch</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <extracomment>A CVE&apos;s severity, in lower case as in &quot;high 7.5&quot;</extracomment>
+        <translation type="unfinished">hoch</translation>
+    </message>
+    <message>
+        <source>medium</source>
+        <extracomment>A CVE&apos;s severity, in lower case as in &quot;medium 5.0&quot;</extracomment>
+        <translation type="unfinished">mittel</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <extracomment>A CVE&apos;s severity, in lower case as in &quot;low 2.1&quot;</extracomment>
+        <translation type="unfinished">niedrig</translation>
+    </message>
+    <message>
+        <source>unscored</source>
+        <extracomment>A CVE with no severity yet</extracomment>
+        <translation type="unfinished">ohne Wertung</translation>
     </message>
 </context>
 <context>
@@ -207,8 +943,200 @@
 <context>
     <name>TodayList</name>
     <message>
+        <source>CVE, product or publisher</source>
+        <extracomment>The search field&apos;s placeholder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <extracomment>The title of the list filter picker</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trending today</source>
+        <extracomment>The list&apos;s heading, in lower case like the others</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new, rising or hot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>known exploited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n CVEs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No Results for “%1”</source>
+        <extracomment>%1 is what the user searched for</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the spelling or try a new search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing saved yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save a CVE from its menu or its page (Ctrl+S). Saved CVEs stay here, and you can get an alert when one heats up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None on today&apos;s list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No CVE on CISA&apos;s known-exploited list is trending right now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing here right now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try another filter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pulse yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Ctrl+R to load today&apos;s list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not on today&apos;s list</source>
+        <extracomment>The heading above saved CVEs that are not on today&apos;s list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quiet today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>before the CVE</source>
+        <extracomment>The heading above vulnerabilities that have no CVE identifier yet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no CVE yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signals are references, posts and links seen in the last 24 hours. Full exploitation, detection and remediation context for every CVE lives on Tarvik.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvik Intelligence ↗</source>
+        <extracomment>A link to the publisher&apos;s site; keep the arrow</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulse Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>today&apos;s list</source>
+        <extracomment>Read aloud: the name of the list of CVEs</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2. %3</source>
+        <extracomment>Read aloud; %1 is the rank, %2 the CVE identifier, %3 its title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n signals today</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CVSS %1</source>
+        <extracomment>Read aloud; %1 is a CVSS score such as 9.8</extracomment>
+        <translation type="unfinished">CVSS %1</translation>
+    </message>
+    <message>
+        <source>hot topic</source>
+        <extracomment>A mark for a CVE the service calls a hot topic</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signals</source>
+        <extracomment>The caption under a CVE&apos;s count of signals today</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · no CVE yet</source>
+        <extracomment>%1 is how long ago the record was seen, such as &quot;3h ago&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the record on Tarvik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open on Tarvik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy CVE ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied %1</source>
+        <extracomment>A short notice; %1 is a CVE identifier</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re offline. Today&apos;s list loads once you&apos;re back online.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>on your watch list</source>
-        <extracomment>The heading over the CVEs that match the user&apos;s watch list.</extracomment>
+        <extracomment>The heading over the CVEs that match the user&apos;s watch list</extracomment>
         <translation>auf der Beobachtungsliste</translation>
     </message>
     <message>
@@ -225,6 +1153,95 @@
     <message>
         <source>Add the products, vendors or packages you run under Watch list in Settings (Ctrl+,).</source>
         <translation>Fügen Sie die Produkte, Hersteller oder Pakete, die Sie einsetzen, unter Beobachtungsliste in den Einstellungen (Strg+,) hinzu.</translation>
+    </message>
+</context>
+<context>
+    <name>TrendingCVE</name>
+    <message>
+        <source>steady</source>
+        <extracomment>A CVE&apos;s momentum, in lower case</extracomment>
+        <translation type="unfinished">gleichbleibend</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <extracomment>A CVE&apos;s momentum: new on the list today</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cooling fast</source>
+        <translation type="unfinished">flaut schnell ab</translation>
+    </message>
+    <message>
+        <source>cooling</source>
+        <translation type="unfinished">flaut ab</translation>
+    </message>
+    <message>
+        <source>rising</source>
+        <translation type="unfinished">steigt</translation>
+    </message>
+    <message>
+        <source>surging</source>
+        <translation type="unfinished">steigt stark</translation>
+    </message>
+    <message>
+        <source>● new</source>
+        <extracomment>A CVE&apos;s tag when it is new on the list today; keep the dot</extracomment>
+        <translation type="unfinished">● neu</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>%1 is a glyph (▲, ▼, ■), %2 a momentum such as &quot;rising&quot;</extracomment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <extracomment>A filter of the list: new, rising or hot CVEs</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exploited</source>
+        <extracomment>A filter of the list: known-exploited CVEs</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <extracomment>A filter of the list: the saved CVEs</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>A filter of the list: every CVE</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watched</source>
+        <extracomment>A filter of the list: the CVEs that match the user&apos;s watch list</extracomment>
+        <translation>Beobachtet</translation>
+    </message>
+</context>
+<context>
+    <name>VexloClient</name>
+    <message>
+        <source>You&apos;re offline. Showing the last pulse this device saw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vexlo is catching its breath. Trying again shortly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vexlo answered with HTTP %1.</source>
+        <extracomment>%1 is an HTTP status code such as 502</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vexlo sent something this version of the app can&apos;t read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The service address %1 is not usable: it must be an https address without a path, or plain http on a loopback host.</source>
+        <extracomment>%1 is the address the user gave</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -374,30 +1391,6 @@
 <context>
     <name>WhyTrending</name>
     <message numerus="yes">
-        <source>first covered by %1 %n min ago</source>
-        <extracomment>%1 is the publisher&apos;s domain.</extracomment>
-        <translation>
-            <numerusform>zuerst berichtet von %1 vor %n Min.</numerusform>
-            <numerusform>zuerst berichtet von %1 vor %n Min.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>first covered by %1 %n h ago</source>
-        <extracomment>%1 is the publisher&apos;s domain; &quot;h&quot; stands for hours.</extracomment>
-        <translation>
-            <numerusform>zuerst berichtet von %1 vor %n Std.</numerusform>
-            <numerusform>zuerst berichtet von %1 vor %n Std.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>first covered by %1 %n days ago</source>
-        <extracomment>%1 is the publisher&apos;s domain.</extracomment>
-        <translation>
-            <numerusform>zuerst berichtet von %1 vor %n Tag</numerusform>
-            <numerusform>zuerst berichtet von %1 vor %n Tagen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n articles</source>
         <translation>
             <numerusform>%n Artikel</numerusform>
@@ -410,11 +1403,6 @@
             <numerusform>%n Beitrag</numerusform>
             <numerusform>%n Beiträge</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>The source mix of a CVE&apos;s coverage: &quot;12 articles, 30 posts&quot;.</extracomment>
-        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>from %n publishers</source>
@@ -443,6 +1431,35 @@
         <source>%1× its usual attention</source>
         <extracomment>%1 is a multiple such as &quot;3.2&quot;.</extracomment>
         <translation>%1× so viel Aufmerksamkeit wie üblich</translation>
+    </message>
+    <message numerus="yes">
+        <source>first covered by %1 %n min ago</source>
+        <extracomment>%1 is the publisher&apos;s domain.</extracomment>
+        <translation>
+            <numerusform>zuerst berichtet von %1 vor %n Min.</numerusform>
+            <numerusform>zuerst berichtet von %1 vor %n Min.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>first covered by %1 %n h ago</source>
+        <extracomment>%1 is the publisher&apos;s domain; &quot;h&quot; stands for hours.</extracomment>
+        <translation>
+            <numerusform>zuerst berichtet von %1 vor %n Std.</numerusform>
+            <numerusform>zuerst berichtet von %1 vor %n Std.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>first covered by %1 %n days ago</source>
+        <extracomment>%1 is the publisher&apos;s domain.</extracomment>
+        <translation>
+            <numerusform>zuerst berichtet von %1 vor %n Tag</numerusform>
+            <numerusform>zuerst berichtet von %1 vor %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The source mix of a CVE&apos;s coverage: &quot;12 articles, 30 posts&quot;.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

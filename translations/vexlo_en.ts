@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>CVEDetail</name>
+    <message numerus="yes">
+        <source>New today: it was quiet in the %n hours before.</source>
+        <translation>
+            <numerusform>New today: it was quiet in the %n hour before.</numerusform>
+            <numerusform>New today: it was quiet in the %n hours before.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cooling: less attention in the last %n hours than before.</source>
+        <translation>
+            <numerusform>Cooling: less attention in the last %n hour than before.</numerusform>
+            <numerusform>Cooling: less attention in the last %n hours than before.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rising: more attention in the last %n hours than in the %1 before.</source>
+        <extracomment>%n is the recent hours, %1 the hours before them</extracomment>
+        <translation>
+            <numerusform>Rising: more attention in the last %n hour than in the %1 before.</numerusform>
+            <numerusform>Rising: more attention in the last %n hours than in the %1 before.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Surging: far more attention in the last %n hours than before.</source>
+        <translation>
+            <numerusform>Surging: far more attention in the last %n hour than before.</numerusform>
+            <numerusform>Surging: far more attention in the last %n hours than before.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>signals today</source>
+        <comment>caption</comment>
+        <extracomment>The caption under a count of signals, which is shown above it and picks the form</extracomment>
+        <translation>
+            <numerusform>signal today</numerusform>
+            <numerusform>signals today</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>+ %n more posts</source>
+        <translation>
+            <numerusform>+ %n more post</numerusform>
+            <numerusform>+ %n more posts</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CountText</name>
+    <message numerus="yes">
+        <source>%n signals</source>
+        <extracomment>A count of signals (references, posts and links) in one place or hour</extracomment>
+        <translation>
+            <numerusform>%n signal</numerusform>
+            <numerusform>%n signals</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MenuCommands</name>
+    <message numerus="yes">
+        <source>Copied %n CVEs as Markdown</source>
+        <translation>
+            <numerusform>Copied %n CVE as Markdown</numerusform>
+            <numerusform>Copied %n CVEs as Markdown</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PulseChart</name>
+    <message numerus="yes">
+        <source>in the last %n hours</source>
+        <extracomment>The caption under a count of signals</extracomment>
+        <translation>
+            <numerusform>in the last %n hour</numerusform>
+            <numerusform>in the last %n hours</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PulseMap</name>
+    <message numerus="yes">
+        <source>%n signals</source>
+        <translation>
+            <numerusform>%n signal</numerusform>
+            <numerusform>%n signals</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RankHistory</name>
+    <message numerus="yes">
+        <source>up %n places since yesterday</source>
+        <extracomment>Read aloud: how many places a CVE moved up on the list</extracomment>
+        <translation>
+            <numerusform>up %n place since yesterday</numerusform>
+            <numerusform>up %n places since yesterday</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>down %n places since yesterday</source>
+        <extracomment>Read aloud: how many places a CVE moved down on the list</extracomment>
+        <translation>
+            <numerusform>down %n place since yesterday</numerusform>
+            <numerusform>down %n places since yesterday</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>on the list %n days</source>
+        <translation>
+            <numerusform>on the list %n day</numerusform>
+            <numerusform>on the list %n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>peak %n signals on %1</source>
+        <extracomment>%1 is a day such as &quot;2 Jan&quot;</extracomment>
+        <translation>
+            <numerusform>peak %n signal on %1</numerusform>
+            <numerusform>peak %n signals on %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SinceLastLook</name>
     <message numerus="yes">
         <source>%n changes</source>
@@ -13,6 +144,20 @@
 </context>
 <context>
     <name>TodayList</name>
+    <message numerus="yes">
+        <source>%n CVEs</source>
+        <translation>
+            <numerusform>%n CVE</numerusform>
+            <numerusform>%n CVEs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n signals today</source>
+        <translation>
+            <numerusform>%n signal today</numerusform>
+            <numerusform>%n signals today</numerusform>
+        </translation>
+    </message>
     <message numerus="yes">
         <source>None of your %n watch words is in today&apos;s titles or reports. Add more under Watch list in Settings (Ctrl+,).</source>
         <translation>
@@ -82,30 +227,6 @@
 <context>
     <name>WhyTrending</name>
     <message numerus="yes">
-        <source>first covered by %1 %n min ago</source>
-        <extracomment>%1 is the publisher&apos;s domain.</extracomment>
-        <translation>
-            <numerusform>first covered by %1 %n min ago</numerusform>
-            <numerusform>first covered by %1 %n min ago</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>first covered by %1 %n h ago</source>
-        <extracomment>%1 is the publisher&apos;s domain; &quot;h&quot; stands for hours.</extracomment>
-        <translation>
-            <numerusform>first covered by %1 %n h ago</numerusform>
-            <numerusform>first covered by %1 %n h ago</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>first covered by %1 %n days ago</source>
-        <extracomment>%1 is the publisher&apos;s domain.</extracomment>
-        <translation>
-            <numerusform>first covered by %1 %n day ago</numerusform>
-            <numerusform>first covered by %1 %n days ago</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n articles</source>
         <translation>
             <numerusform>%n article</numerusform>
@@ -132,6 +253,30 @@
         <translation>
             <numerusform>mostly one publisher: %1 has %2 of the %n report</numerusform>
             <numerusform>mostly one publisher: %1 has %2 of the %n reports</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>first covered by %1 %n min ago</source>
+        <extracomment>%1 is the publisher&apos;s domain.</extracomment>
+        <translation>
+            <numerusform>first covered by %1 %n min ago</numerusform>
+            <numerusform>first covered by %1 %n min ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>first covered by %1 %n h ago</source>
+        <extracomment>%1 is the publisher&apos;s domain; &quot;h&quot; stands for hours.</extracomment>
+        <translation>
+            <numerusform>first covered by %1 %n h ago</numerusform>
+            <numerusform>first covered by %1 %n h ago</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>first covered by %1 %n days ago</source>
+        <extracomment>%1 is the publisher&apos;s domain.</extracomment>
+        <translation>
+            <numerusform>first covered by %1 %n day ago</numerusform>
+            <numerusform>first covered by %1 %n days ago</numerusform>
         </translation>
     </message>
 </context>

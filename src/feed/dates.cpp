@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <QCoreApplication>
 #include <QList>
 #include <QVarLengthArray>
 
@@ -185,27 +186,49 @@ std::optional<QString> normalized(QStringView text)
 
 namespace Format {
 
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(Format)
+};
+
+bool underAMinute(Time date, Time now)
+{
+    return std::round(duration_cast<Seconds>(now.time_since_epoch()).count() -
+                      duration_cast<Seconds>(date.time_since_epoch()).count()) < 60;
+}
+} // namespace
+
 QString age(Time date, Time now)
 {
     // Two Times can lie further apart than a Time difference holds; seconds as doubles cannot.
     const double elapsed = std::round(duration_cast<Seconds>(now.time_since_epoch()).count() -
                                       duration_cast<Seconds>(date.time_since_epoch()).count());
     if (elapsed < 60)
-        return QStringLiteral("now");
+        //: An age under a minute, as short as the others ("3m")
+        return Tr::tr("now");
     const qint64 s = elapsed < 9.2e18 ? qint64(elapsed) : std::numeric_limits<qint64>::max();
     if (s <= 3599)
-        return QString::number(s / 60) + u'm';
+        //: An age in minutes, as short as possible; %1 is the number
+        return Tr::tr("%1m").arg(s / 60);
     if (s <= 86399)
-        return QString::number(s / 3600) + u'h';
-    return QString::number(s / 86400) + u'd';
+        //: An age in hours, as short as possible; %1 is the number
+        return Tr::tr("%1h").arg(s / 3600);
+    //: An age in days, as short as possible; %1 is the number
+    return Tr::tr("%1d").arg(s / 86400);
+}
+
+bool isJustNow(Time date, Time now)
+{
+    return underAMinute(date, now);
 }
 
 QString updated(Time date, Time now)
 {
-    const QString text = age(date, now);
-    if (text == u"now")
-        return QStringLiteral("updated just now");
-    return QStringLiteral("updated ") + text + QStringLiteral(" ago");
+    if (underAMinute(date, now))
+        return Tr::tr("updated just now");
+    //: %1 is a short age such as "3h"
+    return Tr::tr("updated %1 ago").arg(age(date, now));
 }
 
 } // namespace Format

@@ -26,6 +26,8 @@ std::optional<QString> normalized(QStringView text);
 namespace Format {
 // "now", "5m", "3h", "2d".
 QString age(Time date, Time now);
+// Whether `age` says "now".
+bool isJustNow(Time date, Time now);
 // "updated just now" or "updated 5m ago".
 QString updated(Time date, Time now);
 } // namespace Format

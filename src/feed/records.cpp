@@ -1,8 +1,38 @@
 #include "records.h"
 
 #include <limits>
+#include <QCoreApplication>
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(Severity)
+};
+} // namespace
 
 namespace SeverityText {
+
+QString word(Severity severity)
+{
+    switch (severity) {
+    case Severity::critical:
+        //: A CVE's severity, in lower case as in "critical 9.8"
+        return Tr::tr("critical");
+    case Severity::high:
+        //: A CVE's severity, in lower case as in "high 7.5"
+        return Tr::tr("high");
+    case Severity::medium:
+        //: A CVE's severity, in lower case as in "medium 5.0"
+        return Tr::tr("medium");
+    case Severity::low:
+        //: A CVE's severity, in lower case as in "low 2.1"
+        return Tr::tr("low");
+    case Severity::unknown:
+        break;
+    }
+    //: A CVE with no severity yet
+    return Tr::tr("unscored");
+}
 
 QString rawValue(Severity severity)
 {

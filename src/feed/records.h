@@ -30,6 +30,8 @@ namespace SeverityText {
 QString rawValue(Severity severity);
 // The word screens show: the raw value, except "unscored" for unknown.
 QString label(Severity severity);
+// The same word in the user's language, for people rather than files.
+QString word(Severity severity);
 std::optional<Severity> fromRawValue(QStringView raw);
 } // namespace SeverityText
 

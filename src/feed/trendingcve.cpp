@@ -7,6 +7,10 @@
 #include <QTextBoundaryFinder>
 
 namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(TrendingCVE)
+};
 
 // Below the combining marks, and apart from controls (CR LF is one character), every code unit
 // is a character of its own.
@@ -139,10 +143,34 @@ QString TrendingCVE::momentumLabel() const
     return QStringLiteral("steady");
 }
 
+QString TrendingCVE::momentumWord() const
+{
+    //: A CVE's momentum, in lower case
+    if (!pulse)
+        return Tr::tr("steady");
+    if (pulse->isNew)
+        //: A CVE's momentum: new on the list today
+        return Tr::tr("new");
+    switch (pulse->momentum) {
+    case Momentum::coolingFast:
+        return Tr::tr("cooling fast");
+    case Momentum::cooling:
+        return Tr::tr("cooling");
+    case Momentum::steady:
+        break;
+    case Momentum::rising:
+        return Tr::tr("rising");
+    case Momentum::surging:
+        return Tr::tr("surging");
+    }
+    return Tr::tr("steady");
+}
+
 QString TrendingCVE::momentumText() const
 {
     if (pulse && pulse->isNew)
-        return QStringLiteral("\u25CF new");
+        //: A CVE's tag when it is new on the list today; keep the dot
+        return Tr::tr("● new");
     QString glyph = QStringLiteral("\u25A0");
     if (pulse) {
         switch (pulse->momentum) {
@@ -162,7 +190,8 @@ QString TrendingCVE::momentumText() const
             break;
         }
     }
-    return glyph + u' ' + momentumLabel();
+    //: %1 is a glyph (▲, ▼, ■), %2 a momentum such as "rising"
+    return Tr::tr("%1 %2").arg(glyph, momentumWord());
 }
 
 qint64 TrendingCVE::signalsToday() const
@@ -254,16 +283,20 @@ QString title(ListFilter filter)
     case ListFilter::all:
         break;
     case ListFilter::rising:
-        return QStringLiteral("Rising");
+        //: A filter of the list: new, rising or hot CVEs
+        return Tr::tr("Rising");
     case ListFilter::exploited:
-        return QStringLiteral("Exploited");
+        //: A filter of the list: known-exploited CVEs
+        return Tr::tr("Exploited");
     case ListFilter::saved:
-        return QStringLiteral("Saved");
+        //: A filter of the list: the saved CVEs
+        return Tr::tr("Saved");
     case ListFilter::watched:
-        //: The list filter that keeps the CVEs matching the user's watch list.
-        return QCoreApplication::translate("ListFilter", "Watched");
+        //: A filter of the list: the CVEs that match the user's watch list
+        return Tr::tr("Watched");
     }
-    return QStringLiteral("All");
+    //: A filter of the list: every CVE
+    return Tr::tr("All");
 }
 
 std::optional<ListFilter> fromRawValue(QStringView raw)

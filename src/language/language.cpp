@@ -1,5 +1,6 @@
 #include "language/language.h"
 
+#include <limits>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -96,6 +97,31 @@ QString Language::install()
     ::install(u"qt_"_s + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     ::install(u"vexlo_"_s + language, catalogueFolder);
     return language;
+}
+
+QString Language::count(const char* context, const char* source, qint64 n, const QLocale& locale,
+                        const char* disambiguation)
+{
+    // The catalogues are the application's children in the order they were installed, and the
+    // last installed answers first, as in QCoreApplication::translate.
+    QString pattern;
+    if (const QCoreApplication* application = QCoreApplication::instance()) {
+        const QList<QTranslator*> translators =
+            application->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly);
+        for (auto it = translators.crbegin(); it != translators.crend() && pattern.isNull(); ++it)
+            pattern = (*it)->translate(context, source, disambiguation, pluralCount(n));
+    }
+    if (pattern.isNull())
+        pattern = QString::fromUtf8(source);
+    const QString digits = locale.toString(n);
+    return pattern.replace(u"%Ln"_s, digits).replace(u"%n"_s, digits);
+}
+
+int Language::pluralCount(qint64 n)
+{
+    if (n >= 0 && n <= std::numeric_limits<int>::max())
+        return static_cast<int>(n);
+    return n < 0 ? 0 : 1000000000 + static_cast<int>(n % 1000000);
 }
 
 bool Language::installCatalogue(const QString& path)

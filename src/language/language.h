@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,17 @@ QStringList available();
 // application; returns the language chosen, empty for English. Loading nothing is not an error:
 // a language vexlo lacks shows English.
 QString install();
+
+// A count's text in the current language, the count in `locale`'s digits ("1,234 signals",
+// "1.234 Signale"). Mark `source` for lupdate where it is written:
+//     Language::count("Context", QT_TRANSLATE_N_NOOP("Context", "%n signals"), n, locale)
+// (Qt's own %n has no digit grouping, and %Ln only the default locale's.)
+QString count(const char* context, const char* source, qint64 n, const QLocale& locale,
+              const char* disambiguation = nullptr);
+
+// A count as the translator's plural forms take it (an int), keeping its last digits, which are
+// what plural rules look at.
+int pluralCount(qint64 n);
 
 // Installs the catalogue at `path` (a .qm file) ahead of all others; false when it does not load.
 bool installCatalogue(const QString& path);

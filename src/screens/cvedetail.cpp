@@ -2,14 +2,23 @@
 
 #include "feed/dates.h"
 #include "labels.h"
+#include "language/language.h"
 #include "links.h"
 #include "visuals/counttext.h"
 #include "visuals/pulsechart.h"
 
 #include <limits>
+#include <QCoreApplication>
 #include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(CVEDetail)
+};
+} // namespace
 
 namespace CVEDetail {
 
@@ -31,17 +40,18 @@ Sections sections(const std::optional<TrendingCVE>& cve, bool hasPulseDocument)
 
 QString rankText(qint64 rank)
 {
-    return QString::asprintf("#%02lld today", static_cast<long long>(rank));
+    //: A CVE's place on today's list; %1 is the rank with two digits ("07")
+    return Tr::tr("#%1 today").arg(QString::asprintf("%02lld", static_cast<long long>(rank)));
 }
 
 std::optional<QString> lastSeenText(const TrendingCVE& cve, Time now)
 {
     if (!cve.board || !cve.board->lastSeen)
         return std::nullopt;
-    const QString age = Format::age(*cve.board->lastSeen, now);
-    if (age == u"now"_s)
-        return u"last seen just now"_s;
-    return u"last seen "_s + age + u" ago"_s;
+    if (Format::isJustNow(*cve.board->lastSeen, now))
+        return Tr::tr("last seen just now");
+    //: %1 is a short age such as "3h"
+    return Tr::tr("last seen %1 ago").arg(Format::age(*cve.board->lastSeen, now));
 }
 
 bool showsTitle(const TrendingCVE& cve)
@@ -65,24 +75,26 @@ qint64 hoursBefore(const Pulse& pulse)
 
 QString momentumSentence(const TrendingCVE& cve, const Pulse& pulse)
 {
-    const QString r = QString::number(recentHours(pulse));
-    const QString b = QString::number(hoursBefore(pulse));
-    const QString steady = u"Steady: about as much attention as in the hours before."_s;
+    const qint64 r = recentHours(pulse);
+    const qint64 b = hoursBefore(pulse);
+    const QString steady = Tr::tr("Steady: about as much attention as in the hours before.");
     if (!cve.pulse)
         return steady;
     if (cve.pulse->isNew)
-        return u"New today: it was quiet in the "_s + b + u" hours before."_s;
+        return Tr::tr("New today: it was quiet in the %n hours before.", nullptr, int(b));
     switch (cve.pulse->momentum) {
     case Momentum::coolingFast:
-        return u"Cooling fast: the conversation has mostly moved on."_s;
+        return Tr::tr("Cooling fast: the conversation has mostly moved on.");
     case Momentum::cooling:
-        return u"Cooling: less attention in the last "_s + r + u" hours than before."_s;
+        return Tr::tr("Cooling: less attention in the last %n hours than before.", nullptr, int(r));
     case Momentum::steady:
         return steady;
     case Momentum::rising:
-        return u"Rising: more attention in the last "_s + r + u" hours than in the "_s + b + u" before."_s;
+        //: %n is the recent hours, %1 the hours before them
+        return Tr::tr("Rising: more attention in the last %n hours than in the %1 before.", nullptr, int(r))
+            .arg(b);
     case Momentum::surging:
-        return u"Surging: far more attention in the last "_s + r + u" hours than before."_s;
+        return Tr::tr("Surging: far more attention in the last %n hours than before.", nullptr, int(r));
     }
     return steady;
 }
@@ -90,28 +102,39 @@ QString momentumSentence(const TrendingCVE& cve, const Pulse& pulse)
 QString shareText(const std::optional<TrendingCVE>& cve, const QString& id)
 {
     if (!cve)
-        return id + u" on Tarvik"_s;
+        //: Text to share; %1 is a CVE identifier
+        return Tr::tr("%1 on Tarvik").arg(id);
     QStringList descriptors;
     if (cve->severity() != Severity::unknown)
-        descriptors.append(SeverityText::label(cve->severity()));
+        descriptors.append(SeverityLabel::word(cve->severity()));
     if (const std::optional<double> score = cve->cvss())
-        descriptors.append(u"CVSS "_s + ScoreText::oneDecimal(*score));
+        //: %1 is a CVSS score such as 9.8
+        descriptors.append(Tr::tr("CVSS %1").arg(ScoreText::oneDecimal(*score)));
     if (cve->inKEV())
-        descriptors.append(u"known exploited"_s);
-    QString text = cve->cveID + u": "_s + cve->title();
-    if (!descriptors.isEmpty())
-        text += u" ("_s + descriptors.join(u", "_s) + u')';
-    return text + u", #"_s + QString::number(cve->rank) + u" on vexlo today"_s;
+        descriptors.append(Tr::tr("known exploited"));
+    //: Text to share; %1 is the CVE identifier, %2 its title, %3 its rank today
+    const QString plain = Tr::tr("%1: %2, #%3 on vexlo today");
+    //: Text to share; %1 is the CVE identifier, %2 its title, %3 facts such as "critical, CVSS 9.8", %4 its
+    //: rank today
+    const QString described = Tr::tr("%1: %2 (%3), #%4 on vexlo today");
+    if (descriptors.isEmpty())
+        return plain.arg(cve->cveID, cve->title(), QString::number(cve->rank));
+    //: Between the facts of a CVE in a text to share ("critical, CVSS 9.8")
+    return described.arg(cve->cveID, cve->title(), descriptors.join(Tr::tr(", ")),
+                         QString::number(cve->rank));
 }
 
 QList<Figure> momentumFigures(const PulseItem& item, const Pulse& pulse, const QLocale& locale)
 {
     return {{CountText::grouped(item.signals24h, locale),
-             item.signals24h == 1 ? u"signal today"_s : u"signals today"_s},
+             //: The caption under a count of signals, which is shown above it and picks the form
+             Tr::tr("signals today", "caption", Language::pluralCount(item.signals24h))},
             {CountText::grouped(item.recent, locale),
-             u"in the last "_s + QString::number(recentHours(pulse)) + u"h"_s},
+             //: A caption under a count; %1 is a number of hours
+             Tr::tr("in the last %1h").arg(recentHours(pulse))},
             {CountText::grouped(item.baseline, locale),
-             u"in the "_s + QString::number(hoursBefore(pulse)) + u"h before"_s}};
+             //: A caption under a count; %1 is a number of hours
+             Tr::tr("in the %1h before").arg(hoursBefore(pulse))}};
 }
 
 QString epssText(double epss)
@@ -121,64 +144,69 @@ QString epssText(double epss)
 
 QList<Fact> attentionFacts(const HotItem& item, const QLocale& locale)
 {
-    return {{u"references"_s, CountText::grouped(item.referencesToday, locale)},
-            {u"posts"_s, CountText::grouped(item.postsToday, locale)},
-            {u"links"_s, CountText::grouped(item.linksToday, locale)}};
+    //: A fact's label on the CVE page, in lower case; counts of today's references, posts, links
+    return {{Tr::tr("references"), CountText::grouped(item.referencesToday, locale)},
+            {Tr::tr("posts"), CountText::grouped(item.postsToday, locale)},
+            {Tr::tr("links"), CountText::grouped(item.linksToday, locale)}};
 }
 
 QList<Fact> riskFacts(const HotItem& item, const QLocale& locale)
 {
-    return {{u"tarvik threat"_s, QString::number(item.threatScore)},
-            {u"epss"_s, epssText(item.epss)},
-            {u"known exploited"_s, item.inKEV ? u"yes"_s : u"no"_s, item.inKEV},
-            {u"published code"_s, CountText::grouped(item.codeCount, locale)}};
+    //: A fact's label on the CVE page, in lower case: the publisher's threat score
+    return {{Tr::tr("tarvik threat"), QString::number(item.threatScore)},
+            //: A fact's label on the CVE page, in lower case: the Exploit Prediction Scoring System
+            {Tr::tr("epss"), epssText(item.epss)},
+            {Tr::tr("known exploited"), item.inKEV ? Tr::tr("yes") : Tr::tr("no"), item.inKEV},
+            //: A fact's label on the CVE page, in lower case: how many public exploit repositories exist
+            {Tr::tr("published code"), CountText::grouped(item.codeCount, locale)}};
 }
 
 Coverage coverage(const HotItem& item, const QLocale& locale)
 {
     Coverage c;
-    c.trailing = CountText::phrase(item.reports.size(), u"item"_s, u"items"_s, locale);
+    c.trailing = Language::count("CVEDetail", QT_TRANSLATE_N_NOOP("CVEDetail", "%n items"),
+                                 item.reports.size(), locale);
     for (const Report& report : item.reports) {
         if (report.title)
             c.shown.append(report);
     }
     const qsizetype hidden = item.reports.size() - c.shown.size();
     c.dividerAfterLast = hidden > 0;
-    if (hidden == 1)
-        c.more = u"+ 1 more post"_s;
-    else if (hidden > 1)
-        c.more = u"+ "_s + QString::number(hidden) + u" more posts"_s;
+    if (hidden > 0)
+        c.more = Language::count("CVEDetail", QT_TRANSLATE_N_NOOP("CVEDetail", "+ %n more posts"), hidden,
+                                 QLocale::c());
     return c;
 }
 
 QString momentumHeading()
 {
-    return u"momentum"_s;
+    //: A section heading on the CVE page, in lower case like the others
+    return Tr::tr("momentum");
 }
 QString momentumTrailing()
 {
-    return u"last 24 hours"_s;
+    return Tr::tr("last 24 hours");
 }
 QString attentionHeading()
 {
-    return u"today's attention"_s;
+    return Tr::tr("today's attention");
 }
 QString riskHeading()
 {
-    return u"risk"_s;
+    return Tr::tr("risk");
 }
 QString coverageHeading()
 {
-    return u"coverage"_s;
+    return Tr::tr("coverage");
 }
 QString publishersHeading()
 {
-    return u"publishers"_s;
+    return Tr::tr("publishers");
 }
 
 QString offListTitle()
 {
-    return u"Not on today's list"_s;
+    return Tr::tr("Not on today's list");
 }
 QString offListSymbol()
 {
@@ -187,58 +215,64 @@ QString offListSymbol()
 
 QString offListText(const QString& id, bool saved)
 {
-    return u"Nobody is writing about "_s + id +
-           (saved ? u" right now. It stays in Saved, and if alerts are on you'll hear when it heats up."_s
-                  : u" right now. Its full record is on Tarvik."_s);
+    //: %1 is a CVE identifier
+    return saved ? Tr::tr(
+                       "Nobody is writing about %1 right now. It stays in Saved, and if alerts are on you'll "
+                       "hear when it heats up.")
+                       .arg(id)
+                 //: %1 is a CVE identifier
+                 : Tr::tr("Nobody is writing about %1 right now. Its full record is on Tarvik.").arg(id);
 }
 
 QString footerText()
 {
-    return u"Signals are references, posts and links seen in the last 24 hours. Tarvik has the full record: "
-           u"affected versions, exploitation, detection and fixes."_s;
+    return Tr::tr("Signals are references, posts and links seen in the last 24 hours. Tarvik has the full "
+                  "record: affected versions, exploitation, detection and fixes.");
 }
 
 Button toolbarSave(bool saved)
 {
-    return saved ? Button{u"Remove from Saved"_s, u"bookmark.fill"_s} : Button{u"Save"_s, u"bookmark"_s};
+    return saved ? Button{Tr::tr("Remove from Saved"), u"bookmark.fill"_s}
+                 : Button{Tr::tr("Save"), u"bookmark"_s};
 }
 
 Button actionSave(bool saved)
 {
-    return saved ? Button{u"Saved"_s, u"bookmark.fill"_s} : Button{u"Save"_s, u"bookmark"_s};
+    return saved ? Button{Tr::tr("Saved"), u"bookmark.fill"_s} : Button{Tr::tr("Save"), u"bookmark"_s};
 }
 
 QString actionSaveAccessibilityLabel(bool saved, const QString& id)
 {
-    return actionSave(saved).title + u' ' + id;
+    //: Read aloud; %1 is "Save" or "Saved", %2 a CVE identifier
+    return Tr::tr("%1 %2", "button and CVE").arg(actionSave(saved).title, id);
 }
 
 QString scrollAccessibilityLabel()
 {
-    return u"CVE page"_s;
+    return Tr::tr("CVE page");
 }
 
 Button openOnTarvik()
 {
-    return {u"CVE record on Tarvik"_s, u"arrow.up.right"_s};
+    return {Tr::tr("CVE record on Tarvik"), u"arrow.up.right"_s};
 }
 Button copyID()
 {
-    return {u"Copy ID"_s, u"doc.on.doc"_s};
+    return {Tr::tr("Copy ID"), u"doc.on.doc"_s};
 }
 Button share()
 {
-    return {u"Share"_s, u"square.and.arrow.up"_s};
+    return {Tr::tr("Share"), u"square.and.arrow.up"_s};
 }
 
 Button copyShareText()
 {
-    return {u"Copy Share Text"_s, u"doc.on.doc"_s};
+    return {Tr::tr("Copy Share Text"), u"doc.on.doc"_s};
 }
 
 Button copyLink()
 {
-    return {u"Copy Link"_s, u"link"_s};
+    return {Tr::tr("Copy Link"), u"link"_s};
 }
 
 QString sharedText(const std::optional<TrendingCVE>& cve, const QString& id, const std::optional<QUrl>& url)
@@ -249,8 +283,10 @@ QString sharedText(const std::optional<TrendingCVE>& cve, const QString& id, con
 
 QString sharedToast(const QString& id, bool withLink)
 {
-    return withLink ? u"Copied the share text and link for "_s + id
-                    : u"Copied the share text for "_s + id + u". It has no Tarvik link."_s;
+    //: %1 is a CVE identifier
+    return withLink ? Tr::tr("Copied the share text and link for %1").arg(id)
+                    //: %1 is a CVE identifier
+                    : Tr::tr("Copied the share text for %1. It has no Tarvik link.").arg(id);
 }
 
 QString linkText(const QUrl& url)
@@ -265,7 +301,7 @@ bool hasRecordPage(const QString& id)
 
 QString recordUnavailableDescription()
 {
-    return u"Unavailable: this identifier has no page on Tarvik"_s;
+    return Tr::tr("Unavailable: this identifier has no page on Tarvik");
 }
 
 QString figureAccessibilityLabel(const Figure& figure)
@@ -284,7 +320,7 @@ namespace ReportRow {
 
 QString title(const Report& report)
 {
-    return report.title.value_or(u"Untitled"_s);
+    return report.title.value_or(Tr::tr("Untitled"));
 }
 
 QString symbol(const Report& report)
@@ -294,7 +330,8 @@ QString symbol(const Report& report)
 
 QStringList meta(const Report& report, Time now)
 {
-    QStringList parts{Report::rawValue(report.kind)};
+    //: The kind of a report on the CVE page, in lower case
+    QStringList parts{report.kind == Report::Kind::post ? Tr::tr("post") : Tr::tr("link")};
     if (report.label)
         parts.append(u"· "_s + *report.label);
     else if (report.domain)
@@ -311,7 +348,7 @@ std::optional<QUrl> link(const Report& report)
 
 QString accessibilityHint(const Report& report)
 {
-    return link(report) ? u"Opens the article"_s : QString();
+    return link(report) ? Tr::tr("Opens the article") : QString();
 }
 
 QString accessibilityLabel(const Report& report, Time now)

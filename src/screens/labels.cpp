@@ -13,28 +13,12 @@ struct Tr
 {
     Q_DECLARE_TR_FUNCTIONS(Labels)
 };
-
-QString severityWord(Severity severity)
-{
-    switch (severity) {
-    case Severity::critical:
-        //: A CVE's severity, in lower case as in "critical 9.8"
-        return Tr::tr("critical");
-    case Severity::high:
-        //: A CVE's severity, in lower case as in "high 7.5"
-        return Tr::tr("high");
-    case Severity::medium:
-        //: A CVE's severity, in lower case as in "medium 5.0"
-        return Tr::tr("medium");
-    case Severity::low:
-        //: A CVE's severity, in lower case as in "low 2.1"
-        return Tr::tr("low");
-    case Severity::unknown:
-        break;
-    }
-    return {};
-}
 } // namespace
+
+QString SeverityLabel::word(Severity severity)
+{
+    return severity == Severity::unknown ? QString() : SeverityText::word(severity);
+}
 
 namespace ScoreText {
 
@@ -51,12 +35,12 @@ QString text(Severity severity, std::optional<double> cvss)
 {
     if (severity == Severity::unknown)
         //: %1 is a CVSS score such as 5.0, for a CVE with no severity
-        return cvss ? Tr::tr("cvss %1").arg(ScoreText::oneDecimal(*cvss)) : Tr::tr("unscored");
+        return cvss ? Tr::tr("cvss %1").arg(ScoreText::oneDecimal(*cvss))
+                    : SeverityText::word(Severity::unknown);
     if (cvss)
         //: %1 is a severity ("critical"), %2 its CVSS score ("9.8")
-        return Tr::tr("%1 %2", "severity and score")
-            .arg(severityWord(severity), ScoreText::oneDecimal(*cvss));
-    return severityWord(severity);
+        return Tr::tr("%1 %2", "severity and score").arg(word(severity), ScoreText::oneDecimal(*cvss));
+    return word(severity);
 }
 
 QString accessibilityLabel(Severity severity, std::optional<double> cvss)
@@ -64,7 +48,7 @@ QString accessibilityLabel(Severity severity, std::optional<double> cvss)
     QStringList parts;
     if (severity != Severity::unknown)
         //: Read aloud; %1 is a severity such as "critical"
-        parts.append(Tr::tr("Severity %1").arg(severityWord(severity)));
+        parts.append(Tr::tr("Severity %1").arg(word(severity)));
     if (cvss)
         //: Read aloud; %1 is a CVSS score such as 9.8
         parts.append(Tr::tr("CVSS %1").arg(ScoreText::oneDecimal(*cvss)));

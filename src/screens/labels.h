@@ -16,6 +16,7 @@ QString oneDecimal(double score);
 } // namespace ScoreText
 
 namespace SeverityLabel {
+QString word(Severity severity); // "critical", empty for unknown; in the user's language
 QString text(Severity severity, std::optional<double> cvss); // "critical 9.8", "unscored", "cvss 5.0"
 QString accessibilityLabel(Severity severity, std::optional<double> cvss);
 AdaptiveColor colour(Severity severity);

@@ -1,10 +1,19 @@
 #include "menucommands.h"
 
 #include "cvedetail.h"
+#include "language/language.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(MenuCommands)
+};
+} // namespace
 
 namespace MenuCommands {
 namespace {
@@ -24,13 +33,13 @@ Item separator()
 
 QList<Item> applicationMenu()
 {
-    return {item(Command::settings, u"Settings…"_s, QKeySequence(Qt::CTRL | Qt::Key_Comma)),
-            item(Command::checkForUpdates, u"Check for Updates…"_s, QKeySequence())};
+    return {item(Command::settings, Tr::tr("Settings…"), QKeySequence(Qt::CTRL | Qt::Key_Comma)),
+            item(Command::checkForUpdates, Tr::tr("Check for Updates…"), QKeySequence())};
 }
 
 Item about()
 {
-    return item(Command::about, u"About vexlo"_s, QKeySequence());
+    return item(Command::about, Tr::tr("About vexlo"), QKeySequence());
 }
 
 QString aboutTitle()
@@ -40,13 +49,14 @@ QString aboutTitle()
 
 QString aboutVersion(const QString& version, const QString& build)
 {
-    return u"Version %1 (build %2)"_s.arg(version.isEmpty() ? u"1.0"_s : version,
-                                          build.isEmpty() ? u"1"_s : build);
+    //: %1 is the version such as 1.0, %2 the build number
+    return Tr::tr("Version %1 (build %2)")
+        .arg(version.isEmpty() ? u"1.0"_s : version, build.isEmpty() ? u"1"_s : build);
 }
 
 QString aboutText()
 {
-    return u"Which CVEs draw the most public attention today, with data from Tarvik."_s;
+    return Tr::tr("Which CVEs draw the most public attention today, with data from Tarvik.");
 }
 
 QString applicationMenuTitle()
@@ -56,19 +66,21 @@ QString applicationMenuTitle()
 
 Item quit()
 {
-    return item(Command::quit, u"Quit"_s, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    return item(Command::quit, Tr::tr("Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 QString pulseMenuTitle()
 {
-    return u"Pulse"_s;
+    //: The menu of the list's commands
+    return Tr::tr("Pulse");
 }
 
 QList<Item> pulseMenu()
 {
-    QList<Item> items{item(Command::refresh, u"Refresh"_s, QKeySequence(Qt::CTRL | Qt::Key_R)),
-                      item(Command::pulseMap, u"Pulse Map"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)),
-                      separator()};
+    QList<Item> items{
+        item(Command::refresh, Tr::tr("Refresh"), QKeySequence(Qt::CTRL | Qt::Key_R)),
+        item(Command::pulseMap, Tr::tr("Pulse Map"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)),
+        separator()};
     int position = 0;
     for (ListFilter filter : allListFilters) {
         ++position;
@@ -76,20 +88,21 @@ QList<Item> pulseMenu()
                           QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + position)), true, filter));
     }
     items.append({separator(),
-                  item(Command::exportList, u"Export List…"_s, QKeySequence(Qt::CTRL | Qt::Key_E)),
-                  item(Command::copyListAsMarkdown, u"Copy List as Markdown"_s,
+                  item(Command::exportList, Tr::tr("Export List…"), QKeySequence(Qt::CTRL | Qt::Key_E)),
+                  item(Command::copyListAsMarkdown, Tr::tr("Copy List as Markdown"),
                        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C))});
     return items;
 }
 
 QString exportDialogTitle()
 {
-    return u"Export List"_s;
+    return Tr::tr("Export List");
 }
 
 QStringList exportNameFilters()
 {
-    return {u"CSV (*.csv)"_s, u"JSON (*.json)"_s, u"Markdown (*.md)"_s};
+    //: File types in the export dialog; keep the patterns in brackets
+    return {Tr::tr("CSV (*.csv)"), Tr::tr("JSON (*.json)"), Tr::tr("Markdown (*.md)")};
 }
 
 QString exportFileName(Time asOf)
@@ -99,35 +112,39 @@ QString exportFileName(Time asOf)
 
 QString exportedText(const QString& fileName)
 {
-    return u"Exported "_s + fileName;
+    //: %1 is a file name
+    return Tr::tr("Exported %1").arg(fileName);
 }
 
 QString exportFailedText(const QString& fileName, const QString& reason)
 {
-    return u"Couldn't export "_s + fileName + u": "_s + reason;
+    //: %1 is a file name, %2 the reason
+    return Tr::tr("Couldn't export %1: %2").arg(fileName, reason);
 }
 
 QString copiedListText(qsizetype count)
 {
-    return u"Copied "_s + QString::number(count) + (count == 1 ? u" CVE"_s : u" CVEs"_s) + u" as Markdown"_s;
+    return Tr::tr("Copied %n CVEs as Markdown", nullptr, Language::pluralCount(count));
 }
 
 QString cveMenuTitle()
 {
-    return u"CVE"_s;
+    //: The menu of the selected CVE's commands
+    return Tr::tr("CVE");
 }
 
 QList<Item> cveMenu(const QString& selectedID, bool selectedIsSaved)
 {
     const bool hasSelection = !selectedID.isEmpty();
-    return {item(Command::next, u"Next"_s, QKeySequence(Qt::CTRL | Qt::Key_Down)),
-            item(Command::previous, u"Previous"_s, QKeySequence(Qt::CTRL | Qt::Key_Up)),
+    return {item(Command::next, Tr::tr("Next"), QKeySequence(Qt::CTRL | Qt::Key_Down)),
+            item(Command::previous, Tr::tr("Previous"), QKeySequence(Qt::CTRL | Qt::Key_Up)),
             separator(),
-            item(Command::toggleSaved, hasSelection && selectedIsSaved ? u"Remove from Saved"_s : u"Save"_s,
+            item(Command::toggleSaved,
+                 hasSelection && selectedIsSaved ? Tr::tr("Remove from Saved") : Tr::tr("Save"),
                  QKeySequence(Qt::CTRL | Qt::Key_S), hasSelection),
-            item(Command::openOnTarvik, u"Open on Tarvik"_s, QKeySequence(Qt::CTRL | Qt::Key_O),
+            item(Command::openOnTarvik, Tr::tr("Open on Tarvik"), QKeySequence(Qt::CTRL | Qt::Key_O),
                  hasSelection && CVEDetail::hasRecordPage(selectedID)),
-            item(Command::copyID, u"Copy CVE ID"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+            item(Command::copyID, Tr::tr("Copy CVE ID"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                  hasSelection)};
 }
 

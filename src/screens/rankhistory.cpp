@@ -1,22 +1,40 @@
 #include "rankhistory.h"
 
+#include "language/language.h"
+
 #include <algorithm>
+#include <QCoreApplication>
 #include <QDateTime>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(RankHistory)
+};
+} // namespace
 using namespace std::chrono_literals;
 
 namespace {
+
+// Month names come from the locale; the order of day, month and year from the translation.
+QString dateFormat()
+{
+    //: A date's format (QLocale): day, short month name, year, as in "3 Jan 2027"
+    return Tr::tr("d MMM yyyy");
+}
+
+QString dayFormat()
+{
+    //: A day's format (QLocale): day and short month name, as in "3 Jan"
+    return Tr::tr("d MMM");
+}
 
 QDate dateOf(Time time)
 {
     const auto days = std::chrono::floor<std::chrono::days>(time).time_since_epoch().count();
     return QDate(1970, 1, 1).addDays(days);
-}
-
-QString places(qint64 count)
-{
-    return QString::number(count) + (count == 1 ? u" place"_s : u" places"_s);
 }
 
 } // namespace
@@ -49,7 +67,8 @@ QString RankMovement::text(const Movement& movement)
     case Kind::down:
         return u"\u25BC "_s + QString::number(movement.places);
     case Kind::newToday:
-        return u"new today"_s;
+        //: A CVE's movement on the list: not on yesterday's list
+        return Tr::tr("new today");
     case Kind::same:
         break;
     }
@@ -60,15 +79,17 @@ QString RankMovement::accessibilityLabel(const Movement& movement)
 {
     switch (movement.kind) {
     case Kind::up:
-        return u"up "_s + places(movement.places) + u" since yesterday"_s;
+        //: Read aloud: how many places a CVE moved up on the list
+        return Tr::tr("up %n places since yesterday", nullptr, Language::pluralCount(movement.places));
     case Kind::down:
-        return u"down "_s + places(movement.places) + u" since yesterday"_s;
+        //: Read aloud: how many places a CVE moved down on the list
+        return Tr::tr("down %n places since yesterday", nullptr, Language::pluralCount(movement.places));
     case Kind::newToday:
-        return u"new on the list today"_s;
+        return Tr::tr("new on the list today");
     case Kind::same:
         break;
     }
-    return u"same place as yesterday"_s;
+    return Tr::tr("same place as yesterday");
 }
 
 bool HistoryChart::isShown(const QList<HistoryDay>& days)
@@ -108,17 +129,19 @@ QList<HistoryChart::Day> HistoryChart::lastDays(const QList<HistoryDay>& days, T
 
 QString HistoryChart::heading()
 {
-    return u"last 30 days"_s;
+    //: A section heading on the CVE page, in lower case like the others
+    return Tr::tr("last 30 days");
 }
 
 QString HistoryChart::firstSeenText(Time firstDay, const QLocale& locale)
 {
-    return u"first seen trending "_s + locale.toString(dateOf(firstDay), u"d MMM yyyy"_s);
+    //: %1 is a date such as "3 Jan 2027"
+    return Tr::tr("first seen trending %1").arg(locale.toString(dateOf(firstDay), dateFormat()));
 }
 
 QString HistoryChart::dayLabel(Time day, const QLocale& locale)
 {
-    return locale.toString(dateOf(day), u"d MMM"_s);
+    return locale.toString(dateOf(day), dayFormat());
 }
 
 QString HistoryChart::accessibilityLabel(const QList<Day>& days, const QLocale& locale)
@@ -137,9 +160,17 @@ QString HistoryChart::accessibilityLabel(const QList<Day>& days, const QLocale& 
             best = &day;
     }
     if (!peak)
-        return u"Last 30 days: not on the list"_s;
-    return u"Last 30 days: on the list "_s + locale.toString(seen) + (seen == 1 ? u" day"_s : u" days"_s) +
-           u", peak "_s + locale.toString(*peak->peakSignals) +
-           (*peak->peakSignals == 1 ? u" signal on "_s : u" signals on "_s) + dayLabel(peak->day, locale) +
-           u", best rank #"_s + QString::number(*best->bestRank) + u" on "_s + dayLabel(best->day, locale);
+        return Tr::tr("Last 30 days: not on the list");
+    //: Read aloud; %1 says how many days ("on the list 3 days"), %2 the peak ("peak 40 signals on 2 Jan"),
+    //: %3 the best rank ("best rank #4 on 1 Jan")
+    return Tr::tr("Last 30 days: %1, %2, %3")
+        .arg(
+            Language::count("RankHistory", QT_TRANSLATE_N_NOOP("RankHistory", "on the list %n days"), seen,
+                            locale),
+            //: %1 is a day such as "2 Jan"
+            Language::count("RankHistory", QT_TRANSLATE_N_NOOP("RankHistory", "peak %n signals on %1"),
+                            *peak->peakSignals, locale)
+                .arg(dayLabel(peak->day, locale)),
+            //: %1 is a rank, %2 a day such as "1 Jan"
+            Tr::tr("best rank #%1 on %2").arg(QString::number(*best->bestRank), dayLabel(best->day, locale)));
 }

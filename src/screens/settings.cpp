@@ -2,7 +2,16 @@
 
 #include "links.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(Settings)
+};
+} // namespace
 
 namespace Settings {
 
@@ -29,9 +38,9 @@ QString permissionButtonTitle(PermissionButton button)
     case PermissionButton::none:
         break;
     case PermissionButton::allow:
-        return u"Allow notifications"_s;
+        return Tr::tr("Allow notifications");
     case PermissionButton::openSystemSettings:
-        return u"Allow notifications again"_s;
+        return Tr::tr("Allow notifications again");
     }
     return QString();
 }
@@ -46,6 +55,13 @@ QString versionText(const QVariant& shortVersion, const QVariant& build)
 
 QString appearanceTitle(const QString& rawValue)
 {
+    //: A theme: follow the desktop's light or dark style
+    if (rawValue == u"system"_s)
+        return Tr::tr("System");
+    if (rawValue == u"light"_s)
+        return Tr::tr("Light");
+    if (rawValue == u"dark"_s)
+        return Tr::tr("Dark");
     if (rawValue.isEmpty())
         return rawValue;
     return rawValue.first(1).toUpper() + rawValue.sliced(1);
@@ -53,83 +69,81 @@ QString appearanceTitle(const QString& rawValue)
 
 QList<LinkRow> followRows()
 {
-    return {{u"The daily digest by email"_s, u"envelope"_s, Links::subscribe(), false},
-            {u"vexlo on the web"_s, u"globe"_s, Links::site(), false},
-            {u"Vulnerabilities without a CVE"_s, u"exclamationmark.triangle"_s, Links::tviIndex(), false},
-            {u"Bluesky"_s, u"at"_s, Links::bluesky(), true},
-            {u"Mastodon"_s, u"bubble.left.and.bubble.right"_s, Links::mastodon(), true},
-            {u"Telegram channel"_s, u"paperplane"_s, Links::telegram(), true}};
+    return {
+        {Tr::tr("The daily digest by email"), u"envelope"_s, Links::subscribe(), false},
+        {Tr::tr("vexlo on the web"), u"globe"_s, Links::site(), false},
+        {Tr::tr("Vulnerabilities without a CVE"), u"exclamationmark.triangle"_s, Links::tviIndex(), false},
+        {u"Bluesky"_s, u"at"_s, Links::bluesky(), true},
+        {u"Mastodon"_s, u"bubble.left.and.bubble.right"_s, Links::mastodon(), true},
+        {Tr::tr("Telegram channel"), u"paperplane"_s, Links::telegram(), true}};
 }
 
 QList<LinkRow> aboutLinkRows()
 {
-    return {{u"Privacy"_s, u"hand.raised"_s, Links::privacy(), false},
-            {u"Legal notice"_s, u"building.columns"_s, Links::impressum(), false}};
+    return {{Tr::tr("Privacy"), u"hand.raised"_s, Links::privacy(), false},
+            {Tr::tr("Legal notice"), u"building.columns"_s, Links::impressum(), false}};
 }
 
 QString title()
 {
-    return u"Settings"_s;
+    return Tr::tr("Settings");
 }
 QString alertsHeader()
 {
-    return u"Alerts"_s;
+    return Tr::tr("Alerts");
 }
 QString alertsFooter()
 {
-    return u"While an alert is on, vexlo keeps running in the tray when its window closes and checks the "
-           u"pulse "
-           u"in the background, usually every hour or so. It sends at most three alerts at a time and one "
-           u"per "
-           u"CVE a day. \"Heats up\" means new, rising or surging."_s;
+    return Tr::tr("While an alert is on, vexlo keeps running in the tray when its window closes and checks "
+                  "the pulse in the background, usually every hour or so. It sends at most three alerts at a "
+                  "time and one per CVE a day. \"Heats up\" means new, rising or surging.");
 }
 QString savedHeatsUp()
 {
-    return u"A saved CVE heats up"_s;
+    return Tr::tr("A saved CVE heats up");
 }
 QString exploitedInTopTen()
 {
-    return u"A known-exploited CVE enters the top 10"_s;
+    return Tr::tr("A known-exploited CVE enters the top 10");
 }
 QString newNumberOne()
 {
-    return u"A new #1 on the list"_s;
+    return Tr::tr("A new #1 on the list");
 }
 QString appearanceHeader()
 {
-    return u"Appearance"_s;
+    return Tr::tr("Appearance");
 }
 QString themeLabel()
 {
-    return u"Theme"_s;
+    return Tr::tr("Theme");
 }
 QString followHeader()
 {
-    return u"Follow vexlo"_s;
+    return Tr::tr("Follow vexlo");
 }
 QString aboutHeader()
 {
-    return u"About"_s;
+    return Tr::tr("About");
 }
 QString dataLabel()
 {
-    return u"Data"_s;
+    return Tr::tr("Data");
 }
 QString dataValue()
 {
-    return u"vexlo and Tarvik"_s;
+    //: Where the data comes from
+    return Tr::tr("vexlo and Tarvik");
 }
 QString versionLabel()
 {
-    return u"Version"_s;
+    return Tr::tr("Version");
 }
 QString aboutFooter()
 {
-    return u"vexlo ranks CVEs by how much attention they get right now: references, posts and links, every "
-           u"minute. "
-           u"It is published by Tarvik Intelligence. The app has no account and collects nothing; saved CVEs "
-           u"stay on "
-           u"this device."_s;
+    return Tr::tr("vexlo ranks CVEs by how much attention they get right now: references, posts and links, "
+                  "every minute. It is published by Tarvik Intelligence. The app has no account and collects "
+                  "nothing; saved CVEs stay on this device.");
 }
 
 QString trailingSymbol(bool external)

@@ -3,12 +3,20 @@
 #include "brand.h"
 #include "feed/dates.h"
 #include "labels.h"
+#include "language/language.h"
 #include "visuals/counttext.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(TodayList)
+};
+} // namespace
 
 namespace TodayList {
 
@@ -18,36 +26,39 @@ QString title()
 }
 QString searchPrompt()
 {
-    return u"CVE, product or publisher"_s;
+    //: The search field's placeholder
+    return Tr::tr("CVE, product or publisher");
 }
 QString filterPickerTitle()
 {
-    return u"Show"_s;
+    //: The title of the list filter picker
+    return Tr::tr("Show");
 }
 
 QString sectionTitle(ListFilter filter)
 {
     switch (filter) {
     case ListFilter::all:
-        return u"trending today"_s;
+        //: The list's heading, in lower case like the others
+        return Tr::tr("trending today");
     case ListFilter::rising:
-        return u"new, rising or hot"_s;
+        return Tr::tr("new, rising or hot");
     case ListFilter::exploited:
-        return u"known exploited"_s;
+        return Tr::tr("known exploited");
     case ListFilter::saved:
-        return u"saved"_s;
+        return Tr::tr("saved");
     case ListFilter::watched:
-        //: The heading over the CVEs that match the user's watch list.
-        return QCoreApplication::translate("TodayList", "on your watch list");
+        //: The heading over the CVEs that match the user's watch list
+        return Tr::tr("on your watch list");
     }
-    return u"trending today"_s;
+    return Tr::tr("trending today");
 }
 
 std::optional<QString> visibleCountText(qsizetype visibleCount, const QLocale& locale)
 {
     if (visibleCount <= 0)
         return std::nullopt;
-    return CountText::phrase(visibleCount, u"CVE"_s, u"CVEs"_s, locale);
+    return Language::count("TodayList", QT_TRANSLATE_N_NOOP("TodayList", "%n CVEs"), visibleCount, locale);
 }
 
 bool showsEmptyState(qsizetype visibleCount, ListFilter filter, qsizetype savedOffListCount)
@@ -81,33 +92,32 @@ EmptyContent emptyContent(EmptyState state, const QString& searchText, const std
     switch (state) {
     case EmptyState::nothingWatched:
         return {
-            QCoreApplication::translate("TodayList", "Nothing on today's list matches your watch list"),
+            Tr::tr("Nothing on today's list matches your watch list"),
             u"eye"_s,
             watchWordCount > 0
-                ? QCoreApplication::translate("TodayList",
-                                              "None of your %n watch words is in today's titles or reports. "
-                                              "Add more under Watch list in Settings (Ctrl+,).",
-                                              nullptr, int(watchWordCount))
-                : QCoreApplication::translate("TodayList",
-                                              "Add the products, vendors or packages you run under Watch "
-                                              "list in Settings (Ctrl+,).")};
+                ? Tr::tr("None of your %n watch words is in today's titles or reports. "
+                         "Add more under Watch list in Settings (Ctrl+,).",
+                         nullptr, int(watchWordCount))
+                : Tr::tr("Add the products, vendors or packages you run under Watch list in Settings (Ctrl+,).")};
     case EmptyState::loading:
         return {};
     case EmptyState::noSearchResults:
-        return {u"No Results for \u201C"_s + searchText + u"\u201D"_s, u"magnifyingglass"_s,
-                u"Check the spelling or try a new search."_s};
+        //: %1 is what the user searched for
+        return {Tr::tr("No Results for \u201C%1\u201D").arg(searchText), u"magnifyingglass"_s,
+                Tr::tr("Check the spelling or try a new search.")};
     case EmptyState::nothingSaved:
-        return {u"Nothing saved yet"_s, u"bookmark"_s,
-                u"Save a CVE from its menu or its page (Ctrl+S). Saved CVEs stay here, and you can get an "
-                u"alert when one heats up."_s};
+        return {
+            Tr::tr("Nothing saved yet"), u"bookmark"_s,
+            Tr::tr("Save a CVE from its menu or its page (Ctrl+S). Saved CVEs stay here, and you can get an "
+                   "alert when one heats up.")};
     case EmptyState::noneExploited:
-        return {u"None on today's list"_s, u"exclamationmark.shield"_s,
-                u"No CVE on CISA's known-exploited list is trending right now."_s};
+        return {Tr::tr("None on today's list"), u"exclamationmark.shield"_s,
+                Tr::tr("No CVE on CISA's known-exploited list is trending right now.")};
     case EmptyState::nothingHere:
-        return {u"Nothing here right now"_s, u"list.number"_s, u"Try another filter."_s};
+        return {Tr::tr("Nothing here right now"), u"list.number"_s, Tr::tr("Try another filter.")};
     case EmptyState::noPulse:
-        return {u"No pulse yet"_s, u"waveform.path.ecg"_s,
-                problem ? ProblemText::withoutPulse(*problem) : u"Press Ctrl+R to load today's list."_s};
+        return {Tr::tr("No pulse yet"), u"waveform.path.ecg"_s,
+                problem ? ProblemText::withoutPulse(*problem) : Tr::tr("Press Ctrl+R to load today's list.")};
     }
     return {};
 }
@@ -119,11 +129,12 @@ bool showsSavedOffList(ListFilter filter, qsizetype savedOffListCount)
 
 QString savedOffListTitle()
 {
-    return u"not on today's list"_s;
+    //: The heading above saved CVEs that are not on today's list
+    return Tr::tr("not on today's list");
 }
 QString savedOffListTrailing()
 {
-    return u"quiet today"_s;
+    return Tr::tr("quiet today");
 }
 
 bool showsNoCVEYet(ListFilter filter, const QString& searchText, qsizetype recordCount)
@@ -138,43 +149,45 @@ QList<TVIRecord> noCVEYetRecords(const Pulse& pulse)
 
 QString noCVEYetTitle()
 {
-    return u"before the CVE"_s;
+    //: The heading above vulnerabilities that have no CVE identifier yet
+    return Tr::tr("before the CVE");
 }
 QString noCVEYetTrailing()
 {
-    return u"no CVE yet"_s;
+    return Tr::tr("no CVE yet");
 }
 
 QString footerText()
 {
-    return u"Signals are references, posts and links seen in the last 24 hours. Full exploitation, detection "
-           u"and "
-           u"remediation context for every CVE lives on Tarvik."_s;
+    return Tr::tr("Signals are references, posts and links seen in the last 24 hours. Full exploitation, "
+                  "detection and remediation context for every CVE lives on Tarvik.");
 }
 
 QString footerLink()
 {
-    return u"Tarvik Intelligence ↗"_s;
+    //: A link to the publisher's site; keep the arrow
+    return Tr::tr("Tarvik Intelligence ↗");
 }
 
 ToolbarButton mapButton()
 {
-    return {u"Pulse Map"_s, u"square.grid.3x3.square"_s};
+    return {Tr::tr("Pulse Map"), u"square.grid.3x3.square"_s};
 }
 
 ToolbarButton settingsButton()
 {
-    return {u"Settings"_s, u"gearshape"_s};
+    return {Tr::tr("Settings"), u"gearshape"_s};
 }
 
 ToolbarButton refreshButton()
 {
-    return {u"Refresh"_s, u"arrow.clockwise"_s};
+    return {Tr::tr("Refresh"), u"arrow.clockwise"_s};
 }
 
 QString listAccessibilityLabel()
 {
-    return u"today's list"_s;
+    //: Read aloud: the name of the list of CVEs
+    return Tr::tr("today's list");
 }
 
 } // namespace TodayList
@@ -193,23 +206,27 @@ AdaptiveColor rankColour(qint64 rank)
 
 QString accessibilityLabel(const TrendingCVE& cve)
 {
-    return QString::number(cve.rank) + u". "_s + cve.cveID + u". "_s + cve.title();
+    //: Read aloud; %1 is the rank, %2 the CVE identifier, %3 its title
+    return Tr::tr("%1. %2. %3").arg(QString::number(cve.rank), cve.cveID, cve.title());
 }
 
 QString accessibilityValue(const TrendingCVE& cve, bool saved, const QLocale& locale)
 {
-    QStringList parts{CountText::signalCount(cve.signalsToday(), locale) + u" today"_s, cve.momentumLabel()};
+    QStringList parts{Language::count("TodayList", QT_TRANSLATE_N_NOOP("TodayList", "%n signals today"),
+                                      cve.signalsToday(), locale),
+                      cve.momentumWord()};
     if (cve.severity() != Severity::unknown)
-        parts.append(SeverityText::label(cve.severity()));
+        parts.append(SeverityLabel::word(cve.severity()));
     if (const std::optional<double> score = cve.cvss())
-        parts.append(u"CVSS "_s + ScoreText::oneDecimal(*score));
+        //: Read aloud; %1 is a CVSS score such as 9.8
+        parts.append(Tr::tr("CVSS %1").arg(ScoreText::oneDecimal(*score)));
     if (cve.inKEV())
-        parts.append(u"known exploited"_s);
+        parts.append(Tr::tr("known exploited"));
     // The row shows the mark beside the identifier; a reader hears it with the rest.
     if (isHotTopic(cve))
         parts.append(hotTopicText());
     if (saved)
-        parts.append(u"saved"_s);
+        parts.append(Tr::tr("saved"));
     return parts.join(u", "_s);
 }
 
@@ -225,7 +242,8 @@ AdaptiveColor sparklineColour(const TrendingCVE& cve)
 
 QString hotTopicText()
 {
-    return u"hot topic"_s;
+    //: A mark for a CVE the service calls a hot topic
+    return Tr::tr("hot topic");
 }
 
 bool isHotTopic(const TrendingCVE& cve)
@@ -235,7 +253,8 @@ bool isHotTopic(const TrendingCVE& cve)
 
 QString signalsCaption()
 {
-    return u"signals"_s;
+    //: The caption under a CVE's count of signals today
+    return Tr::tr("signals");
 }
 
 QString savedSymbol()
@@ -245,7 +264,7 @@ QString savedSymbol()
 
 QString savedAccessibilityLabel()
 {
-    return u"Saved"_s;
+    return Tr::tr("Saved");
 }
 
 } // namespace CVERow
@@ -265,12 +284,13 @@ std::optional<QString> ageText(const TVIRecord& record, Time now)
 {
     if (!record.detectedAt)
         return std::nullopt;
-    return Format::age(*record.detectedAt, now) + u" · no CVE yet"_s;
+    //: %1 is how long ago the record was seen, such as "3h ago"
+    return Tr::tr("%1 · no CVE yet").arg(Format::age(*record.detectedAt, now));
 }
 
 QString accessibilityHint()
 {
-    return u"Opens the record on Tarvik"_s;
+    return Tr::tr("Opens the record on Tarvik");
 }
 
 QString accessibilityLabel(const TVIRecord& record, Time now)
@@ -299,27 +319,29 @@ namespace CVEMenu {
 
 QList<MenuAction> items(bool saved)
 {
-    return {saved ? MenuAction{u"Remove from Saved"_s, u"bookmark.slash"_s, MenuAction::Kind::toggleSaved}
-                  : MenuAction{u"Save"_s, u"bookmark"_s, MenuAction::Kind::toggleSaved},
-            {u"Open on Tarvik"_s, u"safari"_s, MenuAction::Kind::openOnTarvik},
-            {u"Copy CVE ID"_s, u"doc.on.doc"_s, MenuAction::Kind::copyID},
-            {u"Share"_s, u"square.and.arrow.up"_s, MenuAction::Kind::share}};
+    return {saved
+                ? MenuAction{Tr::tr("Remove from Saved"), u"bookmark.slash"_s, MenuAction::Kind::toggleSaved}
+                : MenuAction{Tr::tr("Save"), u"bookmark"_s, MenuAction::Kind::toggleSaved},
+            {Tr::tr("Open on Tarvik"), u"safari"_s, MenuAction::Kind::openOnTarvik},
+            {Tr::tr("Copy CVE ID"), u"doc.on.doc"_s, MenuAction::Kind::copyID},
+            {Tr::tr("Share"), u"square.and.arrow.up"_s, MenuAction::Kind::share}};
 }
 
 MenuAction swipe(bool saved)
 {
-    return saved ? MenuAction{u"Unsave"_s, u"bookmark.slash"_s, MenuAction::Kind::toggleSaved}
-                 : MenuAction{u"Save"_s, u"bookmark"_s, MenuAction::Kind::toggleSaved};
+    return saved ? MenuAction{Tr::tr("Unsave"), u"bookmark.slash"_s, MenuAction::Kind::toggleSaved}
+                 : MenuAction{Tr::tr("Save"), u"bookmark"_s, MenuAction::Kind::toggleSaved};
 }
 
 MenuAction unsaveSwipe()
 {
-    return {u"Unsave"_s, u"bookmark.slash"_s, MenuAction::Kind::toggleSaved};
+    return {Tr::tr("Unsave"), u"bookmark.slash"_s, MenuAction::Kind::toggleSaved};
 }
 
 QString copiedToast(const QString& id)
 {
-    return u"Copied "_s + id;
+    //: A short notice; %1 is a CVE identifier
+    return Tr::tr("Copied %1").arg(id);
 }
 
 } // namespace CVEMenu
@@ -328,10 +350,11 @@ namespace ProblemText {
 
 QString withoutPulse(const QString& problem)
 {
-    static const QString claim = u" Showing the last pulse this device saw."_s;
-    if (!problem.endsWith(claim))
+    // Only the offline text promises a pulse that is not there to show.
+    if (problem !=
+        QCoreApplication::translate("VexloClient", "You're offline. Showing the last pulse this device saw."))
         return problem;
-    return problem.chopped(claim.size()) + u" Today's list loads once you're back online."_s;
+    return Tr::tr("You're offline. Today's list loads once you're back online.");
 }
 
 QString headingStatus(const QString& statusLine, const std::optional<QString>& problem, bool hasPulse)

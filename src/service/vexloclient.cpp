@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <QCoreApplication>
 #include <QCoroNetworkReply>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -13,6 +14,13 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(VexloClient)
+};
+} // namespace
 
 // ---- Failure -------------------------------------------------------------------------------
 
@@ -40,15 +48,16 @@ QString VexloClient::Failure::errorDescription() const
 {
     switch (kind) {
     case Case::unavailable:
-        return u"vexlo is catching its breath. Trying again shortly."_s;
+        return Tr::tr("vexlo is catching its breath. Trying again shortly.");
     case Case::http:
-        return u"vexlo answered with HTTP %1."_s.arg(status);
+        //: %1 is an HTTP status code such as 502
+        return Tr::tr("vexlo answered with HTTP %1.").arg(status);
     case Case::offline:
-        return u"You're offline. Showing the last pulse this device saw."_s;
+        return Tr::tr("You're offline. Showing the last pulse this device saw.");
     case Case::unreadable:
         break;
     }
-    return u"vexlo sent something this version of the app can't read."_s;
+    return Tr::tr("vexlo sent something this version of the app can't read.");
 }
 
 // ---- Request helpers -----------------------------------------------------------------------
@@ -339,6 +348,8 @@ ServiceAddress::Choice ServiceAddress::choose(const QString& commandLine, const 
     if (std::optional<QUrl> url = accepted(text))
         return {std::move(url), QString()};
     return {std::nullopt,
-            u"The service address %1 is not usable: it must be an https address without a path, "
-            "or plain http on a loopback host."_s.arg(text)};
+            //: %1 is the address the user gave
+            Tr::tr("The service address %1 is not usable: it must be an https address without a path, "
+                   "or plain http on a loopback host.")
+                .arg(text)};
 }

@@ -1,5 +1,7 @@
 #include "counttext.h"
 
+#include "language/language.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace CountText {
@@ -16,7 +18,8 @@ QString phrase(qint64 value, const QString& singular, const QString& plural, con
 
 QString signalCount(qint64 value, const QLocale& locale)
 {
-    return phrase(value, u"signal"_s, u"signals"_s, locale);
+    //: A count of signals (references, posts and links) in one place or hour
+    return Language::count("CountText", QT_TRANSLATE_N_NOOP("CountText", "%n signals"), value, locale);
 }
 
 } // namespace CountText

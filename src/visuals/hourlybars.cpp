@@ -1,9 +1,17 @@
 #include "hourlybars.h"
 
 #include <chrono>
+#include <QCoreApplication>
 #include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(HourlyBars)
+};
+} // namespace
 
 namespace HourlyBars {
 
@@ -24,7 +32,7 @@ bool isRecent(qsizetype index, qsizetype count, qint64 recentHours)
 
 QString accessibilityLabel()
 {
-    return u"Signals per hour, last 24 hours"_s;
+    return Tr::tr("Signals per hour, last 24 hours");
 }
 
 QString accessibilityValue(const QList<qint64>& hourly)

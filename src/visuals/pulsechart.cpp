@@ -1,13 +1,22 @@
 #include "pulsechart.h"
 
 #include "counttext.h"
+#include "language/language.h"
 
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <QCoreApplication>
 #include <QDateTime>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(PulseChart)
+};
+} // namespace
 
 namespace {
 
@@ -131,20 +140,22 @@ QString readOutValue(const PulsePoint& point, const QLocale& locale)
 
 QString eventAccessibilityLabel(const TVIRecord& record)
 {
-    return record.tviID + u", "_s + record.tier + u": "_s + record.title +
-           u". Detected before a CVE existed."_s;
+    //: Read aloud; %1 is a record's identifier, %2 its tier (P0, P1), %3 its title
+    return Tr::tr("%1, %2: %3. Detected before a CVE existed.").arg(record.tviID, record.tier, record.title);
 }
 
 QString accessibilityLabel()
 {
-    return u"Signals per hour over the last 48 hours"_s;
+    return Tr::tr("Signals per hour over the last 48 hours");
 }
 
 QString accessibilityValue(const Pulse& pulse, const QLocale& locale)
 {
     const qint64 latest = pulse.series.isEmpty() ? 0 : pulse.series.last().total;
-    QString value = u"Latest hour: "_s + CountText::signalCount(latest, locale) + u". Last 24 hours: "_s +
-                    CountText::signalCount(pulse.totalLast24h(), locale) + u"."_s;
+    //: Read aloud; %1 and %2 are counts of signals such as "40 signals"
+    QString value = Tr::tr("Latest hour: %1. Last 24 hours: %2.")
+                        .arg(CountText::signalCount(latest, locale),
+                             CountText::signalCount(pulse.totalLast24h(), locale));
     // The chart's markers are drawn in one colour only; a reader hears what each one stands for.
     for (const TVIRecord& record : events(pulse))
         value += u' ' + eventAccessibilityLabel(record);
@@ -178,24 +189,26 @@ Body body(bool hasPulse, bool isLoading)
 
 QString heading()
 {
-    return u"pulse"_s;
+    //: The heading of the chart of signals, in lower case like the others
+    return Tr::tr("pulse");
 }
 QString totalLabel()
 {
-    return u"signals in 24 hours"_s;
+    //: The caption under the count of signals in the last 24 hours
+    return Tr::tr("signals in 24 hours");
 }
 
 QString recentLabel(const Pulse& pulse)
 {
-    return u"in the last "_s + QString::number(PulseChart::recentHours(pulse)) + u" hours"_s;
+    //: The caption under a count of signals
+    return Tr::tr("in the last %n hours", nullptr, Language::pluralCount(PulseChart::recentHours(pulse)));
 }
 
 QString caption(const Pulse& pulse)
 {
-    QString text = u"signals per hour · last 48 hours"_s;
     if (pulse.fromYesterday)
-        text += u" · the list still leans on yesterday"_s;
-    return text;
+        return Tr::tr("signals per hour · last 48 hours · the list still leans on yesterday");
+    return Tr::tr("signals per hour · last 48 hours");
 }
 
 QString problemSymbol()

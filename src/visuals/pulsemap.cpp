@@ -1,11 +1,20 @@
 #include "pulsemap.h"
 
 #include "counttext.h"
+#include "language/language.h"
 #include "treemap.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(PulseMap)
+};
+} // namespace
 
 namespace PulseMap {
 
@@ -106,42 +115,48 @@ TileInk textInk(const TrendingCVE& cve)
 
 QString momentumLine(const TrendingCVE& cve, const QLocale& locale)
 {
-    return cve.momentumText() + u" · "_s + CountText::grouped(cve.signalsToday(), locale);
+    //: A tile's line; %1 is the momentum ("▲ rising"), %2 the count of signals today
+    return Tr::tr("%1 · %2").arg(cve.momentumText(), CountText::grouped(cve.signalsToday(), locale));
 }
 
 QString accessibilityLabel(const TrendingCVE& cve)
 {
-    return cve.cveID + u": "_s + cve.title();
+    //: Read aloud; %1 is a CVE identifier, %2 its title
+    return Tr::tr("%1: %2").arg(cve.cveID, cve.title());
 }
 
 QString accessibilityValue(const TrendingCVE& cve, const QLocale& locale)
 {
-    QString value = CountText::signalCount(cve.signalsToday(), locale) + u" today, "_s + cve.momentumLabel();
-    if (cve.inKEV())
-        value += u", known exploited"_s;
-    return value;
+    //: Read aloud; %1 is a count of signals today, %2 the momentum
+    const QString value = Tr::tr("%1 today, %2")
+                              .arg(Language::count("PulseMap", QT_TRANSLATE_N_NOOP("PulseMap", "%n signals"),
+                                                   cve.signalsToday(), locale),
+                                   cve.momentumWord());
+    //: Read aloud after the signals and the momentum
+    return cve.inKEV() ? Tr::tr("%1, known exploited").arg(value) : value;
 }
 
 QString legendWord(Momentum momentum)
 {
     switch (momentum) {
     case Momentum::coolingFast:
-        return u"cooling fast"_s;
+        //: A word of the map's colour legend
+        return Tr::tr("cooling fast");
     case Momentum::cooling:
-        return u"cooling"_s;
+        return Tr::tr("cooling");
     case Momentum::steady:
-        return u"steady"_s;
+        return Tr::tr("steady");
     case Momentum::rising:
-        return u"rising"_s;
+        return Tr::tr("rising");
     case Momentum::surging:
-        return u"surging"_s;
+        return Tr::tr("surging");
     }
-    return u"steady"_s;
+    return Tr::tr("steady");
 }
 
 QString legendAccessibilityLabel()
 {
-    return u"Colours run from cooling fast to surging"_s;
+    return Tr::tr("Colours run from cooling fast to surging");
 }
 
 } // namespace PulseMap
@@ -149,19 +164,21 @@ QString legendAccessibilityLabel()
 namespace PulseMapText {
 QString title()
 {
-    return u"Pulse Map"_s;
+    return Tr::tr("Pulse Map");
 }
 QString heading()
 {
-    return u"today's most active CVEs"_s;
+    //: The map's heading, in lower case like the others
+    return Tr::tr("today's most active CVEs");
 }
 QString explanation()
 {
-    return u"Same order as the list. Size = signals today, colour = the last 6 hours against the 42 before."_s;
+    return Tr::tr(
+        "Same order as the list. Size = signals today, colour = the last 6 hours against the 42 before.");
 }
 QString emptyTitle()
 {
-    return u"No pulse yet"_s;
+    return Tr::tr("No pulse yet");
 }
 QString emptySymbol()
 {
@@ -169,10 +186,11 @@ QString emptySymbol()
 }
 QString emptyDescription()
 {
-    return u"Press Ctrl+R to refresh the list."_s;
+    return Tr::tr("Press Ctrl+R to refresh the list.");
 }
 QString done()
 {
-    return u"Done"_s;
+    //: Closes the map
+    return Tr::tr("Done");
 }
 } // namespace PulseMapText

@@ -56,5 +56,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestAlertNotification)
+QTEST_GUILESS_MAIN(TestAlertNotification)
 #include "tst_alertnotification.moc"

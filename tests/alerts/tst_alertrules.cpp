@@ -361,5 +361,5 @@ void TestAlertRules::pruned()
     QCOMPARE(AlertRules::pruned(sent, now), expected);
 }
 
-QTEST_APPLESS_MAIN(TestAlertRules)
+QTEST_GUILESS_MAIN(TestAlertRules)
 #include "tst_alertrules.moc"

@@ -132,5 +132,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(BrandTest)
+QTEST_GUILESS_MAIN(BrandTest)
 #include "tst_brand.moc"

@@ -154,5 +154,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(CommandsTest)
+QTEST_GUILESS_MAIN(CommandsTest)
 #include "tst_commands.moc"

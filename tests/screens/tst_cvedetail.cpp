@@ -389,5 +389,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(CVEDetailTest)
+QTEST_GUILESS_MAIN(CVEDetailTest)
 #include "tst_cvedetail.moc"

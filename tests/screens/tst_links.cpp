@@ -248,5 +248,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(LinksTest)
+QTEST_GUILESS_MAIN(LinksTest)
 #include "tst_links.moc"

@@ -268,5 +268,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TodayListTest)
+QTEST_GUILESS_MAIN(TodayListTest)
 #include "tst_todaylist.moc"

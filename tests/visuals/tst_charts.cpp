@@ -232,5 +232,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(ChartsTest)
+QTEST_GUILESS_MAIN(ChartsTest)
 #include "tst_charts.moc"

@@ -199,5 +199,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(PulseMapTest)
+QTEST_GUILESS_MAIN(PulseMapTest)
 #include "tst_pulsemap.moc"

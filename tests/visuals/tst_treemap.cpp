@@ -142,5 +142,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TreemapTest)
+QTEST_GUILESS_MAIN(TreemapTest)
 #include "tst_treemap.moc"
