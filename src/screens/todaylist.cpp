@@ -91,14 +91,12 @@ EmptyContent emptyContent(EmptyState state, const QString& searchText, const std
 {
     switch (state) {
     case EmptyState::nothingWatched:
-        return {
-            Tr::tr("Nothing on today's list matches your watch list"),
-            u"eye"_s,
-            watchWordCount > 0
-                ? Tr::tr("None of your %n watch words is in today's titles or reports. "
-                         "Add more under Watch list in Settings (Ctrl+,).",
-                         nullptr, int(watchWordCount))
-                : Tr::tr("Add the products, vendors or packages you run under Watch list in Settings (Ctrl+,).")};
+        return {Tr::tr("Nothing on today's list matches your watch list"), u"eye"_s,
+                watchWordCount > 0 ? Tr::tr("None of your %n watch words is in today's titles or reports. "
+                                            "Add more under Watch list in Settings (Ctrl+,).",
+                                            nullptr, int(watchWordCount))
+                                   : Tr::tr("Add the products, vendors or packages you run under Watch list "
+                                            "in Settings (Ctrl+,).")};
     case EmptyState::loading:
         return {};
     case EmptyState::noSearchResults:
