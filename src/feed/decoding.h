@@ -59,8 +59,8 @@ enum class Document
 
 // The parser of this thread for the span of one decode of `document`, `bytes` long. Decoding
 // copies every value out before it returns, so the buffers and the links parsed for one document
-// serve the next one of its kind; what the next one does not need goes: buffers far larger than
-// it are released before it is read, links it did not use after it.
+// serve the next one of its kind; what the next one does not need goes: the buffers of a large
+// document are released when its decode ends, links a decode did not use after it.
 struct Buffers;
 
 class Workspace

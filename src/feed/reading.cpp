@@ -665,9 +665,10 @@ namespace Decoding {
 namespace {
 
 // simdjson's parser sizes its buffers to the largest document it has read (about fourteen times
-// the document, of which it touches about a third) and reads past the end of its input. Both are
-// kept for the next document of the same kind, so a refresh allocates nothing here at any size;
-// before a document far smaller than the one they were grown for, they are given back.
+// the document, of which it touches about a third) and reads past the end of its input. For
+// documents up to this size both are kept for the next document of the same kind, so a refresh
+// of an ordinary list allocates nothing here; after a larger one they are given back at once,
+// so a large list costs its buffers only while it is read.
 constexpr size_t keptDocumentFloor = 1 << 20;
 
 } // namespace
@@ -689,23 +690,23 @@ thread_local Buffers* active = &buffers[2];
 
 } // namespace
 
-Workspace::Workspace(Document document, qsizetype bytes) : m_outer(active)
+Workspace::Workspace(Document document, qsizetype) : m_outer(active)
 {
     Buffers& own = buffers[size_t(document)];
-    const size_t kept = std::max(keptDocumentFloor, 2 * size_t(std::max<qsizetype>(bytes, 0)));
-    if (own.parser.capacity() > kept)
-        own.parser = simdjson::dom::parser();
-    if (own.inputSize > kept + simdjson::SIMDJSON_PADDING) {
-        own.input.reset();
-        own.inputSize = 0;
-    }
     own.links.beginDecode();
     active = &own;
 }
 
 Workspace::~Workspace()
 {
-    active->links.endDecode();
+    Buffers& own = *active;
+    own.links.endDecode();
+    if (own.parser.capacity() > keptDocumentFloor)
+        own.parser = simdjson::dom::parser();
+    if (own.inputSize > keptDocumentFloor + simdjson::SIMDJSON_PADDING) {
+        own.input.reset();
+        own.inputSize = 0;
+    }
     active = m_outer;
 }
 
@@ -753,57 +754,6 @@ size_t rememberedLinks(Document document)
 
 namespace {
 
-// A document of thousands of items would otherwise allocate, and its successor later free, a few
-// small blocks per item, and at that size the allocator's bookkeeping, which walks lists spread
-// over the whole heap, costs more than the rest of the decode. So the texts and counts of a decode
-// are cut from shared blocks instead: each value is an ordinary implicitly shared QString or QList
-// that holds a reference to its block (Qt's arrays may start anywhere inside their allocation), so
-// writing to one copies it out first, and a block goes with the last value cut from it.
-template <typename T> class Slices
-{
-public:
-    Slices() = default;
-    Slices(const Slices&) = delete;
-    Slices& operator=(const Slices&) = delete;
-    ~Slices() { release(); }
-
-    // Room for `size` elements and a reference on their block, or none for a value too large to
-    // share a block.
-    std::optional<QArrayDataPointer<T>> take(qsizetype size)
-    {
-        if (size > blockSize / 8)
-            return std::nullopt;
-        if (!m_header || m_used + size > blockSize) {
-            release();
-            std::tie(m_header, m_data) = QTypedArrayData<T>::allocate(blockSize);
-            if (!m_header)
-                return std::nullopt;
-            m_used = 0;
-        }
-        m_header->ref();
-        T* const begin = m_data + m_used;
-        m_used += size;
-        return QArrayDataPointer<T>(m_header, begin, 0);
-    }
-
-private:
-    static constexpr qsizetype blockSize = (64 << 10) / qsizetype(sizeof(T));
-
-    void release()
-    {
-        if (m_header && !m_header->deref())
-            QTypedArrayData<T>::deallocate(m_header);
-        m_header = nullptr;
-    }
-
-    QTypedArrayData<T>* m_header = nullptr;
-    T* m_data = nullptr;
-    qsizetype m_used = 0;
-};
-
-thread_local Slices<char16_t> textSlices;
-thread_local Slices<qint64> countSlices;
-
 bool decoding()
 {
     return active != &buffers[2];
@@ -811,35 +761,27 @@ bool decoding()
 
 } // namespace
 
+// Every value gets a block of its own, exactly its size: a value sharing a block with its
+// neighbours kept the whole block alive, and a copy of it that was then written to took the
+// block's remaining room as its capacity (a title's label kilobytes large).
 QString text(std::string_view utf8)
 {
     // Texts of the service are nearly all ASCII, widened in place; others go through the decoder.
     if (!decoding() || utf8.empty() || !Text::isAscii(utf8))
         return Text::fromUtf8(utf8);
     const qsizetype size = qsizetype(utf8.size());
-    std::optional<QArrayDataPointer<char16_t>> slice = textSlices.take(size + 1);
-    if (!slice)
-        return Text::fromUtf8(utf8);
-    char16_t* const out = slice->data();
+    QString result(size, Qt::Uninitialized);
+    char16_t* const out = reinterpret_cast<char16_t*>(result.data());
     for (qsizetype i = 0; i < size; ++i)
         out[i] = char16_t(static_cast<unsigned char>(utf8[size_t(i)]));
-    out[size] = u'\0'; // a QString's text is terminated
-    slice->size = size;
-    return QString(std::move(*slice));
+    return result;
 }
 
 QList<qint64> counts(qsizetype size, qint64*& out)
 {
-    std::optional<QArrayDataPointer<qint64>> slice =
-        decoding() && size > 0 ? countSlices.take(size) : std::nullopt;
-    if (!slice) {
-        QList<qint64> list(size);
-        out = list.data();
-        return list;
-    }
-    out = slice->data();
-    slice->size = size;
-    return QList<qint64>(std::move(*slice));
+    QList<qint64> list(size);
+    out = list.data();
+    return list;
 }
 
 } // namespace Decoding

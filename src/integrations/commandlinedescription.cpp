@@ -97,9 +97,10 @@ Description make()
          u"trending, search, suggest and export first fetch the list when the one kept is more than\n"
          u"two minutes old, and use the kept one when the service cannot be reached."_s,
          u"FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fields\n"
-         u"are described in docs/json-output.md. CSV has a header row, and a cell that a spreadsheet\n"
-         u"would take for a formula starts with '. Every list fetched is kept by the hour for 400 days\n"
-         u"in $XDG_DATA_HOME/vexlo/history.sqlite, which history reads."_s},
+         u"are described in " VEXLO_DOCUMENTS_FOLDER "/json-output.md.\n"
+         u"CSV has a header row, and a cell that a spreadsheet would take for a formula starts with '.\n"
+         u"Every list fetched is kept by the hour for 400 days in $XDG_DATA_HOME/vexlo/history.sqlite,\n"
+         u"which history reads."_s},
         {},
         u"0 done, 1 the service gave nothing to show, nothing matched or a save could not be stored, "
         u"2 bad arguments. check exits 0 after a run or a skip (metered, offline, nothing to alert) "
@@ -385,10 +386,36 @@ Description make()
                Reach::windowProgram},
     };
     d.options += toolkitOptions();
+
+    d.files = {
+        {u"$XDG_CONFIG_HOME/vexlo.conf"_s,
+         u"the saved CVEs, the alert rules, the watch list and the other settings (default ~/.config)"_s},
+        {u"$XDG_CACHE_HOME/vexlo/Snapshot/pulse.json"_s,
+         u"the last good list, shown when the service cannot be reached (default ~/.cache)"_s},
+        {u"$XDG_CACHE_HOME/vexlo/Snapshot/board.json"_s, u"the last good board of reports"_s},
+        {u"$XDG_CACHE_HOME/vexlo/SearchIndex.json"_s, u"what desktop search finds"_s},
+        {u"$XDG_DATA_HOME/vexlo/history.sqlite"_s,
+         u"every list fetched, by the hour, for 400 days (default ~/.local/share)"_s},
+        {u"$XDG_STATE_HOME/vexlo/state"_s,
+         u"when the window was last looked at, what the alerts last saw, muted CVEs and when to try the "
+         u"service again (default ~/.local/state)"_s},
+        {u"$XDG_STATE_HOME/vexlo/window.conf"_s, u"where the window was on each screen"_s},
+        {u"$XDG_CONFIG_HOME/systemd/user/"_s,
+         u"the links that enable the background check's timer while an alert rule is on"_s},
+        {u"$XDG_CONFIG_HOME/autostart/"_s,
+         u"where no user service manager runs: the entry that starts the background check at login"_s},
+    };
+    d.seeAlso = {u"gdbus(1)"_s, u"systemctl(1)"_s, u"xdg-open(1)"_s, documentsFolder() + u"/README.md"_s,
+                 documentsFolder() + u"/json-output.md"_s};
     return d;
 }
 
 } // namespace
+
+QString documentsFolder()
+{
+    return QStringLiteral(VEXLO_DOCUMENTS_FOLDER);
+}
 
 const Description& description()
 {

@@ -84,7 +84,8 @@ struct Option
     QString value;     // the value's placeholder ("URL"), empty for a switch
     // One sentence; '\n' breaks the help text's line (the manual page fills its own lines).
     QString summary;
-    // What the value may be, for completion; empty: anything.
+    // What the value may be, for completion; empty: anything (a value named FILE completes as a
+    // file name).
     QStringList choices;
     // Sets the option's value (empty for a switch) on the invocation; says what is wrong with the
     // value, or nothing.
@@ -117,9 +118,16 @@ struct Description
     QString exitStatus;
     // The environment variables read, with what each does.
     QList<std::pair<QString, QString>> environment;
+    // The manual page's FILES: every file vexlo writes, with what it holds.
+    QList<std::pair<QString, QString>> files{};
+    // The manual page's SEE ALSO: other pages as "name(section)", then installed documents.
+    QStringList seeAlso{};
 };
 
 const Description& description();
+
+// Where the installed documents are (the README and the JSON formats).
+QString documentsFolder();
 
 // The range of `history --days`.
 inline constexpr qint64 minimumHistoryDays = 1;

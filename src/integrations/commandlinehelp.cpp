@@ -191,12 +191,12 @@ QString helpText()
     return text;
 }
 
-QString manPage(const QString& version)
+QString manPage(const QString& version, const QString& date)
 {
     const Description& d = commandLine();
     const QString name = d.program.toUpper();
-    QString page = u".TH "_s + name + u" 1 \"\" \""_s + roffEscaped(d.program + u' ' + version) +
-                   u"\" \"User Commands\"\n"_s;
+    QString page = u".TH "_s + name + u" 1 \""_s + roffEscaped(date) + u"\" \""_s +
+                   roffEscaped(d.program + u' ' + version) + u"\" \"User Commands\"\n"_s;
     page += u".SH NAME\n"_s + roffEscaped(d.program) + u" \\- "_s + roffEscaped(d.purpose) + u'\n';
     page += u".SH SYNOPSIS\n"_s + roffTerm(d.program + u" [OPTIONS] [COMMAND]"_s) + u'\n';
     page += u".SH DESCRIPTION\n"_s;
@@ -221,6 +221,24 @@ QString manPage(const QString& version)
     for (const auto& [variable, meaning] : d.environment)
         page += u".TP\n.B "_s + roffEscaped(variable) + u'\n' + roffEscaped(oneLine(meaning)) + u'\n';
     page += u".SH \"EXIT STATUS\"\n"_s + roffEscaped(d.exitStatus) + u'\n';
+    page += u".SH FILES\n"_s;
+    for (const auto& [path, meaning] : d.files)
+        page += u".TP\n.I "_s + roffEscaped(path) + u'\n' + roffEscaped(oneLine(meaning)) + u'\n';
+    // Other pages in a sentence, then the installed documents one a line.
+    page += u".SH \"SEE ALSO\"\n"_s;
+    QStringList pages;
+    QString documents;
+    for (const QString& reference : d.seeAlso) {
+        const qsizetype section = reference.indexOf(u'(');
+        if (section > 0 && reference.endsWith(u')'))
+            pages.append(u".BR "_s + roffEscaped(reference.left(section)) + u' ' +
+                         roffEscaped(reference.mid(section)));
+        else
+            documents += u".br\n"_s + roffEscaped(reference) + u'\n';
+    }
+    page += pages.join(u",\n"_s) + u'\n';
+    if (!documents.isEmpty())
+        page += u".PP\n"_s + documents.mid(4);
     return page;
 }
 
@@ -234,28 +252,6 @@ QString bashCompletion()
 
     QString script = u"# bash completion for "_s + d.program + u"\n_"_s + d.program + u"()\n{\n"_s;
     script += u"    local cur=\"${COMP_WORDS[COMP_CWORD]}\" prev=\"${COMP_WORDS[COMP_CWORD-1]}\"\n"_s;
-    script += u"    case \"$prev\" in\n"_s;
-    const auto choicesCase = [&script](const Option& option) {
-        if (!option.choices.isEmpty())
-            script += u"    "_s + option.name + u")\n        COMPREPLY=($(compgen -W \""_s +
-                      shellWords(option.choices) + u"\" -- \"$cur\"))\n        return\n        ;;\n"_s;
-    };
-    for (const Option& option : listed(d.options))
-        choicesCase(option);
-    for (const Command& command : d.commands) {
-        for (const Option& option : listed(command.options))
-            choicesCase(option);
-    }
-    // The other values are free text: nothing to offer.
-    QStringList freeValues;
-    for (const QString& name : takingValues) {
-        if (!script.contains(u"    "_s + name + u")\n"_s))
-            freeValues.append(name);
-    }
-    if (!freeValues.isEmpty())
-        script +=
-            u"    "_s + freeValues.join(u'|') + u")\n        COMPREPLY=()\n        return\n        ;;\n"_s;
-    script += u"    esac\n"_s;
     // The command is the first word that is neither an option nor an option's value.
     script += u"    local i command=\n"_s;
     script += u"    for ((i = 1; i < COMP_CWORD; i++)); do\n"_s;
@@ -264,6 +260,30 @@ QString bashCompletion()
     script += u"        -*) ;;\n"_s;
     script += u"        *) command=\"${COMP_WORDS[i]}\"; break ;;\n"_s;
     script += u"        esac\n    done\n"_s;
+    // An option's value, as the command it follows reads it: its choices, a file name, or free
+    // text with nothing to offer.
+    script += u"    case \"$command:$prev\" in\n"_s;
+    const auto valueCase = [&script](const QString& pattern, const Option& option) {
+        if (option.value.isEmpty())
+            return;
+        script += u"    "_s + pattern + u")\n"_s;
+        if (!option.choices.isEmpty())
+            script += u"        COMPREPLY=($(compgen -W \""_s + shellWords(option.choices) +
+                      u"\" -- \"$cur\"))\n"_s;
+        else if (option.value == u"FILE"_s)
+            script +=
+                u"        compopt -o filenames 2>/dev/null\n        COMPREPLY=($(compgen -f -- \"$cur\"))\n"_s;
+        else
+            script += u"        COMPREPLY=()\n"_s;
+        script += u"        return\n        ;;\n"_s;
+    };
+    for (const Command& command : d.commands) {
+        for (const Option& option : listed(command.options))
+            valueCase(command.name + u':' + option.name, option);
+    }
+    for (const Option& option : listed(d.options))
+        valueCase(u"*:"_s + option.name, option);
+    script += u"    esac\n"_s;
     script += u"    if [[ \"$cur\" == -* ]]; then\n"_s;
     script += u"        local options=\""_s + shellWords(optionNames(listed(d.options))) + u"\"\n"_s;
     script += u"        case \"$command\" in\n"_s;
@@ -290,6 +310,8 @@ QString zshCompletion()
             value = QString(u':') + option.value.toLower() + u':';
             if (!option.choices.isEmpty())
                 value += u'(' + shellWords(option.choices) + u')';
+            else if (option.value == u"FILE"_s)
+                value += u"_files"_s;
         }
         if (!option.shortName.isEmpty())
             return u"'("_s + option.shortName + u' ' + option.name + u")'{"_s + option.shortName + u',' +
@@ -342,7 +364,10 @@ QString fishCompletion()
         if (!option.shortName.isEmpty())
             text += u" -s "_s + option.shortName.mid(1);
         text += u" -l "_s + option.name.mid(2);
-        if (!option.value.isEmpty())
+        // -x: a value and no file names; -r -F: a value that is a file name.
+        if (option.value == u"FILE"_s && option.choices.isEmpty())
+            text += u" -r -F"_s;
+        else if (!option.value.isEmpty())
             text += u" -x"_s;
         if (!option.choices.isEmpty())
             text += u" -a '"_s + shellWords(option.choices) + u'\'';

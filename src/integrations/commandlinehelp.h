@@ -9,8 +9,9 @@ namespace CommandLineHelp {
 
 // `vexlo --help`.
 QString helpText();
-// vexlo(1) in the man macros; `version` goes in the page's footer.
-QString manPage(const QString& version);
+// vexlo(1) in the man macros; `version` goes in the page's footer and `date` (yyyy-MM-dd, the
+// release's) beside it.
+QString manPage(const QString& version, const QString& date);
 QString bashCompletion();
 QString zshCompletion();
 QString fishCompletion();

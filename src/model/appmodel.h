@@ -314,7 +314,8 @@ private:
 
     QCoro::Task<> performRefresh(bool force);
     bool boardIsDue(bool force) const;
-    void takeBoard(const VexloClient::Result<HotBoard>& result);
+    // True when the board is the one already held (or none came), so the list need not be rebuilt.
+    bool takeBoard(const VexloClient::Result<HotBoard>& result);
     // Evaluates the rules for a fetched list against the shared baseline and moves it; posts
     // the alerts. `held` is the list held before, the baseline's stand-in before the first run.
     QCoro::Task<> evaluateAlerts(Pulse current, std::optional<Pulse> held);

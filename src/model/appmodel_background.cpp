@@ -71,12 +71,15 @@ QCoro::Task<AppModel::CheckOutcome> AppModel::backgroundCheck()
 
     const std::optional<Pulse> held = m_pulse;
     // The problem line and the loading flag belong to the foreground cycle.
+    bool same = fetched->unchanged && m_pulse == fetched->document;
     setPulse(fetched->document);
-    m_store.writePulse(fetched->bytes);
+    if (!fetched->unchanged)
+        m_store.writePulse(fetched->bytes);
     setLastSuccess(m_clock.now());
     if (boardResult)
-        takeBoard(*boardResult);
-    rebuild();
+        same = takeBoard(*boardResult) && same;
+    if (!same)
+        rebuild();
     recordHistory();
 
     co_await evaluateAlerts(fetched->document, held);

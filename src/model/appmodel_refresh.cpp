@@ -83,9 +83,14 @@ QCoro::Task<> AppModel::performRefresh(bool force)
         co_return;
 
     const std::optional<Pulse> held = m_pulse;
+    // An unchanged answer is neither decoded (the client keeps the last one) nor written again,
+    // and leaves the list as it is.
+    bool same = false;
     if (const VexloClient::Fetched<Pulse>* fetched = pulseResult.fetched()) {
+        same = fetched->unchanged && m_pulse == fetched->document;
         setPulse(fetched->document);
-        m_store.writePulse(fetched->bytes);
+        if (!fetched->unchanged)
+            m_store.writePulse(fetched->bytes);
         setProblem(std::nullopt);
         setLastSuccess(m_clock.now());
     } else {
@@ -93,9 +98,10 @@ QCoro::Task<> AppModel::performRefresh(bool force)
     }
 
     if (boardResult)
-        takeBoard(*boardResult);
+        same = takeBoard(*boardResult) && same;
 
-    rebuild();
+    if (!same)
+        rebuild();
     if (pulseResult.fetched())
         recordHistory();
     m_widgets.reloadAllTimelines();
@@ -114,13 +120,17 @@ bool AppModel::boardIsDue(bool force) const
     return *m_boardFetchedAt > now || now - *m_boardFetchedAt > toDuration(boardMaximumAge);
 }
 
-void AppModel::takeBoard(const VexloClient::Result<HotBoard>& result)
+bool AppModel::takeBoard(const VexloClient::Result<HotBoard>& result)
 {
-    if (const VexloClient::Fetched<HotBoard>* fetched = result.fetched()) {
-        setBoard(fetched->document);
-        m_boardFetchedAt = m_clock.now();
+    const VexloClient::Fetched<HotBoard>* fetched = result.fetched();
+    if (!fetched)
+        return true;
+    const bool same = fetched->unchanged && m_board == fetched->document;
+    setBoard(fetched->document);
+    m_boardFetchedAt = m_clock.now();
+    if (!fetched->unchanged)
         m_store.writeBoard(fetched->bytes);
-    }
+    return same;
 }
 
 void AppModel::rebuild()

@@ -287,6 +287,18 @@ QCoro::Task<VexloClient::Body> VexloClient::get(QString path, QByteArray accept,
     co_return body;
 }
 
+namespace {
+
+// Equal for equal bytes. The seed is the process's own, so no document can be made to match
+// another's.
+std::pair<qsizetype, size_t> digestOf(const QByteArray& bytes)
+{
+    return {bytes.size(),
+            qHashBits(bytes.constData(), size_t(bytes.size()), size_t(QHashSeed::globalSeed()))};
+}
+
+} // namespace
+
 QCoro::Task<VexloClient::Result<Pulse>> VexloClient::pulse(std::stop_token stop) const
 {
     Body body = co_await get(u"api/pulse"_s, "application/json"_ba, std::move(stop));
@@ -295,9 +307,23 @@ QCoro::Task<VexloClient::Result<Pulse>> VexloClient::pulse(std::stop_token stop)
     if (OtherError* other = std::get_if<OtherError>(&body))
         co_return Result<Pulse>{*other};
     QByteArray bytes = std::get<QByteArray>(std::move(body));
-    std::optional<Pulse> pulse = Pulse::decode(bytes, m_now());
+    const Time now = m_now();
+    // The service answers with the same list until it moves: comparing the bytes costs a small
+    // part of decoding them again.
+    const std::pair<qsizetype, size_t> digest = digestOf(bytes);
+    if (Last& last = m_last; last.pulse && digest == last.pulseBytes) {
+        if (last.pulseDatedAt && last.pulse->asOf == *last.pulseDatedAt) {
+            last.pulse->asOf = now;
+            last.pulseDatedAt = now;
+        }
+        co_return Result<Pulse>{Fetched<Pulse>{*last.pulse, std::move(bytes), true}};
+    }
+    std::optional<Pulse> pulse = Pulse::decode(bytes, now);
     if (!pulse)
         co_return Result<Pulse>{Failure::unreadable()};
+    m_last.pulse = *pulse;
+    m_last.pulseDatedAt = pulse->asOf == now ? std::optional(now) : std::nullopt;
+    m_last.pulseBytes = digest;
     co_return Result<Pulse>{Fetched<Pulse>{std::move(*pulse), std::move(bytes)}};
 }
 
@@ -313,9 +339,14 @@ QCoro::Task<VexloClient::Result<HotBoard>> VexloClient::board(std::stop_token st
     std::optional<QByteArray> payload = HotBoard::payloadFromPage(std::get<QByteArray>(body));
     if (!payload)
         co_return Result<HotBoard>{Failure::unreadable()};
+    const std::pair<qsizetype, size_t> digest = digestOf(*payload);
+    if (m_last.board && digest == m_last.boardBytes)
+        co_return Result<HotBoard>{Fetched<HotBoard>{*m_last.board, std::move(*payload), true}};
     std::optional<HotBoard> board = HotBoard::decode(*payload);
     if (!board)
         co_return Result<HotBoard>{Failure::unreadable()};
+    m_last.board = *board;
+    m_last.boardBytes = digest;
     co_return Result<HotBoard>{Fetched<HotBoard>{std::move(*board), std::move(*payload)}};
 }
 

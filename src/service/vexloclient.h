@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <QByteArray>
 #include <QCoroTask>
@@ -83,6 +84,9 @@ public:
     {
         Document document;
         QByteArray bytes;
+        // The same bytes as the last document of its kind this client fetched: `document` is that
+        // one's decode, not done again, and a snapshot of them need not be written again.
+        bool unchanged = false;
 
         bool operator==(const Fetched&) const = default;
     };
@@ -148,6 +152,17 @@ private:
     QString m_userAgent;
     Clock m_now;
     Timeouts m_timeouts;
+    // The last document of each kind (shared with whoever holds it) with its bytes' size and
+    // hash, and for a pulse dated by its fetch the time it was given. Only the hash is kept: the
+    // bytes of a large list would double what it costs to hold.
+    struct Last
+    {
+        std::optional<Pulse> pulse;
+        std::optional<Time> pulseDatedAt;
+        std::optional<HotBoard> board;
+        std::pair<qsizetype, size_t> pulseBytes{-1, 0}, boardBytes{-1, 0};
+    };
+    mutable Last m_last;
 };
 
 // Choosing the service's base address: the command line's --service, then the environment's

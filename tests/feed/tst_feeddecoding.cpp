@@ -82,6 +82,7 @@ private slots:
     void linksAsParsedInFull();
     void linksAcrossDecodes();
     void decodedValuesStandAlone();
+    void derivedTextsKeepTheirOwnSize();
     void payload_data();
     void payload();
     void payloadFromInvalidPage();
@@ -673,6 +674,32 @@ void TestFeedDecoding::decodedValuesStandAlone()
     QCOMPARE(keptTitle, u"title 2 more"_s);
     QVERIFY(expectHourly(copy.hourly, 1));
     QCOMPARE(copy.title, u"title 1"_s);
+}
+
+// A label built from a decoded text is as large as its text, wherever in the document the text
+// stood: a long-lived label must not hold kilobytes it never uses.
+void TestFeedDecoding::derivedTextsKeepTheirOwnSize()
+{
+    QByteArray json = R"({"items":[)";
+    for (int i = 0; i < 2000; ++i)
+        json += QByteArray(i ? "," : "") + R"({"cve_id":"CVE-2024-)" + QByteArray::number(10000 + i) +
+                R"(","title":"Remote code execution in component )" + QByteArray::number(i) +
+                R"(","hourly":[1,2,3,4,5,6,7,8,9,10,11,12]})";
+    json += "]}";
+    const std::optional<Pulse> pulse = Pulse::decode(json, decodingTime);
+    QVERIFY(pulse && pulse->items.size() == 2000);
+    for (const qsizetype i : {qsizetype(0), qsizetype(999), qsizetype(1999)}) {
+        const PulseItem& item = pulse->items[i];
+        QString label = item.cveID;
+        label += u", "_s + item.title;
+        QVERIFY2(label.capacity() <= 2 * label.size(), qPrintable(QString::number(label.capacity())));
+        QString title = item.title;
+        title.append(u'.');
+        QVERIFY2(title.capacity() <= 2 * title.size(), qPrintable(QString::number(title.capacity())));
+        QList<qint64> hourly = item.hourly;
+        hourly.append(13);
+        QVERIFY2(hourly.capacity() <= 2 * hourly.size(), qPrintable(QString::number(hourly.capacity())));
+    }
 }
 
 void TestFeedDecoding::payload_data()

@@ -180,6 +180,27 @@ def check(root, prefix, package):
         result = run(["groff", "-man", "-Tutf8", "-ww", "-z"], input=source)
         if result.returncode != 0 or result.stdout.strip():
             fault("groff: " + result.stdout.strip())
+        for section in (".SH FILES", '.SH "SEE ALSO"', ".SH ENVIRONMENT", '.SH "EXIT STATUS"'):
+            if section not in source:
+                fault(f"the manual page has no {section[4:]} section")
+        if not re.match(r'\.TH VEXLO 1 "\d{4}\\-\d\d\\-\d\d" ', source):
+            fault("the manual page has no date: " + source.splitlines()[0])
+        docs = os.path.join(prefix, "share", "doc", "vexlo")
+        for document in ("json-output.md", "README.md"):
+            if not os.path.isfile(os.path.join(root + docs, document)):
+                fault(f"{document} is not installed in {docs}")
+            # A plain install goes where the build was told to, not to this check's own prefix.
+            elif package and (docs + "/" + document).replace("-", "\\-") not in source:
+                fault(f"the manual page does not cite {docs}/{document}")
+        # What man and mandb read of it: the page renders, and its NAME line is indexable.
+        if shutil.which("man") and shutil.which("lexgrog"):
+            result = run(["man", "-l", manual], env=dict(os.environ, MANWIDTH="80"))
+            # Bold and underline come as overstrikes when the output is no terminal.
+            if result.returncode != 0 or "SEE ALSO" not in re.sub(".\b", "", result.stdout):
+                fault("man -l: " + result.stdout.strip()[:200])
+            result = run(["lexgrog", manual])
+            if result.returncode != 0 or "vexlo - " not in result.stdout:
+                fault("lexgrog: " + result.stdout.strip())
 
     # Completions where each shell looks for them, and each parses.
     zsh_dir = "vendor-completions" if prefix == "/usr" else "site-functions"

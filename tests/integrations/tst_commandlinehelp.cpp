@@ -4,6 +4,9 @@
 #include "integrations/commandline.h"
 #include "integrations/commandlinehelp.h"
 
+#include <algorithm>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -43,6 +46,51 @@ QStringList optionArguments(const Option& option)
     if (!option.value.isEmpty())
         arguments.append(sample(option.value, option.choices));
     return arguments;
+}
+
+// The words bash's completion offers after `words` (the last one being completed), run in `folder`.
+QStringList bashOffers(const QString& script, const QStringList& words, const QString& folder)
+{
+    QStringList quoted{u"vexlo"_s};
+    for (const QString& word : words)
+        quoted.append(u'\'' + word + u'\'');
+    const QString run = u"source '"_s + script + u"'; COMP_WORDS=("_s + quoted.join(u' ') +
+                        u"); COMP_CWORD="_s + QString::number(words.size()) +
+                        u"; _vexlo; printf '%s\\n' \"${COMPREPLY[@]}\""_s;
+    QProcess bash;
+    bash.setWorkingDirectory(folder);
+    bash.start(u"bash"_s, {u"--norc"_s, u"-c"_s, run});
+    if (!bash.waitForFinished(10'000) || bash.exitCode() != 0)
+        return {u"(bash failed)"_s};
+    return QString::fromUtf8(bash.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// What fish's completion offers for the line typed so far, run in `folder` with `home` for the
+// files fish keeps of its own.
+QStringList fishOffers(const QString& script, const QString& line, const QString& folder, const QString& home)
+{
+    QProcess fish;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"HOME"_s, home);
+    environment.insert(u"XDG_CONFIG_HOME"_s, home);
+    environment.insert(u"XDG_DATA_HOME"_s, home);
+    fish.setProcessEnvironment(environment);
+    fish.setWorkingDirectory(folder);
+    fish.start(u"fish"_s,
+               {u"--no-config"_s, u"-c"_s, u"source '"_s + script + u"'; complete -C '"_s + line + u"'"_s});
+    if (!fish.waitForFinished(10'000) || fish.exitCode() != 0)
+        return {u"(fish failed)"_s};
+    QStringList offered;
+    for (const QString& entry :
+         QString::fromUtf8(fish.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+        offered.append(entry.section(u'\t', 0, 0));
+    return offered;
+}
+
+bool writeFile(const QString& path, const QString& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
 }
 
 } // namespace
@@ -122,6 +170,58 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QCOMPARE(CommandLineHelp::roffEscaped(text), expected);
+    }
+
+    // Every value of every option, as each shell completes it after its command, is what that
+    // command accepts: its choices, a file name for a FILE, nothing for free text.
+    void everyValueCompletesAsItsCommandReadsIt()
+    {
+        const bool haveFish = !QStandardPaths::findExecutable(u"fish"_s).isEmpty();
+        QTemporaryDir dir;
+        const QString bash = dir.filePath(u"vexlo.bash"_s);
+        const QString fish = dir.filePath(u"vexlo.fish"_s);
+        QVERIFY(writeFile(bash, CommandLineHelp::bashCompletion()));
+        QVERIFY(writeFile(fish, CommandLineHelp::fishCompletion()));
+        const QString zsh = CommandLineHelp::zshCompletion();
+        // The folder completed in holds one file, which a file name's completion offers.
+        const QString folder = dir.filePath(u"here"_s);
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeFile(folder + u"/list.csv"_s, u"x"_s));
+
+        int checked = 0;
+        for (const Command& command : CommandLine::description().commands) {
+            for (const Option& option : command.options) {
+                if (option.value.isEmpty() || option.reach != CommandLine::Reach::listed)
+                    continue;
+                ++checked;
+                const QString what = command.name + u' ' + option.name;
+                QStringList expected = option.choices;
+                if (expected.isEmpty() && option.value == u"FILE"_s)
+                    expected = {u"list.csv"_s};
+                QStringList offered = bashOffers(bash, {command.name, option.name, QString()}, folder);
+                QVERIFY2(offered == expected, qPrintable(u"bash, "_s + what + u": "_s + offered.join(u' ')));
+                if (haveFish) {
+                    offered = fishOffers(fish, u"vexlo "_s + command.name + u' ' + option.name + u' ', folder,
+                                         dir.path());
+                    std::sort(offered.begin(), offered.end());
+                    QStringList sorted = expected;
+                    std::sort(sorted.begin(), sorted.end());
+                    QVERIFY2(offered == sorted,
+                             qPrintable(u"fish, "_s + what + u": "_s + offered.join(u' ')));
+                }
+                // zsh's _arguments completes from the spec of the command's own arm.
+                const qsizetype arm = zsh.indexOf(u"        "_s + command.name + u") _arguments"_s);
+                QVERIFY2(arm >= 0, qPrintable(u"zsh, "_s + what));
+                const QString line = zsh.mid(arm, zsh.indexOf(u'\n', arm) - arm);
+                const QString action = !option.choices.isEmpty()   ? u'(' + option.choices.join(u' ') + u')'
+                                       : option.value == u"FILE"_s ? u"_files"_s
+                                                                   : QString();
+                QVERIFY2(line.contains(option.name + u"=["_s) &&
+                             line.contains(u':' + option.value.toLower() + u':' + action + u'\''),
+                         qPrintable(u"zsh, "_s + what + u": "_s + line));
+            }
+        }
+        QVERIFY(checked >= 7);
     }
 
     // The bash completion, run by bash on the words typed so far.

@@ -201,6 +201,40 @@ private Q_SLOTS:
         QCOMPARE(rig.widgets.reloads, 1);
     }
 
+    // The same answer again is news to nobody: no snapshot written, no list rebuilt; the next
+    // answer that differs is taken as usual.
+    void anUnchangedAnswerIsNeitherWrittenNorRebuilt()
+    {
+        ModelRig rig;
+        const QByteArray pulse = Fixture::pulseJSON(rig.clock.now(), Fixture::items(3));
+        const QByteArray payload = Fixture::boardPayload(rig.clock.now(), {{u"CVE-2025-1002"_s, 4}});
+        rig.network.answers.insert(pulsePath, {200, pulse, QNetworkReply::NoError});
+        rig.network.answers.insert(boardPath, {200, Fixture::homePage(payload), QNetworkReply::NoError});
+        AppModel& model = rig.make();
+        QVERIFY(*ModelRig::track(model.refresh(true), this));
+        QCOMPARE(model.cves().size(), 3);
+        QVERIFY(QFile::remove(rig.store().pulseFile()));
+        QVERIFY(QFile::remove(rig.store().boardFile()));
+        QSignalSpy cves(&model, &AppModel::cvesChanged);
+
+        rig.clock.advance(2min);
+        QVERIFY(*ModelRig::track(model.refresh(true), this));
+        QCOMPARE(rig.network.requestCount(pulsePath), 2);
+        QCOMPARE(rig.network.requestCount(boardPath), 2);
+        QVERIFY(!QFile::exists(rig.store().pulseFile()));
+        QVERIFY(!QFile::exists(rig.store().boardFile()));
+        QCOMPARE(cves.count(), 0);
+        QCOMPARE(model.lastSuccess(), std::optional<Time>(rig.clock.now()));
+
+        const QByteArray moved = Fixture::pulseJSON(rig.clock.now(), Fixture::items(4));
+        rig.network.answers.insert(pulsePath, {200, moved, QNetworkReply::NoError});
+        QVERIFY(*ModelRig::track(model.refresh(true), this));
+        QCOMPARE(fileBytes(rig.store().pulseFile()), moved);
+        QVERIFY(!QFile::exists(rig.store().boardFile()));
+        QCOMPARE(model.cves().size(), 4);
+        QCOMPARE(cves.count(), 1);
+    }
+
     void offlineWithSnapshotKeepsTheList()
     {
         ModelRig rig;

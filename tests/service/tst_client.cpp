@@ -65,6 +65,7 @@ private slots:
     void pulseAnswers_data();
     void pulseAnswers();
     void pulseBytesAreTheBody();
+    void sameBytesAreNotDecodedAgain();
     void emptyObjectIsAnEmptyPulse();
     void boardAnswers_data();
     void boardAnswers();
@@ -270,6 +271,36 @@ void TestClient::pulseBytesAreTheBody()
     QCOMPARE(*QCoro::waitFor(client().pulse()).failure(), Failure::unreadable());
     m_sim->post(u"/_sim/fixture/pulse"_s, "<html>maintenance</html>");
     QCOMPARE(*QCoro::waitFor(client().pulse()).failure(), Failure::unreadable());
+}
+
+// The same bytes again come back as the document decoded last time, marked unchanged, a pulse
+// dated by its fetch with the new fetch's time; other bytes are decoded anew.
+void TestClient::sameBytesAreNotDecodedAgain()
+{
+    Time now = fixedNow;
+    const VexloClient client(m_sim->url(), *m_network, u"1.4"_s, [&now] { return now; });
+    const QByteArray dated = R"({"as_of":"2025-03-04T09:00:00Z","items":[{"cve_id":"CVE-2025-0001"}]})";
+    const QByteArray undated = R"({"items":[{"cve_id":"CVE-2025-0002"}]})";
+    m_sim->post(u"/_sim/fixture/pulse"_s, dated);
+    const VexloClient::Result<Pulse> first = QCoro::waitFor(client.pulse());
+    QVERIFY2(first.ok(), qPrintable(describe(first)));
+    QVERIFY(!first.fetched()->unchanged);
+    const VexloClient::Result<Pulse> again = QCoro::waitFor(client.pulse());
+    QVERIFY2(again.ok(), qPrintable(describe(again)));
+    QVERIFY(again.fetched()->unchanged);
+    QCOMPARE(again.fetched()->document, first.fetched()->document);
+    QCOMPARE(again.fetched()->bytes, dated);
+
+    m_sim->post(u"/_sim/fixture/pulse"_s, undated);
+    const VexloClient::Result<Pulse> other = QCoro::waitFor(client.pulse());
+    QVERIFY(other.ok() && !other.fetched()->unchanged);
+    QCOMPARE(other.fetched()->document.items.first().cveID, u"CVE-2025-0002"_s);
+    QCOMPARE(other.fetched()->document.asOf, fixedNow);
+    now += 5min;
+    const VexloClient::Result<Pulse> later = QCoro::waitFor(client.pulse());
+    QVERIFY(later.ok() && later.fetched()->unchanged);
+    QCOMPARE(later.fetched()->document.asOf, fixedNow + 5min);
+    QCOMPARE(later.fetched()->document.items, other.fetched()->document.items);
 }
 
 void TestClient::emptyObjectIsAnEmptyPulse()

@@ -1,7 +1,7 @@
 // vexlo-docs: writes the manual page or a shell completion from the program's own description of
 // its command line, during the build.
 //
-// Usage: vexlo-docs man VERSION FILE | vexlo-docs bash|zsh|fish FILE
+// Usage: vexlo-docs man VERSION DATE FILE | vexlo-docs bash|zsh|fish FILE
 
 #include "integrations/commandlinehelp.h"
 
@@ -12,10 +12,10 @@
 int main(int argc, char* argv[])
 {
     const QString kind = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const int expected = kind == QStringLiteral("man") ? 4 : 3;
+    const int expected = kind == QStringLiteral("man") ? 5 : 3;
     QString text;
     if (argc == expected && kind == QStringLiteral("man"))
-        text = CommandLineHelp::manPage(QString::fromLocal8Bit(argv[2]));
+        text = CommandLineHelp::manPage(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     else if (argc == expected && kind == QStringLiteral("bash"))
         text = CommandLineHelp::bashCompletion();
     else if (argc == expected && kind == QStringLiteral("zsh"))
@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
     else if (argc == expected && kind == QStringLiteral("fish"))
         text = CommandLineHelp::fishCompletion();
     else {
-        std::fputs("usage: vexlo-docs man VERSION FILE | vexlo-docs bash|zsh|fish FILE\n", stderr);
+        std::fputs("usage: vexlo-docs man VERSION DATE FILE | vexlo-docs bash|zsh|fish FILE\n", stderr);
         return 2;
     }
     QSaveFile file(QString::fromLocal8Bit(argv[argc - 1]));
