@@ -878,6 +878,32 @@
         <source>vexlo ranks CVEs by how much attention they get right now: references, posts and links, every minute. It is published by Tarvik Intelligence. The app has no account and collects nothing; saved CVEs stay on this device.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No notification server answers on this desktop, so alerts cannot appear.</source>
+        <translation>Auf diesem Desktop antwortet kein Benachrichtigungsdienst, deshalb können keine Warnungen erscheinen.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s notification server turned vexlo&apos;s alerts away.</source>
+        <translation>Der Benachrichtigungsdienst des Desktops hat die Warnungen von vexlo abgewiesen.</translation>
+    </message>
+    <message>
+        <source>Allow vexlo to show notifications?</source>
+        <translation>Darf vexlo Benachrichtigungen anzeigen?</translation>
+    </message>
+    <message>
+        <source>Alerts about saved CVEs and the top of the list appear as desktop notifications. You can change this later in the settings.</source>
+        <translation>Warnungen zu gemerkten CVEs und zur Spitze der Liste erscheinen als Benachrichtigungen des Desktops. Das lässt sich später in den Einstellungen ändern.</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <extracomment>Answers the question whether vexlo may show notifications.</extracomment>
+        <translation>Erlauben</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <extracomment>Answers the question whether vexlo may show notifications.</extracomment>
+        <translation>Nicht erlauben</translation>
+    </message>
 </context>
 <context>
     <name>Severity</name>

@@ -878,6 +878,32 @@
         <source>vexlo ranks CVEs by how much attention they get right now: references, posts and links, every minute. It is published by Tarvik Intelligence. The app has no account and collects nothing; saved CVEs stay on this device.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No notification server answers on this desktop, so alerts cannot appear.</source>
+        <translation>Sur ce bureau, aucun serveur de notifications ne répond : les alertes ne peuvent pas s’afficher.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s notification server turned vexlo&apos;s alerts away.</source>
+        <translation>Le serveur de notifications du bureau a refusé les alertes de vexlo.</translation>
+    </message>
+    <message>
+        <source>Allow vexlo to show notifications?</source>
+        <translation>Autoriser vexlo à afficher des notifications ?</translation>
+    </message>
+    <message>
+        <source>Alerts about saved CVEs and the top of the list appear as desktop notifications. You can change this later in the settings.</source>
+        <translation>Les alertes sur les CVE enregistrées et sur le haut de la liste s’affichent comme notifications du bureau. Vous pourrez changer cela plus tard dans les réglages.</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <extracomment>Answers the question whether vexlo may show notifications.</extracomment>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Allow</source>
+        <extracomment>Answers the question whether vexlo may show notifications.</extracomment>
+        <translation>Ne pas autoriser</translation>
+    </message>
 </context>
 <context>
     <name>Severity</name>

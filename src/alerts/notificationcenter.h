@@ -91,7 +91,18 @@ public:
         Delegate& operator=(const Delegate&) = default;
     };
 
+    // Whether a notification server takes the application's notifications.
+    enum class Service
+    {
+        available,
+        absent,  // nothing answers
+        refused, // it answers, but turned the last notification away
+    };
+
     virtual ~NotificationCenter() = default;
+
+    // As the last status read or delivery found it; `available` until one has run.
+    virtual Service service() const { return Service::available; }
 
     // The application's authorisation as the service sees it now.
     virtual QCoro::Task<AuthorizationStatus> authorizationStatus() = 0;
@@ -135,4 +146,5 @@ public:
     QCoro::Task<> openSettings() override { co_return; }
     QCoro::Task<bool> add(Request) override { co_return false; }
     void setDelegate(Delegate*) override {}
+    Service service() const override { return Service::absent; }
 };

@@ -7,6 +7,7 @@
 #include "integrations/macupdatescheck.h"
 #include "language/language.h"
 #include "platform/desktopwindow.h"
+#include "screens/qml/consentview.h"
 #include "screens/qml/urlopener.h"
 #include "screens/qml/window.h"
 
@@ -16,6 +17,15 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The window asks, as a sheet, while it is on screen; a window not shown cannot.
+QCoro::Task<std::optional<bool>> askInWindow(WindowSession* session)
+{
+    WindowHost* host = session->host();
+    if (!host || !session->isOpen())
+        co_return std::nullopt;
+    co_return co_await host->consent().ask();
+}
 
 // Everything the window adds to the process, from the page it opens on to the end of its loop.
 int showWindow(Composition& composition, AppModel& model, const Launch& launch, DesktopWindow& desktopWindow)
@@ -37,6 +47,7 @@ int showWindow(Composition& composition, AppModel& model, const Launch& launch, 
                                                  .service = launch.invocation.busService,
                                                  .appearance = desktopWindow.appearance()});
     desktop.setPresenter([&session] { session.present(); });
+    desktopWindow.setConsentPrompt([&session] { return askInWindow(&session); });
     QObject::connect(&session, &WindowSession::windowShownChanged, &session,
                      [&desktop](bool shown) { desktop.setWindowShown(shown); });
     desktop.setCallObserver([&session] { session.noteActivity(); });
@@ -44,6 +55,7 @@ int showWindow(Composition& composition, AppModel& model, const Launch& launch, 
     if (launch.invocation.busService || session.present())
         status = QCoreApplication::exec();
     desktop.setPresenter({});
+    desktopWindow.setConsentPrompt({});
     desktop.setCallObserver({});
     desktop.setWindowShown(false);
     return status;

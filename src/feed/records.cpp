@@ -1,5 +1,7 @@
 #include "records.h"
 
+#include "hashing.h"
+
 #include <limits>
 #include <QCoreApplication>
 
@@ -104,120 +106,34 @@ qint64 Pulse::totalLast24h() const
     return sum;
 }
 
-namespace {
-
-// Chained like boost::hash_combine so that the order of fields matters.
-struct Hasher
-{
-    size_t seed;
-
-    void add(size_t h) { seed ^= h + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); }
-    void add(const QString& v) { add(qHash(v)); }
-    void add(qint64 v) { add(qHash(v)); }
-    void add(bool v) { add(size_t(v ? 0x51 : 0x17)); }
-    void add(double v) { add(qHash(v == 0 ? 0.0 : v)); }
-    void add(Time v) { add(qHash(qint64(v.time_since_epoch().count()))); }
-    void add(const QUrl& v) { add(qHash(v)); }
-    void add(Severity v) { add(qHash(int(v))); }
-    void add(Momentum v) { add(qHash(int(v))); }
-    void add(Report::Kind v) { add(qHash(int(v))); }
-    template <typename T> void add(const std::optional<T>& v)
-    {
-        if (v) {
-            add(size_t(1));
-            add(*v);
-        } else {
-            add(size_t(0));
-        }
-    }
-    template <typename T> void add(const QList<T>& list)
-    {
-        add(qHash(list.size()));
-        for (const T& element : list)
-            addElement(element);
-    }
-    template <typename T> void addElement(const T& element)
-    {
-        if constexpr (std::is_same_v<T, Report>)
-            add(qHash(element));
-        else
-            add(element);
-    }
-};
-
-} // namespace
-
 size_t qHash(const PulsePoint& value, size_t seed) noexcept
 {
-    Hasher h{seed};
-    h.add(value.t);
-    h.add(value.total);
-    return h.seed;
+    return Hashing::fields(seed, value.t, value.total);
 }
 
 size_t qHash(const PulseItem& value, size_t seed) noexcept
 {
-    Hasher h{seed};
-    h.add(value.cveID);
-    h.add(value.title);
-    h.add(value.severity);
-    h.add(value.cvss);
-    h.add(value.inKEV);
-    h.add(value.signals24h);
-    h.add(value.recent);
-    h.add(value.baseline);
-    h.add(value.momentum);
-    h.add(value.isNew);
-    h.add(value.hourly);
-    h.add(value.url);
-    return h.seed;
+    return Hashing::fields(seed, value.cveID, value.title, value.severity, value.cvss, value.inKEV,
+                           value.signals24h, value.recent, value.baseline, value.momentum, value.isNew,
+                           value.hourly, value.url);
 }
 
 size_t qHash(const TVIRecord& value, size_t seed) noexcept
 {
-    Hasher h{seed};
-    h.add(value.tviID);
-    h.add(value.tier);
-    h.add(value.title);
-    h.add(value.description);
-    h.add(value.repoName);
-    h.add(value.detectedAt);
-    h.add(value.url);
-    return h.seed;
+    return Hashing::fields(seed, value.tviID, value.tier, value.title, value.description, value.repoName,
+                           value.detectedAt, value.url);
 }
 
 size_t qHash(const Report& value, size_t seed) noexcept
 {
-    Hasher h{seed};
-    h.add(value.id);
-    h.add(value.kind);
-    h.add(value.title);
-    h.add(value.url);
-    h.add(value.domain);
-    h.add(value.label);
-    h.add(value.publishedAt);
-    return h.seed;
+    return Hashing::fields(seed, value.id, value.kind, value.title, value.url, value.domain, value.label,
+                           value.publishedAt);
 }
 
 size_t qHash(const HotItem& value, size_t seed) noexcept
 {
-    Hasher h{seed};
-    h.add(value.cveID);
-    h.add(value.title);
-    h.add(value.heat);
-    h.add(value.referencesToday);
-    h.add(value.sourcesToday);
-    h.add(value.postsToday);
-    h.add(value.linksToday);
-    h.add(value.hotTopic);
-    h.add(value.severity);
-    h.add(value.cvss);
-    h.add(value.threatScore);
-    h.add(value.epss);
-    h.add(value.inKEV);
-    h.add(value.codeCount);
-    h.add(value.domains);
-    h.add(value.lastSeen);
-    h.add(value.reports);
-    return h.seed;
+    return Hashing::fields(seed, value.cveID, value.title, value.heat, value.referencesToday,
+                           value.sourcesToday, value.postsToday, value.linksToday, value.hotTopic,
+                           value.severity, value.cvss, value.threatScore, value.epss, value.inKEV,
+                           value.codeCount, value.domains, value.lastSeen, value.reports);
 }

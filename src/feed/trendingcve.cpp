@@ -1,5 +1,7 @@
 #include "trendingcve.h"
 
+#include "hashing.h"
+
 #include <cmath>
 #include <limits>
 #include <QCoreApplication>
@@ -251,11 +253,7 @@ bool TrendingCVE::matches(QStringView query) const
 
 size_t qHash(const TrendingCVE& value, size_t seed) noexcept
 {
-    size_t h = qHash(value.cveID, seed);
-    h = qHash(value.rank, h);
-    h = value.pulse ? qHash(*value.pulse, h ^ 0x1) : h * 31;
-    h = value.board ? qHash(*value.board, h ^ 0x2) : h * 37;
-    return h;
+    return Hashing::fields(seed, value.cveID, value.rank, value.pulse, value.board);
 }
 
 namespace ListFilterText {

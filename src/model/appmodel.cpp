@@ -365,6 +365,11 @@ QCoro::Task<> AppModel::checkNotificationPermission()
     const NotificationCenter::AuthorizationStatus status = co_await m_notifications.authorizationStatus();
     if (!self)
         co_return;
+    if (const NotificationCenter::Service service = m_notifications.service();
+        service != m_notificationService) {
+        m_notificationService = service;
+        Q_EMIT notificationStatusChanged();
+    }
     setNotificationStatus(status);
 }
 

@@ -148,6 +148,8 @@ public:
     Appearance appearance() const { return m_appearance; }
     const AlertPreferences& alerts() const { return m_alerts; }
     NotificationCenter::AuthorizationStatus notificationStatus() const { return m_notificationStatus; }
+    // Whether a notification server took notifications when the status was last read.
+    NotificationCenter::Service notificationService() const { return m_notificationService; }
 
     void setSelectedID(std::optional<QString> id);
     void setFilter(ListFilter filter);
@@ -391,6 +393,7 @@ private:
     AlertPreferences m_alerts;
     NotificationCenter::AuthorizationStatus m_notificationStatus =
         NotificationCenter::AuthorizationStatus::notDetermined;
+    NotificationCenter::Service m_notificationService = NotificationCenter::Service::available;
 
     QList<TrendingCVE> m_visible;
     QStringList m_savedOffList;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <QCoroTask>
 
 class AppModel;
 class Desktop;
@@ -24,6 +27,12 @@ public:
 
     // For the theme's "system" appearance; null where the desktop says nothing.
     virtual SystemAppearance* appearance() = 0;
+
+    // How the window asks whether notifications may be shown: the answer, or nothing when the
+    // question was closed unanswered or no window could ask. Where the desktop needs no question
+    // this is never called.
+    using ConsentPrompt = std::function<QCoro::Task<std::optional<bool>>()>;
+    virtual void setConsentPrompt(ConsentPrompt prompt) { Q_UNUSED(prompt) }
 
 protected:
     DesktopWindow() = default;

@@ -15,9 +15,10 @@ struct Tr
 
 namespace Settings {
 
-PermissionButton permissionButton(bool anyAlertOn, NotificationStatus status)
+PermissionButton permissionButton(bool anyAlertOn, NotificationStatus status, NotificationService service)
 {
-    if (!anyAlertOn)
+    // Asking would change nothing the user could see: the note says why instead.
+    if (!anyAlertOn || service != NotificationService::available)
         return PermissionButton::none;
     switch (status) {
     case NotificationStatus::denied:
@@ -43,6 +44,47 @@ QString permissionButtonTitle(PermissionButton button)
         return Tr::tr("Allow notifications again");
     }
     return QString();
+}
+
+QString permissionNote(bool anyAlertOn, NotificationService service)
+{
+    if (!anyAlertOn)
+        return QString();
+    switch (service) {
+    case NotificationService::available:
+        break;
+    case NotificationService::absent:
+        return QCoreApplication::translate(
+            "Settings", "No notification server answers on this desktop, so alerts cannot appear.");
+    case NotificationService::refused:
+        return QCoreApplication::translate("Settings",
+                                           "The desktop's notification server turned vexlo's alerts away.");
+    }
+    return QString();
+}
+
+QString consentTitle()
+{
+    return QCoreApplication::translate("Settings", "Allow vexlo to show notifications?");
+}
+
+QString consentMessage()
+{
+    return QCoreApplication::translate("Settings",
+                                       "Alerts about saved CVEs and the top of the list appear as desktop "
+                                       "notifications. You can change this later in the settings.");
+}
+
+QString consentAllow()
+{
+    //: Answers the question whether vexlo may show notifications.
+    return QCoreApplication::translate("Settings", "Allow");
+}
+
+QString consentDeny()
+{
+    //: Answers the question whether vexlo may show notifications.
+    return QCoreApplication::translate("Settings", "Don't Allow");
 }
 
 QString versionText(const QVariant& shortVersion, const QVariant& build)

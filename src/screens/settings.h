@@ -24,10 +24,28 @@ enum class PermissionButton
     allow,
     openSystemSettings
 };
-// Only while an alert switch is on: ask when nobody has answered yet, point to the system's
-// settings after a refusal.
-PermissionButton permissionButton(bool anyAlertOn, NotificationStatus status);
+// Whether a notification server takes the application's notifications.
+enum class NotificationService
+{
+    available,
+    absent,
+    refused
+};
+
+// Only while an alert switch is on and a server takes notifications: ask when nobody has answered
+// yet, ask again after a refusal.
+PermissionButton permissionButton(bool anyAlertOn, NotificationStatus status,
+                                  NotificationService service = NotificationService::available);
 QString permissionButtonTitle(PermissionButton button);
+// In the button's place while an alert switch is on and no server takes notifications: one line
+// that says so. Empty otherwise.
+QString permissionNote(bool anyAlertOn, NotificationService service);
+
+// The window's own question before the first alert.
+QString consentTitle();   // "Allow vexlo to show notifications?"
+QString consentMessage(); // what the alerts are and where to change the answer
+QString consentAllow();   // "Allow"
+QString consentDeny();    // "Don't Allow"
 
 // "1.4 (27)"; an entry that is missing or not text reads "1.0" for the version and "1" for the
 // build.

@@ -12,13 +12,14 @@
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -41,42 +42,31 @@ public:
         QByteArray body;
     };
 
-    FeedServer() { connect(&m_server, &QTcpServer::newConnection, this, &FeedServer::accept); }
+    FeedServer()
+    {
+        m_server.setMissingHandler(
+            [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                const QString path = request.url().path();
+                paths.append(path);
+                const Answer answer = answers.value(path, Answer{404, "missing"});
+                responder.write(answer.body, "application/json"_ba,
+                                QHttpServerResponder::StatusCode(answer.status));
+            });
+    }
 
-    bool listen() { return m_server.listen(QHostAddress::LocalHost, 0); }
-    QUrl url() const { return QUrl(u"http://127.0.0.1:%1"_s.arg(m_server.serverPort())); }
+    bool listen()
+    {
+        m_port = m_server.listen(QHostAddress::LocalHost, 0);
+        return m_port != 0;
+    }
+    QUrl url() const { return QUrl(u"http://127.0.0.1:%1"_s.arg(m_port)); }
 
     QHash<QString, Answer> answers;
     QStringList paths;
 
 private:
-    void accept()
-    {
-        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        }
-    }
-
-    void read(QTcpSocket* socket)
-    {
-        QByteArray& buffer = m_buffers[socket];
-        buffer += socket->readAll();
-        if (!buffer.contains("\r\n\r\n"))
-            return;
-        const QByteArray line = buffer.left(buffer.indexOf("\r\n"));
-        m_buffers.remove(socket);
-        const QString path = QString::fromLatin1(line.split(' ').value(1));
-        paths.append(path);
-        const Answer answer = answers.value(path, Answer{404, "missing"});
-        socket->write("HTTP/1.1 " + QByteArray::number(answer.status) +
-                      " X\r\nContent-Type: application/json\r\n" + "Content-Length: " +
-                      QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n\r\n" + answer.body);
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-    QHash<QTcpSocket*, QByteArray> m_buffers;
+    QHttpServer m_server;
+    quint16 m_port = 0;
 };
 
 struct Item

@@ -37,6 +37,7 @@ public:
     PrivateBus& operator=(const PrivateBus&) = delete;
 
     bool isRunning() const { return !m_address.isEmpty(); }
+    QString address() const { return m_address; }
 
     // A new connection to the bus under `name`.
     QDBusConnection connect(const QString& name)

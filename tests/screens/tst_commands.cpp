@@ -16,26 +16,46 @@ class CommandsTest : public QObject
 private slots:
     void permissionButton_data()
     {
+        using Service = Settings::NotificationService;
         QTest::addColumn<bool>("anyOn");
         QTest::addColumn<NotificationStatus>("status");
+        QTest::addColumn<Service>("service");
         QTest::addColumn<PermissionButton>("button");
-        QTest::newRow("all off, denied") << false << NotificationStatus::denied << PermissionButton::none;
-        QTest::newRow("all off, undecided")
-            << false << NotificationStatus::notDetermined << PermissionButton::none;
-        QTest::newRow("on, undecided")
-            << true << NotificationStatus::notDetermined << PermissionButton::allow;
-        QTest::newRow("on, denied") << true << NotificationStatus::denied
-                                    << PermissionButton::openSystemSettings;
-        QTest::newRow("on, authorized") << true << NotificationStatus::authorized << PermissionButton::none;
-        QTest::newRow("on, provisional") << true << NotificationStatus::provisional << PermissionButton::none;
+        QTest::addColumn<QString>("note");
+        const QString absent = u"No notification server answers on this desktop, so alerts cannot appear."_s;
+        const QString refused = u"The desktop's notification server turned vexlo's alerts away."_s;
+        QTest::newRow("all off, denied") << false << NotificationStatus::denied << Service::available
+                                         << PermissionButton::none << QString();
+        QTest::newRow("all off, undecided") << false << NotificationStatus::notDetermined
+                                            << Service::available << PermissionButton::none << QString();
+        QTest::newRow("on, undecided") << true << NotificationStatus::notDetermined << Service::available
+                                       << PermissionButton::allow << QString();
+        QTest::newRow("on, denied") << true << NotificationStatus::denied << Service::available
+                                    << PermissionButton::openSystemSettings << QString();
+        QTest::newRow("on, authorized") << true << NotificationStatus::authorized << Service::available
+                                        << PermissionButton::none << QString();
+        QTest::newRow("on, provisional") << true << NotificationStatus::provisional << Service::available
+                                         << PermissionButton::none << QString();
+        // No server: a button would do nothing, so one line says why instead.
+        QTest::newRow("on, no server")
+            << true << NotificationStatus::denied << Service::absent << PermissionButton::none << absent;
+        QTest::newRow("on, undecided, no server") << true << NotificationStatus::notDetermined
+                                                  << Service::absent << PermissionButton::none << absent;
+        QTest::newRow("on, server refused") << true << NotificationStatus::authorized << Service::refused
+                                            << PermissionButton::none << refused;
+        QTest::newRow("all off, no server")
+            << false << NotificationStatus::denied << Service::absent << PermissionButton::none << QString();
     }
 
     void permissionButton()
     {
         QFETCH(bool, anyOn);
         QFETCH(NotificationStatus, status);
+        QFETCH(Settings::NotificationService, service);
         QFETCH(PermissionButton, button);
-        QCOMPARE(Settings::permissionButton(anyOn, status), button);
+        QFETCH(QString, note);
+        QCOMPARE(Settings::permissionButton(anyOn, status, service), button);
+        QCOMPARE(Settings::permissionNote(anyOn, service), note);
     }
 
     void version_data()

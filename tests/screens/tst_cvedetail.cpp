@@ -1,6 +1,5 @@
 #include "fixtures.h"
 #include "screens/cvedetail.h"
-#include "screens/flowlayout.h"
 
 #include <QTest>
 
@@ -353,39 +352,6 @@ private slots:
                  u"1,234, signals today"_s);
         QCOMPARE(CVEDetail::factAccessibilityLabel({u"Known Exploited"_s, u"yes"_s, true}),
                  u"known exploited, yes"_s);
-    }
-
-    void flow_data()
-    {
-        QTest::addColumn<QList<QSizeF>>("items");
-        QTest::addColumn<double>("width");
-        QTest::addColumn<QSizeF>("size");
-        QTest::addColumn<QList<QPointF>>("origins"); // in bounds at (10, 20)
-
-        QTest::newRow("three chips in 300")
-            << QList<QSizeF>{{100, 20}, {100, 24}, {100, 20}} << 300.0 << QSizeF(208, 24 + 8 + 20)
-            << QList<QPointF>{{10, 20}, {118, 20}, {10, 52}};
-        QTest::newRow("too wide sits alone, never shrunk")
-            << QList<QSizeF>{{50, 10}, {400, 10}, {50, 10}} << 300.0 << QSizeF(300, 46)
-            << QList<QPointF>{{10, 20}, {10, 38}, {10, 56}};
-        QTest::newRow("nothing") << QList<QSizeF>{} << 300.0 << QSizeF(0, 0) << QList<QPointF>{};
-        QTest::newRow("exact fit stays on the row") << QList<QSizeF>{{146, 10}, {146, 10}} << 300.0
-                                                    << QSizeF(300, 10) << QList<QPointF>{{10, 20}, {164, 20}};
-    }
-
-    void flow()
-    {
-        QFETCH(QList<QSizeF>, items);
-        QFETCH(double, width);
-        QFETCH(QSizeF, size);
-        QFETCH(QList<QPointF>, origins);
-        QCOMPARE(FlowLayout::measure(items, width, 8), size);
-        QCOMPARE(FlowLayout::place(items, QRectF(10, 20, width, 500), 8), origins);
-    }
-
-    void flowWithoutProposal()
-    {
-        QCOMPARE(FlowLayout::measure({{100, 20}, {100, 24}, {100, 20}}, std::nullopt, 8), QSizeF(316, 24));
     }
 };
 

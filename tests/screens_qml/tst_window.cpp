@@ -24,6 +24,9 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,26 +49,22 @@ struct RecordingOpener final : UrlOpener
 };
 
 // Answers every request on loopback with one fixed manifest.
-class ManifestServer : public QTcpServer
+class ManifestServer
 {
 public:
     QByteArray body = R"({"version":"9.9","build":"999"})";
     ManifestServer()
     {
-        listen(QHostAddress::LocalHost);
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    socket->readAll();
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: "
-                                  "close\r\nContent-Length: " +
-                                  QByteArray::number(body.size()) + "\r\n\r\n" + body);
-                    socket->disconnectFromHost();
-                });
-            }
+        m_server.setMissingHandler([this](const QHttpServerRequest&, QHttpServerResponder&& responder) {
+            responder.write(body, "application/json"_ba);
         });
+        m_port = m_server.listen(QHostAddress::LocalHost);
     }
-    QUrl url() const { return QUrl(u"http://127.0.0.1:%1"_s.arg(serverPort())); }
+    QUrl url() const { return QUrl(u"http://127.0.0.1:%1"_s.arg(m_port)); }
+
+private:
+    QHttpServer m_server;
+    quint16 m_port = 0;
 };
 
 // One window over one model, all in a temporary home and virtual time.

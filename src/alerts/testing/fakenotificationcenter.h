@@ -19,12 +19,16 @@ public:
     QSet<QString> refused;
     // While true, additions wait in `additionGate` until the test opens them.
     bool holdAdditions = false;
+    // Whether a server takes notifications at all.
+    Service serviceState = Service::available;
 
     int statusReads = 0;
     QList<AuthorizationOptions> authorizationRequests;
     // Every addition attempted, in call order, refused ones included.
     QList<Request> requests;
     Gate additionGate;
+
+    Service service() const override { return serviceState; }
 
     QCoro::Task<AuthorizationStatus> authorizationStatus() override
     {

@@ -78,11 +78,21 @@ void DBusNotificationCenter::setConsent(Consent consent)
 
 QCoro::Task<std::optional<QStringList>> DBusNotificationCenter::capabilities()
 {
-    if (!m_connection.isConnected())
+    if (!m_connection.isConnected()) {
+        m_service = Service::absent;
         co_return std::nullopt;
+    }
+    QPointer<DBusNotificationCenter> self(this);
     const QDBusMessage reply = co_await m_connection.asyncCall(call(u"GetCapabilities"_s), callTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+    if (!self)
         co_return std::nullopt;
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        m_service = Service::absent;
+        co_return std::nullopt;
+    }
+    // A server that refused the last notification is taken as refusing until one gets through.
+    if (m_service == Service::absent)
+        m_service = Service::available;
     co_return reply.arguments().first().toStringList();
 }
 
@@ -181,8 +191,17 @@ QCoro::Task<bool> DBusNotificationCenter::add(Request request)
     notify << u"vexlo"_s << uint(0) << u"io.vexlo.Vexlo"_s << request.content.title << body
            << QStringList{defaultAction, u"Open"_s} << hints(request.content, presentation) << int(-1);
     const QDBusMessage reply = co_await m_connection.asyncCall(notify, callTimeoutMs);
-    if (!self || reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+    if (!self)
         co_return false;
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        m_service = reply.type() == QDBusMessage::ErrorMessage &&
+                            reply.errorName() != u"org.freedesktop.DBus.Error.NoReply"_s &&
+                            reply.errorName() != u"org.freedesktop.DBus.Error.ServiceUnknown"_s
+                        ? Service::refused
+                        : Service::absent;
+        co_return false;
+    }
+    m_service = Service::available;
     const uint id = reply.arguments().first().toUInt();
     m_delivered.insert(id, Response{request.identifier, request.content.userInfo});
     co_return true;

@@ -53,6 +53,7 @@ public:
     QCoro::Task<> openSettings() override;
     QCoro::Task<bool> add(Request request) override;
     void setDelegate(Delegate* delegate) override;
+    Service service() const override { return m_service; }
 
     // Delivered notifications the server has not reported closed.
     qsizetype deliveredCount() const { return m_delivered.size(); }
@@ -84,4 +85,5 @@ private:
     Delegate* m_delegate = nullptr;
     QHash<uint, Response> m_delivered;
     bool m_asking = false;
+    Service m_service = Service::available;
 };

@@ -5,10 +5,6 @@
 #include "platform/linux/tray.h"
 
 #include <QApplication>
-#include <QCoroSignal>
-#include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
@@ -27,40 +23,25 @@ bool windowInFront()
                        [](const QWindow* window) { return isMainWindow(window) && window->isActive(); });
 }
 
-// The application's own question, asked once; its answer is the consent the centre keeps.
-QCoro::Task<std::optional<bool>> askForConsent()
-{
-    QPointer<QMessageBox> box =
-        new QMessageBox(QMessageBox::Question, u"vexlo"_s, u"Allow vexlo to show notifications?"_s);
-    box->setInformativeText(u"Alerts about saved CVEs and the top of the list appear as desktop "
-                            u"notifications. You can change this later in the settings."_s);
-    QPushButton* allow = box->addButton(u"Allow"_s, QMessageBox::AcceptRole);
-    box->addButton(u"Don't Allow"_s, QMessageBox::RejectRole);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-    co_await qCoro(box.data(), &QMessageBox::finished);
-    if (!box)
-        co_return std::nullopt;
-    const QAbstractButton* clicked = box->clickedButton();
-    if (!clicked)
-        co_return std::nullopt;
-    co_return clicked == allow;
-}
-
 class LinuxDesktopWindow final : public DesktopWindow
 {
 public:
     LinuxDesktopWindow(LinuxDesktop& desktop, AppModel& model)
-        : m_appearance(desktop.connection()),
+        : m_desktop(desktop), m_appearance(desktop.connection()),
           m_tray(model, &desktop.notificationCenter(),
                  TrayController::Actions{[&desktop] { desktop.present(); }, [] { QCoreApplication::quit(); }})
     {
-        desktop.setWindowQuestions(windowInFront, askForConsent);
+        desktop.setWindowQuestions(windowInFront, {});
     }
 
     SystemAppearance* appearance() override { return &m_appearance; }
+    void setConsentPrompt(ConsentPrompt prompt) override
+    {
+        m_desktop.setWindowQuestions(windowInFront, std::move(prompt));
+    }
 
 private:
+    LinuxDesktop& m_desktop;
     PortalAppearance m_appearance;
     TrayController m_tray;
 };

@@ -25,12 +25,29 @@ QVariantList rows(const QList<Settings::LinkRow>& list)
     return result;
 }
 
-Settings::PermissionButton permissionButtonOf(const AppModel& model)
+bool anyAlertOn(const AppModel& model)
 {
     const AlertPreferences& a = model.alerts();
-    const bool anyOn = a.savedHeatingUp || a.exploitedInTopTen || a.newNumberOne;
+    return a.savedHeatingUp || a.exploitedInTopTen || a.newNumberOne;
+}
+
+Settings::NotificationService serviceOf(const AppModel& model)
+{
+    switch (model.notificationService()) {
+    case NotificationCenter::Service::available:
+        break;
+    case NotificationCenter::Service::absent:
+        return Settings::NotificationService::absent;
+    case NotificationCenter::Service::refused:
+        return Settings::NotificationService::refused;
+    }
+    return Settings::NotificationService::available;
+}
+
+Settings::PermissionButton permissionButtonOf(const AppModel& model)
+{
     const auto status = static_cast<Settings::NotificationStatus>(int(model.notificationStatus()));
-    return Settings::permissionButton(anyOn, status);
+    return Settings::permissionButton(anyAlertOn(model), status, serviceOf(model));
 }
 
 QCoro::Task<> reconsiderPermission(NotificationCenter* notifications, QPointer<AppModel> model)
@@ -214,6 +231,11 @@ void SettingsView::setAlertTop(bool on)
 QString SettingsView::permissionButton() const
 {
     return Settings::permissionButtonTitle(permissionButtonOf(m_context.model));
+}
+
+QString SettingsView::permissionNote() const
+{
+    return Settings::permissionNote(anyAlertOn(m_context.model), serviceOf(m_context.model));
 }
 
 void SettingsView::shown()

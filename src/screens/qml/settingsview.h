@@ -45,6 +45,8 @@ class SettingsView : public QObject
     Q_PROPERTY(bool alertKEV READ alertKEV WRITE setAlertKEV NOTIFY alertsChanged)
     Q_PROPERTY(bool alertTop READ alertTop WRITE setAlertTop NOTIFY alertsChanged)
     Q_PROPERTY(QString permissionButton READ permissionButton NOTIFY permissionChanged)
+    // Where no notification server takes alerts: the line that says so, in the button's place.
+    Q_PROPERTY(QString permissionNote READ permissionNote NOTIFY permissionChanged)
 
 public:
     // The theme picker's choices in order.
@@ -89,6 +91,7 @@ public:
     void setAlertKEV(bool on);
     void setAlertTop(bool on);
     QString permissionButton() const;
+    QString permissionNote() const;
 
     // Where the permission button sends the user after a refusal; without one the button asks
     // through the model as it does before any answer.

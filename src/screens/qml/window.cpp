@@ -1,5 +1,6 @@
 #include "window.h"
 
+#include "consentview.h"
 #include "iconprovider.h"
 #include "labelsview.h"
 #include "menuview.h"
@@ -47,7 +48,7 @@ WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener,
       m_settings(std::make_unique<SettingsView>(*m_context)),
       m_watchList(std::make_unique<WatchListView>(*m_context)),
       m_menus(std::make_unique<MenuView>(*m_context, *m_app)),
-      m_updates(std::make_unique<UpdateAlertView>(updates))
+      m_updates(std::make_unique<UpdateAlertView>(updates)), m_consent(std::make_unique<ConsentView>(nullptr))
 {
     static const bool registered = [] {
         QQuickStyle::setStyle(u"Basic"_s);
@@ -68,6 +69,7 @@ WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener,
     ViewObjects::set(*m_engine, m_watchList.get());
     ViewObjects::set(*m_engine, m_menus.get());
     ViewObjects::set(*m_engine, m_updates.get());
+    ViewObjects::set(*m_engine, m_consent.get());
 }
 
 WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener, Clock& clock)

@@ -8,6 +8,7 @@
 #include <QObject>
 
 class AppModel;
+class ConsentView;
 class MenuView;
 class NotificationCenter;
 class PulseCardView;
@@ -64,6 +65,7 @@ public:
     SettingsView& settings() { return *m_settings; }
     MenuView& menus() { return *m_menus; }
     UpdateAlertView& updates() { return *m_updates; }
+    ConsentView& consent() { return *m_consent; }
 
 private:
     void forwardScenePhase();
@@ -80,6 +82,7 @@ private:
     std::unique_ptr<WatchListView> m_watchList;
     std::unique_ptr<MenuView> m_menus;
     std::unique_ptr<UpdateAlertView> m_updates;
+    std::unique_ptr<ConsentView> m_consent;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow* m_window = nullptr;
     int m_phase = -1;

@@ -51,7 +51,12 @@ ApplicationWindow {
     // While a sheet is open the window behind it is shown as a picture of itself, so a reader
     // meets the sheet alone: Qt 6.4 keeps every object behind a modal popup in the tree, showing.
     property bool sheetOpen: false
+    // A sheet may open over another (the notification question over the settings): the picture
+    // and the focus to go back to belong to the first.
+    property int sheetsOpen: 0
     function sheetOpening() {
+        if (sheetsOpen++ > 0)
+            return
         focusBeforeSheet = activeFocusItem
         sheetOpen = true
         split.grabToImage(result => {
@@ -62,6 +67,9 @@ ApplicationWindow {
         })
     }
     function sheetClosed() {
+        sheetsOpen = Math.max(0, sheetsOpen - 1)
+        if (sheetsOpen > 0)
+            return
         sheetOpen = false
         split.visible = true
         backdrop.source = ""
@@ -256,6 +264,23 @@ ApplicationWindow {
         sourceComponent: UpdateAlert {
             onAboutToShow: window.sheetOpening()
             onClosed: window.sheetClosed()
+        }
+        // qmllint enable unqualified
+    }
+
+    Deferred {
+        objectName: "consentLoader"
+        wanted: Consent.presented
+        // qmllint disable unqualified
+        sourceComponent: ConsentSheet {
+            // The focus inside a sheet below goes back there, not to the window behind both.
+            property Item focusBefore: null
+            onAboutToShow: { focusBefore = window.activeFocusItem; window.sheetOpening() }
+            onClosed: {
+                window.sheetClosed()
+                if (focusBefore && window.sheetsOpen > 0)
+                    focusBefore.forceActiveFocus()
+            }
         }
         // qmllint enable unqualified
     }

@@ -155,6 +155,19 @@ Popup {
                             contentItem: Text { textFormat: Text.PlainText; text: permission.text; font: Brand.ui(13); color: Brand.link }
                             background: Item {}
                         }
+                        ReadableText {
+                            objectName: "permissionNote"
+                            textFormat: Text.PlainText
+                            visible: text.length > 0
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 8
+                            Layout.rightMargin: 8
+                            Layout.bottomMargin: 6
+                            text: SettingsScreen.permissionNote
+                            font: Brand.ui(13)
+                            color: Brand.soft
+                            wrapMode: Text.Wrap
+                        }
                     }
                     Note { text: SettingsScreen.alertsFooter }
 
