@@ -3,8 +3,8 @@
 //   measure_window bare       a Qt Quick window holding one rectangle, the floor any window pays
 //   measure_window list       a plain 500-row ListView, four Texts a row: what a list costs
 //   measure_window controls   the same list with Qt Quick Controls' ItemDelegate rows
-//   measure_window snapshot   the application's window over a snapshot of 500 CVEs restored
-//                             from disk, as at a normal start
+//   measure_window snapshot [CVES]   the application's window over a snapshot of 500 CVEs (or
+//                             CVES) restored from disk, as at a normal start
 //
 // Prints "first_frame_ms <n>", "peak_rss_kb <n>" and the phases up to the first frame as
 // "phase_<name>_ms <n>": application (QApplication), model (the model restoring the snapshot),
@@ -24,8 +24,10 @@
 #include "screens/qml/urlopener.h"
 #include "screens/qml/window.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
@@ -124,7 +126,7 @@ int main(int argc, char** argv)
     sinceStart.start();
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     if (mode != "bare" && mode != "list" && mode != "controls" && mode != "snapshot") {
-        std::fputs("usage: measure_window bare|list|controls|snapshot\n", stderr);
+        std::fputs("usage: measure_window bare|list|controls|snapshot [CVES]\n", stderr);
         return 2;
     }
     const bool stay = qEnvironmentVariableIntValue("VEXLO_MEASURE_STAY") == 1;
@@ -137,7 +139,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + u"/config"_s).toUtf8());
     if (mode == "snapshot") {
         const SnapshotStore store = SnapshotStore::standard();
-        store.writePulse(pulseDocument(500));
+        store.writePulse(pulseDocument(argc > 2 ? std::max(1, std::atoi(argv[2])) : 500));
         store.writeBoard(R"({"as_of":"2025-03-04T12:00:00Z","items":[]})");
         // The files are written before the clock starts: the measured start only reads them.
         sinceStart.restart();

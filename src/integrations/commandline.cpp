@@ -221,12 +221,10 @@ bool CommandLine::showsWindow(Subcommand subcommand)
     });
 }
 
-int CommandLine::print(QTextStream& out, QTextStream& err, const QString& text)
+namespace {
+
+int writeFailed(QTextStream& out, QTextStream& err)
 {
-    out << text;
-    out.flush();
-    if (out.status() == QTextStream::Ok)
-        return exitOK;
     // The system's words when the stream can give them (a full disk, a closed descriptor).
     const auto* file = qobject_cast<const QFileDevice*>(out.device());
     const QString reason = file && file->error() != QFileDevice::NoError
@@ -236,7 +234,31 @@ int CommandLine::print(QTextStream& out, QTextStream& err, const QString& text)
                .arg(reason)
         << '\n';
     err.flush();
-    return exitFailed;
+    return CommandLine::exitFailed;
+}
+
+} // namespace
+
+int CommandLine::print(QTextStream& out, QTextStream& err, const QString& text)
+{
+    out << text;
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return exitOK;
+    return writeFailed(out, err);
+}
+
+int CommandLine::print(QTextStream& out, QTextStream& err, const QByteArray& utf8)
+{
+    out.flush();
+    QIODevice* device = out.device();
+    if (!device || out.status() != QTextStream::Ok)
+        return print(out, err, QString::fromUtf8(utf8));
+    auto* file = qobject_cast<QFileDevice*>(device);
+    if (device->write(utf8) == utf8.size() && (!file || file->flush()))
+        return exitOK;
+    out.setStatus(QTextStream::WriteFailed);
+    return writeFailed(out, err);
 }
 
 int CommandLine::usageError(QTextStream& err, const QString& message)
@@ -258,7 +280,7 @@ QCoro::Task<> refreshIfStale(AppModel& model, Time now)
 int writeDocument(const QByteArray& document, const QString& output, QTextStream& out, QTextStream& err)
 {
     if (output.isEmpty())
-        return CommandLine::print(out, err, QString::fromUtf8(document));
+        return CommandLine::print(out, err, document);
     if (const OutputFile::Outcome written = OutputFile::write(output, document); !written) {
         err << QCoreApplication::translate("CommandLine", "vexlo: couldn't write %1: %2")
                    .arg(TerminalText::inert(output), OutputFile::reason(written))

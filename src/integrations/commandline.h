@@ -57,6 +57,9 @@ inline constexpr int exitUsage = 2;
 // Writes `text` to `out` and flushes it: exitOK when every byte was taken, else exitFailed with
 // one line on `err` saying why (standard output on a full disk, /dev/full or a closed descriptor).
 int print(QTextStream& out, QTextStream& err, const QString& text);
+// The same for a document's UTF-8: straight to `out`'s device when it has one, so a large
+// document is never widened to UTF-16 on its way out.
+int print(QTextStream& out, QTextStream& err, const QByteArray& utf8);
 
 // Writes "vexlo: MESSAGE" and the hint to `err`; returns exitUsage.
 int usageError(QTextStream& err, const QString& message);

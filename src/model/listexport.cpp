@@ -55,18 +55,35 @@ QString jsonObject(const QList<std::pair<QString, QString>>& fields)
     return out + u'}';
 }
 
+// An array's elements, one a line, gathered as UTF-8 in one buffer: a large list's document is
+// then never held as UTF-16 text, element by element and again whole.
+class JsonElements
+{
+public:
+    void append(const QString& element)
+    {
+        m_bytes += m_bytes.isEmpty() ? "\n    " : ",\n    ";
+        m_bytes += element.toUtf8();
+    }
+    const QByteArray& bytes() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+};
+
 // The top-level fields, then the array under `arrayName`, one element a line.
 QByteArray jsonDocument(const QList<std::pair<QString, QString>>& fields, const QString& arrayName,
-                        const QStringList& elements)
+                        const JsonElements& elements)
 {
-    QString out = u"{\n"_s;
+    QString head = u"{\n"_s;
     for (const auto& [name, value] : fields)
-        out += u"  "_s + ListExport::jsonString(name) + u": "_s + value + u",\n"_s;
-    out += u"  "_s + ListExport::jsonString(arrayName) + u": ["_s;
-    for (qsizetype i = 0; i < elements.size(); ++i)
-        out += (i > 0 ? u",\n    "_s : u"\n    "_s) + elements[i];
-    out += elements.isEmpty() ? u"]\n}\n"_s : u"\n  ]\n}\n"_s;
-    return out.toUtf8();
+        head += u"  "_s + ListExport::jsonString(name) + u": "_s + value + u",\n"_s;
+    head += u"  "_s + ListExport::jsonString(arrayName) + u": ["_s;
+    QByteArray out = head.toUtf8();
+    out.reserve(out.size() + elements.bytes().size() + 8);
+    out += elements.bytes();
+    out += elements.bytes().isEmpty() ? "]\n}\n" : "\n  ]\n}\n";
+    return out;
 }
 
 QByteArray csvDocument(const QList<QStringList>& rows)
@@ -230,7 +247,7 @@ QByteArray ListExport::list(ExportFormat format, const QList<TrendingCVE>& entri
     case ExportFormat::text:
         break;
     case ExportFormat::json: {
-        QStringList elements;
+        JsonElements elements;
         for (const TrendingCVE& cve : entries) {
             elements.append(jsonObject({{u"rank"_s, QString::number(cve.rank)},
                                         {u"cve_id"_s, jsonString(cve.cveID)},
@@ -314,7 +331,7 @@ QByteArray ListExport::history(ExportFormat format, const QList<HistoryDay>& day
         return out.toUtf8();
     }
     case ExportFormat::json: {
-        QStringList elements;
+        JsonElements elements;
         for (const HistoryDay& day : days) {
             elements.append(jsonObject({{u"day"_s, jsonString(DayKey::format(day.day))},
                                         {u"best_rank"_s, QString::number(day.bestRank)},
@@ -388,7 +405,7 @@ QByteArray ListExport::changes(ExportFormat format, const QList<Change>& changes
         return out.toUtf8();
     }
     case ExportFormat::json: {
-        QStringList elements;
+        JsonElements elements;
         for (const Change& change : changes) {
             elements.append(
                 jsonObject({{u"cve_id"_s, jsonString(change.cveID)},

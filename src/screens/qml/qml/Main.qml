@@ -77,6 +77,15 @@ ApplicationWindow {
             focusBeforeSheet.forceActiveFocus()
     }
 
+    // The list comes first: the detail column (the map, or a page with its chart) is made while
+    // the window's first frame is drawn, and in step with the selection from then on.
+    property bool firstFrameShown: false
+    Connections {
+        target: window
+        enabled: !window.firstFrameShown
+        function onFrameSwapped() { window.firstFrameShown = true }
+    }
+
     // Below this width the window would show one column; the minimum size keeps it regular.
     onWidthChanged: App.compact = width < 700
 
@@ -200,6 +209,8 @@ ApplicationWindow {
             Loader {
                 id: detail
                 anchors.fill: parent
+                // Turned off after the first frame, which completes what is left at once.
+                asynchronous: !window.firstFrameShown
                 sourceComponent: App.selectedID.length > 0 ? detailComponent : mapComponent
             }
             Component { id: detailComponent; DetailPage { cveID: App.selectedID } }
