@@ -1269,6 +1269,10 @@
         <extracomment>%1 is the address the user gave</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>vexlo&apos;s service took too long to answer.</source>
+        <translation>Der Dienst von vexlo hat zu lange für die Antwort gebraucht.</translation>
+    </message>
 </context>
 <context>
     <name>WatchList</name>

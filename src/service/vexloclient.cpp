@@ -44,6 +44,11 @@ VexloClient::Failure VexloClient::Failure::unreadable()
     return {Case::unreadable, std::nullopt, 0};
 }
 
+VexloClient::Failure VexloClient::Failure::timedOut()
+{
+    return {Case::timedOut, std::nullopt, 0};
+}
+
 QString VexloClient::Failure::errorDescription() const
 {
     switch (kind) {
@@ -54,6 +59,8 @@ QString VexloClient::Failure::errorDescription() const
         return Tr::tr("vexlo answered with HTTP %1.").arg(status);
     case Case::offline:
         return Tr::tr("You're offline. Showing the last pulse this device saw.");
+    case Case::timedOut:
+        return Tr::tr("vexlo's service took too long to answer.");
     case Case::unreadable:
         break;
     }
@@ -106,7 +113,6 @@ bool meansOffline(QNetworkReply::NetworkError error)
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::TimeoutError:
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::UnknownNetworkError:
@@ -179,7 +185,9 @@ QCoro::Task<VexloClient::Body> VexloClient::get(QString path, QByteArray accept,
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(int(m_timeouts.idle.count()));
+    // A silent service and a trickling one meet the same deadline, the overall one below; Qt's
+    // own transfer limit only stands behind it.
+    request.setTransferTimeout(int(std::max(m_timeouts.overall, m_timeouts.request).count()));
 
     // Qt ends an idle time-out, our overall deadline and an abort alike as
     // OperationCanceledError, so every abort of ours records why it happened.
@@ -254,7 +262,7 @@ QCoro::Task<VexloClient::Body> VexloClient::get(QString path, QByteArray accept,
     case Abort::tooLarge:
         co_return Failure::unreadable();
     case Abort::overall:
-        co_return Failure::offline();
+        co_return Failure::timedOut();
     case Abort::cancelled:
         co_return OtherError{error == QNetworkReply::NoError ? QNetworkReply::OperationCanceledError : error,
                              reply->errorString()};
@@ -264,8 +272,10 @@ QCoro::Task<VexloClient::Body> VexloClient::get(QString path, QByteArray accept,
         break;
     }
 
-    // With no abort of ours, a cancellation is the idle time-out.
-    if (error == QNetworkReply::OperationCanceledError || meansOffline(error))
+    // With no abort of ours, a cancellation is Qt's transfer time-out.
+    if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
+        co_return Failure::timedOut();
+    if (meansOffline(error))
         co_return Failure::offline();
     if (error != QNetworkReply::NoError && !(isStatusError(error) && statusAttribute.isValid()))
         co_return OtherError{error, reply->errorString()};

@@ -16,12 +16,11 @@
 
 class QNetworkAccessManager;
 
-// The deadlines of one request. The defaults are the client's own session: an idle limit of
-// 20 s between bytes, and an overall limit of 40 s (the request's own 60 s never comes into
-// play). Tests shorten them.
+// The deadlines of one request. The defaults are the client's own session: one limit of 40 s for
+// the whole answer, whether the service never answers or answers a byte at a time (the request's
+// own 60 s never comes into play). Tests shorten them.
 struct VexloClientTimeouts
 {
-    std::chrono::milliseconds idle{20'000};
     std::chrono::milliseconds overall{40'000};
     std::chrono::milliseconds request{60'000};
 
@@ -34,7 +33,7 @@ struct VexloClientTimeouts
 //   - `Fetched<Document>`: the decoded document and the exact bytes it was decoded from
 //     (the pulse feed's body, or the board payload cut from the home page), ready to be stored
 //     as the snapshot;
-//   - `Failure`: one of the four typed failures, each with its fixed user-facing message;
+//   - `Failure`: one of the five typed failures, each with its fixed user-facing message;
 //   - `OtherError`: anything else (cancellation, TLS, protocol and other transport errors),
 //     passed on as its own value with Qt's code and description.
 // Calls never throw. `Result::errorDescription()` gives the text the model shows as its problem
@@ -52,7 +51,8 @@ public:
             unavailable,
             http,
             offline,
-            unreadable
+            unreadable,
+            timedOut // the answer did not arrive within the deadline
         };
 
         Case kind = Case::unreadable;
@@ -65,6 +65,7 @@ public:
         static Failure http(int status);
         static Failure offline();
         static Failure unreadable();
+        static Failure timedOut();
 
         QString errorDescription() const;
 

@@ -27,8 +27,7 @@ using Failure = VexloClient::Failure;
 
 // Short enough that a stalled or trickling answer ends within seconds, long enough that a slow
 // sanitizer build still gets its good answers in time.
-const VexloClient::Timeouts shortTimeouts{std::chrono::milliseconds(1000), std::chrono::milliseconds(3000),
-                                          std::chrono::milliseconds(60'000)};
+const VexloClient::Timeouts shortTimeouts{std::chrono::milliseconds(3000), std::chrono::milliseconds(60'000)};
 
 const QByteArray snapshotPulse =
     R"({"as_of":"2025-03-04T11:58:00Z","items":[{"cve_id":"CVE-2025-1001","signals_24h":90,"trend":1},)"
@@ -90,8 +89,8 @@ void TestFaults::failureKeepsListAndSnapshot_data()
     QTest::addColumn<Failure>("expected");
 
     QTest::newRow("refused") << u"pulse"_s << u"refused"_s << Failure::offline();
-    QTest::newRow("stalled: idle time-out") << u"pulse"_s << u"stall"_s << Failure::offline();
-    QTest::newRow("trickling: overall time-out") << u"pulse"_s << u"trickle:100"_s << Failure::offline();
+    QTest::newRow("stalled") << u"pulse"_s << u"stall"_s << Failure::timedOut();
+    QTest::newRow("trickling") << u"pulse"_s << u"trickle:100"_s << Failure::timedOut();
     QTest::newRow("closed mid-body") << u"pulse"_s << u"cut"_s << Failure::offline();
     QTest::newRow("429") << u"pulse"_s << u"429"_s << Failure::unavailable();
     QTest::newRow("429, Retry-After 1.5") << u"pulse"_s << u"429:1.5"_s << Failure::unavailable(1.5);

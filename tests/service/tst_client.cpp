@@ -3,6 +3,7 @@
 #include "testenvironment.h"
 
 #include <QCoroTask>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -131,6 +132,7 @@ void TestClient::failuresCarryTheirMessages_data()
                              << u"You're offline. Showing the last pulse this device saw."_s;
     QTest::newRow("unreadable") << Failure::unreadable()
                                 << u"vexlo sent something this version of the app can't read."_s;
+    QTest::newRow("timed out") << Failure::timedOut() << u"vexlo's service took too long to answer."_s;
 }
 
 void TestClient::failuresCarryTheirMessages()
@@ -149,6 +151,7 @@ void TestClient::failureEquality()
     QVERIFY(Failure::unavailable(5) != Failure::unavailable());
     QCOMPARE(Failure::unavailable(5), Failure::unavailable(5.0));
     QVERIFY(Failure::offline() != Failure::unreadable());
+    QVERIFY(Failure::offline() != Failure::timedOut());
     const VexloClient::OtherError other{QNetworkReply::SslHandshakeFailedError, u"TLS says no"_s};
     QCOMPARE(VexloClient::Result<Pulse>{other}.errorDescription(), std::optional<QString>(u"TLS says no"_s));
     QCOMPARE(VexloClient::Result<Pulse>{VexloClient::Fetched<Pulse>{}}.errorDescription(), std::nullopt);
@@ -394,27 +397,27 @@ void TestClient::requestHeaders()
 void TestClient::deadlines_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<int>("idleMs");
-    QTest::addColumn<int>("overallMs");
 
-    // A byte every 50 ms never trips the idle limit; only the overall deadline ends it.
-    QTest::newRow("trickle hits the overall deadline") << u"trickle:50"_s << 5000 << 300;
-    QTest::newRow("stall hits the idle deadline") << u"stall"_s << 200 << 5000;
+    // A silent service and one that sends a byte every 50 ms meet the same deadline, and the
+    // network is fine either way: the answer just took too long.
+    QTest::newRow("trickle") << u"trickle:50"_s;
+    QTest::newRow("stall") << u"stall"_s;
 }
 
 void TestClient::deadlines()
 {
     QFETCH(QString, fault);
-    QFETCH(int, idleMs);
-    QFETCH(int, overallMs);
     QVERIFY(!m_sim->control(u"/_sim/fault?pulse="_s + fault).isEmpty());
     VexloClient::Timeouts timeouts;
-    timeouts.idle = std::chrono::milliseconds(idleMs);
-    timeouts.overall = std::chrono::milliseconds(overallMs);
+    timeouts.overall = std::chrono::milliseconds(300);
+    QElapsedTimer elapsed;
+    elapsed.start();
     const VexloClient::Result<Pulse> result = QCoro::waitFor(client(timeouts).pulse());
     QVERIFY2(result.failure(), qPrintable(describe(result)));
-    QCOMPARE(*result.failure(), Failure::offline());
-    QCOMPARE(*result.errorDescription(), u"You're offline. Showing the last pulse this device saw."_s);
+    QCOMPARE(*result.failure(), Failure::timedOut());
+    QCOMPARE(*result.errorDescription(), u"vexlo's service took too long to answer."_s);
+    // Not at an earlier limit of its own (a coarse timer may fire a little early).
+    QVERIFY2(elapsed.elapsed() >= 250, qPrintable(QString::number(elapsed.elapsed())));
 }
 
 void TestClient::refusedConnectionIsOffline()
