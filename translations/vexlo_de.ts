@@ -317,6 +317,27 @@
         <source>the output was cut short</source>
         <translation>die Ausgabe wurde abgeschnitten</translation>
     </message>
+    <message numerus="yes">
+        <source>vexlo: showing the list kept %n minute(s) ago</source>
+        <translation>
+            <numerusform>vexlo: die gezeigte Liste ist von vor %n Minute</numerusform>
+            <numerusform>vexlo: die gezeigte Liste ist von vor %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>vexlo: showing the list kept %n hour(s) ago</source>
+        <translation>
+            <numerusform>vexlo: die gezeigte Liste ist von vor %n Stunde</numerusform>
+            <numerusform>vexlo: die gezeigte Liste ist von vor %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>vexlo: showing the list kept %n day(s) ago</source>
+        <translation>
+            <numerusform>vexlo: die gezeigte Liste ist von vor %n Tag</numerusform>
+            <numerusform>vexlo: die gezeigte Liste ist von vor %n Tagen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CountText</name>

@@ -317,6 +317,27 @@
         <source>the output was cut short</source>
         <translation>la sortie a été tronquée</translation>
     </message>
+    <message numerus="yes">
+        <source>vexlo: showing the list kept %n minute(s) ago</source>
+        <translation>
+            <numerusform>vexlo : liste affichée conservée il y a %n minute</numerusform>
+            <numerusform>vexlo : liste affichée conservée il y a %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>vexlo: showing the list kept %n hour(s) ago</source>
+        <translation>
+            <numerusform>vexlo : liste affichée conservée il y a %n heure</numerusform>
+            <numerusform>vexlo : liste affichée conservée il y a %n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>vexlo: showing the list kept %n day(s) ago</source>
+        <translation>
+            <numerusform>vexlo : liste affichée conservée il y a %n jour</numerusform>
+            <numerusform>vexlo : liste affichée conservée il y a %n jours</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CountText</name>

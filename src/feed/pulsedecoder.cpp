@@ -155,8 +155,12 @@ std::optional<Pulse> Pulse::decode(QByteArrayView json, Time now)
     if (!root)
         return std::nullopt;
     const Decoding::Fields f(*root, pulseKeys);
+    if (!f[dItems] || !f[dItems]->is_array())
+        return std::nullopt;
     Pulse pulse;
-    pulse.asOf = Field::timeText(f[dAsOf]).value_or(now);
+    const std::optional<Time> asOf = Field::timeText(f[dAsOf]);
+    pulse.asOf = asOf.value_or(now);
+    pulse.asOfKnown = asOf.has_value();
     pulse.recentHours = Field::wholeNumber(f[dRecentHours], 6);
     pulse.series = Decoding::lossyObjects<PulsePoint>(f[dSeries], decodePoint);
     pulse.items = Decoding::lossyObjects<PulseItem>(f[dItems], decodeItem);

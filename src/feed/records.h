@@ -95,6 +95,8 @@ struct TVIRecord
 struct Pulse
 {
     Time asOf{};
+    // False when the document gave no usable time: `asOf` then holds the time it was fetched.
+    bool asOfKnown = true;
     qint64 recentHours = 6;
     QList<PulsePoint> series;
     QList<PulseItem> items;
@@ -104,8 +106,12 @@ struct Pulse
 
     bool operator==(const Pulse&) const = default;
 
-    // Tolerant decoding of the pulse feed. Fails (no value) only when the bytes are not JSON or
-    // the top level is not an object. `now` stands in for a missing "as_of".
+    // The document's own time, for machine formats that must not pass the fetch time off as it.
+    std::optional<Time> knownAsOf() const { return asOfKnown ? std::optional(asOf) : std::nullopt; }
+
+    // Tolerant decoding of the pulse feed. Fails (no value) when the bytes are not JSON, the top
+    // level is not an object or it has no "items" array (an error body such as {"error": …} is
+    // no list, not an empty one). `now`, the time of the fetch, stands in for an unusable "as_of".
     static std::optional<Pulse> decode(QByteArrayView json, Time now);
 
     // The same document moved in time so that its asOf is `to`; relations inside stay intact.

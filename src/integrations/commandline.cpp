@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <QCoreApplication>
 #include <QFileDevice>
 #include <QFileInfo>
@@ -291,16 +292,40 @@ int writeDocument(const QByteArray& document, const QString& output, QTextStream
     return CommandLine::exitOK;
 }
 
-int unavailable(QTextStream& err)
+// No list to show: the client's own words for what went wrong in this run, where it has them.
+int unavailable(const AppModel& model, QTextStream& err)
 {
-    err << IntentError::unavailable().message() << '\n';
+    err << (model.problem() ? TerminalText::inert(*model.problem()) : IntentError::unavailable().message())
+        << '\n';
     err.flush();
     return CommandLine::exitFailed;
 }
 
+// A list is shown though this run's refresh failed: what failed, and how old the kept list is.
+void sayKeptList(const AppModel& model, Time now, QTextStream& err)
+{
+    if (!model.problem() || !model.lastSuccess())
+        return;
+    const qint64 minutes = std::max<qint64>(
+        0, std::chrono::duration_cast<std::chrono::minutes>(now - *model.lastSuccess()).count());
+    const int shown = int(std::min<qint64>(minutes, std::numeric_limits<int>::max()));
+    err << TerminalText::inert(*model.problem()) << '\n';
+    if (shown < 120)
+        err << QCoreApplication::translate("CommandLine", "vexlo: showing the list kept %n minute(s) ago",
+                                           nullptr, shown);
+    else if (shown < 48 * 60)
+        err << QCoreApplication::translate("CommandLine", "vexlo: showing the list kept %n hour(s) ago",
+                                           nullptr, shown / 60);
+    else
+        err << QCoreApplication::translate("CommandLine", "vexlo: showing the list kept %n day(s) ago",
+                                           nullptr, shown / (24 * 60));
+    err << '\n';
+    err.flush();
+}
+
 ListExport::ListContext listContext(const AppModel& model, ListFilter filter, const QString& search)
 {
-    return {model.pulse() ? std::optional(model.pulse()->asOf) : std::nullopt, filter, search, model.saved()};
+    return {model.pulse() ? model.pulse()->knownAsOf() : std::nullopt, filter, search, model.saved()};
 }
 
 int printHistory(const CommandLine::Invocation& invocation, AppModel& model, Time now, QTextStream& out,
@@ -367,7 +392,8 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
         if (invocation.format != ListExport::Format::text) {
             co_await refreshIfStale(model, now);
             if (model.cves().isEmpty())
-                co_return unavailable(err);
+                co_return unavailable(model, err);
+            sayKeptList(model, now, err);
             const QList<TrendingCVE> entries =
                 invocation.all ? model.cves() : model.cves().mid(0, invocation.count);
             co_return writeDocument(
@@ -375,17 +401,16 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
                 QString(), out, err);
         }
         const auto result = co_await TrendingCVEsIntent{invocation.count}.perform(model, now);
-        if (const IntentError* error = std::get_if<IntentError>(&result)) {
-            err << TerminalText::inert(error->message()) << '\n';
-            err.flush();
-            co_return exitFailed;
-        }
+        if (std::holds_alternative<IntentError>(result))
+            co_return unavailable(model, err);
+        sayKeptList(model, now, err);
         co_return print(out, err, inertLines(std::get<TrendingCVEsIntent::Result>(result).dialog) + u'\n');
     }
 
     case Subcommand::search:
     case Subcommand::suggest: {
         co_await refreshIfStale(model, now);
+        sayKeptList(model, now, err);
         const QList<CVEEntity> entities = invocation.subcommand == Subcommand::search
                                               ? CVEQuery::entitiesMatching(model, invocation.text)
                                               : CVEQuery::suggestedEntities(model);
@@ -460,7 +485,8 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
     case Subcommand::exportList: {
         co_await refreshIfStale(model, now);
         if (!model.pulse() && model.cves().isEmpty())
-            co_return unavailable(err);
+            co_return unavailable(model, err);
+        sayKeptList(model, now, err);
         co_return writeDocument(
             ListExport::visibleList(invocation.format, model.cves(),
                                     listContext(model, invocation.filter, invocation.search)),

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -49,7 +50,13 @@ std::optional<QByteArray> readAll(const QString& location)
 std::optional<Pulse> SnapshotStore::restorePulse(Time now) const
 {
     const std::optional<QByteArray> bytes = readAll(pulseFile());
-    return bytes ? Pulse::decode(*bytes, now) : std::nullopt;
+    if (!bytes)
+        return std::nullopt;
+    // A document that gave no usable time of its own was fetched when its file was written.
+    Time fetched = now;
+    if (const QDateTime written = QFileInfo(pulseFile()).lastModified(); written.isValid())
+        fetched = std::min(now, Time(std::chrono::milliseconds(written.toMSecsSinceEpoch())));
+    return Pulse::decode(*bytes, fetched);
 }
 
 std::optional<HotBoard> SnapshotStore::restoreBoard() const

@@ -332,7 +332,7 @@ QCoro::Task<VexloClient::Result<Pulse>> VexloClient::pulse(std::stop_token stop)
     if (!pulse)
         co_return Result<Pulse>{Failure::unreadable()};
     m_last.pulse = *pulse;
-    m_last.pulseDatedAt = pulse->asOf == now ? std::optional(now) : std::nullopt;
+    m_last.pulseDatedAt = pulse->asOfKnown ? std::nullopt : std::optional(now);
     m_last.pulseBytes = digest;
     co_return Result<Pulse>{Fetched<Pulse>{std::move(*pulse), std::move(bytes)}};
 }

@@ -66,6 +66,10 @@ private slots:
     void readingRules();
     void wholeDocument_data();
     void wholeDocument();
+    void pulseDocumentRule_data();
+    void pulseDocumentRule();
+    void pulseTime_data();
+    void pulseTime();
     void pulseDefaults();
     void pulseLists();
     void pulseItems_data();
@@ -127,9 +131,9 @@ void TestFeedDecoding::wholeDocument_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("decodes");
-    QTest::newRow("empty object") << QByteArray("{}") << true;
-    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF{}") << true;
-    QTest::newRow("surrounding white space") << QByteArray(" \n{}\n") << true;
+    QTest::newRow("empty list") << QByteArray(R"({"items":[]})") << true;
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF{\"items\":[]}") << true;
+    QTest::newRow("surrounding white space") << QByteArray(" \n{\"items\":[]}\n") << true;
     QTest::newRow("no bytes") << QByteArray() << false;
     QTest::newRow("array") << QByteArray("[{}]") << false;
     QTest::newRow("string") << QByteArray("\"{}\"") << false;
@@ -147,9 +151,66 @@ void TestFeedDecoding::wholeDocument()
     QCOMPARE(HotBoard::decode(bytes).has_value(), decodes);
 }
 
+// A body with no list is not an empty list: an error body or an object of another kind is
+// unreadable, so it cannot replace the last good list.
+void TestFeedDecoding::pulseDocumentRule_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("decodes");
+    QTest::newRow("empty object") << QByteArray("{}") << false;
+    QTest::newRow("an error body") << QByteArray(R"({"error":"maintenance"})") << false;
+    QTest::newRow("items null") << QByteArray(R"({"items":null})") << false;
+    QTest::newRow("items an object") << QByteArray(R"({"items":{"cve_id":"CVE-2024-1234"}})") << false;
+    QTest::newRow("items a string") << QByteArray(R"({"items":"[]"})") << false;
+    QTest::newRow("items nested deeper") << QByteArray(R"({"data":{"items":[]}})") << false;
+    QTest::newRow("an empty list") << QByteArray(R"({"items":[]})") << true;
+    QTest::newRow("a list of nothing readable") << QByteArray(R"({"items":[1,null]})") << true;
+    QTest::newRow("a list with an error beside it")
+        << QByteArray(R"({"error":"partial","items":[{"cve_id":"CVE-2024-1234"}]})") << true;
+}
+
+void TestFeedDecoding::pulseDocumentRule()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, decodes);
+    QCOMPARE(Pulse::decode(bytes, decodingTime).has_value(), decodes);
+}
+
+// An as_of that is no time keeps the fetch time as its stand-in, marked as not the document's.
+void TestFeedDecoding::pulseTime_data()
+{
+    QTest::addColumn<QByteArray>("asOf");
+    QTest::addColumn<bool>("known");
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("null") << QByteArray("null") << false;
+    QTest::newRow("a number") << QByteArray("1715677200") << false;
+    QTest::newRow("a word") << QByteArray(R"("soon")") << false;
+    QTest::newRow("year 1") << QByteArray(R"("0001-01-01T00:00:00Z")") << false;
+    QTest::newRow("year 9999") << QByteArray(R"("9999-12-31T23:59:59Z")") << false;
+    QTest::newRow("month 13") << QByteArray(R"("2024-13-01T00:00:00Z")") << false;
+    QTest::newRow("month 0") << QByteArray(R"("2024-00-10T00:00:00Z")") << false;
+    QTest::newRow("February 30") << QByteArray(R"("2024-02-30T00:00:00Z")") << false;
+    QTest::newRow("hour 24") << QByteArray(R"("2024-05-14T24:00:00Z")") << false;
+    QTest::newRow("a time") << QByteArray(R"("2024-05-14T09:00:00Z")") << true;
+}
+
+void TestFeedDecoding::pulseTime()
+{
+    QFETCH(QByteArray, asOf);
+    QFETCH(bool, known);
+    const QByteArray document =
+        asOf.isEmpty() ? QByteArray(R"({"items":[]})") : R"({"as_of":)" + asOf + R"(,"items":[]})";
+    const std::optional<Pulse> pulse = Pulse::decode(document, decodingTime);
+    QVERIFY(pulse);
+    QCOMPARE(pulse->asOfKnown, known);
+    QCOMPARE(pulse->knownAsOf().has_value(), known);
+    if (!known)
+        QCOMPARE(pulse->asOf, decodingTime);
+}
+
 void TestFeedDecoding::pulseDefaults()
 {
-    const std::optional<Pulse> pulse = Pulse::decode("{}", decodingTime);
+    const std::optional<Pulse> pulse = Pulse::decode(R"({"items":[]})", decodingTime);
     QVERIFY(pulse);
     QCOMPARE(pulse->asOf, decodingTime);
     QCOMPARE(pulse->recentHours, 6);
@@ -158,12 +219,13 @@ void TestFeedDecoding::pulseDefaults()
     QVERIFY(!pulse->fromYesterday);
 
     const std::optional<Pulse> unreadable =
-        Pulse::decode(R"({"as_of":"soon","recent_hours":"8"})", decodingTime);
+        Pulse::decode(R"({"as_of":"soon","recent_hours":"8","items":[]})", decodingTime);
     QCOMPARE(unreadable->asOf, decodingTime);
     QCOMPARE(unreadable->recentHours, 6);
 
     const std::optional<Pulse> given = Pulse::decode(
-        R"({"as_of":"2024-05-14T09:00:00.123456Z","recent_hours":8,"from_yesterday":true})", decodingTime);
+        R"({"as_of":"2024-05-14T09:00:00.123456Z","recent_hours":8,"from_yesterday":true,"items":[]})",
+        decodingTime);
     QCOMPARE(given->asOf, at(2024, 5, 14, 9, 0, 0, 123456000));
     QCOMPARE(given->recentHours, 8);
     QVERIFY(given->fromYesterday);
@@ -186,10 +248,10 @@ void TestFeedDecoding::pulseLists()
     QVERIFY(pulse->tvi.isEmpty());
     QCOMPARE(pulse->tviEvents.size(), 1);
 
-    const std::optional<Pulse> itemsObject = Pulse::decode(
-        R"({"items":{"cve_id":"CVE-2024-1"},"series":[{"t":"2024-05-14","total":2}]})", decodingTime);
-    QVERIFY(itemsObject->items.isEmpty());
-    QCOMPARE(itemsObject->series.size(), 1);
+    const std::optional<Pulse> seriesObject = Pulse::decode(
+        R"({"items":[],"series":{"t":"2024-05-14","total":2},"tvi":[{"tvi_id":"TVI-1"}]})", decodingTime);
+    QVERIFY(seriesObject->series.isEmpty());
+    QCOMPARE(seriesObject->tvi.size(), 1);
 }
 
 void TestFeedDecoding::pulseItems_data()
@@ -317,7 +379,7 @@ void TestFeedDecoding::pulseItemDropped()
 
 void TestFeedDecoding::tviRecords()
 {
-    const std::optional<Pulse> pulse = Pulse::decode(R"({"tvi":[
+    const std::optional<Pulse> pulse = Pulse::decode(R"({"items":[],"tvi":[
         {"tvi_id":"TVI-1","tier":"p1","repo_name":"","detected_at":"2024-05-14 06:00:00","url":"http://t.example/1"},
         {"tvi_id":"TVI-2","title":"Named","description":"d","repo_name":"org/repo","detected_at":"later"},
         {"tier":"P2"}

@@ -679,7 +679,7 @@ private Q_SLOTS:
         const Run trending = program.run(service + QStringList{u"trending"_s});
         QCOMPARE(trending.exitCode, CommandLine::exitFailed);
         QCOMPARE(trending.out, QString());
-        QCOMPARE(trending.err, u"vexlo didn't answer. Try again in a minute.\n"_s);
+        QCOMPARE(trending.err, u"vexlo is catching its breath. Trying again shortly.\n"_s);
 
         const Run suggest = program.run(service + QStringList{u"suggest"_s});
         QCOMPARE(suggest.exitCode, CommandLine::exitFailed);
@@ -687,6 +687,67 @@ private Q_SLOTS:
         const Run save = program.run(service + QStringList{u"save"_s, u"cve-2025-1234"_s});
         QCOMPARE(save.exitCode, 0);
         QCOMPARE(save.out, u"Saved CVE-2025-1234.\n"_s);
+    }
+
+    // An answer that is no list (an error body, an object of another kind) is unreadable: the kept
+    // list stays, on disk too, and the run says what the service sent and how old the list is.
+    void unreadableAnswerKeepsTheLastList_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("empty object") << QByteArray("{}");
+        QTest::newRow("error body") << QByteArray(R"({"error":"maintenance"})");
+        QTest::newRow("items null") << QByteArray(R"({"items":null})");
+        QTest::newRow("not JSON") << QByteArray("<html>maintenance</html>");
+    }
+
+    void unreadableAnswerKeepsTheLastList()
+    {
+        QFETCH(QByteArray, body);
+        SimProcess sim({u"--start"_s, u"2025-01-01T10:00:00Z"_s, u"--speed"_s, u"0"_s});
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        const Program program;
+        const QStringList service{u"--service"_s, sim.url().toString()};
+        const Run before = program.run(service + QStringList{u"export"_s, u"--format"_s, u"json"_s});
+        QCOMPARE(before.exitCode, 0);
+        QFile snapshot(program.snapshotFile(u"pulse.json"_s));
+        QVERIFY(snapshot.open(QIODevice::ReadOnly));
+        const QByteArray kept = snapshot.readAll();
+        snapshot.close();
+
+        QVERIFY(!sim.post(u"/_sim/fixture/pulse"_s, body).isNull());
+        // The kept list is dated 2025: every run asks the service first.
+        const Run after = program.run(service + QStringList{u"export"_s, u"--format"_s, u"json"_s});
+        QCOMPARE(after.exitCode, 0);
+        QCOMPARE(after.out, before.out);
+        const QStringList said = lines(after.err);
+        QCOMPARE(said.size(), 2);
+        QCOMPARE(said[0], u"vexlo sent something this version of the app can't read."_s);
+        QVERIFY2(said[1].startsWith(u"vexlo: showing the list kept "_s) && said[1].endsWith(u" days ago"_s),
+                 qPrintable(said[1]));
+        QVERIFY(snapshot.open(QIODevice::ReadOnly));
+        QCOMPARE(snapshot.readAll(), kept);
+    }
+
+    // An as_of that is no time is not passed off as the list's: JSON says null.
+    void unknownTimeOfTheList()
+    {
+        SimProcess sim(
+            {u"--start"_s, QDateTime::currentDateTimeUtc().toString(Qt::ISODate), u"--speed"_s, u"0"_s});
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        QVERIFY(!sim.post(u"/_sim/fixture/pulse"_s,
+                          R"({"as_of":"9999-99-99T00:00:00Z","items":[{"cve_id":"CVE-2025-1234"}]})")
+                     .isNull());
+        const Program program;
+        const QStringList exporting{u"--service"_s, sim.url().toString(), u"export"_s, u"--format"_s,
+                                    u"json"_s};
+        for (int run = 0; run < 2; ++run) { // fetched, then restored from the kept file
+            const Run exported = program.run(exporting);
+            QCOMPARE(exported.exitCode, 0);
+            const QJsonObject document = QJsonDocument::fromJson(exported.out.toUtf8()).object();
+            QVERIFY2(document.contains(u"as_of"_s) && document.value(u"as_of"_s).isNull(),
+                     qPrintable(exported.out));
+            QVERIFY(jsonIDs(exported.out).contains(u"CVE-2025-1234"_s));
+        }
     }
 
     // Two days a day apart: the history, the exports and the list all tell the same story.

@@ -67,7 +67,7 @@ private slots:
     void pulseAnswers();
     void pulseBytesAreTheBody();
     void sameBytesAreNotDecodedAgain();
-    void emptyObjectIsAnEmptyPulse();
+    void emptyListIsAnEmptyPulse();
     void boardAnswers_data();
     void boardAnswers();
     void boardIsCutFromThePage();
@@ -306,15 +306,16 @@ void TestClient::sameBytesAreNotDecodedAgain()
     QCOMPARE(later.fetched()->document.items, other.fetched()->document.items);
 }
 
-void TestClient::emptyObjectIsAnEmptyPulse()
+void TestClient::emptyListIsAnEmptyPulse()
 {
-    m_sim->post(u"/_sim/fixture/pulse"_s, "{}");
+    m_sim->post(u"/_sim/fixture/pulse"_s, R"({"items":[]})");
     const VexloClient::Result<Pulse> result = QCoro::waitFor(client().pulse());
     QVERIFY2(result.ok(), qPrintable(describe(result)));
     QVERIFY(result.fetched()->document.items.isEmpty());
     QCOMPARE(result.fetched()->document.recentHours, 6);
-    // A feed without "as_of" is dated by the injected clock.
+    // A feed without "as_of" is dated by the injected clock, and says it is.
     QCOMPARE(result.fetched()->document.asOf, fixedNow);
+    QVERIFY(!result.fetched()->document.asOfKnown);
 }
 
 void TestClient::boardAnswers_data()

@@ -161,8 +161,8 @@ namespace {
 
 ListExport::ListContext listContext(const AppModel& model)
 {
-    return {model.pulse() ? std::optional(model.pulse()->asOf) : std::nullopt, model.filter(),
-            model.searchText(), model.saved()};
+    return {model.pulse() ? model.pulse()->knownAsOf() : std::nullopt, model.filter(), model.searchText(),
+            model.saved()};
 }
 
 } // namespace
