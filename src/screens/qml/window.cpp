@@ -5,11 +5,13 @@
 #include "labelsview.h"
 #include "menuview.h"
 #include "model/appmodel.h"
+#include "model/changesreading.h"
 #include "model/clock.h"
 #include "pulsecardview.h"
 #include "pulsemapview.h"
 #include "renderer.h"
 #include "settingsview.h"
+#include "sincelastlookview.h"
 #include "theme.h"
 #include "todayview.h"
 #include "updatealertview.h"
@@ -48,7 +50,14 @@ WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener,
       m_settings(std::make_unique<SettingsView>(*m_context)),
       m_watchList(std::make_unique<WatchListView>(*m_context)),
       m_menus(std::make_unique<MenuView>(*m_context, *m_app)),
-      m_updates(std::make_unique<UpdateAlertView>(updates)), m_consent(std::make_unique<ConsentView>(nullptr))
+      m_updates(std::make_unique<UpdateAlertView>(updates)),
+      m_sinceLastLook(std::make_unique<SinceLastLookView>(
+          *m_context, model.state(),
+          [&model](Time from, Time to) {
+              HistoryStore* history = model.history();
+              return history ? ChangesReading::between(*history, from, to, model.cves()) : QList<Change>{};
+          })),
+      m_consent(std::make_unique<ConsentView>(nullptr))
 {
     static const bool registered = [] {
         QQuickStyle::setStyle(u"Basic"_s);
@@ -69,6 +78,7 @@ WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener,
     ViewObjects::set(*m_engine, m_watchList.get());
     ViewObjects::set(*m_engine, m_menus.get());
     ViewObjects::set(*m_engine, m_updates.get());
+    ViewObjects::set(*m_engine, m_sinceLastLook.get());
     ViewObjects::set(*m_engine, m_consent.get());
 }
 
@@ -81,6 +91,8 @@ WindowHost::~WindowHost()
 {
     if (m_window && m_window->isVisible())
         WindowPlacement::save(*m_window);
+    // Closed while in view: that was the last look.
+    m_sinceLastLook->scenePhaseChanged(AppModel::ScenePhase::background, m_context->clock.now());
     // The QML refers to the bridges until its last binding goes.
     m_engine.reset();
 }
@@ -121,6 +133,7 @@ void WindowHost::forwardScenePhase()
         return;
     m_phase = int(phase);
     m_model.scenePhaseChanged(phase);
+    m_sinceLastLook->scenePhaseChanged(phase, m_context->clock.now());
 }
 
 int runWindow(QGuiApplication& app, AppModel& model, UpdateCheck& updates, NotificationCenter* notifications)

@@ -17,6 +17,7 @@ class QGuiApplication;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class SettingsView;
+class SinceLastLookView;
 class WatchListView;
 class SystemAppearance;
 class Theme;
@@ -65,6 +66,7 @@ public:
     SettingsView& settings() { return *m_settings; }
     MenuView& menus() { return *m_menus; }
     UpdateAlertView& updates() { return *m_updates; }
+    SinceLastLookView& sinceLastLook() { return *m_sinceLastLook; }
     ConsentView& consent() { return *m_consent; }
 
 private:
@@ -82,6 +84,7 @@ private:
     std::unique_ptr<WatchListView> m_watchList;
     std::unique_ptr<MenuView> m_menus;
     std::unique_ptr<UpdateAlertView> m_updates;
+    std::unique_ptr<SinceLastLookView> m_sinceLastLook;
     std::unique_ptr<ConsentView> m_consent;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow* m_window = nullptr;

@@ -229,6 +229,8 @@ Rectangle {
                     }
                 }
 
+                WhyTrendingCard { width: parent.width; cveID: page.cveID }
+
                 // The last 30 days: each day's peak signals as a bar, its best rank as a mark.
                 CardFrame {
                     objectName: "historyCard"

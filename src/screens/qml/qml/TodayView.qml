@@ -159,6 +159,7 @@ Rectangle {
                 width: list.width // qmllint disable unqualified
                 spacing: 10
                 Item { width: 1; height: 2 }
+                SinceLastLookCard { x: 16; width: parent.width - 32 }
                 PulseCardView { x: 16; width: parent.width - 32 }
                 Item { width: 1; height: 2 }
                 FilterBar {

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vexlo
+
+// "Since you last looked": what changed while the window was away, a line per change that opens
+// its CVE, five until "Show all"; dismissed for the rest of the run.
+CardFrame {
+    id: card
+    objectName: "sinceLastLook"
+    visible: SinceLastLook.shown
+    implicitHeight: visible ? content.implicitHeight + 28 : 0
+    ColumnLayout {
+        id: content
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 14 }
+        spacing: 6
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            SectionHeading { Layout.fillWidth: true; text: SinceLastLook.title; trailing: SinceLastLook.countText }
+            ToolButton {
+                objectName: "sinceLastLookDismiss"
+                implicitWidth: 28
+                implicitHeight: 28
+                text: "\u2715"
+                font: Brand.ui(12)
+                Accessible.name: SinceLastLook.dismissTitle
+                ToolTip.visible: hovered
+                ToolTip.text: SinceLastLook.dismissTitle
+                onClicked: SinceLastLook.dismiss()
+            }
+        }
+        Repeater {
+            model: SinceLastLook.lines
+            delegate: ItemDelegate {
+                id: line
+                required property changeLineItem modelData
+                Layout.fillWidth: true
+                padding: 4
+                Accessible.name: line.modelData.accessibleName
+                contentItem: Text {
+                    textFormat: Text.PlainText
+                    text: line.modelData.text
+                    font: Brand.ui(13)
+                    color: Brand.ink
+                    wrapMode: Text.Wrap
+                }
+                background: Rectangle { radius: 6; color: line.hovered || line.visualFocus ? Brand.canvas : "transparent" }
+                onClicked: SinceLastLook.open(line.modelData.cveID)
+            }
+        }
+        Button {
+            id: more
+            objectName: "sinceLastLookMore"
+            visible: SinceLastLook.canExpand
+            flat: true
+            padding: 4
+            text: SinceLastLook.expanded ? SinceLastLook.showFewerTitle : SinceLastLook.showAllTitle
+            font: Brand.ui(12, 2)
+            Accessible.name: text
+            // qmllint disable deferred-property-id
+            contentItem: Text { textFormat: Text.PlainText; text: more.text; font: more.font; color: Brand.link }
+            background: Item {}
+            onClicked: SinceLastLook.expanded = !SinceLastLook.expanded
+        }
+    }
+}

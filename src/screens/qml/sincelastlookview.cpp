@@ -1,0 +1,112 @@
+#include "sincelastlookview.h"
+
+#include "screens/sincelastlook.h"
+#include "service/statefile.h"
+#include "viewcontext.h"
+
+SinceLastLookView::SinceLastLookView(ViewContext& context, const StateFile& state, Source source,
+                                     QObject* parent)
+    : QObject(parent), m_context(context), m_state(state), m_source(std::move(source))
+{
+}
+
+SinceLastLookView* SinceLastLookView::create(QQmlEngine* engine, QJSEngine*)
+{
+    return ViewObjects::instance<SinceLastLookView>(engine);
+}
+
+QString SinceLastLookView::title()
+{
+    return SinceLastLook::title();
+}
+
+QString SinceLastLookView::countText() const
+{
+    return SinceLastLook::count(m_changes.size());
+}
+
+QList<ChangeLineItem> SinceLastLookView::lines() const
+{
+    QList<ChangeLineItem> result;
+    for (const Change& change : SinceLastLook::shown(m_changes, m_expanded))
+        result.append({Changes::text(change), change.cveID, SinceLastLook::lineAccessibleName(change)});
+    return result;
+}
+
+void SinceLastLookView::setExpanded(bool expanded)
+{
+    if (expanded == m_expanded)
+        return;
+    m_expanded = expanded;
+    Q_EMIT changed();
+}
+
+bool SinceLastLookView::canExpand() const
+{
+    return m_changes.size() > SinceLastLook::shortCount;
+}
+
+QString SinceLastLookView::showAllTitle()
+{
+    return SinceLastLook::showAll();
+}
+
+QString SinceLastLookView::showFewerTitle()
+{
+    return SinceLastLook::showFewer();
+}
+
+QString SinceLastLookView::dismissTitle()
+{
+    return SinceLastLook::dismiss();
+}
+
+void SinceLastLookView::dismiss()
+{
+    if (m_dismissed)
+        return;
+    m_dismissed = true;
+    Q_EMIT changed();
+}
+
+void SinceLastLookView::open(const QString& cveID)
+{
+    m_context.model.select(cveID);
+}
+
+void SinceLastLookView::reveal()
+{
+    if (!m_dismissed && m_expanded)
+        return;
+    m_dismissed = false;
+    m_expanded = true;
+    Q_EMIT changed();
+}
+
+void SinceLastLookView::scenePhaseChanged(AppModel::ScenePhase phase, Time now)
+{
+    using Phase = AppModel::ScenePhase;
+    const bool wasInView = m_phase && *m_phase != Phase::background;
+    const bool inView = phase != Phase::background;
+    m_phase = phase;
+    if (!wasInView && !inView)
+        return;
+    if (!wasInView) {
+        const std::optional<Time> lastLook = m_state.read().lastLook();
+        if (SinceLastLook::isDue(lastLook, now)) {
+            QList<Change> changes = m_source ? m_source(*lastLook, now) : QList<Change>{};
+            if (!changes.isEmpty() || !m_changes.isEmpty()) {
+                m_changes = std::move(changes);
+                m_dismissed = false;
+                m_expanded = false;
+                Q_EMIT changed();
+            }
+        }
+    }
+    // Focus comes and goes often; a look within the minute is the same look, except the last one
+    // before the window leaves view. One that cannot be stored costs only the next section.
+    if (inView && m_lastWritten && now >= *m_lastWritten && now - *m_lastWritten < std::chrono::minutes(1))
+        return;
+    if (m_state.setLastLook(now))
+        m_lastWritten = now;
+}
