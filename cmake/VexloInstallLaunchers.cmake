@@ -57,6 +57,9 @@ string(REPLACE "$" "$$" vexlo_unit_exec "${vexlo_unit_exec}")
 file(READ "${VEXLO_RESOURCES}/dbus-io.vexlo.Vexlo.service.in" vexlo_unit)
 string(REPLACE "@VEXLO_UNIT_EXEC@" "${vexlo_unit_exec}" vexlo_unit "${vexlo_unit}")
 file(WRITE "${vexlo_staged}/dbus-io.vexlo.Vexlo.service" "${vexlo_unit}")
+file(READ "${VEXLO_RESOURCES}/vexlo-check.service.in" vexlo_unit)
+string(REPLACE "@VEXLO_UNIT_EXEC@" "${vexlo_unit_exec}" vexlo_unit "${vexlo_unit}")
+file(WRITE "${vexlo_staged}/vexlo-check.service" "${vexlo_unit}")
 # Here, not in a function: file(INSTALL) lists what it installs in a variable of this scope.
 file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${VEXLO_DATADIR}/applications" TYPE FILE
      FILES "${vexlo_staged}/io.vexlo.Vexlo.desktop")
@@ -65,7 +68,8 @@ file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/${VEXLO_DATADIR}/dbus-1/servic
 # User units live under lib/ of the prefix (/usr/lib/systemd/user for the package), never in a
 # user's home, so nothing of them outlives the package.
 file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/lib/systemd/user" TYPE FILE
-     FILES "${vexlo_staged}/dbus-io.vexlo.Vexlo.service")
+     FILES "${vexlo_staged}/dbus-io.vexlo.Vexlo.service" "${vexlo_staged}/vexlo-check.service"
+           "${VEXLO_RESOURCES}/vexlo-check.timer")
 
 if("$ENV{DESTDIR}" STREQUAL "")
   find_program(vexlo_update_desktop_database update-desktop-database)

@@ -64,10 +64,10 @@ AppModel& Composition::startModel(bool interactive)
     // Demo content is not the user's history: a demo run never opens the store.
     if (!m_preferences.demoMode())
         m_history.emplace(HistoryStore::defaultFilePath(), [this] { return m_clock.now(); });
-    m_model = std::make_unique<AppModel>(
-        AppModel::Collaborators{m_client, m_store, m_preferences, m_clock, m_desktop->notifications(),
-                                m_desktop->searchIndex(), m_desktop->scheduler(), m_desktop->widgets(),
-                                std::nullopt, interactive, m_history ? &*m_history : nullptr});
+    m_model = std::make_unique<AppModel>(AppModel::Collaborators{
+        m_client, m_store, m_preferences, m_clock, m_desktop->notifications(), m_desktop->searchIndex(),
+        m_desktop->scheduler(), m_desktop->widgets(), std::nullopt, interactive,
+        m_history ? &*m_history : nullptr, StateFile(), &m_desktop->alertSchedule()});
     m_model->loadDemoContent();
     m_delegate = std::make_unique<AppDelegate>(*m_model);
     m_delegate->didFinishLaunching(m_desktop->notifications());

@@ -126,7 +126,8 @@ int main(int argc, char* argv[])
     if (windowLaunch) {
         {
             Composition composition(*service, launch.invocation.launch,
-                                    Desktop::Options{.preferencesFile = Preferences::defaultFilePath()});
+                                    Desktop::Options{.preferencesFile = Preferences::defaultFilePath(),
+                                                     .commandProgram = WindowProgram::commandPath()});
             if (const std::optional<int> handed =
                     composition.desktop().handToRunningInstance(launch.invocation))
                 return *handed;
@@ -139,7 +140,8 @@ int main(int argc, char* argv[])
     Composition composition(*service, launch.invocation.launch,
                             Desktop::Options{.window = busService,
                                              .service = busService,
-                                             .preferencesFile = Preferences::defaultFilePath()});
+                                             .preferencesFile = Preferences::defaultFilePath(),
+                                             .commandProgram = WindowProgram::commandPath()});
     if (const std::optional<int> handedOver = composition.desktop().handOver(launch.invocation))
         return *handedOver;
     // The running instance takes in what a command line or a hand edit wrote meanwhile.

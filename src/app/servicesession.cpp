@@ -17,10 +17,6 @@ void ServiceSession::noteActivity()
 
 void ServiceSession::checkIdle()
 {
-    const AlertPreferences& alerts = m_model.alerts();
-    if (alerts.savedHeatingUp || alerts.exploitedInTopTen || alerts.newNumberOne) {
-        noteActivity();
-        return;
-    }
+    // Alerts keep nothing running: the user timer or the autostart entry runs the checks.
     m_quit();
 }

@@ -8,8 +8,7 @@
 class AppModel;
 
 // A process the bus started for a search or a call, with no window: it counts as in the
-// background (which asks for the background runs alerts need) and quits once it has had no call
-// for a while with no alert switch on.
+// background and quits once it has had no call for a while.
 class ServiceSession
 {
 public:

@@ -90,7 +90,8 @@ int main(int argc, char* argv[])
                             Desktop::Options{.window = true,
                                              .service = launch.invocation.busService,
                                              .replaces = launch.invocation.replacesService,
-                                             .preferencesFile = Preferences::defaultFilePath()});
+                                             .preferencesFile = Preferences::defaultFilePath(),
+                                             .commandProgram = WindowProgram::commandPath()});
     if (const std::optional<int> handedOver = composition.desktop().handOver(launch.invocation))
         return *handedOver;
     // The running instance takes in what a command line or a hand edit wrote meanwhile.

@@ -39,6 +39,18 @@ QString WindowProgram::path()
     return locate(QCoreApplication::applicationDirPath(), QStringLiteral(VEXLO_WINDOW_RELATIVE_DIR));
 }
 
+QString WindowProgram::commandPath()
+{
+    const QDir folder(QCoreApplication::applicationDirPath());
+    for (const QString& candidate :
+         {QCoreApplication::applicationFilePath(), folder.filePath(u"vexlo"_s),
+          QDir::cleanPath(folder.filePath(QStringLiteral(VEXLO_COMMAND_RELATIVE_DIR) + u"/vexlo"_s))}) {
+        if (QFileInfo(candidate).fileName() == u"vexlo"_s && QFileInfo(candidate).isExecutable())
+            return candidate;
+    }
+    return u"vexlo"_s;
+}
+
 QString WindowProgram::replaceProcess(const QStringList& arguments)
 {
     const QString program = path();

@@ -20,6 +20,10 @@ QString locate(const QString& programFolder, const QString& installedRelativePat
 
 // Where this process finds the window program.
 QString path();
+// The command-line program `vexlo` as an absolute path, for entries that start it (the autostart
+// entry of the background checks): this program when it is that one, else the one installed or
+// built beside the window; the bare name when neither is found.
+QString commandPath();
 
 // Replaces this process with the window program, given `arguments` after the program name;
 // returns only when that could not be done, with the reason.

@@ -28,6 +28,7 @@ AppModel::AppModel(Collaborators collaborators, QObject* parent)
       m_notifications(collaborators.notifications), m_searchIndex(collaborators.searchIndex),
       m_scheduler(collaborators.scheduler), m_widgets(collaborators.widgets),
       m_history(collaborators.history), m_state(std::move(collaborators.state)),
+      m_schedule(collaborators.schedule),
       m_linkHosts(collaborators.linkHosts.value_or(defaultHosts(collaborators.client))),
       m_interactive(collaborators.interactive)
 {
@@ -225,9 +226,12 @@ void AppModel::adoptSaved(QStringList ids)
 {
     if (m_saved == ids)
         return;
+    const bool wasEmpty = m_saved.isEmpty();
     m_saved = std::move(ids);
     Q_EMIT savedChanged();
     updateListViews();
+    if (wasEmpty != m_saved.isEmpty())
+        syncAlertSchedule();
 }
 
 void AppModel::setAppearance(Appearance appearance)
@@ -259,6 +263,7 @@ void AppModel::adoptAlerts(AlertPreferences alerts)
         return;
     m_alerts = alerts;
     Q_EMIT alertsChanged();
+    syncAlertSchedule();
     const bool switchedOn = (alerts.savedHeatingUp && !previous.savedHeatingUp) ||
                             (alerts.exploitedInTopTen && !previous.exploitedInTopTen) ||
                             (alerts.newNumberOne && !previous.newNumberOne);
@@ -318,6 +323,7 @@ std::optional<QString> AppModel::switchAlertRule(const AlertRule& rule, bool on)
     if (const Preferences::Outcome outcome = m_preferences.setAlertRule(rule, on, on); !outcome)
         return storageProblem(outcome, m_preferences);
     adoptAlerts(m_preferences.alerts());
+    syncAlertSchedule();
     return std::nullopt;
 }
 
@@ -327,6 +333,8 @@ void AppModel::setNotificationStatus(NotificationCenter::AuthorizationStatus sta
         return;
     m_notificationStatus = status;
     Q_EMIT notificationStatusChanged();
+    // The consent may have changed with it.
+    syncAlertSchedule();
 }
 
 bool AppModel::notificationsAllowed() const

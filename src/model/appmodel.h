@@ -8,6 +8,7 @@
 #include "history/historyrecorder.h"
 #include "history/historystore.h"
 #include "insight/watchmatch.h"
+#include "model/alertschedule.h"
 #include "model/backgroundscheduler.h"
 #include "model/clock.h"
 #include "model/deeplink.h"
@@ -109,6 +110,8 @@ public:
         // What the window and background checks share: the alert baseline, the alerts posted,
         // the muted CVEs.
         StateFile state = StateFile();
+        // What runs the background checks; none for a model that never changes them.
+        AlertSchedule* schedule = nullptr;
     };
 
     // Timings of the foreground cycle and the presentations.
@@ -217,6 +220,11 @@ public:
     // Why the last background run could not fetch the list.
     const std::optional<QString>& lastCheckFailure() const { return m_checkFailure; }
     const StateFile& state() const { return m_state; }
+    // Whether background checks should run: consent is given and a rule is on that can fire
+    // (the saved rule cannot with nothing saved). Never in demo mode.
+    bool wantsAlertSchedule() const;
+    // Makes the schedule follow wantsAlertSchedule(); what exists afterwards.
+    AlertSchedule::Kind syncAlertSchedule();
     // Whether a background run could post anything: an alert switch is on, notifications are
     // allowed (as last read) and, for the saved rule, something is saved. Never in demo mode.
     bool canAlert() const;
@@ -368,6 +376,7 @@ private:
     HistoryRecorder* m_history = nullptr;
     std::unique_ptr<HistoryCache> m_historyCache;
     StateFile m_state;
+    AlertSchedule* m_schedule = nullptr;
     DeepLink::Hosts m_linkHosts;
     bool m_interactive = true;
     bool m_isDemo = false;

@@ -28,6 +28,21 @@ bool AppModel::anyAlertOn() const
     return m_alerts.savedHeatingUp || m_alerts.exploitedInTopTen || m_alerts.newNumberOne;
 }
 
+bool AppModel::wantsAlertSchedule() const
+{
+    if (m_isDemo || !m_preferences.consentsToNotifications())
+        return false;
+    return (m_alerts.savedHeatingUp && !m_saved.isEmpty()) || m_alerts.exploitedInTopTen ||
+           m_alerts.newNumberOne;
+}
+
+AlertSchedule::Kind AppModel::syncAlertSchedule()
+{
+    if (!m_schedule || m_isDemo)
+        return AlertSchedule::Kind::none;
+    return m_schedule->apply(wantsAlertSchedule());
+}
+
 bool AppModel::canAlert() const
 {
     if (m_isDemo || !notificationsAllowed())
@@ -83,6 +98,10 @@ QCoro::Task<AppModel::CheckOutcome> AppModel::backgroundCheck()
     recordHistory();
 
     co_await evaluateAlerts(fetched->document, held);
+    if (!self)
+        co_return CheckOutcome::ran;
+    // Consent withdrawn or the last saved CVE gone since: the schedule ends here.
+    syncAlertSchedule();
     co_return CheckOutcome::ran;
 }
 

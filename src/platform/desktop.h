@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class AlertSchedule;
 class AppModel;
 class BackgroundScheduler;
 class Clock;
@@ -35,6 +36,8 @@ public:
         bool replaces = false;
         // The ini file of the user's choices (the notification consent lives there too).
         QString preferencesFile;
+        // The command-line program, as the background checks' autostart entry starts it.
+        QString commandProgram = QStringLiteral("vexlo");
     };
 
     // The desktop of the platform layer the build chose (the Linux one over the session bus, or
@@ -47,6 +50,7 @@ public:
     virtual SearchIndex& searchIndex() = 0;
     virtual BackgroundScheduler& scheduler() = 0;
     virtual WidgetCenter& widgets() = 0;
+    virtual AlertSchedule& alertSchedule() = 0;
 
     // For a window launch: when another process already runs the application, hands it this
     // launch's link or command and returns the exit code to end with. Nothing when this process

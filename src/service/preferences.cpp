@@ -253,6 +253,11 @@ QString Preferences::notificationConsentKey()
     return u"notificationConsent"_s;
 }
 
+bool Preferences::consentsToNotifications() const
+{
+    return PreferencesFile::read(m_filePath).value(notificationConsentKey()).toString() == u"allowed"_s;
+}
+
 Preferences::Outcome Preferences::setAlertRule(const AlertRule& rule, bool on, bool giveConsent)
 {
     return update([&](const PreferencesFile::Values&) {

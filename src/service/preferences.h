@@ -131,6 +131,9 @@ public:
     Outcome setAlertRule(const AlertRule& rule, bool on, bool giveConsent);
     // The key of the notification consent ("allowed" or "denied"), which the platform reads.
     static QString notificationConsentKey();
+    // Whether the file holds the user's consent to notifications, read afresh (the platform's
+    // notification centre writes it).
+    bool consentsToNotifications() const;
 
     // Entries "yyyy-MM-dd|kind|CVE-…" of the alerts already posted.
     QStringList alertsSent() const;

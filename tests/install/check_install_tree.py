@@ -82,6 +82,45 @@ def check_unit(root, installed, binary, name, argument):
             fault(f"systemd-analyze verify {name}: " + result.stdout.strip())
 
 
+def check_timer(root, installed, binary):
+    """The background checks' timer and its service: every half hour, spread, caught up after a
+    sleep; a service that could not be reached is no failure of the unit."""
+    folder = os.path.join(installed, "lib", "systemd", "user")
+    timer_path = os.path.join(folder, "vexlo-check.timer")
+    service_path = os.path.join(folder, "vexlo-check.service")
+    if not os.path.isfile(timer_path) or not os.path.isfile(service_path):
+        fault("no vexlo-check.timer or vexlo-check.service")
+        return
+    timer = desktop_entry(timer_path)
+    for key, value in (("OnCalendar", "*:00/30"), ("Persistent", "true"), ("Unit", "vexlo-check.service")):
+        if timer.get("Timer", key, fallback=None) != value:
+            fault(f"vexlo-check.timer: {key} is not {value}")
+    if not timer.get("Timer", "RandomizedDelaySec", fallback=""):
+        fault("vexlo-check.timer is not randomised")
+    if timer.get("Install", "WantedBy", fallback="") != "timers.target":
+        fault("vexlo-check.timer is not wanted by timers.target")
+    service = desktop_entry(service_path)
+    if service.get("Service", "SuccessExitStatus", fallback="") != "1":
+        fault("vexlo-check.service does not take exit status 1 as success")
+    analyze = shutil.which("systemd-analyze")
+    if analyze:
+        with tempfile.TemporaryDirectory() as runtime:
+            os.chmod(runtime, 0o700)
+            paths = []
+            for name, path in (("vexlo-check.timer", timer_path), ("vexlo-check.service", service_path)):
+                text = open(path, encoding="utf-8").read()
+                if root:
+                    text = text.replace("ExecStart=" + binary, "ExecStart=" + root + binary)
+                copy = os.path.join(runtime, name)
+                with open(copy, "w", encoding="utf-8") as rooted:
+                    rooted.write(text)
+                paths.append(copy)
+            result = run([analyze, "--user", "verify", "--man=no"] + paths,
+                         env=dict(os.environ, XDG_RUNTIME_DIR=runtime))
+        if result.returncode != 0 or result.stdout.strip():
+            fault("systemd-analyze verify vexlo-check.timer: " + result.stdout.strip())
+
+
 def check(root, prefix, package):
     installed = root + prefix
     share = os.path.join(installed, "share")
@@ -160,6 +199,8 @@ def check(root, prefix, package):
         if parser.get("D-BUS Service", "SystemdService", fallback=None) != "dbus-" + APP_ID + ".service":
             fault("the D-Bus service names no user unit for the service manager to start")
     check_unit(root, installed, binary, "dbus-" + APP_ID + ".service", "--gapplication-service")
+    check_unit(root, installed, binary, "vexlo-check.service", "check")
+    check_timer(root, installed, binary)
 
     provider = os.path.join(share, "gnome-shell", "search-providers", APP_ID + ".search-provider.ini")
     if desktop_entry(provider).get("Shell Search Provider", "BusName", fallback=None) != APP_ID:

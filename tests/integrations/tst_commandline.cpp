@@ -607,6 +607,12 @@ private Q_SLOTS:
         QCOMPARE(program.run(service + QStringList{u"alerts"_s, u"saved"_s, u"off"_s}).out,
                  u"saved\toff\nkev\toff\ntop\ton\n"_s);
         QVERIFY(program.preferences().contains("alertSaved=false"));
+
+        // No user manager here: the autostart entry runs the checks while a rule can fire.
+        const QString autostart = program.path(u"config/autostart/io.vexlo.Vexlo.check.desktop"_s);
+        QVERIFY(QFile::exists(autostart));
+        QCOMPARE(program.run(service + QStringList{u"alerts"_s, u"top"_s, u"off"_s}).exitCode, 0);
+        QVERIFY(!QFile::exists(autostart));
     }
 
     // A background check keeps what it fetched and moves the alert baseline; a failure is exit 1.

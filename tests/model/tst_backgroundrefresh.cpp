@@ -125,6 +125,19 @@ const Time today = ManualClock::defaultStart();
 constexpr AlertPreferences allOn{.savedHeatingUp = true, .exploitedInTopTen = true, .newNumberOne = true};
 constexpr AlertPreferences allOff{.savedHeatingUp = false, .exploitedInTopTen = false, .newNumberOne = false};
 
+// Records what the model asks of the schedule.
+class FakeSchedule final : public AlertSchedule
+{
+public:
+    QList<bool> applied;
+    Kind apply(bool wanted) override
+    {
+        applied.append(wanted);
+        return current();
+    }
+    Kind current() const override { return !applied.isEmpty() && applied.last() ? Kind::timer : Kind::none; }
+};
+
 // A model with everything around it: a temporary home, virtual time, the loopback service behind
 // a real client and recording fakes for the ports.
 struct Rig
@@ -139,6 +152,7 @@ struct Rig
     FakeSearchIndex searchIndex;
     FakeBackgroundScheduler scheduler;
     FakeWidgetCenter widgets;
+    FakeSchedule schedule;
     HistoryRecorder history{environment.home() + u"/data/vexlo/history.sqlite"_s,
                             [this] { return clock.now(); }};
     std::unique_ptr<AppModel> model;
@@ -173,7 +187,7 @@ struct Rig
     {
         model = std::make_unique<AppModel>(AppModel::Collaborators{
             *client, store(), preferences, clock, notifications, searchIndex, scheduler, widgets,
-            DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}, true, &history, state()});
+            DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}, true, &history, state(), &schedule});
         return *model;
     }
 
@@ -217,6 +231,7 @@ private slots:
     void theRecordIsPrunedByTheDevicesDay();
     void aWindowAndACheckShareOneBaseline();
     void aMutedCVEStaysQuiet();
+    void theScheduleFollowsConsentAndRules();
     void permission_data();
     void permission();
     void aRefusedAdditionIsStillRecorded();
@@ -463,6 +478,36 @@ void TestBackgroundRefresh::aMutedCVEStaysQuiet()
     rig.serve(rig.clock.now(), items);
     rig.run();
     QCOMPARE(rig.notifications.requestIdentifiers(), QStringList{u"2025-03-04|saved|"_s + cve(3)});
+}
+
+void TestBackgroundRefresh::theScheduleFollowsConsentAndRules()
+{
+    Rig rig;
+    AppModel& model = rig.make();
+    const AlertRule& saved = *alertRuleNamed(u"saved");
+    const AlertRule& kev = *alertRuleNamed(u"kev");
+    const auto wanted = [&] { return !rig.schedule.applied.isEmpty() && rig.schedule.applied.last(); };
+
+    // Rules on but no consent in the file yet.
+    model.setAlerts(allOff);
+    model.setAlerts(allOn);
+    QVERIFY(!rig.schedule.applied.isEmpty());
+    QVERIFY(!wanted());
+
+    model.setAlerts(allOff);
+    // Asking for a rule is the consent.
+    QCOMPARE(model.switchAlertRule(kev, true), std::nullopt);
+    QVERIFY(rig.preferences.consentsToNotifications());
+    QVERIFY(wanted());
+    QCOMPARE(model.switchAlertRule(kev, false), std::nullopt);
+    QVERIFY(!wanted());
+    // The saved rule cannot fire with nothing saved.
+    QCOMPARE(model.switchAlertRule(saved, true), std::nullopt);
+    QVERIFY(!wanted());
+    model.setSaved({cve(1)});
+    QVERIFY(wanted());
+    model.setSaved({});
+    QVERIFY(!wanted());
 }
 
 void TestBackgroundRefresh::permission_data()

@@ -63,7 +63,7 @@ private Q_SLOTS:
 
     void activityOfTheDetailPage();
     void notificationBodyAndHints();
-    void trayKeepsTheApplicationRunningWhileAnAlertIsOn();
+    void trayIsAShortcutThatKeepsNothingRunning();
 };
 
 void PlatformRules::forwardedLink_data()
@@ -253,7 +253,7 @@ void PlatformRules::notificationBodyAndHints()
     QCOMPARE(quiet.value(u"transient"_s).toBool(), true);
 }
 
-void PlatformRules::trayKeepsTheApplicationRunningWhileAnAlertIsOn()
+void PlatformRules::trayIsAShortcutThatKeepsNothingRunning()
 {
     ModelRig rig;
     AppModel& model = rig.make();
@@ -261,14 +261,10 @@ void PlatformRules::trayKeepsTheApplicationRunningWhileAnAlertIsOn()
     int presented = 0;
     int quits = 0;
     TrayController tray(model, nullptr, {[&] { ++presented; }, [&] { ++quits; }});
-    QVERIFY(tray.keepsRunning());
-    QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
-
-    model.setAlerts({.savedHeatingUp = false, .exploitedInTopTen = false, .newNumberOne = false});
-    QVERIFY(!tray.keepsRunning());
+    // Alerts keep nothing running: closing the window quits whatever is switched on.
     QVERIFY(QGuiApplication::quitOnLastWindowClosed());
-    model.setAlerts({.savedHeatingUp = false, .exploitedInTopTen = false, .newNumberOne = true});
-    QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+    model.setAlerts({.savedHeatingUp = false, .exploitedInTopTen = true, .newNumberOne = true});
+    QVERIFY(QGuiApplication::quitOnLastWindowClosed());
 
     QStringList titles;
     for (QAction* action : tray.menu()->actions()) {

@@ -963,12 +963,12 @@ private Q_SLOTS:
                               WindowSession::Options{.service = true,
                                                      .idleTimeout = std::chrono::seconds(60),
                                                      .quit = [&quits] { ++quits; }});
-        // An alert that can fire keeps it running for background runs, which it asks for at once.
+        // An alert that can fire keeps nothing running: the user timer runs the checks.
         QCOMPARE(model.alerts().savedHeatingUp, true);
-        QCOMPARE(rig.scheduler.requests.size(), 1);
         rig.clock.advanceSeconds(61);
-        QCOMPARE(quits, 0);
+        QCOMPARE(quits, 1);
         QVERIFY(!session.host());
+        quits = 0;
 
         QSignalSpy shown(&session, &WindowSession::windowShownChanged);
         QVERIFY(session.present());

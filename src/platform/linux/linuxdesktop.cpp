@@ -12,6 +12,7 @@
 #include "platform/linux/signalwidgetcenter.h"
 #include "platform/linux/singleinstance.h"
 #include "platform/linux/timedscheduler.h"
+#include "platform/linux/userschedule.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -38,7 +39,9 @@ LinuxDesktop::LinuxDesktop(Clock& clock, Options options, QDBusConnection connec
       m_searchIndex(std::make_unique<DiskSearchIndex>(DiskSearchIndex::defaultFilePath(),
                                                       [&clock] { return clock.now(); })),
       m_scheduler(std::make_unique<TimedBackgroundScheduler>(clock)),
-      m_widgets(std::make_unique<SignalWidgetCenter>())
+      m_widgets(std::make_unique<SignalWidgetCenter>()),
+      m_schedule(std::make_unique<UserSchedule>(m_connection, UserSchedule::defaultAutostartFile(),
+                                                m_options.commandProgram))
 {
     DBusTypes::registerAll();
 }
@@ -71,6 +74,11 @@ BackgroundScheduler& LinuxDesktop::scheduler()
 WidgetCenter& LinuxDesktop::widgets()
 {
     return *m_widgets;
+}
+
+AlertSchedule& LinuxDesktop::alertSchedule()
+{
+    return *m_schedule;
 }
 
 std::optional<int> LinuxDesktop::handOver(const CommandLine::Invocation& invocation)

@@ -18,6 +18,7 @@ class DBusNotificationCenter;
 class DiskSearchIndex;
 class SignalWidgetCenter;
 class TimedBackgroundScheduler;
+class UserSchedule;
 
 // The Linux desktop over the session bus: freedesktop notifications, the on-disk search index
 // served to GNOME Shell and KRunner, an in-process background scheduler, one instance per
@@ -37,6 +38,7 @@ public:
     SearchIndex& searchIndex() override;
     BackgroundScheduler& scheduler() override;
     WidgetCenter& widgets() override;
+    AlertSchedule& alertSchedule() override;
     std::optional<int> handOver(const CommandLine::Invocation& invocation) override;
     std::optional<int> handToRunningInstance(const CommandLine::Invocation& invocation) override;
     void attach(AppModel& model) override;
@@ -72,6 +74,7 @@ private:
     std::unique_ptr<DiskSearchIndex> m_searchIndex;
     std::unique_ptr<TimedBackgroundScheduler> m_scheduler;
     std::unique_ptr<SignalWidgetCenter> m_widgets;
+    std::unique_ptr<UserSchedule> m_schedule;
     std::unique_ptr<QObject> m_applicationObject;
     ApplicationAdaptor* m_application = nullptr;
     std::unique_ptr<SearchObject> m_searchObject;

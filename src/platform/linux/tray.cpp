@@ -43,16 +43,10 @@ TrayController::TrayController(AppModel& model, DBusNotificationCenter* notifica
                         m_actions.present();
                 });
     }
-    connect(&model, &AppModel::alertsChanged, this, &TrayController::update);
     update();
 }
 
 TrayController::~TrayController() = default;
-
-bool TrayController::anyAlertOn(const AlertPreferences& alerts)
-{
-    return alerts.savedHeatingUp || alerts.exploitedInTopTen || alerts.newNumberOne;
-}
 
 bool TrayController::iconVisible() const
 {
@@ -61,10 +55,10 @@ bool TrayController::iconVisible() const
 
 void TrayController::update()
 {
-    m_keepsRunning = anyAlertOn(m_model.alerts()) && !m_model.isDemo();
-    QGuiApplication::setQuitOnLastWindowClosed(!m_keepsRunning);
+    // Closing the window always quits: the checks behind the alerts run on the user's timer.
+    QGuiApplication::setQuitOnLastWindowClosed(true);
     if (m_icon)
-        m_icon->setVisible(m_keepsRunning);
+        m_icon->setVisible(true);
 }
 
 void TrayController::updateConsent()

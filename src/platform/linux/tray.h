@@ -9,12 +9,10 @@ class DBusNotificationCenter;
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
-struct AlertPreferences;
 
-// While any alert switch is on, closing the window leaves the application running so its
-// background refresh can post alerts; a tray icon (where the desktop has a tray) opens the
-// window again, refreshes, allows or stops notifications, and quits. With every switch off,
-// closing the window quits.
+// A shortcut where the desktop has a tray: its icon opens the window, refreshes, allows or stops
+// notifications, and quits. It keeps nothing running: closing the window quits the application,
+// as the alerts' checks run on the user's timer.
 class TrayController final : public QObject
 {
     Q_OBJECT
@@ -30,10 +28,6 @@ public:
                    QObject* parent = nullptr);
     ~TrayController() override;
 
-    static bool anyAlertOn(const AlertPreferences& alerts);
-
-    // Whether closing the window keeps the application running.
-    bool keepsRunning() const { return m_keepsRunning; }
     bool iconVisible() const;
 
     // The tray menu's entries, for tests.
@@ -49,5 +43,4 @@ private:
     std::unique_ptr<QMenu> m_menu;
     QAction* m_consent = nullptr;
     std::unique_ptr<QSystemTrayIcon> m_icon;
-    bool m_keepsRunning = false;
 };

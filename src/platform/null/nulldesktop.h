@@ -2,6 +2,7 @@
 
 #include "alerts/notificationcenter.h"
 #include "alerts/searchindex.h"
+#include "model/alertschedule.h"
 #include "model/backgroundscheduler.h"
 #include "model/widgetcenter.h"
 #include "platform/desktop.h"
@@ -15,6 +16,7 @@ public:
     SearchIndex& searchIndex() override { return m_searchIndex; }
     BackgroundScheduler& scheduler() override { return m_scheduler; }
     WidgetCenter& widgets() override { return m_widgets; }
+    AlertSchedule& alertSchedule() override { return m_schedule; }
     std::optional<int> handOver(const CommandLine::Invocation&) override { return std::nullopt; }
     std::optional<int> handToRunningInstance(const CommandLine::Invocation&) override { return std::nullopt; }
     void attach(AppModel&) override {}
@@ -27,4 +29,5 @@ private:
     NullSearchIndex m_searchIndex;
     NullBackgroundScheduler m_scheduler;
     NullWidgetCenter m_widgets;
+    NullAlertSchedule m_schedule;
 };

@@ -222,7 +222,8 @@ void WindowSession::updateShown()
 
 void WindowSession::checkIdle()
 {
-    if (isOpen() || m_model.canAlert()) {
+    // Alerts keep nothing running: the user timer or the autostart entry runs the checks.
+    if (isOpen()) {
         restartIdleTimer();
         return;
     }
