@@ -589,6 +589,27 @@
         <source>Copy CVE ID</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No file chooser could open</source>
+        <translation>Kein Dateiauswahlfenster ließ sich öffnen</translation>
+    </message>
+    <message>
+        <source>The desktop did not show a window to choose where the list goes. Copy it as Markdown, or save it in your Downloads folder as %1.</source>
+        <extracomment>%1 is a file name such as vexlo-2026-12-21.csv</extracomment>
+        <translation>Der Desktop hat kein Fenster gezeigt, um den Ort für die Liste zu wählen. Kopieren Sie sie als Markdown oder sichern Sie sie im Ordner „Downloads“ als %1.</translation>
+    </message>
+    <message>
+        <source>Copy as Markdown</source>
+        <translation>Als Markdown kopieren</translation>
+    </message>
+    <message>
+        <source>Save to Downloads</source>
+        <translation>In Downloads sichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>PulseChart</name>

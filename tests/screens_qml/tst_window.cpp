@@ -3,6 +3,7 @@
 #include "model/listexport.h"
 #include "modelfixture.h"
 #include "screens/links.h"
+#include "screens/menucommands.h"
 #include "screens/qml/charts.h"
 #include "screens/qml/cvelistmodel.h"
 #include "screens/qml/menuview.h"
@@ -877,6 +878,58 @@ private Q_SLOTS:
                      ListExport::visibleList(ListExport::Format::markdown, rig.app().cves(), context)));
         QCOMPARE(rig.app().toastText(), std::optional<QString>(u"Copied 4 CVEs as Markdown"_s));
         QVERIFY(rig.find<QObject>(u"exportAction"_s) && rig.find<QObject>(u"copyMarkdownAction"_s));
+    }
+
+    // Where the desktop shows no file chooser, a sheet says so and offers the clipboard or the
+    // Downloads folder, never nothing.
+    void exportWithoutAFileChooser()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        const Time now = rig.model.clock.now();
+        loadFixture(rig.app(), Fixture::items(3), now);
+        rig.settle();
+        MenuView& menus = rig.host->menus();
+        const QString name = MenuCommands::exportFileName(now);
+        const QString downloads = rig.model.home.filePath(u"Downloads"_s);
+
+        // The command opens the chooser or, failing that, the sheet.
+        rig.trigger(u"exportAction"_s);
+        rig.settle();
+        QObject* dialog = rig.find<QObject>(u"exportDialog"_s);
+        QVERIFY(dialog && (dialog->property("visible").toBool() || menus.exportFallbackPresented()));
+        QMetaObject::invokeMethod(dialog, "reject");
+        if (menus.exportFallbackPresented())
+            menus.chooseExportFallback(2);
+
+        menus.exportUnavailable();
+        rig.settle();
+        QTRY_VERIFY(rig.find<QObject>(u"exportFallback"_s) &&
+                    rig.find<QObject>(u"exportFallback"_s)->property("visible").toBool());
+        QVERIFY2(menus.exportFallbackMessage().contains(name), qPrintable(menus.exportFallbackMessage()));
+        QTRY_VERIFY(rig.shown(u"exportFallbackButton1"_s));
+        QMetaObject::invokeMethod(rig.shown(u"exportFallbackButton1"_s), "clicked");
+        QTRY_VERIFY(!menus.exportFallbackPresented());
+        QFile saved(QDir(downloads).filePath(name));
+        QVERIFY2(saved.open(QIODevice::ReadOnly), qPrintable(saved.fileName()));
+        QCOMPARE(saved.readAll(),
+                 ListExport::visibleList(ListExport::Format::csv, rig.app().cves(),
+                                         {now, ListFilter::all, QString(), rig.app().saved()}));
+        QCOMPARE(rig.app().toastText(), std::optional<QString>(u"Exported "_s + name));
+
+        // A second save keeps the first file.
+        menus.exportUnavailable();
+        const QString second = QFileInfo(menus.downloadsPath()).fileName();
+        QCOMPARE(second, QFileInfo(name).completeBaseName() + u" (2).csv"_s);
+        menus.chooseExportFallback(1);
+        QVERIFY(QFile::exists(QDir(downloads).filePath(second)));
+
+        menus.exportUnavailable();
+        menus.chooseExportFallback(0);
+        QCOMPARE(rig.app().toastText(), std::optional<QString>(u"Copied 3 CVEs as Markdown"_s));
+        menus.exportUnavailable();
+        menus.chooseExportFallback(2);
+        QVERIFY(!menus.exportFallbackPresented());
     }
 
     void menuStepsThroughTheVisibleList()

@@ -99,7 +99,7 @@ ApplicationWindow {
     Action { id: risingAction; text: Menus.pulse[4].title; shortcut: Menus.pulse[4].shortcut; onTriggered: Menus.filter(Today.Rising) }
     Action { id: exploitedAction; text: Menus.pulse[5].title; shortcut: Menus.pulse[5].shortcut; onTriggered: Menus.filter(Today.Exploited) }
     Action { id: savedAction; text: Menus.pulse[6].title; shortcut: Menus.pulse[6].shortcut; onTriggered: Menus.filter(Today.Saved) }
-    Action { id: exportAction; objectName: "exportAction"; text: Menus.pulse[8].title; shortcut: Menus.pulse[8].shortcut; onTriggered: { exportDialog.selectedFile = Menus.exportSuggestion(); exportDialog.open() } }
+    Action { id: exportAction; objectName: "exportAction"; text: Menus.pulse[8].title; shortcut: Menus.pulse[8].shortcut; onTriggered: window.exportList() }
     Action { id: copyMarkdownAction; objectName: "copyMarkdownAction"; text: Menus.pulse[9].title; shortcut: Menus.pulse[9].shortcut; onTriggered: Menus.copyListAsMarkdown() }
     Action { id: nextAction; text: Menus.cve[0].title; shortcut: Menus.cve[0].shortcut; onTriggered: Menus.move(1) }
     Action { id: previousAction; text: Menus.cve[1].title; shortcut: Menus.cve[1].shortcut; onTriggered: Menus.move(-1) }
@@ -171,6 +171,13 @@ ApplicationWindow {
         // qmllint enable unqualified
     }
 
+    // Where the file chooser cannot open, a sheet says so and offers the clipboard or Downloads.
+    function exportList() {
+        exportDialog.selectedFile = Menus.exportSuggestion()
+        exportDialog.open()
+        if (!exportDialog.visible)
+            Menus.exportUnavailable()
+    }
     // The system's file chooser (the desktop portal's where the platform theme uses it); the
     // name's suffix picks the format.
     FileDialog {
@@ -273,6 +280,17 @@ ApplicationWindow {
         wanted: Updates.presented
         // qmllint disable unqualified
         sourceComponent: UpdateAlert {
+            onAboutToShow: window.sheetOpening()
+            onClosed: window.sheetClosed()
+        }
+        // qmllint enable unqualified
+    }
+
+    Deferred {
+        objectName: "exportFallbackLoader"
+        wanted: Menus.exportFallbackPresented
+        // qmllint disable unqualified
+        sourceComponent: ExportFallbackSheet {
             onAboutToShow: window.sheetOpening()
             onClosed: window.sheetClosed()
         }
