@@ -30,7 +30,7 @@ Rectangle {
                 text: page.d.toolbarSaveTitle
                 font: Brand.ui(13)
                 Accessible.name: text
-                // Qt 6.4 lists a Press action for buttons but does nothing with it.
+                // Qt 6.4 workaround: a button lists Press but ignores it; re-check from Qt 6.5 (tst_accessibility).
                 function accessiblePressAction() { clicked() }
                 onClicked: App.toggleSaved(page.cveID)
                 contentItem: Row {

@@ -14,7 +14,7 @@ Rectangle {
         property var button
         text: button.title
         Accessible.name: text
-        // Qt 6.4 lists a Press action for buttons but does nothing with it.
+        // Qt 6.4 workaround: a button lists Press but ignores it; re-check from Qt 6.5 (tst_accessibility).
         function accessiblePressAction() { clicked() }
         ToolTip.visible: hovered || visualFocus
         ToolTip.text: text
