@@ -696,6 +696,115 @@ private Q_SLOTS:
 
     // A crafted board: look-alike hosts read in their ASCII form, links that may not open are
     // no buttons and never reach the browser, and the rows stay.
+    // Page keys move through the list and the page, shortcuts work from every focus, Escape
+    // leaves a page, and every focus stop is on screen when it has the focus.
+    void keyboardReachesEverything()
+    {
+        Rig rig(LaunchOverrides{.demo = true});
+        QVERIFY(rig.start());
+        QQuickWindow* window = rig.host->window();
+        window->resize(880, 620);
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        rig.settle();
+        auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(window, key, modifiers);
+            rig.settle();
+        };
+        auto* list = rig.find<QQuickItem>(u"cveList"_s);
+        const int count = list->property("count").toInt();
+        QVERIFY(count > 20);
+        auto current = [&] { return list->property("currentIndex").toInt(); };
+        // On screen: inside the window and inside the scrolled area that holds it.
+        auto onScreen = [&](QQuickItem* item) {
+            if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
+                return false;
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (!QRectF(0, 0, window->width(), window->height()).contains(box.center()))
+                return false;
+            for (QQuickItem* area = item->parentItem(); area; area = area->parentItem()) {
+                if (area->inherits("QQuickFlickable"))
+                    return area->mapRectToScene(QRectF(0, 0, area->width(), area->height()))
+                        .contains(box.center());
+            }
+            return true;
+        };
+
+        rig.find(u"searchField"_s)->forceActiveFocus();
+        press(Qt::Key_Down);
+        QCOMPARE(current(), 0);
+        press(Qt::Key_PageDown);
+        const int page = current();
+        QVERIFY2(page >= 3, qPrintable(QString::number(page)));
+        QVERIFY(onScreen(window->activeFocusItem()));
+        press(Qt::Key_PageDown);
+        QCOMPARE(current(), std::min(count - 1, 2 * page));
+        press(Qt::Key_PageUp);
+        QCOMPARE(current(), page);
+        press(Qt::Key_End);
+        QCOMPARE(current(), count - 1);
+        QVERIFY(onScreen(window->activeFocusItem()));
+        press(Qt::Key_Home);
+        QCOMPARE(current(), 0);
+        QVERIFY(onScreen(window->activeFocusItem()));
+
+        // A page: its keys scroll it, the window's shortcuts still work, Escape leaves it.
+        press(Qt::Key_Return);
+        const QString opened = rig.window().selectedID();
+        QVERIFY(!opened.isEmpty());
+        QVERIFY(rig.find(u"detailIdentifier"_s)->hasActiveFocus());
+        auto* flick = rig.find<QQuickItem>(u"detailFlick"_s);
+        press(Qt::Key_PageDown);
+        QVERIFY(flick->property("contentY").toDouble() > 100);
+        press(Qt::Key_End);
+        const double bottom = flick->property("contentY").toDouble();
+        QVERIFY(bottom >= flick->property("contentHeight").toDouble() - flick->height() - 1);
+        press(Qt::Key_PageUp);
+        QVERIFY(flick->property("contentY").toDouble() < bottom);
+        press(Qt::Key_Home);
+        QCOMPARE(flick->property("contentY").toDouble(), 0.0);
+
+        press(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(rig.find(u"searchField"_s)->hasActiveFocus());
+        for (char c : {'c', 'v', 'e'})
+            QTest::keyClick(window, c);
+        rig.settle();
+        QCOMPARE(rig.today().searchText(), u"cve"_s);
+        press(Qt::Key_Escape);
+        QCOMPARE(rig.today().searchText(), QString());
+        // Typing on the page goes to the search, not nowhere.
+        rig.find(u"detailIdentifier"_s)->forceActiveFocus();
+        press(Qt::Key_K);
+        QVERIFY(rig.find(u"searchField"_s)->hasActiveFocus());
+        QCOMPARE(rig.today().searchText(), u"k"_s);
+        press(Qt::Key_Escape);
+
+        rig.find(u"detailIdentifier"_s)->forceActiveFocus();
+        press(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(rig.window().selectedID(), QString());
+        QVERIFY(rig.shown(u"pulseMapScreen"_s));
+        rig.window().select(opened);
+        rig.settle();
+        rig.find(u"detailIdentifier"_s)->forceActiveFocus();
+        press(Qt::Key_Escape);
+        QCOMPARE(rig.window().selectedID(), QString());
+        QVERIFY(list->hasActiveFocus());
+
+        // Tab walks through the list, the page and back, every stop seen.
+        press(Qt::Key_Return);
+        QStringList stops;
+        for (int i = 0; i < 60; ++i) {
+            QQuickItem* focus = window->activeFocusItem();
+            QVERIFY2(onScreen(focus),
+                     qPrintable(u"stop %1: %2 %3"_s.arg(i).arg(
+                         QString::fromLatin1(focus ? focus->metaObject()->className() : "none"),
+                         focus ? focus->objectName() : QString())));
+            stops.append(focus->objectName());
+            press(Qt::Key_Tab);
+        }
+        QVERIFY(stops.contains(u"detailIdentifier"_s) && stops.contains(u"searchField"_s));
+    }
+
     void coverageRowsOfferOnlyOpenableLinks()
     {
         Rig rig;

@@ -13,6 +13,31 @@ Rectangle {
     // Each newly selected CVE's page starts at its top.
     onCveIDChanged: flick.contentY = 0
     function focusHeading() { identifier.forceActiveFocus() }
+    // Page Up and Down scroll by a screenful, Home and End to the ends, from any place on the page.
+    function scrollKey(event: KeyEvent) {
+        if (event.modifiers !== Qt.NoModifier && event.modifiers !== Qt.ShiftModifier)
+            return
+        if (event.modifiers === Qt.ShiftModifier && event.text.trim().length === 0)
+            return
+        const end = Math.max(0, flick.contentHeight - flick.height)
+        if (event.key === Qt.Key_PageDown)
+            flick.contentY = Math.min(end, flick.contentY + flick.height * 0.9)
+        else if (event.key === Qt.Key_PageUp)
+            flick.contentY = Math.max(0, flick.contentY - flick.height * 0.9)
+        else if (event.key === Qt.Key_Home)
+            flick.contentY = 0
+        else if (event.key === Qt.Key_End)
+            flick.contentY = end
+        else if (event.text.trim().length > 0)
+            // Typing on a page is a search, as it would be in the list.
+            (ApplicationWindow.window as Main).typeIntoSearch(event.text) // qmllint disable
+        else
+            return
+        event.accepted = true
+    }
+    Keys.onPressed: (event) => scrollKey(event)
+    // Escape leaves the page for the list.
+    Keys.onEscapePressed: (ApplicationWindow.window as Main).leavePage() // qmllint disable
 
     ColumnLayout {
         anchors.fill: parent
@@ -90,20 +115,22 @@ Rectangle {
                         ReadableText { textFormat: Text.PlainText; visible: page.d.lastSeen; text: page.d.lastSeen; font: Brand.mono(11); color: Brand.quiet }
                     }
                     // The page's heading: where the focus goes when the page opens.
-                    TextEdit {
+                    // Text, not a read-only TextEdit: that would keep Ctrl+F and other shortcuts
+                    // of the window to itself while it has the focus.
+                    Text {
                         id: identifier
                         objectName: "detailIdentifier"
+                        textFormat: Text.PlainText
                         activeFocusOnTab: true
                         Accessible.role: Accessible.Heading
                         Accessible.name: text
                         Accessible.focusable: true
                         Layout.fillWidth: true
                         text: page.cveID
-                        readOnly: true
-                        selectByMouse: true
                         font: Brand.mono(28, 2)
                         color: Brand.ink
-                        selectionColor: Brand.link
+                        // The keyboard's place: a ring, as on every other control.
+                        Rectangle { anchors.fill: parent; anchors.margins: -3; radius: 4; color: "transparent"; border.width: 2; border.color: Brand.link; visible: identifier.activeFocus }
                     }
                     ReadableText {
                         textFormat: Text.PlainText

@@ -46,6 +46,33 @@ ApplicationWindow {
         if (App.selectedID === id && page)
             page.focusHeading()
     }
+    // Escape on a page: back to the list, on the row that was current.
+    function leavePage() {
+        App.selectedID = ""
+        todayView.focusList()
+    }
+    function typeIntoSearch(text: string) { todayView.typeIntoSearch(text) }
+    // Every focus stop is seen: one inside a scrolled area is scrolled into view.
+    onActiveFocusItemChanged: revealFocus()
+    function revealFocus() {
+        const item = activeFocusItem
+        if (!item)
+            return
+        let area = item.parent
+        while (area && !(area instanceof Flickable))
+            area = area.parent
+        if (!area)
+            return
+        const flickable = area as Flickable
+        const top = item.mapToItem(flickable.contentItem, 0, 0).y - 8
+        const bottom = top + item.height + 16
+        const first = flickable.originY
+        const last = Math.max(first, flickable.originY + flickable.contentHeight - flickable.height)
+        if (top < flickable.contentY)
+            flickable.contentY = Math.max(first, top)
+        else if (bottom > flickable.contentY + flickable.height)
+            flickable.contentY = Math.min(last, bottom - flickable.height)
+    }
     // Where the focus was when a sheet opened; it goes back there when the sheet closes.
     property Item focusBeforeSheet: null
     // While a sheet is open the window behind it is shown as a picture of itself, so a reader
@@ -204,6 +231,7 @@ ApplicationWindow {
             HoverHandler { cursorShape: Qt.SplitHCursor }
         }
         TodayView {
+            id: todayView
             objectName: "todayView"
             SplitView.preferredWidth: 410
             SplitView.minimumWidth: 340
