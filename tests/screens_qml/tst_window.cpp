@@ -21,6 +21,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -987,6 +988,16 @@ private Q_SLOTS:
                      ListExport::visibleList(ListExport::Format::markdown, rig.app().cves(), context)));
         QCOMPARE(rig.app().toastText(), std::optional<QString>(u"Copied 4 CVEs as Markdown"_s));
         QVERIFY(rig.find<QObject>(u"exportAction"_s) && rig.find<QObject>(u"copyMarkdownAction"_s));
+
+        // The chooser opens in Documents, or in the home folder where a fresh profile has none.
+        const QString previousHome = qEnvironmentVariable("HOME");
+        QTemporaryDir home;
+        qputenv("HOME", home.path().toLocal8Bit());
+        QCOMPARE(QFileInfo(rig.host->menus().exportSuggestion().toLocalFile()).absolutePath(), home.path());
+        QVERIFY(QDir(home.path()).mkpath(u"Documents"_s));
+        QCOMPARE(QFileInfo(rig.host->menus().exportSuggestion().toLocalFile()).absolutePath(),
+                 home.path() + u"/Documents"_s);
+        qputenv("HOME", previousHome.toLocal8Bit());
     }
 
     // Where the desktop shows no file chooser, a sheet says so and offers the clipboard or the
