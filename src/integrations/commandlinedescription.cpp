@@ -118,8 +118,8 @@ Description make()
          u"FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fields\n"
          u"are described in " VEXLO_DOCUMENTS_FOLDER "/json-output.md.\n"
          u"CSV has a header row, and a cell that a spreadsheet would take for a formula starts with '.\n"
-         u"Every list fetched is kept by the hour for 400 days in $XDG_DATA_HOME/vexlo/history.sqlite,\n"
-         u"which history reads."_s},
+         u"Every list fetched is kept by the hour for 30 days and by the day for 400 days in\n"
+         u"$XDG_DATA_HOME/vexlo/history.sqlite, which history reads."_s},
         {},
         u"0 done, 1 the service gave nothing to show, nothing matched or a save could not be stored, "
         u"2 bad arguments. check exits 0 after a run or a skip (metered, offline, nothing to alert) "
@@ -451,7 +451,7 @@ Description make()
         {u"$XDG_CACHE_HOME/vexlo/Snapshot/board.json"_s, u"the last good board of reports"_s},
         {u"$XDG_CACHE_HOME/vexlo/SearchIndex.json"_s, u"what desktop search finds"_s},
         {u"$XDG_DATA_HOME/vexlo/history.sqlite"_s,
-         u"every list fetched, by the hour, for 400 days (default ~/.local/share)"_s},
+         u"every list fetched, by the hour for 30 days and by the day for 400 (default ~/.local/share)"_s},
         {u"$XDG_STATE_HOME/vexlo/state"_s,
          u"when the window was last looked at, what the alerts last saw, muted CVEs and when to try the "
          u"service again (default ~/.local/state)"_s},
