@@ -588,10 +588,6 @@ Fenster.</translation>
         <translation>search und suggest geben eine CVE pro Zeile aus: die Kennung, ein Tabulator und ihr Status.</translation>
     </message>
     <message>
-        <source>0 done, 1 the service gave nothing to show, nothing matched or a save could not be stored, 2 bad arguments. check exits 0 after a run or a skip (metered, offline, nothing to alert) and 1 when the service failed; unsave exits 1 when the CVE was not saved.</source>
-        <translation>0 erledigt, 1 der Dienst lieferte nichts, nichts passte oder Merken ließ sich nicht speichern, 2 falsche Argumente. check endet mit 0 nach einem Lauf oder Auslassen (getaktete Verbindung, offline, kein Hinweis) und mit 1, wenn der Dienst versagte; unsave endet mit 1, wenn die CVE nicht gemerkt war.</translation>
-    </message>
-    <message>
         <source>the service&apos;s address when --service is not given</source>
         <translation>die Adresse des Dienstes, wenn --service fehlt</translation>
     </message>
@@ -891,6 +887,10 @@ sind in %1/json-output.md beschrieben.
 CSV hat eine Kopfzeile, und eine Zelle, die eine Tabellenkalkulation als Formel läse, beginnt mit &apos;.
 Jede abgerufene Liste wird stündlich 30 Tage und täglich 400 Tage lang in
 $XDG_DATA_HOME/vexlo/history.sqlite gespeichert, das history liest.</translation>
+    </message>
+    <message>
+        <source>0 done, also when a document (export, trending, changes, history with a format) is empty; 1 the service gave nothing to show, search, watch remove or unsave matched nothing, or a save or a write could not be done; 2 bad arguments. check exits 0 after a run or a skip (metered, offline, nothing to alert) and 1 when the service failed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -588,10 +588,6 @@ la fenêtre.</translation>
         <translation>search et suggest affichent une CVE par ligne : l&apos;identifiant, une tabulation et son état.</translation>
     </message>
     <message>
-        <source>0 done, 1 the service gave nothing to show, nothing matched or a save could not be stored, 2 bad arguments. check exits 0 after a run or a skip (metered, offline, nothing to alert) and 1 when the service failed; unsave exits 1 when the CVE was not saved.</source>
-        <translation>0 fait, 1 le service n&apos;a rien donné, rien ne correspond ou une CVE gardée n&apos;a pas pu être enregistrée, 2 arguments incorrects. check sort avec 0 après une exécution ou un saut (connexion limitée, hors ligne, rien à signaler) et 1 quand le service a échoué ; unsave sort avec 1 quand la CVE n&apos;était pas gardée.</translation>
-    </message>
-    <message>
         <source>the service&apos;s address when --service is not given</source>
         <translation>l&apos;adresse du service quand --service n&apos;est pas donné</translation>
     </message>
@@ -891,6 +887,10 @@ champs sont décrits dans %1/json-output.md.
 Le CSV a une ligne d&apos;en-tête, et une cellule qu&apos;un tableur prendrait pour une formule commence par &apos;.
 Chaque liste récupérée est gardée par heure pendant 30 jours et par jour pendant 400 jours dans
 $XDG_DATA_HOME/vexlo/history.sqlite, que history lit.</translation>
+    </message>
+    <message>
+        <source>0 done, also when a document (export, trending, changes, history with a format) is empty; 1 the service gave nothing to show, search, watch remove or unsave matched nothing, or a save or a write could not be done; 2 bad arguments. check exits 0 after a run or a skip (metered, offline, nothing to alert) and 1 when the service failed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -367,7 +367,8 @@ int printHistory(const CommandLine::Invocation& invocation, AppModel& model, Tim
     const Time to = HistoryStore::dayOf(std::max(now, store->newestHour().value_or(now)));
     const Time from = to - std::chrono::days(invocation.days - 1);
     const QList<HistoryDay> days = store->days(*id, from, to + std::chrono::days(1));
-    if (days.isEmpty()) {
+    // A document is written even when it holds no day: a script reads an empty one, not a failure.
+    if (days.isEmpty() && invocation.format == ListExport::Format::text) {
         //: %1 is a CVE identifier
         err << (invocation.days == 1 ? Tr::tr("vexlo: nothing kept about %1 today").arg(*id)
                                      //: %1 is a CVE identifier
@@ -389,7 +390,7 @@ int printChanges(const CommandLine::Invocation& invocation, AppModel& model, Tim
 {
     HistoryStore* store = model.history();
     if (!store) {
-        err << "vexlo: demo mode keeps no history\n";
+        err << Tr::tr("vexlo: demo mode keeps no history") << '\n';
         err.flush();
         return CommandLine::exitFailed;
     }

@@ -137,9 +137,11 @@ Description make()
              "$XDG_DATA_HOME/vexlo/history.sqlite, which history reads.")
              .arg(QStringLiteral(VEXLO_DOCUMENTS_FOLDER))},
         {},
-        Tr::tr("0 done, 1 the service gave nothing to show, nothing matched or a save could not be stored, "
-               "2 bad arguments. check exits 0 after a run or a skip (metered, offline, nothing to alert) "
-               "and 1 when the service failed; unsave exits 1 when the CVE was not saved."),
+        Tr::tr(
+            "0 done, also when a document (export, trending, changes, history with a format) is empty; "
+            "1 the service gave nothing to show, search, watch remove or unsave matched nothing, or a save "
+            "or a write could not be done; 2 bad arguments. check exits 0 after a run or a skip (metered, "
+            "offline, nothing to alert) and 1 when the service failed."),
         {{u"VEXLO_SERVICE_URL"_s, Tr::tr("the service's address when --service is not given")}},
     };
 
