@@ -612,6 +612,27 @@
         <source>Copy CVE ID</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No file chooser could open</source>
+        <translation>Kein Dateiauswahlfenster ließ sich öffnen</translation>
+    </message>
+    <message>
+        <source>The desktop did not show a window to choose where the list goes. Copy it as Markdown, or save it in your Downloads folder as %1.</source>
+        <extracomment>%1 is a file name such as vexlo-2026-12-21.csv</extracomment>
+        <translation>Der Desktop hat kein Fenster gezeigt, um den Ort für die Liste zu wählen. Kopieren Sie sie als Markdown oder sichern Sie sie im Ordner „Downloads“ als %1.</translation>
+    </message>
+    <message>
+        <source>Copy as Markdown</source>
+        <translation>Als Markdown kopieren</translation>
+    </message>
+    <message>
+        <source>Save to Downloads</source>
+        <translation>In Downloads sichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>PulseChart</name>
@@ -816,6 +837,14 @@
         <source>best rank #%1 on %2</source>
         <extracomment>%1 is a rank, %2 a day such as &quot;1 Jan&quot;</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Refresh</name>
+    <message>
+        <source>vexlo is catching its breath. Trying again at %1.</source>
+        <extracomment>%1 is a time of day, such as 14:05.</extracomment>
+        <translation>vexlo schöpft Atem. Nächster Versuch um %1.</translation>
     </message>
 </context>
 <context>

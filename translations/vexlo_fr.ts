@@ -612,6 +612,27 @@
         <source>Copy CVE ID</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No file chooser could open</source>
+        <translation>Aucune fenêtre de choix de fichier n’a pu s’ouvrir</translation>
+    </message>
+    <message>
+        <source>The desktop did not show a window to choose where the list goes. Copy it as Markdown, or save it in your Downloads folder as %1.</source>
+        <extracomment>%1 is a file name such as vexlo-2026-12-21.csv</extracomment>
+        <translation>Le bureau n’a pas affiché de fenêtre pour choisir où enregistrer la liste. Copiez-la en Markdown, ou enregistrez-la dans le dossier Téléchargements sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>Copy as Markdown</source>
+        <translation>Copier en Markdown</translation>
+    </message>
+    <message>
+        <source>Save to Downloads</source>
+        <translation>Enregistrer dans Téléchargements</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>PulseChart</name>
@@ -816,6 +837,14 @@
         <source>best rank #%1 on %2</source>
         <extracomment>%1 is a rank, %2 a day such as &quot;1 Jan&quot;</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Refresh</name>
+    <message>
+        <source>vexlo is catching its breath. Trying again at %1.</source>
+        <extracomment>%1 is a time of day, such as 14:05.</extracomment>
+        <translation>vexlo reprend son souffle. Nouvel essai à %1.</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "feed/dates.h"
 #include "intents.h"
 #include "model/appmodel.h"
+#include "model/changesreading.h"
 #include "model/deeplink.h"
 #include "model/listops.h"
 #include "service/outputfile.h"
@@ -356,6 +357,34 @@ int printHistory(const CommandLine::Invocation& invocation, AppModel& model, Tim
                          QString(), out, err);
 }
 
+QString inertLines(const QString& text);
+
+int printChanges(const CommandLine::Invocation& invocation, AppModel& model, Time now, QTextStream& out,
+                 QTextStream& err)
+{
+    HistoryStore* store = model.history();
+    if (!store) {
+        err << "vexlo: demo mode keeps no history\n";
+        err.flush();
+        return CommandLine::exitFailed;
+    }
+    // The newest hour kept may lie ahead of the device's clock (a simulator's days run faster).
+    const std::optional<Time> newest = store->newestHour();
+    const Time to = newest ? std::max(now, *newest + std::chrono::hours(1)) : now;
+    Time from = to - std::chrono::hours(invocation.hours.value_or(24));
+    if (invocation.since)
+        from = *invocation.since;
+    else if (const std::optional<Time> lastLook = model.state().read().lastLook();
+             lastLook && !invocation.hours)
+        from = *lastLook;
+    from = std::min(from, to);
+    const QByteArray document = ListExport::changes(
+        invocation.format, ChangesReading::between(*store, from, to, model.cves()), {from, to});
+    if (invocation.format == ListExport::Format::text)
+        return CommandLine::print(out, err, inertLines(QString::fromUtf8(document)));
+    return writeDocument(document, QString(), out, err);
+}
+
 int printEntities(QTextStream& out, QTextStream& err, const QList<CVEEntity>& entities)
 {
     QString text;
@@ -495,6 +524,9 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
 
     case Subcommand::history:
         co_return printHistory(invocation, model, now, out, err);
+
+    case Subcommand::changes:
+        co_return printChanges(invocation, model, now, out, err);
 
     case Subcommand::window:
     case Subcommand::open:

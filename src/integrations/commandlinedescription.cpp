@@ -2,6 +2,9 @@
 
 #include "intents.h"
 
+#include <QDateTime>
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 
 namespace CommandLine {
@@ -33,6 +36,22 @@ std::optional<qint64> readNumber(const QString& option, const QString& value, qi
         return number;
     error = option + u" must be a whole number from %1 to %2, not "_s.arg(minimum).arg(maximum) + value;
     return std::nullopt;
+}
+
+// A day (its midnight, UTC) or a minute in UTC: "2025-01-08" or "2025-01-08T06:30Z".
+QString readSince(Invocation& invocation, const QString& value)
+{
+    static const QRegularExpression form(u"^\\d{4}-\\d{2}-\\d{2}(T\\d{2}:\\d{2}Z)?$"_s);
+    QDateTime time;
+    if (form.match(value).hasMatch()) {
+        time = value.size() == 10 ? QDateTime::fromString(value, u"yyyy-MM-dd"_s)
+                                  : QDateTime::fromString(value.chopped(1), u"yyyy-MM-ddTHH:mm"_s);
+        time.setTimeSpec(Qt::UTC);
+    }
+    if (!time.isValid())
+        return u"--since must be a day (yyyy-MM-dd) or a time in UTC (yyyy-MM-ddTHH:MMZ), not "_s + value;
+    invocation.since = Time(std::chrono::milliseconds(time.toMSecsSinceEpoch()));
+    return {};
 }
 
 QString noWords(Invocation&, const QStringList& words)
@@ -99,8 +118,8 @@ Description make()
          u"FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fields\n"
          u"are described in " VEXLO_DOCUMENTS_FOLDER "/json-output.md.\n"
          u"CSV has a header row, and a cell that a spreadsheet would take for a formula starts with '.\n"
-         u"Every list fetched is kept by the hour for 400 days in $XDG_DATA_HOME/vexlo/history.sqlite,\n"
-         u"which history reads."_s},
+         u"Every list fetched is kept by the hour for 30 days and by the day for 400 days in\n"
+         u"$XDG_DATA_HOME/vexlo/history.sqlite, which history reads."_s},
         {},
         u"0 done, 1 the service gave nothing to show, nothing matched or a save could not be stored, "
         u"2 bad arguments. check exits 0 after a run or a skip (metered, offline, nothing to alert) "
@@ -204,6 +223,43 @@ Description make()
                         readFormat}},
                 Subcommand::history,
                 oneWord(u"history needs a CVE identifier"_s)},
+        Command{u"changes"_s,
+                {},
+                u"print what changed on the list as this device kept it: CVEs that became known\n"
+                u"exploited, broke out, are new, jumped in EPSS, climbed or left the top ten"_s,
+                {Option{u"--since"_s,
+                        {},
+                        u"TIME"_s,
+                        u"from this day (yyyy-MM-dd) or time (yyyy-MM-ddTHH:MMZ), in UTC\n"
+                        u"(default: since the window was last looked at, else the last 24 hours)"_s,
+                        {},
+                        readSince},
+                 Option{u"--hours"_s,
+                        {},
+                        u"N"_s,
+                        u"over the last N hours, from 1 to 720"_s,
+                        {},
+                        [](Invocation& invocation, const QString& value) {
+                            QString error;
+                            if (const std::optional<qint64> hours = readNumber(
+                                    u"--hours"_s, value, minimumChangesHours, maximumChangesHours, error))
+                                invocation.hours = *hours;
+                            return error;
+                        }},
+                 Option{u"--format"_s,
+                        {},
+                        u"FORMAT"_s,
+                        u"text, json or markdown (default text)"_s,
+                        {u"json"_s, u"markdown"_s, u"text"_s},
+                        readFormat}},
+                Subcommand::changes,
+                [](Invocation& invocation, const QStringList& words) {
+                    if (invocation.since && invocation.hours)
+                        return u"--since and --hours cannot go together"_s;
+                    if (invocation.format == ListExport::Format::csv)
+                        return u"changes prints text, json or markdown, not csv"_s;
+                    return noWords(invocation, words);
+                }},
         Command{u"export"_s,
                 {},
                 u"write today's list as filtered and searched, to FILE or standard output"_s,
@@ -395,7 +451,7 @@ Description make()
         {u"$XDG_CACHE_HOME/vexlo/Snapshot/board.json"_s, u"the last good board of reports"_s},
         {u"$XDG_CACHE_HOME/vexlo/SearchIndex.json"_s, u"what desktop search finds"_s},
         {u"$XDG_DATA_HOME/vexlo/history.sqlite"_s,
-         u"every list fetched, by the hour, for 400 days (default ~/.local/share)"_s},
+         u"every list fetched, by the hour for 30 days and by the day for 400 (default ~/.local/share)"_s},
         {u"$XDG_STATE_HOME/vexlo/state"_s,
          u"when the window was last looked at, what the alerts last saw, muted CVEs and when to try the "
          u"service again (default ~/.local/state)"_s},

@@ -34,7 +34,8 @@ enum class Subcommand
     version,
     unsave,
     alerts,
-    check
+    check,
+    changes
 };
 
 // The one typed value the arguments become, for the command line, the window launcher and the
@@ -54,6 +55,8 @@ struct Invocation
     bool repeat = false;                                  // check: again every half hour
     QString rule{};                                       // alerts: the rule to switch, empty to list
     bool ruleOn = false;                                  // alerts: what to switch it to
+    std::optional<Time> since{};                          // changes: from this moment
+    std::optional<qint64> hours{};                        // changes: over the last N hours
 
     // --demo, --screen and their -VexloDemo, -VexloScreen forms, over what the preferences keep.
     LaunchOverrides launch{};
@@ -128,6 +131,10 @@ const Description& description();
 
 // Where the installed documents are (the README and the JSON formats).
 QString documentsFolder();
+
+// The range of `changes --hours`: the hours the history keeps by the hour.
+inline constexpr qint64 minimumChangesHours = 1;
+inline constexpr qint64 maximumChangesHours = 720;
 
 // The range of `history --days`.
 inline constexpr qint64 minimumHistoryDays = 1;

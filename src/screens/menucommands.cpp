@@ -122,6 +122,34 @@ QString exportFailedText(const QString& fileName, const QString& reason)
     return Tr::tr("Couldn't export %1: %2").arg(fileName, reason);
 }
 
+QString exportFallbackTitle()
+{
+    return Tr::tr("No file chooser could open");
+}
+
+QString exportFallbackMessage(const QString& fileName)
+{
+    //: %1 is a file name such as vexlo-2026-12-21.csv
+    return Tr::tr("The desktop did not show a window to choose where the list goes. Copy it as Markdown, or "
+                  "save it in your Downloads folder as %1.")
+        .arg(fileName);
+}
+
+QString exportFallbackCopy()
+{
+    return Tr::tr("Copy as Markdown");
+}
+
+QString exportFallbackSave()
+{
+    return Tr::tr("Save to Downloads");
+}
+
+QString exportFallbackCancel()
+{
+    return Tr::tr("Cancel");
+}
+
 QString copiedListText(qsizetype count)
 {
     return Tr::tr("Copied %n CVEs as Markdown", nullptr, Language::pluralCount(count));

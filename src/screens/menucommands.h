@@ -62,6 +62,12 @@ QStringList exportNameFilters();               // "CSV (*.csv)", "JSON (*.json)"
 QString exportFileName(Time asOf);             // "vexlo-2026-12-21.csv"
 QString exportedText(const QString& fileName); // "Exported list.csv"
 QString exportFailedText(const QString& fileName, const QString& reason); // "Couldn't export list.csv: …"
+// Where no file chooser can be shown: what the sheet in its place says and offers.
+QString exportFallbackTitle();                          // "No file chooser could open"
+QString exportFallbackMessage(const QString& fileName); // names the file it would save
+QString exportFallbackCopy();                           // "Copy as Markdown"
+QString exportFallbackSave();                           // "Save to Downloads"
+QString exportFallbackCancel();                         // "Cancel"
 QString copiedListText(qsizetype count); // "Copied 24 CVEs as Markdown", "Copied 1 CVE as Markdown"
 QString cveMenuTitle();                  // "CVE"
 // The save, open and copy items need a selection, the open item one that has a record page;

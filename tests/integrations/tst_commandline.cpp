@@ -1,9 +1,11 @@
+#include "history/historystore.h"
 #include "integrations/commandline.h"
 #include "service/preferences.h"
 #include "simprocess.h"
 
 #include <csignal>
 #include <memory>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -279,6 +281,34 @@ private Q_SLOTS:
                    i.rule = u"kev"_s;
                    i.ruleOn = true;
                });
+        QTest::newRow("changes") << QStringList{u"changes"_s}
+                                 << OptionalInvocation(invocation(Subcommand::changes));
+        QTest::newRow("changes --since a day")
+            << QStringList{u"changes"_s, u"--since"_s, u"2025-01-08"_s, u"--format"_s, u"json"_s}
+            << exporting(Subcommand::changes, [](auto& i) {
+                   i.since = Time(std::chrono::sys_days{std::chrono::year{2025} / 1 / 8});
+                   i.format = ListExport::Format::json;
+               });
+        QTest::newRow("changes --since a time")
+            << QStringList{u"changes"_s, u"--since=2025-01-08T06:30Z"_s}
+            << exporting(Subcommand::changes, [](auto& i) {
+                   i.since = Time(std::chrono::sys_days{std::chrono::year{2025} / 1 / 8}) +
+                             std::chrono::minutes(390);
+               });
+        QTest::newRow("changes --hours")
+            << QStringList{u"changes"_s, u"--hours"_s, u"6"_s, u"--format"_s, u"markdown"_s}
+            << exporting(Subcommand::changes, [](auto& i) {
+                   i.hours = 6;
+                   i.format = ListExport::Format::markdown;
+               });
+        QTest::newRow("changes --since with --hours")
+            << QStringList{u"changes"_s, u"--since"_s, u"2025-01-08"_s, u"--hours"_s, u"6"_s} << bad;
+        QTest::newRow("changes in csv") << QStringList{u"changes"_s, u"--format"_s, u"csv"_s} << bad;
+        QTest::newRow("changes --since not a day")
+            << QStringList{u"changes"_s, u"--since"_s, u"2025-13-40"_s} << bad;
+        QTest::newRow("changes --since without its Z")
+            << QStringList{u"changes"_s, u"--since"_s, u"2025-01-08T06:30"_s} << bad;
+        QTest::newRow("changes --hours 0") << QStringList{u"changes"_s, u"--hours"_s, u"0"_s} << bad;
         QTest::newRow("check --repeat") << QStringList{u"check"_s, u"--repeat"_s}
                                         << exporting(Subcommand::check, [](auto& i) { i.repeat = true; });
         QTest::newRow("trending --count 20") << QStringList{u"trending"_s, u"--count"_s, u"20"_s}
@@ -454,7 +484,7 @@ private Q_SLOTS:
                                << u"--screen is given twice"_s;
         QTest::newRow("another command's")
             << QStringList{u"save"_s, u"--format"_s, u"csv"_s}
-            << u"--format belongs to the trending, history and export commands"_s;
+            << u"--format belongs to the trending, history, changes and export commands"_s;
         QTest::newRow("one command's")
             << QStringList{u"--all"_s} << u"--all belongs to the trending command"_s;
         QTest::newRow("unknown") << QStringList{u"--verbose"_s} << u"unknown option --verbose"_s;
@@ -685,7 +715,9 @@ private Q_SLOTS:
         const Run trending = program.run(service + QStringList{u"trending"_s});
         QCOMPARE(trending.exitCode, CommandLine::exitFailed);
         QCOMPARE(trending.out, QString());
-        QCOMPARE(trending.err, u"vexlo is catching its breath. Trying again shortly.\n"_s);
+        QVERIFY2(trending.err.startsWith(u"vexlo is catching its breath. Trying again at "_s),
+                 qPrintable(trending.err));
+        QCOMPARE(lines(trending.err).size(), 1);
 
         const Run suggest = program.run(service + QStringList{u"suggest"_s});
         QCOMPARE(suggest.exitCode, CommandLine::exitFailed);
@@ -1162,6 +1194,65 @@ private Q_SLOTS:
         QCOMPARE(trending.exitCode, 0);
         QCOMPARE(pulseRequests(sim), before + 1);
         QVERIFY2(!trending.out.contains(u"CVE-2099-0001"_s), qPrintable(trending.out));
+    }
+
+    // What changed, read from a history kept on the device: no service is asked.
+    void changesFromTheHistoryKept()
+    {
+        using namespace std::chrono_literals;
+        const Program program;
+        const Time now = Time(std::chrono::floor<std::chrono::hours>(std::chrono::system_clock::now()));
+        {
+            HistoryStore store(program.historyFile(), [now] { return now; });
+            for (Time hour = now - 30h; hour <= now; hour += 1h) {
+                QJsonArray items;
+                for (int n = 1; n <= 3; ++n)
+                    items.append(QJsonObject{{u"cve_id"_s, u"CVE-2025-000%1"_s.arg(n)},
+                                             {u"title"_s, u"Flaw %1"_s.arg(n)},
+                                             {u"in_kev"_s, n == 2 && hour >= now - 3h},
+                                             {u"signals_24h"_s, 10}});
+                const QByteArray json =
+                    QJsonDocument(
+                        QJsonObject{
+                            {u"as_of"_s,
+                             QDateTime::fromSecsSinceEpoch(
+                                 std::chrono::floor<std::chrono::seconds>(hour).time_since_epoch().count(),
+                                 Qt::UTC)
+                                 .toString(Qt::ISODate)},
+                            {u"items"_s, items}})
+                        .toJson();
+                const Pulse pulse = Pulse::decode(json, hour).value();
+                QCOMPARE(store.record(pulse, TrendingCVE::merge(&pulse, nullptr)),
+                         HistoryStore::Outcome::recorded);
+            }
+        }
+        const QStringList service{u"--service"_s, closedPortAddress()};
+        const Run json =
+            program.run(service + QStringList{u"changes"_s, u"--hours"_s, u"12"_s, u"--format"_s, u"json"_s});
+        QCOMPARE(json.exitCode, 0);
+        const QJsonObject document = QJsonDocument::fromJson(json.out.toUtf8()).object();
+        QCOMPARE(document.value(u"kind"_s).toString(), u"changes"_s);
+        const QJsonArray changes = document.value(u"changes"_s).toArray();
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes[0].toObject().value(u"change"_s).toString(), u"known_exploited"_s);
+        QCOMPARE(changes[0].toObject().value(u"cve_id"_s).toString(), u"CVE-2025-0002"_s);
+
+        const Run text = program.run(service + QStringList{u"changes"_s, u"--hours"_s, u"12"_s});
+        QCOMPARE(text.exitCode, 0);
+        QVERIFY2(text.out.endsWith(u"  CVE-2025-0002 is now known exploited\n"_s), qPrintable(text.out));
+
+        // Nothing in the span: an empty list, and still exit 0.
+        const Run none =
+            program.run(service + QStringList{u"changes"_s, u"--hours"_s, u"2"_s, u"--format=json"_s});
+        QCOMPARE(none.exitCode, 0);
+        QVERIFY(QJsonDocument::fromJson(none.out.toUtf8()).object().value(u"changes"_s).toArray().isEmpty());
+
+        const Run both = program.run(
+            service + QStringList{u"changes"_s, u"--since"_s, u"2025-01-08"_s, u"--hours"_s, u"2"_s});
+        QCOMPARE(both.exitCode, CommandLine::exitUsage);
+        const Run demo = program.run({u"--demo"_s, u"changes"_s});
+        QCOMPARE(demo.exitCode, CommandLine::exitFailed);
+        QCOMPARE(demo.err, u"vexlo: demo mode keeps no history\n"_s);
     }
 
     // Demo content needs no service at all; the address given is a closed loopback port. It is

@@ -31,6 +31,8 @@ QString sample(const QString& placeholder, const QStringList& choices)
         return u"apache"_s;
     if (placeholder == u"FILE"_s)
         return u"list.csv"_s;
+    if (placeholder == u"TIME"_s)
+        return u"2025-01-08T06:30Z"_s;
     if (placeholder == u"ID"_s || placeholder == u"ID|URL"_s)
         return u"CVE-2025-1234"_s;
     if (placeholder == u"YES|NO"_s)
@@ -114,10 +116,18 @@ private Q_SLOTS:
                 QVERIFY2(!sample(command.arguments, {}).isEmpty(), qPrintable(command.arguments));
                 arguments.append(sample(command.arguments, {}));
             }
+            // Options that exclude one another are tried apart: the first of them with the rest.
+            static const QHash<QString, QString> excludes{{u"--hours"_s, u"--since"_s}};
             for (const Option& option : command.options)
-                arguments += optionArguments(option);
+                if (!excludes.contains(option.name))
+                    arguments += optionArguments(option);
             const CommandLine::Parsed parsed = CommandLine::parse(arguments);
             QVERIFY2(parsed.invocation, qPrintable(arguments.join(u' ') + u": "_s + parsed.error));
+            for (const Option& option : command.options)
+                if (excludes.contains(option.name)) {
+                    const QStringList alone = QStringList{u"vexlo"_s, command.name} + optionArguments(option);
+                    QVERIFY2(CommandLine::parse(alone).invocation, qPrintable(alone.join(u' ')));
+                }
         }
         for (const Option& option : description.options) {
             QVERIFY2(option.value.isEmpty() || !sample(option.value, option.choices).isEmpty(),
@@ -233,7 +243,7 @@ private Q_SLOTS:
         QTest::newRow("every command")
             << QStringList{QString()}
             << QStringList{u"trending"_s, u"search"_s,  u"suggest"_s, u"save"_s,   u"unsave"_s, u"open"_s,
-                           u"map"_s,      u"history"_s, u"export"_s,  u"alerts"_s, u"check"_s};
+                           u"map"_s,      u"history"_s, u"changes"_s, u"export"_s, u"alerts"_s, u"check"_s};
         QTest::newRow("after an option's value")
             << QStringList{u"--service"_s, u"http://127.0.0.1:1"_s, u"sa"_s} << QStringList{u"save"_s};
         QTest::newRow("a value's choices")

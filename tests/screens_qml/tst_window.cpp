@@ -3,6 +3,7 @@
 #include "model/listexport.h"
 #include "modelfixture.h"
 #include "screens/links.h"
+#include "screens/menucommands.h"
 #include "screens/qml/charts.h"
 #include "screens/qml/cvelistmodel.h"
 #include "screens/qml/menuview.h"
@@ -20,6 +21,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -695,6 +697,115 @@ private Q_SLOTS:
 
     // A crafted board: look-alike hosts read in their ASCII form, links that may not open are
     // no buttons and never reach the browser, and the rows stay.
+    // Page keys move through the list and the page, shortcuts work from every focus, Escape
+    // leaves a page, and every focus stop is on screen when it has the focus.
+    void keyboardReachesEverything()
+    {
+        Rig rig(LaunchOverrides{.demo = true});
+        QVERIFY(rig.start());
+        QQuickWindow* window = rig.host->window();
+        window->resize(880, 620);
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        rig.settle();
+        auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(window, key, modifiers);
+            rig.settle();
+        };
+        auto* list = rig.find<QQuickItem>(u"cveList"_s);
+        const int count = list->property("count").toInt();
+        QVERIFY(count > 20);
+        auto current = [&] { return list->property("currentIndex").toInt(); };
+        // On screen: inside the window and inside the scrolled area that holds it.
+        auto onScreen = [&](QQuickItem* item) {
+            if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
+                return false;
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (!QRectF(0, 0, window->width(), window->height()).contains(box.center()))
+                return false;
+            for (QQuickItem* area = item->parentItem(); area; area = area->parentItem()) {
+                if (area->inherits("QQuickFlickable"))
+                    return area->mapRectToScene(QRectF(0, 0, area->width(), area->height()))
+                        .contains(box.center());
+            }
+            return true;
+        };
+
+        rig.find(u"searchField"_s)->forceActiveFocus();
+        press(Qt::Key_Down);
+        QCOMPARE(current(), 0);
+        press(Qt::Key_PageDown);
+        const int page = current();
+        QVERIFY2(page >= 3, qPrintable(QString::number(page)));
+        QVERIFY(onScreen(window->activeFocusItem()));
+        press(Qt::Key_PageDown);
+        QCOMPARE(current(), std::min(count - 1, 2 * page));
+        press(Qt::Key_PageUp);
+        QCOMPARE(current(), page);
+        press(Qt::Key_End);
+        QCOMPARE(current(), count - 1);
+        QVERIFY(onScreen(window->activeFocusItem()));
+        press(Qt::Key_Home);
+        QCOMPARE(current(), 0);
+        QVERIFY(onScreen(window->activeFocusItem()));
+
+        // A page: its keys scroll it, the window's shortcuts still work, Escape leaves it.
+        press(Qt::Key_Return);
+        const QString opened = rig.window().selectedID();
+        QVERIFY(!opened.isEmpty());
+        QVERIFY(rig.find(u"detailIdentifier"_s)->hasActiveFocus());
+        auto* flick = rig.find<QQuickItem>(u"detailFlick"_s);
+        press(Qt::Key_PageDown);
+        QVERIFY(flick->property("contentY").toDouble() > 100);
+        press(Qt::Key_End);
+        const double bottom = flick->property("contentY").toDouble();
+        QVERIFY(bottom >= flick->property("contentHeight").toDouble() - flick->height() - 1);
+        press(Qt::Key_PageUp);
+        QVERIFY(flick->property("contentY").toDouble() < bottom);
+        press(Qt::Key_Home);
+        QCOMPARE(flick->property("contentY").toDouble(), 0.0);
+
+        press(Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(rig.find(u"searchField"_s)->hasActiveFocus());
+        for (char c : {'c', 'v', 'e'})
+            QTest::keyClick(window, c);
+        rig.settle();
+        QCOMPARE(rig.today().searchText(), u"cve"_s);
+        press(Qt::Key_Escape);
+        QCOMPARE(rig.today().searchText(), QString());
+        // Typing on the page goes to the search, not nowhere.
+        rig.find(u"detailIdentifier"_s)->forceActiveFocus();
+        press(Qt::Key_K);
+        QVERIFY(rig.find(u"searchField"_s)->hasActiveFocus());
+        QCOMPARE(rig.today().searchText(), u"k"_s);
+        press(Qt::Key_Escape);
+
+        rig.find(u"detailIdentifier"_s)->forceActiveFocus();
+        press(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(rig.window().selectedID(), QString());
+        QVERIFY(rig.shown(u"pulseMapScreen"_s));
+        rig.window().select(opened);
+        rig.settle();
+        rig.find(u"detailIdentifier"_s)->forceActiveFocus();
+        press(Qt::Key_Escape);
+        QCOMPARE(rig.window().selectedID(), QString());
+        QVERIFY(list->hasActiveFocus());
+
+        // Tab walks through the list, the page and back, every stop seen.
+        press(Qt::Key_Return);
+        QStringList stops;
+        for (int i = 0; i < 60; ++i) {
+            QQuickItem* focus = window->activeFocusItem();
+            QVERIFY2(onScreen(focus),
+                     qPrintable(u"stop %1: %2 %3"_s.arg(i).arg(
+                         QString::fromLatin1(focus ? focus->metaObject()->className() : "none"),
+                         focus ? focus->objectName() : QString())));
+            stops.append(focus->objectName());
+            press(Qt::Key_Tab);
+        }
+        QVERIFY(stops.contains(u"detailIdentifier"_s) && stops.contains(u"searchField"_s));
+    }
+
     void coverageRowsOfferOnlyOpenableLinks()
     {
         Rig rig;
@@ -761,9 +872,18 @@ private Q_SLOTS:
     {
         Rig rig;
         QVERIFY(rig.start());
-        QList<Fixture::Item> items = Fixture::items(1);
-        items.append(Fixture::Item{u"CVE 2025 7"_s, 10});
-        loadFixture(rig.app(), items, rig.model.clock.now());
+        // The decoders keep no such identifier, so the record is made by hand.
+        const Time now = rig.model.clock.now();
+        std::optional<Pulse> pulse = Pulse::decode(Fixture::pulseJSON(now, Fixture::items(1)), now);
+        QVERIFY(pulse);
+        PulseItem odd;
+        odd.cveID = u"CVE 2025 7"_s;
+        odd.title = u"Flaw in CVE 2025 7"_s;
+        odd.severity = Severity::high;
+        odd.cvss = 7.5;
+        odd.signals24h = 10;
+        pulse->items.append(odd);
+        rig.app().loadDemo(std::move(pulse), std::nullopt);
         rig.window().select(u"CVE-2025-1001"_s);
         rig.settle();
         QQuickItem* open = rig.shown(u"actionOpen"_s);
@@ -877,6 +997,68 @@ private Q_SLOTS:
                      ListExport::visibleList(ListExport::Format::markdown, rig.app().cves(), context)));
         QCOMPARE(rig.app().toastText(), std::optional<QString>(u"Copied 4 CVEs as Markdown"_s));
         QVERIFY(rig.find<QObject>(u"exportAction"_s) && rig.find<QObject>(u"copyMarkdownAction"_s));
+
+        // The chooser opens in Documents, or in the home folder where a fresh profile has none.
+        const QString previousHome = qEnvironmentVariable("HOME");
+        QTemporaryDir home;
+        qputenv("HOME", home.path().toLocal8Bit());
+        QCOMPARE(QFileInfo(rig.host->menus().exportSuggestion().toLocalFile()).absolutePath(), home.path());
+        QVERIFY(QDir(home.path()).mkpath(u"Documents"_s));
+        QCOMPARE(QFileInfo(rig.host->menus().exportSuggestion().toLocalFile()).absolutePath(),
+                 home.path() + u"/Documents"_s);
+        qputenv("HOME", previousHome.toLocal8Bit());
+    }
+
+    // Where the desktop shows no file chooser, a sheet says so and offers the clipboard or the
+    // Downloads folder, never nothing.
+    void exportWithoutAFileChooser()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        const Time now = rig.model.clock.now();
+        loadFixture(rig.app(), Fixture::items(3), now);
+        rig.settle();
+        MenuView& menus = rig.host->menus();
+        const QString name = MenuCommands::exportFileName(now);
+        const QString downloads = rig.model.home.filePath(u"Downloads"_s);
+
+        // The command opens the chooser or, failing that, the sheet.
+        rig.trigger(u"exportAction"_s);
+        rig.settle();
+        QObject* dialog = rig.find<QObject>(u"exportDialog"_s);
+        QVERIFY(dialog && (dialog->property("visible").toBool() || menus.exportFallbackPresented()));
+        QMetaObject::invokeMethod(dialog, "reject");
+        if (menus.exportFallbackPresented())
+            menus.chooseExportFallback(2);
+
+        menus.exportUnavailable();
+        rig.settle();
+        QTRY_VERIFY(rig.find<QObject>(u"exportFallback"_s) &&
+                    rig.find<QObject>(u"exportFallback"_s)->property("visible").toBool());
+        QVERIFY2(menus.exportFallbackMessage().contains(name), qPrintable(menus.exportFallbackMessage()));
+        QTRY_VERIFY(rig.shown(u"exportFallbackButton1"_s));
+        QMetaObject::invokeMethod(rig.shown(u"exportFallbackButton1"_s), "clicked");
+        QTRY_VERIFY(!menus.exportFallbackPresented());
+        QFile saved(QDir(downloads).filePath(name));
+        QVERIFY2(saved.open(QIODevice::ReadOnly), qPrintable(saved.fileName()));
+        QCOMPARE(saved.readAll(),
+                 ListExport::visibleList(ListExport::Format::csv, rig.app().cves(),
+                                         {now, ListFilter::all, QString(), rig.app().saved()}));
+        QCOMPARE(rig.app().toastText(), std::optional<QString>(u"Exported "_s + name));
+
+        // A second save keeps the first file.
+        menus.exportUnavailable();
+        const QString second = QFileInfo(menus.downloadsPath()).fileName();
+        QCOMPARE(second, QFileInfo(name).completeBaseName() + u" (2).csv"_s);
+        menus.chooseExportFallback(1);
+        QVERIFY(QFile::exists(QDir(downloads).filePath(second)));
+
+        menus.exportUnavailable();
+        menus.chooseExportFallback(0);
+        QCOMPARE(rig.app().toastText(), std::optional<QString>(u"Copied 3 CVEs as Markdown"_s));
+        menus.exportUnavailable();
+        menus.chooseExportFallback(2);
+        QVERIFY(!menus.exportFallbackPresented());
     }
 
     void menuStepsThroughTheVisibleList()

@@ -190,8 +190,61 @@ void MenuView::copyListAsMarkdown()
 
 QUrl MenuView::exportSuggestion() const
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A fresh profile may have no Documents folder yet; Qt's own file chooser then lists "/".
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
     const Time day = m_context.model.pulse() ? m_context.model.pulse()->asOf : m_context.clock.now();
-    return QUrl::fromLocalFile(
-        QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(MenuCommands::exportFileName(day)));
+    return QUrl::fromLocalFile(QDir(folder).filePath(MenuCommands::exportFileName(day)));
+}
+
+void MenuView::exportUnavailable()
+{
+    if (m_exportFallback)
+        return;
+    m_exportFallback = true;
+    Q_EMIT exportFallbackChanged();
+}
+
+void MenuView::chooseExportFallback(int button)
+{
+    if (!m_exportFallback)
+        return;
+    m_exportFallback = false;
+    Q_EMIT exportFallbackChanged();
+    if (button == 0)
+        copyListAsMarkdown();
+    else if (button == 1) {
+        const QString path = downloadsPath();
+        QDir().mkpath(QFileInfo(path).path());
+        exportList(QUrl::fromLocalFile(path));
+    }
+}
+
+QString MenuView::exportFallbackTitle()
+{
+    return MenuCommands::exportFallbackTitle();
+}
+
+QString MenuView::exportFallbackMessage() const
+{
+    return MenuCommands::exportFallbackMessage(QFileInfo(downloadsPath()).fileName());
+}
+
+QStringList MenuView::exportFallbackButtons()
+{
+    return {MenuCommands::exportFallbackCopy(), MenuCommands::exportFallbackSave(),
+            MenuCommands::exportFallbackCancel()};
+}
+
+QString MenuView::downloadsPath() const
+{
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    const QDir folder(location.isEmpty() ? QDir::homePath() : location);
+    const Time day = m_context.model.pulse() ? m_context.model.pulse()->asOf : m_context.clock.now();
+    const QFileInfo name(MenuCommands::exportFileName(day));
+    QString path = folder.filePath(name.fileName());
+    for (int n = 2; QFileInfo::exists(path) && n < 1000; ++n)
+        path = folder.filePath(
+            QStringLiteral("%1 (%2).%3").arg(name.completeBaseName()).arg(n).arg(name.suffix()));
+    return path;
 }

@@ -33,6 +33,11 @@ class MenuView : public QObject
     Q_PROPERTY(QVariantList cve READ cve NOTIFY cveChanged)
     Q_PROPERTY(QString exportTitle READ exportTitle CONSTANT)
     Q_PROPERTY(QStringList exportNameFilters READ exportNameFilters CONSTANT)
+    // The sheet shown where the file chooser could not open.
+    Q_PROPERTY(bool exportFallbackPresented READ exportFallbackPresented NOTIFY exportFallbackChanged)
+    Q_PROPERTY(QString exportFallbackTitle READ exportFallbackTitle CONSTANT)
+    Q_PROPERTY(QString exportFallbackMessage READ exportFallbackMessage NOTIFY exportFallbackChanged)
+    Q_PROPERTY(QStringList exportFallbackButtons READ exportFallbackButtons CONSTANT)
 
 public:
     MenuView(ViewContext& context, WindowView& window, QObject* parent = nullptr);
@@ -67,10 +72,24 @@ public:
     // "vexlo-<day>.csv" in the user's documents folder.
     Q_INVOKABLE QUrl exportSuggestion() const;
 
+    // The file chooser did not open: the sheet offers the clipboard or the Downloads folder.
+    Q_INVOKABLE void exportUnavailable();
+    // 0 copies as Markdown, 1 saves in Downloads, anything else cancels; the sheet closes.
+    Q_INVOKABLE void chooseExportFallback(int button);
+    bool exportFallbackPresented() const { return m_exportFallback; }
+    static QString exportFallbackTitle();
+    QString exportFallbackMessage() const;
+    static QStringList exportFallbackButtons();
+    // Where Save to Downloads writes: the suggested name in the Downloads folder (the home folder
+    // without one), numbered so that no file there is overwritten.
+    QString downloadsPath() const;
+
 Q_SIGNALS:
     void cveChanged();
+    void exportFallbackChanged();
 
 private:
     ViewContext& m_context;
     WindowView& m_window;
+    bool m_exportFallback = false;
 };

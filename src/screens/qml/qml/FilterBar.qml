@@ -71,8 +71,8 @@ Rectangle {
             id: segments
             model: bar.titles
             onItemAdded: bar.updateStops()
-            // A tab button, so it reads as a page tab with its checked state (Qt 6.4 ignores a
-            // role asked of a plain button).
+            // A tab button, so it reads as a page tab with its checked state (Qt 6.4 workaround: a
+            // plain button ignores the role asked of it; re-check from Qt 6.5).
             // qmllint disable unqualified
             TabButton {
                 id: seg

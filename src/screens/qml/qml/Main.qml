@@ -46,10 +46,38 @@ ApplicationWindow {
         if (App.selectedID === id && page)
             page.focusHeading()
     }
+    // Escape on a page: back to the list, on the row that was current.
+    function leavePage() {
+        App.selectedID = ""
+        todayView.focusList()
+    }
+    function typeIntoSearch(text: string) { todayView.typeIntoSearch(text) }
+    // Every focus stop is seen: one inside a scrolled area is scrolled into view.
+    onActiveFocusItemChanged: revealFocus()
+    function revealFocus() {
+        const item = activeFocusItem
+        if (!item)
+            return
+        let area = item.parent
+        while (area && !(area instanceof Flickable))
+            area = area.parent
+        if (!area)
+            return
+        const flickable = area as Flickable
+        const top = item.mapToItem(flickable.contentItem, 0, 0).y - 8
+        const bottom = top + item.height + 16
+        const first = flickable.originY
+        const last = Math.max(first, flickable.originY + flickable.contentHeight - flickable.height)
+        if (top < flickable.contentY)
+            flickable.contentY = Math.max(first, top)
+        else if (bottom > flickable.contentY + flickable.height)
+            flickable.contentY = Math.min(last, bottom - flickable.height)
+    }
     // Where the focus was when a sheet opened; it goes back there when the sheet closes.
     property Item focusBeforeSheet: null
     // While a sheet is open the window behind it is shown as a picture of itself, so a reader
-    // meets the sheet alone: Qt 6.4 keeps every object behind a modal popup in the tree, showing.
+    // meets the sheet alone (Qt 6.4 workaround: every object behind a modal popup stays in the
+    // accessibility tree, showing; re-check from Qt 6.5 with tst_accessibility).
     property bool sheetOpen: false
     // A sheet may open over another (the notification question over the settings): the picture
     // and the focus to go back to belong to the first.
@@ -99,7 +127,7 @@ ApplicationWindow {
     Action { id: risingAction; text: Menus.pulse[4].title; shortcut: Menus.pulse[4].shortcut; onTriggered: Menus.filter(Today.Rising) }
     Action { id: exploitedAction; text: Menus.pulse[5].title; shortcut: Menus.pulse[5].shortcut; onTriggered: Menus.filter(Today.Exploited) }
     Action { id: savedAction; text: Menus.pulse[6].title; shortcut: Menus.pulse[6].shortcut; onTriggered: Menus.filter(Today.Saved) }
-    Action { id: exportAction; objectName: "exportAction"; text: Menus.pulse[8].title; shortcut: Menus.pulse[8].shortcut; onTriggered: { exportDialog.selectedFile = Menus.exportSuggestion(); exportDialog.open() } }
+    Action { id: exportAction; objectName: "exportAction"; text: Menus.pulse[8].title; shortcut: Menus.pulse[8].shortcut; onTriggered: window.exportList() }
     Action { id: copyMarkdownAction; objectName: "copyMarkdownAction"; text: Menus.pulse[9].title; shortcut: Menus.pulse[9].shortcut; onTriggered: Menus.copyListAsMarkdown() }
     Action { id: nextAction; text: Menus.cve[0].title; shortcut: Menus.cve[0].shortcut; onTriggered: Menus.move(1) }
     Action { id: previousAction; text: Menus.cve[1].title; shortcut: Menus.cve[1].shortcut; onTriggered: Menus.move(-1) }
@@ -171,6 +199,13 @@ ApplicationWindow {
         // qmllint enable unqualified
     }
 
+    // Where the file chooser cannot open, a sheet says so and offers the clipboard or Downloads.
+    function exportList() {
+        exportDialog.selectedFile = Menus.exportSuggestion()
+        exportDialog.open()
+        if (!exportDialog.visible)
+            Menus.exportUnavailable()
+    }
     // The system's file chooser (the desktop portal's where the platform theme uses it); the
     // name's suffix picks the format.
     FileDialog {
@@ -196,6 +231,7 @@ ApplicationWindow {
             HoverHandler { cursorShape: Qt.SplitHCursor }
         }
         TodayView {
+            id: todayView
             objectName: "todayView"
             SplitView.preferredWidth: 410
             SplitView.minimumWidth: 340
@@ -273,6 +309,17 @@ ApplicationWindow {
         wanted: Updates.presented
         // qmllint disable unqualified
         sourceComponent: UpdateAlert {
+            onAboutToShow: window.sheetOpening()
+            onClosed: window.sheetClosed()
+        }
+        // qmllint enable unqualified
+    }
+
+    Deferred {
+        objectName: "exportFallbackLoader"
+        wanted: Menus.exportFallbackPresented
+        // qmllint disable unqualified
+        sourceComponent: ExportFallbackSheet {
             onAboutToShow: window.sheetOpening()
             onClosed: window.sheetClosed()
         }

@@ -53,7 +53,8 @@ Popup {
         Layout.rightMargin: 8
         font: Brand.ui(13)
         Accessible.name: text
-        // Qt 6.4's own Toggle flips the switch without telling anyone; this one is a click.
+        // Qt 6.4 workaround: the switch's own Toggle action flips it without a signal; this one is a
+        // click. Re-check from Qt 6.5 (tst_accessibility).
         function accessibleToggleAction() { toggle(); toggled() }
         function accessiblePressAction() { toggle(); toggled() }
         // qmllint disable deferred-property-id
@@ -67,8 +68,8 @@ Popup {
             Rectangle { x: sw.checked ? parent.width - width - 2 : 2; y: 2; width: 18; height: 18; radius: 9; color: "white" }
         }
     }
-    // A row that opens an address. Not a delegate control: Qt 6.4 reads every ItemDelegate as a
-    // list item whatever role it asks for, and these rows are links.
+    // A row that opens an address. Not a delegate control (Qt 6.4 workaround: every ItemDelegate
+    // reads as a list item whatever role it asks for; re-check from Qt 6.5), and these rows are links.
     component LinkRow: Item {
         id: link
         property var row

@@ -4,7 +4,8 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
 // TVIRow: one of the publisher's records without a CVE; opens it in the browser. A plain button,
-// not a delegate: Qt 6.4 reads every ItemDelegate as a list item, and delegates take no focus.
+// not a delegate (Qt 6.4 workaround: every ItemDelegate reads as a list item, and delegates take
+// no focus; re-check from Qt 6.5).
 AbstractButton {
     id: row
     required property var modelData
@@ -14,7 +15,7 @@ AbstractButton {
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     hoverEnabled: true
     onClicked: Today.openRecord(index)
-    // Qt 6.4 lists a Press action for buttons but does nothing with it.
+    // Qt 6.4 workaround: a button lists Press but ignores it; re-check from Qt 6.5 (tst_accessibility).
     function accessiblePressAction() { clicked() }
     Keys.onReturnPressed: clicked()
     Accessible.role: Accessible.Button

@@ -14,7 +14,7 @@ Rectangle {
         property var button
         text: button.title
         Accessible.name: text
-        // Qt 6.4 lists a Press action for buttons but does nothing with it.
+        // Qt 6.4 workaround: a button lists Press but ignores it; re-check from Qt 6.5 (tst_accessibility).
         function accessiblePressAction() { clicked() }
         ToolTip.visible: hovered || visualFocus
         ToolTip.text: text
@@ -24,6 +24,14 @@ Rectangle {
     }
 
     Shortcut { sequences: [StandardKey.Find]; onActivated: search.forceActiveFocus() } // qmllint disable unqualified
+    // The list's current row takes the focus (a page left with Escape hands it back here).
+    function focusList() { list.focusRows() }
+    // What was typed elsewhere goes on in the search field.
+    function typeIntoSearch(text: string) {
+        search.forceActiveFocus()
+        search.insert(search.cursorPosition, text)
+        Today.searchText = search.text
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -131,7 +139,26 @@ Rectangle {
                 if (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier) && currentItem) {
                     openMenu()
                     event.accepted = true
+                } else if (event.modifiers === Qt.NoModifier && [Qt.Key_PageDown, Qt.Key_PageUp, Qt.Key_Home, Qt.Key_End].includes(event.key)) {
+                    step(event.key)
+                    event.accepted = true
                 }
+            }
+            // Page Up and Down move the current row by a screenful, Home and End to the ends.
+            function step(key: int) {
+                if (count === 0)
+                    return
+                const rows = Math.max(1, Math.floor(height / (currentItem ? currentItem.height : 70)) - 1)
+                let row = Math.max(currentIndex, 0)
+                if (key === Qt.Key_Home)
+                    row = 0
+                else if (key === Qt.Key_End)
+                    row = count - 1
+                else
+                    row += key === Qt.Key_PageDown ? rows : -rows
+                currentIndex = Math.max(0, Math.min(count - 1, row))
+                positionViewAtIndex(currentIndex, ListView.Contain)
+                focusRows()
             }
             Keys.onReturnPressed: openCurrent()
             Keys.onEnterPressed: openCurrent()

@@ -1,0 +1,69 @@
+import QtQuick
+import Vexlo
+import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// In place of the file chooser that could not open: the clipboard, Downloads, or Cancel (last).
+Popup {
+    id: alert
+    objectName: "exportFallback"
+    modal: true
+    focus: true
+    anchors.centerIn: Overlay.overlay
+    width: 460
+    padding: 20
+    closePolicy: Popup.CloseOnEscape
+    visible: Menus.exportFallbackPresented
+    onClosed: if (Menus.exportFallbackPresented) Menus.chooseExportFallback(-1)
+    background: Rectangle { radius: 14; color: Brand.card; border.color: Brand.line }
+    // The dimming darkens in either appearance; the default one turns a dark window grey.
+    Overlay.modal: Rectangle { color: Brand.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.3) }
+    // Built when shown: most exports never need it.
+    contentItem: Loader {
+        active: alert.visible
+        // Read as a dialog named by its title, its message as the description.
+        Component.onCompleted: {
+            parent.Accessible.name = Qt.binding(() => Menus.exportFallbackTitle)
+            parent.Accessible.description = Qt.binding(() => Menus.exportFallbackMessage)
+        }
+        sourceComponent: ColumnLayout {
+            spacing: 12
+            ReadableText {
+                textFormat: Text.PlainText
+                objectName: "exportFallbackTitle"
+                Layout.fillWidth: true
+                text: Menus.exportFallbackTitle
+                font: Brand.ui(15, 3)
+                color: Brand.ink
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+            }
+            ReadableText {
+                textFormat: Text.PlainText
+                Layout.fillWidth: true
+                text: Menus.exportFallbackMessage
+                font: Brand.ui(13)
+                color: Brand.soft
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 10
+                Repeater {
+                    model: Menus.exportFallbackButtons
+                    OutlineButton {
+                        required property int index
+                        required property string modelData
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1 // equal widths whatever the labels
+                        text: modelData
+                        objectName: "exportFallbackButton" + index
+                        onClicked: Menus.chooseExportFallback(index)
+                    }
+                }
+            }
+        }
+    }
+}
