@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AlertNotification</name>
+    <message>
+        <source>Open</source>
+        <extracomment>A button on an alert: shows the CVE in vexlo.</extracomment>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>A button on an alert: adds the CVE to the saved list.</extracomment>
+        <translation>Merken</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <extracomment>A button on an alert: no more alerts for this CVE for a week.</extracomment>
+        <translation>Stummschalten</translation>
+    </message>
+    <message>
+        <source>Open it with: vexlo open %1</source>
+        <extracomment>The last line of an alert where the desktop shows no buttons; %1 is the CVE identifier.</extracomment>
+        <translation>Öffnen mit: vexlo open %1</translation>
+    </message>
+</context>
+<context>
     <name>AlertRules</name>
     <message>
         <source>CVSS %1</source>
@@ -1230,13 +1253,6 @@ $XDG_DATA_HOME/vexlo/history.sqlite gespeichert, das history liest.</translation
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>Notifications</name>
-    <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
     </message>
 </context>
 <context>
