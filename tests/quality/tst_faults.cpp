@@ -137,8 +137,12 @@ void TestFaults::failureKeepsListAndSnapshot()
 
     ManualClock clock;
     QNetworkAccessManager network;
+    // The bodies past the size bound must arrive whole before the deadline: 32 MiB takes longer
+    // than the short deadline on a loaded or sanitized build.
+    const bool large = fault == u"huge"_s || fault == u"endless"_s;
     VexloClient client(
-        service, network, u"1.0"_s, [&clock] { return clock.now(); }, shortTimeouts);
+        service, network, u"1.0"_s, [&clock] { return clock.now(); },
+        large ? VexloClient::Timeouts{std::chrono::seconds(30), std::chrono::seconds(60)} : shortTimeouts);
     Preferences preferences(environment.configHome() + u"/vexlo.conf"_s);
     FakeNotificationCenter notifications;
     FakeSearchIndex searchIndex;
