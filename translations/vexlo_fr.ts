@@ -817,6 +817,14 @@
     </message>
 </context>
 <context>
+    <name>Refresh</name>
+    <message>
+        <source>vexlo is catching its breath. Trying again at %1.</source>
+        <extracomment>%1 is a time of day, such as 14:05.</extracomment>
+        <translation>vexlo reprend son souffle. Nouvel essai à %1.</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Allow notifications</source>

@@ -114,6 +114,9 @@ public:
 
     // Timings of the foreground cycle and the presentations.
     static constexpr Seconds timerInterval{60};
+    // The longest wait a Retry-After is followed for, and the longest back-off of our own.
+    static constexpr std::chrono::hours longestRetryAfter{6};
+    static constexpr std::chrono::minutes longestBackOff{30};
     static constexpr Seconds timerTolerance{10};
     static constexpr Seconds activationRefreshAge{55};
     static constexpr Seconds boardMaximumAge{300};
@@ -304,6 +307,9 @@ private:
     struct RefreshPass;
 
     QCoro::Task<> performRefresh(bool force);
+    // After the service said it is busy (429/503): when to ask again, stored for every process.
+    void noteBusyService(const VexloClient::Failure& failure);
+    void forgetBusyService();
     bool boardIsDue(bool force) const;
     // True when the board is the one already held (or none came), so the list need not be rebuilt.
     bool takeBoard(const VexloClient::Result<HotBoard>& result);

@@ -715,7 +715,9 @@ private Q_SLOTS:
         const Run trending = program.run(service + QStringList{u"trending"_s});
         QCOMPARE(trending.exitCode, CommandLine::exitFailed);
         QCOMPARE(trending.out, QString());
-        QCOMPARE(trending.err, u"vexlo is catching its breath. Trying again shortly.\n"_s);
+        QVERIFY2(trending.err.startsWith(u"vexlo is catching its breath. Trying again at "_s),
+                 qPrintable(trending.err));
+        QCOMPARE(lines(trending.err).size(), 1);
 
         const Run suggest = program.run(service + QStringList{u"suggest"_s});
         QCOMPARE(suggest.exitCode, CommandLine::exitFailed);

@@ -872,9 +872,18 @@ private Q_SLOTS:
     {
         Rig rig;
         QVERIFY(rig.start());
-        QList<Fixture::Item> items = Fixture::items(1);
-        items.append(Fixture::Item{u"CVE 2025 7"_s, 10});
-        loadFixture(rig.app(), items, rig.model.clock.now());
+        // The decoders keep no such identifier, so the record is made by hand.
+        const Time now = rig.model.clock.now();
+        std::optional<Pulse> pulse = Pulse::decode(Fixture::pulseJSON(now, Fixture::items(1)), now);
+        QVERIFY(pulse);
+        PulseItem odd;
+        odd.cveID = u"CVE 2025 7"_s;
+        odd.title = u"Flaw in CVE 2025 7"_s;
+        odd.severity = Severity::high;
+        odd.cvss = 7.5;
+        odd.signals24h = 10;
+        pulse->items.append(odd);
+        rig.app().loadDemo(std::move(pulse), std::nullopt);
         rig.window().select(u"CVE-2025-1001"_s);
         rig.settle();
         QQuickItem* open = rig.shown(u"actionOpen"_s);
