@@ -54,6 +54,9 @@ void place(MenuContent& content, const MenuCommands::Item& i)
         case ListFilter::saved:
             slot = &content.filterSaved;
             break;
+        case ListFilter::watched:
+            slot = &content.filterWatched;
+            break;
         }
         break;
     case Command::next:

@@ -182,6 +182,7 @@ struct MenuContent
     Q_PROPERTY(MenuItemData filterRising MEMBER filterRising CONSTANT)
     Q_PROPERTY(MenuItemData filterExploited MEMBER filterExploited CONSTANT)
     Q_PROPERTY(MenuItemData filterSaved MEMBER filterSaved CONSTANT)
+    Q_PROPERTY(MenuItemData filterWatched MEMBER filterWatched CONSTANT)
     Q_PROPERTY(MenuItemData exportList MEMBER exportList CONSTANT)
     Q_PROPERTY(MenuItemData copyListAsMarkdown MEMBER copyListAsMarkdown CONSTANT)
     Q_PROPERTY(MenuItemData next MEMBER next CONSTANT)
@@ -198,6 +199,7 @@ public:
     MenuItemData filterRising;
     MenuItemData filterExploited;
     MenuItemData filterSaved;
+    MenuItemData filterWatched;
     MenuItemData exportList;
     MenuItemData copyListAsMarkdown;
     MenuItemData next;
