@@ -1,6 +1,8 @@
 #include "model/appmodel.h"
 
+#include "alerts/alertnotification.h"
 #include "feed/dates.h"
+#include "insight/watchword.h"
 #include "model/democontent.h"
 #include "model/listops.h"
 #include "vexloconfig.h"
@@ -41,8 +43,11 @@ AppModel::AppModel(Collaborators collaborators, QObject* parent)
         });
     }
     m_isDemo = m_preferences.demoMode();
-    if (!m_isDemo)
+    if (!m_isDemo) {
         m_saved = m_preferences.savedCVEs();
+        m_watchWords = WatchWord::usable(m_preferences.watchWords());
+        m_watchMatcher = WatchMatcher(m_watchWords);
+    }
     m_alerts = m_preferences.alerts();
     m_appearance = m_preferences.appearance();
     connect(&m_preferences, &Preferences::changed, this, &AppModel::takeStoredPreferences);
@@ -109,6 +114,7 @@ void AppModel::setCves(QList<TrendingCVE> cves)
     if (m_cves == cves)
         return;
     m_cves = std::move(cves);
+    rematch();
     Q_EMIT cvesChanged();
     updateListViews();
 }
@@ -268,8 +274,10 @@ void AppModel::adoptAlerts(AlertPreferences alerts)
 
 void AppModel::takeStoredPreferences()
 {
-    if (!m_isDemo)
+    if (!m_isDemo) {
         adoptSaved(m_preferences.savedCVEs());
+        adoptWatchWords(WatchWord::usable(m_preferences.watchWords()));
+    }
     adoptAppearance(m_preferences.appearance());
     adoptAlerts(m_preferences.alerts());
 }
@@ -311,6 +319,17 @@ std::optional<QString> AppModel::unsave(const QString& id)
     return problem;
 }
 
+void AppModel::muteAlerts(const QString& id)
+{
+    const Time now = m_clock.now();
+    m_state.mute(id, now + AlertNotification::muteDuration, now);
+}
+
+void AppModel::unmuteAlerts(const QString& id)
+{
+    m_state.unmute(id);
+}
+
 std::optional<QString> AppModel::switchAlertRule(const AlertRule& rule, bool on)
 {
     if (const Preferences::Outcome outcome = m_preferences.setAlertRule(rule, on, on); !outcome)
@@ -346,7 +365,7 @@ QString AppModel::statusLine() const
 
 void AppModel::updateListViews()
 {
-    QList<TrendingCVE> visible = ListOps::visible(m_cves, m_filter, m_searchText, m_saved);
+    QList<TrendingCVE> visible = ListOps::visible(m_cves, m_filter, m_searchText, m_saved, m_watchMatches);
     if (visible != m_visible) {
         m_visible = std::move(visible);
         Q_EMIT visibleChanged();

@@ -7,6 +7,7 @@
 #include "history/historycache.h"
 #include "history/historyrecorder.h"
 #include "history/historystore.h"
+#include "insight/watchmatch.h"
 #include "model/alertschedule.h"
 #include "model/backgroundscheduler.h"
 #include "model/clock.h"
@@ -67,6 +68,7 @@ class AppModel : public QObject
     Q_PROPERTY(std::optional<WebPage> webPage READ webPage WRITE setWebPage NOTIFY webPageChanged)
     Q_PROPERTY(std::optional<QString> toastText READ toastText NOTIFY toastTextChanged)
     Q_PROPERTY(QStringList saved READ saved WRITE setSaved NOTIFY savedChanged)
+    Q_PROPERTY(QStringList watchWords READ watchWords NOTIFY watchWordsChanged)
     Q_PROPERTY(Appearance appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
     Q_PROPERTY(AlertPreferences alerts READ alerts WRITE setAlerts NOTIFY alertsChanged)
     Q_PROPERTY(NotificationCenter::AuthorizationStatus notificationStatus READ notificationStatus NOTIFY
@@ -242,6 +244,10 @@ public:
     std::optional<QString> save(const QString& id);
     // Takes `id` off the saved list (the unsave command); the reason when it could not be stored.
     std::optional<QString> unsave(const QString& id);
+    // No alerts for `id` for a week (the Mute button of an alert).
+    void muteAlerts(const QString& id);
+    // Lets `id` alert again (Settings' Unmute).
+    void unmuteAlerts(const QString& id);
     // Switches one alert rule from the command line, which is also the user's consent to
     // notifications when it switches one on; the reason when it could not be stored.
     std::optional<QString> switchAlertRule(const AlertRule& rule, bool on);
@@ -249,6 +255,20 @@ public:
     Q_INVOKABLE void toast(const QString& text);
     // Runs `action` now, or 0.55 seconds later when something is being dismissed.
     void presentAfterDismissal(bool dismissing, std::function<void(AppModel&)> action);
+
+    // --- Watch list ------------------------------------------------------------------------------
+    // The words as kept, in the order added; only words that meet the rules.
+    const QStringList& watchWords() const { return m_watchWords; }
+    // The entries of today's list that match them, by identifier.
+    const QHash<QString, WatchMatch>& watchMatches() const { return m_watchMatches; }
+    WatchMatch watchMatch(const QString& id) const { return m_watchMatches.value(id); }
+    const WatchMatcher& watchMatcher() const { return m_watchMatcher; }
+    // Adds the words the list lacks, or takes them off, as one operation on the stored list, so
+    // what other processes changed meanwhile stays. A word that breaks the rules, a full list or
+    // a failed write changes nothing; the line that says why is returned. `missing` gets the
+    // words that were not on the list.
+    std::optional<QString> addWatchWords(const QStringList& words);
+    std::optional<QString> removeWatchWords(const QStringList& words, QStringList* missing = nullptr);
 
     // --- Links and activities -------------------------------------------------------------------
     void open(const DeepLink& link);
@@ -291,6 +311,9 @@ Q_SIGNALS:
     void webPageChanged();
     void toastTextChanged();
     void savedChanged();
+    void watchWordsChanged();
+    // The words matched, or where, changed for some entry of the list.
+    void watchMatchesChanged();
     void appearanceChanged();
     void alertsChanged();
     void notificationStatusChanged();
@@ -342,6 +365,9 @@ private:
     // toggleSaved for a CVE not saved yet.
     std::optional<QString> saveNew(const QString& id);
     void adoptSaved(QStringList ids);
+    void adoptWatchWords(QStringList words);
+    // Matches the list against the watch list again; true when the matches changed.
+    bool rematch();
     // The saved list and the settings as the file holds them after a change from outside.
     void takeStoredPreferences();
     void adoptAppearance(Appearance appearance);
@@ -379,6 +405,9 @@ private:
     std::optional<WebPage> m_webPage;
     std::optional<QString> m_toastText;
     QStringList m_saved;
+    QStringList m_watchWords;
+    WatchMatcher m_watchMatcher;
+    QHash<QString, WatchMatch> m_watchMatches;
     Appearance m_appearance = Appearance::system;
     AlertPreferences m_alerts;
     NotificationCenter::AuthorizationStatus m_notificationStatus =

@@ -50,6 +50,7 @@ enum class EmptyState
     noSearchResults,
     nothingSaved,
     noneExploited,
+    nothingWatched,
     nothingHere,
     noPulse
 };
@@ -69,8 +70,10 @@ bool showsEmptyState(qsizetype visibleCount, ListFilter filter, qsizetype savedO
 // The first matching case: loading, a search, then by filter.
 EmptyState emptyState(bool listIsEmpty, bool isLoading, const QString& searchText, ListFilter filter);
 // The title, symbol and description of a state; the search state carries the wording of a
-// standard no-results view for the search text. `problem` describes an empty pulse.
-EmptyContent emptyContent(EmptyState state, const QString& searchText, const std::optional<QString>& problem);
+// standard no-results view for the search text. `problem` describes an empty pulse; the watched
+// state's hint depends on whether the watch list has words.
+EmptyContent emptyContent(EmptyState state, const QString& searchText, const std::optional<QString>& problem,
+                          qsizetype watchWordCount = 0);
 
 bool showsSavedOffList(ListFilter filter, qsizetype savedOffListCount);
 QString savedOffListTitle();    // "not on today's list"

@@ -839,6 +839,12 @@ private Q_SLOTS:
         const Run unknown = program.run(service + QStringList{u"history"_s, u"CVE-1999-0001"_s});
         QCOMPARE(unknown.exitCode, CommandLine::exitFailed);
         QCOMPARE(unknown.err, u"vexlo: nothing kept about CVE-1999-0001 in the last 30 days\n"_s);
+        // As a document, an empty history is still a document.
+        const Run unknownJSON =
+            program.run(service + QStringList{u"history"_s, u"CVE-1999-0001"_s, u"--format"_s, u"json"_s});
+        QCOMPARE(unknownJSON.exitCode, 0);
+        QCOMPARE(QJsonDocument::fromJson(unknownJSON.out.toUtf8()).object().value(u"days"_s).toArray().size(),
+                 0);
         QCOMPARE(program.run(service + QStringList{u"history"_s, u"log4shell"_s}).exitCode,
                  CommandLine::exitUsage);
 

@@ -47,6 +47,8 @@ private slots:
         QTest::newRow("nothing rising")
             << false << false << QString() << ListFilter::rising << EmptyState::nothingHere;
         QTest::newRow("no pulse") << true << false << QString() << ListFilter::all << EmptyState::noPulse;
+        QTest::newRow("nothing watched")
+            << false << false << QString() << ListFilter::watched << EmptyState::nothingWatched;
     }
 
     void emptyState()

@@ -65,6 +65,8 @@ struct DetailContent
     Q_PROPERTY(QString lastSeen MEMBER lastSeen CONSTANT)
     Q_PROPERTY(bool showsTitle MEMBER showsTitle CONSTANT)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
+    // Which watch words the CVE matches and where; empty when none.
+    Q_PROPERTY(QString watchLine MEMBER watchLine CONSTANT)
     Q_PROPERTY(QString severityText MEMBER severityText CONSTANT)
     Q_PROPERTY(QColor severityColor MEMBER severityColor CONSTANT)
     Q_PROPERTY(QString severityAccessible MEMBER severityAccessible CONSTANT)
@@ -119,6 +121,7 @@ public:
     QString lastSeen;
     bool showsTitle = false;
     QString title;
+    QString watchLine;
     QString severityText;
     QColor severityColor;
     QString severityAccessible;

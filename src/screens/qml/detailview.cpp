@@ -7,6 +7,7 @@
 #include "screens/links.h"
 #include "screens/rankhistory.h"
 #include "screens/todaylist.h"
+#include "screens/watchlisttext.h"
 #include "theme.h"
 #include "viewcontext.h"
 #include "viewitems.h"
@@ -67,7 +68,7 @@ void CVEDetailView::attach(ViewContext& context)
 {
     m_context = &context;
     for (auto signal : {&AppModel::cvesChanged, &AppModel::pulseChanged, &AppModel::savedChanged,
-                        &AppModel::historyRecorded})
+                        &AppModel::historyRecorded, &AppModel::watchMatchesChanged})
         connect(&context.model, signal, this, &CVEDetailView::update);
     connect(&context.theme, &Theme::changed, this, &CVEDetailView::update);
     update();
@@ -158,6 +159,7 @@ DetailContent CVEDetailView::read() const
     c.lastSeen = CVEDetail::lastSeenText(*cve, now).value_or(QString());
     c.showsTitle = CVEDetail::showsTitle(*cve);
     c.title = cve->title();
+    c.watchLine = WatchListText::detailLine(model.watchMatch(id));
     c.severityText = SeverityLabel::text(cve->severity(), cve->cvss());
     c.severityColor = theme.resolve(SeverityLabel::colour(cve->severity()));
     c.severityAccessible = SeverityLabel::accessibilityLabel(cve->severity(), cve->cvss());

@@ -150,6 +150,22 @@ Rectangle {
                         KEVTag { objectName: "kevBadge"; visible: page.c.inKEV }
                         MomentumTag { visible: page.c.hasMomentum; text: page.c.momentumText; color: page.c.momentumColor; accessibleName: page.c.momentumAccessible }
                     }
+                    RowLayout {
+                        objectName: "watchLine"
+                        visible: page.c.watchLine !== ""
+                        Layout.fillWidth: true
+                        spacing: 6
+                        Glyph { Layout.alignment: Qt.AlignTop; symbol: Labels.watchSymbol; font: Brand.ui(12); color: Brand.cyan }
+                        ReadableText {
+                            objectName: "watchLineText"
+                            textFormat: Text.PlainText
+                            Layout.fillWidth: true
+                            text: page.c.watchLine
+                            font: Brand.ui(13)
+                            color: Brand.soft
+                            wrapMode: Text.Wrap
+                        }
+                    }
                 }
 
                 // Actions.
