@@ -90,7 +90,7 @@ void TestLanguage::pluralsAndArgumentOrder_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("signalText");     // a plain count
+    QTest::addColumn<QString>("signalText");  // a plain count
     QTest::addColumn<QString>("nothingKept"); // a count after an argument that the translation moves
 
     const QString en = u"vexlo: nothing kept about CVE-2027-0001 in the last %1"_s;
