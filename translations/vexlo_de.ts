@@ -1202,6 +1202,14 @@
         <source>You&apos;re offline. Today&apos;s list loads once you&apos;re back online.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nothing on today&apos;s list</source>
+        <translation>Nichts auf der heutigen Liste</translation>
+    </message>
+    <message>
+        <source>vexlo&apos;s list for today holds no CVE yet. Press Ctrl+R to look again.</source>
+        <translation>Die heutige Liste von vexlo enthält noch keine CVE. Mit Strg+R erneut nachsehen.</translation>
+    </message>
 </context>
 <context>
     <name>TrendingCVE</name>

@@ -1202,6 +1202,14 @@
         <source>You&apos;re offline. Today&apos;s list loads once you&apos;re back online.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nothing on today&apos;s list</source>
+        <translation>Rien sur la liste du jour</translation>
+    </message>
+    <message>
+        <source>vexlo&apos;s list for today holds no CVE yet. Press Ctrl+R to look again.</source>
+        <translation>La liste du jour de vexlo ne contient encore aucune CVE. Appuyez sur Ctrl+R pour vérifier à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>TrendingCVE</name>

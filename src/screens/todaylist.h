@@ -51,7 +51,8 @@ enum class EmptyState
     nothingSaved,
     noneExploited,
     nothingHere,
-    noPulse
+    noPulse,
+    emptyToday // a list arrived and holds no CVE
 };
 
 struct EmptyContent
@@ -67,7 +68,8 @@ struct EmptyContent
 // while the saved filter has saved CVEs off today's list (they get their own section).
 bool showsEmptyState(qsizetype visibleCount, ListFilter filter, qsizetype savedOffListCount);
 // The first matching case: loading, a search, then by filter.
-EmptyState emptyState(bool listIsEmpty, bool isLoading, const QString& searchText, ListFilter filter);
+EmptyState emptyState(bool listIsEmpty, bool isLoading, const QString& searchText, ListFilter filter,
+                      bool hasPulse = false);
 // The title, symbol and description of a state; the search state carries the wording of a
 // standard no-results view for the search text. `problem` describes an empty pulse.
 EmptyContent emptyContent(EmptyState state, const QString& searchText, const std::optional<QString>& problem);
