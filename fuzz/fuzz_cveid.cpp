@@ -9,7 +9,7 @@ namespace {
 
 bool hasCanonicalShape(const QString& id)
 {
-    if (id.size() < 13 || !id.startsWith(QLatin1String("CVE-")) || id[8] != u'-')
+    if (id.size() < 13 || id.size() > 28 || !id.startsWith(QLatin1String("CVE-")) || id[8] != u'-')
         return false;
     for (qsizetype i = 4; i < id.size(); ++i) {
         if (i == 8)

@@ -1,6 +1,7 @@
 // The pulse decoder on arbitrary bytes: a value or the one whole-document failure, the same
 // records every time, and no decoded field outside what its reading rule can give.
 
+#include "feed/dates.h"
 #include "feed/records.h"
 #include "fuzzcheck.h"
 
@@ -20,12 +21,24 @@ bool isWebUrl(const std::optional<QUrl>& url)
     return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url->isRelative();
 }
 
-bool isPlainJsonObject(const uint8_t* data, size_t size)
+// What plain simdjson makes of the bytes: not JSON (or what it refuses, such as a BOM or a wide
+// integer, which the decoder reads), an object without an "items" array, or one with.
+enum class Shape
+{
+    unknown,
+    noList,
+    list
+};
+
+Shape shapeOf(const uint8_t* data, size_t size)
 {
     simdjson::dom::parser parser;
     simdjson::dom::element root;
+    simdjson::dom::element items;
     const simdjson::padded_string padded(reinterpret_cast<const char*>(data), size);
-    return parser.parse(padded).get(root) == simdjson::SUCCESS && root.is_object();
+    if (parser.parse(padded).get(root) != simdjson::SUCCESS || !root.is_object())
+        return Shape::unknown;
+    return root["items"].get(items) == simdjson::SUCCESS && items.is_array() ? Shape::list : Shape::noList;
 }
 
 } // namespace
@@ -36,16 +49,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::optional<Pulse> first = Pulse::decode(bytes, now);
     const std::optional<Pulse> second = Pulse::decode(bytes.toByteArray(), now);
     FUZZ_CHECK(first.has_value() == second.has_value());
-    // Every JSON object is a pulse; only the document as a whole can fail.
-    if (isPlainJsonObject(data, size))
-        FUZZ_CHECK(first.has_value());
+    // A document with a list is a pulse, one without is not; nothing inside it fails the whole.
+    if (const Shape shape = shapeOf(data, size); shape != Shape::unknown)
+        FUZZ_CHECK(first.has_value() == (shape == Shape::list));
     if (!first)
         return 0;
     FUZZ_CHECK(*first == *second);
+    FUZZ_CHECK(first->asOfKnown || first->asOf == now);
     FUZZ_CHECK(qHash(first->items) == qHash(second->items));
 
     for (const PulseItem& item : first->items) {
-        FUZZ_CHECK(item.cveID == item.cveID.toUpper());
+        FUZZ_CHECK(CVEID::normalized(item.cveID) == item.cveID);
         FUZZ_CHECK(int(item.momentum) >= -2 && int(item.momentum) <= 2);
         FUZZ_CHECK(!item.cvss || std::isfinite(*item.cvss));
         FUZZ_CHECK(isWebUrl(item.url));

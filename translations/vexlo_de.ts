@@ -659,7 +659,7 @@
     <message>
         <source>%1 · %2</source>
         <extracomment>A tile&apos;s line; %1 is the momentum (&quot;▲ rising&quot;), %2 the count of signals today</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 · %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -814,6 +814,14 @@
         <source>best rank #%1 on %2</source>
         <extracomment>%1 is a rank, %2 a day such as &quot;1 Jan&quot;</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Refresh</name>
+    <message>
+        <source>vexlo is catching its breath. Trying again at %1.</source>
+        <extracomment>%1 is a time of day, such as 14:05.</extracomment>
+        <translation>vexlo schöpft Atem. Nächster Versuch um %1.</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1211,26 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>on your watch list</source>
+        <extracomment>The heading over the CVEs that match the user&apos;s watch list</extracomment>
+        <translation>auf der Beobachtungsliste</translation>
+    </message>
+    <message>
+        <source>Nothing on today&apos;s list matches your watch list</source>
+        <translation>Nichts auf der heutigen Liste passt zu Ihrer Beobachtungsliste</translation>
+    </message>
+    <message numerus="yes">
+        <source>None of your %n watch words is in today&apos;s titles or reports. Add more under Watch list in Settings (Ctrl+,).</source>
+        <translation>
+            <numerusform>Ihr %n Begriff kommt in keinem heutigen Titel und keiner Meldung vor. Fügen Sie unter Beobachtungsliste in den Einstellungen (Strg+,) weitere hinzu.</numerusform>
+            <numerusform>Keiner Ihrer %n Begriffe kommt in den heutigen Titeln oder Meldungen vor. Fügen Sie unter Beobachtungsliste in den Einstellungen (Strg+,) weitere hinzu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add the products, vendors or packages you run under Watch list in Settings (Ctrl+,).</source>
+        <translation>Fügen Sie die Produkte, Hersteller oder Pakete, die Sie einsetzen, unter Beobachtungsliste in den Einstellungen (Strg+,) hinzu.</translation>
+    </message>
+    <message>
         <source>Nothing on today&apos;s list</source>
         <translation>Nichts auf der heutigen Liste</translation>
     </message>
@@ -1269,6 +1297,11 @@
         <extracomment>A filter of the list: every CVE</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Watched</source>
+        <extracomment>A filter of the list: the CVEs that match the user&apos;s watch list</extracomment>
+        <translation>Beobachtet</translation>
+    </message>
 </context>
 <context>
     <name>VexloClient</name>
@@ -1300,36 +1333,146 @@
     </message>
 </context>
 <context>
+    <name>WatchList</name>
+    <message>
+        <source>The watch list could not be changed: %1</source>
+        <extracomment>%1 says why, e.g. &quot;the disk is full&quot;.</extracomment>
+        <translation>Die Beobachtungsliste konnte nicht geändert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WatchListText</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the parts of a short list: a list so far (%1) and its next part (%2).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <extracomment>The word was found in the CVE&apos;s title</extracomment>
+        <translation>Titel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reports</source>
+        <extracomment>The word was found in the titles of this many reports</extracomment>
+        <translation>
+            <numerusform>%n Meldung</numerusform>
+            <numerusform>%n Meldungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>repository</source>
+        <extracomment>The word was found in the record&apos;s repository name</extracomment>
+        <translation>Repository</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <extracomment>The word was found in the record&apos;s description</extracomment>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is a watch word, %2 where it was found</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Matches your watch list: %1</source>
+        <extracomment>%1 lists the words and where each was found</extracomment>
+        <translation>Passt zu Ihrer Beobachtungsliste: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 +%n</source>
+        <extracomment>A watch word (%1) and how many more words match the row.</extracomment>
+        <translation>
+            <numerusform>%1 +%n</numerusform>
+            <numerusform>%1 +%n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>matches your watch list: %1</source>
+        <translation>passt zu Ihrer Beobachtungsliste: %1</translation>
+    </message>
+    <message>
+        <source>Watch list</source>
+        <translation>Beobachtungsliste</translation>
+    </message>
+    <message>
+        <source>CVEs whose title or reports name one of these products, vendors or packages are marked on today&apos;s list and kept by the Watched filter (Ctrl+5). Matching happens on this computer; nothing is sent.</source>
+        <translation>CVEs, deren Titel oder Meldungen eines dieser Produkte, Hersteller oder Pakete nennen, werden auf der heutigen Liste markiert und vom Filter „Beobachtet“ (Strg+5) gezeigt. Der Abgleich geschieht auf diesem Computer; nichts wird gesendet.</translation>
+    </message>
+    <message>
+        <source>Product, vendor or package</source>
+        <translation>Produkt, Hersteller oder Paket</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Adds the typed word to the watch list</extracomment>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <extracomment>%1 is a watch word</extracomment>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>No words yet. Add the software you run, such as nginx or OpenSSH.</source>
+        <translation>Noch keine Begriffe. Fügen Sie die Software hinzu, die Sie einsetzen, etwa nginx oder OpenSSH.</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>Both counts together, e.g. &quot;3 words · 2 CVEs on today&apos;s list&quot;.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <translation>
+            <numerusform>%n Begriff</numerusform>
+            <numerusform>%n Begriffe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n CVEs on today&apos;s list</source>
+        <translation>
+            <numerusform>%n CVE auf der heutigen Liste</numerusform>
+            <numerusform>%n CVEs auf der heutigen Liste</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A CVE on your watch list is trending</source>
+        <translation>Eine CVE Ihrer Beobachtungsliste ist im Trend</translation>
+    </message>
+</context>
+<context>
     <name>WatchWord</name>
     <message numerus="yes">
         <source>A watch word can have at most %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ein Begriff der Beobachtungsliste darf höchstens %n Zeichen haben.</numerusform>
+            <numerusform>Ein Begriff der Beobachtungsliste darf höchstens %n Zeichen haben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>“%1” needs at least %n letters or digits to be a watch word.</source>
         <extracomment>%1 is the refused word.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>„%1“ braucht mindestens %n Buchstaben oder Ziffer, um ein Begriff der Beobachtungsliste zu sein.</numerusform>
+            <numerusform>„%1“ braucht mindestens %n Buchstaben oder Ziffern, um ein Begriff der Beobachtungsliste zu sein.</numerusform>
         </translation>
     </message>
     <message>
         <source>A watch word cannot contain control characters.</source>
         <extracomment>Control characters are tabs, line breaks and other invisible characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Begriff der Beobachtungsliste darf keine Steuerzeichen enthalten.</translation>
     </message>
     <message>
         <source>A watch word cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Begriff der Beobachtungsliste darf nicht leer sein.</translation>
     </message>
     <message numerus="yes">
         <source>The watch list holds at most %n words.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Beobachtungsliste fasst höchstens %n Begriff.</numerusform>
+            <numerusform>Die Beobachtungsliste fasst höchstens %n Begriffe.</numerusform>
         </translation>
     </message>
 </context>

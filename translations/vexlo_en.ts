@@ -182,29 +182,69 @@
             <numerusform>%n signals today</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>None of your %n watch words is in today&apos;s titles or reports. Add more under Watch list in Settings (Ctrl+,).</source>
+        <translation>
+            <numerusform>Your %n watch word is not in today&apos;s titles or reports. Add more under Watch list in Settings (Ctrl+,).</numerusform>
+            <numerusform>None of your %n watch words is in today&apos;s titles or reports. Add more under Watch list in Settings (Ctrl+,).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WatchListText</name>
+    <message numerus="yes">
+        <source>%n reports</source>
+        <extracomment>The word was found in the titles of this many reports</extracomment>
+        <translation>
+            <numerusform>%n report</numerusform>
+            <numerusform>%n reports</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 +%n</source>
+        <extracomment>A watch word (%1) and how many more words match the row.</extracomment>
+        <translation>
+            <numerusform>%1 +%n</numerusform>
+            <numerusform>%1 +%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <translation>
+            <numerusform>%n word</numerusform>
+            <numerusform>%n words</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n CVEs on today&apos;s list</source>
+        <translation>
+            <numerusform>%n CVE on today&apos;s list</numerusform>
+            <numerusform>%n CVEs on today&apos;s list</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WatchWord</name>
     <message numerus="yes">
         <source>A watch word can have at most %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A watch word can have at most %n character.</numerusform>
+            <numerusform>A watch word can have at most %n characters.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>“%1” needs at least %n letters or digits to be a watch word.</source>
         <extracomment>%1 is the refused word.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>“%1” needs at least %n letter or digit to be a watch word.</numerusform>
+            <numerusform>“%1” needs at least %n letters or digits to be a watch word.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The watch list holds at most %n words.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The watch list holds at most %n word.</numerusform>
+            <numerusform>The watch list holds at most %n words.</numerusform>
         </translation>
     </message>
 </context>

@@ -659,7 +659,7 @@
     <message>
         <source>%1 · %2</source>
         <extracomment>A tile&apos;s line; %1 is the momentum (&quot;▲ rising&quot;), %2 the count of signals today</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 · %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -814,6 +814,14 @@
         <source>best rank #%1 on %2</source>
         <extracomment>%1 is a rank, %2 a day such as &quot;1 Jan&quot;</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Refresh</name>
+    <message>
+        <source>vexlo is catching its breath. Trying again at %1.</source>
+        <extracomment>%1 is a time of day, such as 14:05.</extracomment>
+        <translation>vexlo reprend son souffle. Nouvel essai à %1.</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1211,26 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>on your watch list</source>
+        <extracomment>The heading over the CVEs that match the user&apos;s watch list</extracomment>
+        <translation>sur votre liste de surveillance</translation>
+    </message>
+    <message>
+        <source>Nothing on today&apos;s list matches your watch list</source>
+        <translation>Rien sur la liste du jour ne correspond à votre liste de surveillance</translation>
+    </message>
+    <message numerus="yes">
+        <source>None of your %n watch words is in today&apos;s titles or reports. Add more under Watch list in Settings (Ctrl+,).</source>
+        <translation>
+            <numerusform>Votre %n terme n’apparaît dans aucun titre ni article du jour. Ajoutez-en sous Liste de surveillance dans les Réglages (Ctrl+,).</numerusform>
+            <numerusform>Aucun de vos %n termes n’apparaît dans les titres ou articles du jour. Ajoutez-en sous Liste de surveillance dans les Réglages (Ctrl+,).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add the products, vendors or packages you run under Watch list in Settings (Ctrl+,).</source>
+        <translation>Ajoutez les produits, éditeurs ou paquets que vous utilisez sous Liste de surveillance dans les Réglages (Ctrl+,).</translation>
+    </message>
+    <message>
         <source>Nothing on today&apos;s list</source>
         <translation>Rien sur la liste du jour</translation>
     </message>
@@ -1269,6 +1297,11 @@
         <extracomment>A filter of the list: every CVE</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Watched</source>
+        <extracomment>A filter of the list: the CVEs that match the user&apos;s watch list</extracomment>
+        <translation>Surveillés</translation>
+    </message>
 </context>
 <context>
     <name>VexloClient</name>
@@ -1300,36 +1333,146 @@
     </message>
 </context>
 <context>
+    <name>WatchList</name>
+    <message>
+        <source>The watch list could not be changed: %1</source>
+        <extracomment>%1 says why, e.g. &quot;the disk is full&quot;.</extracomment>
+        <translation>La liste de surveillance n’a pas pu être modifiée : %1</translation>
+    </message>
+</context>
+<context>
+    <name>WatchListText</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the parts of a short list: a list so far (%1) and its next part (%2).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <extracomment>The word was found in the CVE&apos;s title</extracomment>
+        <translation>titre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reports</source>
+        <extracomment>The word was found in the titles of this many reports</extracomment>
+        <translation>
+            <numerusform>%n article</numerusform>
+            <numerusform>%n articles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>repository</source>
+        <extracomment>The word was found in the record&apos;s repository name</extracomment>
+        <translation>dépôt</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <extracomment>The word was found in the record&apos;s description</extracomment>
+        <translation>description</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is a watch word, %2 where it was found</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Matches your watch list: %1</source>
+        <extracomment>%1 lists the words and where each was found</extracomment>
+        <translation>Correspond à votre liste de surveillance : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 +%n</source>
+        <extracomment>A watch word (%1) and how many more words match the row.</extracomment>
+        <translation>
+            <numerusform>%1 +%n</numerusform>
+            <numerusform>%1 +%n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>matches your watch list: %1</source>
+        <translation>correspond à votre liste de surveillance : %1</translation>
+    </message>
+    <message>
+        <source>Watch list</source>
+        <translation>Liste de surveillance</translation>
+    </message>
+    <message>
+        <source>CVEs whose title or reports name one of these products, vendors or packages are marked on today&apos;s list and kept by the Watched filter (Ctrl+5). Matching happens on this computer; nothing is sent.</source>
+        <translation>Les CVE dont le titre ou les articles nomment l’un de ces produits, éditeurs ou paquets sont signalées sur la liste du jour et gardées par le filtre Surveillés (Ctrl+5). La comparaison se fait sur cet ordinateur ; rien n’est envoyé.</translation>
+    </message>
+    <message>
+        <source>Product, vendor or package</source>
+        <translation>Produit, éditeur ou paquet</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Adds the typed word to the watch list</extracomment>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <extracomment>%1 is a watch word</extracomment>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <source>No words yet. Add the software you run, such as nginx or OpenSSH.</source>
+        <translation>Aucun terme pour l’instant. Ajoutez les logiciels que vous utilisez, par exemple nginx ou OpenSSH.</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>Both counts together, e.g. &quot;3 words · 2 CVEs on today&apos;s list&quot;.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <translation>
+            <numerusform>%n terme</numerusform>
+            <numerusform>%n termes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n CVEs on today&apos;s list</source>
+        <translation>
+            <numerusform>%n CVE sur la liste du jour</numerusform>
+            <numerusform>%n CVE sur la liste du jour</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A CVE on your watch list is trending</source>
+        <translation>Une CVE de votre liste de surveillance est en vogue</translation>
+    </message>
+</context>
+<context>
     <name>WatchWord</name>
     <message numerus="yes">
         <source>A watch word can have at most %n characters.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Un terme surveillé peut avoir au plus %n caractère.</numerusform>
+            <numerusform>Un terme surveillé peut avoir au plus %n caractères.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>“%1” needs at least %n letters or digits to be a watch word.</source>
         <extracomment>%1 is the refused word.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>« %1 » doit contenir au moins %n lettre ou chiffre pour être un terme surveillé.</numerusform>
+            <numerusform>« %1 » doit contenir au moins %n lettres ou chiffres pour être un terme surveillé.</numerusform>
         </translation>
     </message>
     <message>
         <source>A watch word cannot contain control characters.</source>
         <extracomment>Control characters are tabs, line breaks and other invisible characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un terme surveillé ne peut pas contenir de caractères de contrôle.</translation>
     </message>
     <message>
         <source>A watch word cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un terme surveillé ne peut pas être vide.</translation>
     </message>
     <message numerus="yes">
         <source>The watch list holds at most %n words.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La liste de surveillance contient au plus %n terme.</numerusform>
+            <numerusform>La liste de surveillance contient au plus %n termes.</numerusform>
         </translation>
     </message>
 </context>

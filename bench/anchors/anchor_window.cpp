@@ -6,6 +6,7 @@
 //   anchor_window PULSE_URL HOME_URL
 
 #include <cstdio>
+#include <QAbstractListModel>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -17,6 +18,34 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
+
+// The pulse's items as they came, each row's four texts read from its object when shown.
+class Rows : public QAbstractListModel
+{
+public:
+    QJsonArray items;
+    void reset(QJsonArray next)
+    {
+        beginResetModel();
+        items = std::move(next);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& = {}) const override { return int(items.size()); }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        static const char* const keys[] = {"cve_id", "title", "severity", "signals_24h"};
+        const QJsonValue value =
+            items.at(index.row()).toObject().value(QLatin1String(keys[role - Qt::UserRole]));
+        return value.isDouble() ? QVariant(value.toInteger()) : QVariant(value.toString());
+    }
+    QHash<int, QByteArray> roleNames() const override
+    {
+        return {{Qt::UserRole, "cve_id"},
+                {Qt::UserRole + 1, "title"},
+                {Qt::UserRole + 2, "severity"},
+                {Qt::UserRole + 3, "signals_24h"}};
+    }
+};
 
 static long residentKB()
 {
@@ -36,13 +65,14 @@ int main(int argc, char* argv[])
     if (argc < 3)
         return 2;
     QQmlApplicationEngine engine;
+    Rows rows;
+    engine.rootContext()->setContextProperty(QStringLiteral("rows"), &rows);
     engine.loadData(R"(import QtQuick
 Window { width: 880; height: 620; visible: true
   ListView { anchors.fill: parent; model: rows
     delegate: Row { spacing: 8; height: 28
-      Text { text: modelData.cve_id } Text { text: modelData.title }
-      Text { text: modelData.severity } Text { text: modelData.signals_24h } } } })");
-    engine.rootContext()->setContextProperty(QStringLiteral("rows"), QVariantList());
+      Text { text: model.cve_id } Text { text: model.title }
+      Text { text: model.severity } Text { text: model.signals_24h } } } })");
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     QNetworkAccessManager network;
     QNetworkReply* pulse = network.get(QNetworkRequest(QUrl(QString::fromLocal8Bit(argv[1]))));
@@ -57,14 +87,14 @@ Window { width: 880; height: 620; visible: true
         const QJsonDocument board =
             QJsonDocument::fromJson(page.mid(start, page.indexOf("</script>", start) - start));
         const QJsonDocument list = QJsonDocument::fromJson(pulse->readAll());
-        engine.rootContext()->setContextProperty(
-            QStringLiteral("rows"), list.object().value(QStringLiteral("items")).toArray().toVariantList());
-        QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
+        rows.reset(list.object().value(QStringLiteral("items")).toArray());
+        const qsizetype boardItems = board.object().value(QStringLiteral("items")).toArray().size();
+        QObject::connect(window, &QQuickWindow::frameSwapped, [&, boardItems] {
             if (shown)
                 return;
             shown = true;
             std::printf("rows_ms %lld\nrss_kb %ld\nboard_items %lld\n", clock.elapsed(), residentKB(),
-                        qlonglong(board.object().value(QStringLiteral("items")).toArray().size()));
+                        qlonglong(boardItems));
             std::fflush(stdout);
             if (qEnvironmentVariableIsEmpty("ANCHOR_STAY"))
                 QCoreApplication::quit();

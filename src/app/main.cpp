@@ -3,6 +3,7 @@
 // starts that program when something asks to see the window.
 
 #include "app/composition.h"
+#include "app/processmemory.h"
 #include "app/servicesession.h"
 #include "app/windowprogram.h"
 #include "language/language.h"
@@ -103,6 +104,7 @@ void fillClosedStandardDescriptors()
 
 int main(int argc, char* argv[])
 {
+    ProcessMemory::returnLargeBlocks();
     fillClosedStandardDescriptors();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

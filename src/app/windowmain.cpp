@@ -2,6 +2,7 @@
 // this program for a window launch; a bus-started service starts it to take its place.
 
 #include "app/composition.h"
+#include "app/processmemory.h"
 #include "app/windowprogram.h"
 #include "integrations/macupdates.h"
 #include "integrations/macupdatescheck.h"
@@ -65,6 +66,7 @@ int showWindow(Composition& composition, AppModel& model, const Launch& launch, 
 
 int main(int argc, char* argv[])
 {
+    ProcessMemory::returnLargeBlocks();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

@@ -1,3 +1,4 @@
+#include "dates.h"
 #include "decoding.h"
 #include "textutil.h"
 
@@ -133,11 +134,13 @@ constexpr std::array<std::string_view, 18> itemKeys{"cve_id",
 std::optional<HotItem> decodeHotItem(const Read::Object& o)
 {
     const Decoding::Fields f(o, itemKeys);
-    std::optional<QString> id = Field::requiredText(f[iID]);
+    // An identifier of any other shape (a bidi control after it, 14 digits of year) is no CVE.
+    const std::optional<QString> text = Field::requiredText(f[iID]);
+    const std::optional<QString> id = text ? CVEID::normalized(*text) : std::nullopt;
     if (!id)
         return std::nullopt;
     HotItem item;
-    item.cveID = id->toUpper();
+    item.cveID = *id;
     item.title = Field::text(f[iTitle], QString());
     item.heat = Field::integer(f[iHeat]).value_or(0);
     item.referencesToday = Field::integer(f[iReports]).value_or(0);

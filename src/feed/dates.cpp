@@ -172,7 +172,8 @@ std::optional<QString> normalized(QStringView text)
 {
     const QString candidate = text.trimmed().toString().toUpper();
     const QList<QStringView> pieces = QStringView(candidate).split(u'-');
-    if (pieces.size() != 3 || pieces[0] != u"CVE" || pieces[1].size() != 4 || pieces[2].size() < 4)
+    if (pieces.size() != 3 || pieces[0] != u"CVE" || pieces[1].size() != 4 || pieces[2].size() < 4 ||
+        pieces[2].size() > 19)
         return std::nullopt;
     const auto ascii = [](QStringView piece) {
         return std::all_of(piece.begin(), piece.end(), [](QChar c) { return isDigit(c.unicode()); });

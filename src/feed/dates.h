@@ -19,7 +19,9 @@ std::optional<Time> parse(QStringView text);
 } // namespace DayKey
 
 namespace CVEID {
-// "CVE-", four digits, "-", four or more digits, after trimming and upper-casing.
+// "CVE-", four digits, "-", four to 19 digits (no identifier is unbounded), after trimming and
+// upper-casing. What comes from outside (the service, the command line, D-Bus) is kept only in
+// this form.
 std::optional<QString> normalized(QStringView text);
 } // namespace CVEID
 

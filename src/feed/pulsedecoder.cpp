@@ -1,3 +1,4 @@
+#include "dates.h"
 #include "decoding.h"
 #include "textutil.h"
 
@@ -82,11 +83,13 @@ constexpr std::array<std::string_view, 12> itemKeys{"cve_id", "title",       "se
 std::optional<PulseItem> decodeItem(const Read::Object& o)
 {
     const Decoding::Fields f(o, itemKeys);
-    std::optional<QString> id = Field::requiredText(f[iID]);
+    // An identifier of any other shape (a bidi control after it, 14 digits of year) is no CVE.
+    const std::optional<QString> text = Field::requiredText(f[iID]);
+    const std::optional<QString> id = text ? CVEID::normalized(*text) : std::nullopt;
     if (!id)
         return std::nullopt;
     PulseItem item;
-    item.cveID = id->toUpper();
+    item.cveID = *id;
     item.title = Field::text(f[iTitle], QString());
     item.severity = Decoding::severity(f[iSeverity]);
     item.cvss = Field::number(f[iCVSS]);

@@ -269,6 +269,8 @@ QString rawValue(ListFilter filter)
         return QStringLiteral("exploited");
     case ListFilter::saved:
         return QStringLiteral("saved");
+    case ListFilter::watched:
+        return QStringLiteral("watched");
     }
     return QStringLiteral("all");
 }
@@ -287,6 +289,9 @@ QString title(ListFilter filter)
     case ListFilter::saved:
         //: A filter of the list: the saved CVEs
         return Tr::tr("Saved");
+    case ListFilter::watched:
+        //: A filter of the list: the CVEs that match the user's watch list
+        return Tr::tr("Watched");
     }
     //: A filter of the list: every CVE
     return Tr::tr("All");

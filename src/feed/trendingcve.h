@@ -47,11 +47,12 @@ enum class ListFilter
     all,
     rising,
     exploited,
-    saved
+    saved,
+    watched // entries that match the user's watch list
 };
 
-inline constexpr std::array<ListFilter, 4> allListFilters{ListFilter::all, ListFilter::rising,
-                                                          ListFilter::exploited, ListFilter::saved};
+inline constexpr std::array<ListFilter, 5> allListFilters{
+    ListFilter::all, ListFilter::rising, ListFilter::exploited, ListFilter::saved, ListFilter::watched};
 
 namespace ListFilterText {
 QString rawValue(ListFilter filter);

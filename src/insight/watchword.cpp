@@ -105,4 +105,39 @@ qsizetype indexOf(const QStringList& words, QStringView word)
     return -1;
 }
 
+QStringList usable(const QStringList& stored)
+{
+    QStringList result;
+    for (const QString& word : stored) {
+        if (const std::optional<QString> kept = normalized(word); kept && indexOf(result, *kept) < 0)
+            result.append(*kept);
+    }
+    return result;
+}
+
+std::optional<QStringList> withAdded(const QStringList& stored, const QStringList& words)
+{
+    QStringList result = stored;
+    for (const QString& word : words) {
+        if (indexOf(result, word) < 0)
+            result.append(word);
+    }
+    if (result.size() > maximumCount && result.size() > stored.size())
+        return std::nullopt;
+    return result;
+}
+
+QStringList withRemoved(const QStringList& stored, const QStringList& words, QStringList* missing)
+{
+    QStringList result = stored;
+    for (const QString& word : words) {
+        const qsizetype at = indexOf(result, word);
+        if (at >= 0)
+            result.removeAt(at);
+        else if (missing)
+            missing->append(word);
+    }
+    return result;
+}
+
 } // namespace WatchWord

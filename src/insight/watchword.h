@@ -32,4 +32,13 @@ QString key(QStringView normalizedWord);
 // The position of `word` in `words` by key, or -1.
 qsizetype indexOf(const QStringList& words, QStringView word);
 
+// The words of a stored list that meet the rules, as kept; a word a hand edit broke is left out
+// of what is shown and matched, and left in the file.
+QStringList usable(const QStringList& stored);
+// `stored` with each of `words` (normalized) that it lacks added at its end, in their order; no
+// value when the list would then hold more than `maximumCount` words.
+std::optional<QStringList> withAdded(const QStringList& stored, const QStringList& words);
+// `stored` without each of `words`; `missing` gets the words that were not on it.
+QStringList withRemoved(const QStringList& stored, const QStringList& words, QStringList* missing = nullptr);
+
 } // namespace WatchWord

@@ -118,12 +118,13 @@ Description make()
          u"FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fields\n"
          u"are described in " VEXLO_DOCUMENTS_FOLDER "/json-output.md.\n"
          u"CSV has a header row, and a cell that a spreadsheet would take for a formula starts with '.\n"
-         u"Every list fetched is kept by the hour for 400 days in $XDG_DATA_HOME/vexlo/history.sqlite,\n"
-         u"which history reads."_s},
+         u"Every list fetched is kept by the hour for 30 days and by the day for 400 days in\n"
+         u"$XDG_DATA_HOME/vexlo/history.sqlite, which history reads."_s},
         {},
-        u"0 done, 1 the service gave nothing to show, nothing matched or a save could not be stored, "
-        u"2 bad arguments. check exits 0 after a run or a skip (metered, offline, nothing to alert) "
-        u"and 1 when the service failed; unsave exits 1 when the CVE was not saved."_s,
+        u"0 done, also when a document (export, trending, changes, history with a format) is empty; "
+        u"1 the service gave nothing to show, search, watch remove or unsave matched nothing, or a save "
+        u"or a write could not be done; 2 bad arguments. check exits 0 after a run or a skip (metered, "
+        u"offline, nothing to alert) and 1 when the service failed."_s,
         {{u"VEXLO_SERVICE_URL"_s, u"the service's address when --service is not given"_s}},
     };
 
@@ -451,7 +452,7 @@ Description make()
         {u"$XDG_CACHE_HOME/vexlo/Snapshot/board.json"_s, u"the last good board of reports"_s},
         {u"$XDG_CACHE_HOME/vexlo/SearchIndex.json"_s, u"what desktop search finds"_s},
         {u"$XDG_DATA_HOME/vexlo/history.sqlite"_s,
-         u"every list fetched, by the hour, for 400 days (default ~/.local/share)"_s},
+         u"every list fetched, by the hour for 30 days and by the day for 400 (default ~/.local/share)"_s},
         {u"$XDG_STATE_HOME/vexlo/state"_s,
          u"when the window was last looked at, what the alerts last saw, muted CVEs and when to try the "
          u"service again (default ~/.local/state)"_s},

@@ -1,6 +1,7 @@
 #include "model/appmodel.h"
 
 #include "feed/dates.h"
+#include "insight/watchword.h"
 #include "model/democontent.h"
 #include "model/listops.h"
 #include "vexloconfig.h"
@@ -41,8 +42,11 @@ AppModel::AppModel(Collaborators collaborators, QObject* parent)
         });
     }
     m_isDemo = m_preferences.demoMode();
-    if (!m_isDemo)
+    if (!m_isDemo) {
         m_saved = m_preferences.savedCVEs();
+        m_watchWords = WatchWord::usable(m_preferences.watchWords());
+        m_watchMatcher = WatchMatcher(m_watchWords);
+    }
     m_alerts = m_preferences.alerts();
     m_appearance = m_preferences.appearance();
     connect(&m_preferences, &Preferences::changed, this, &AppModel::takeStoredPreferences);
@@ -109,6 +113,7 @@ void AppModel::setCves(QList<TrendingCVE> cves)
     if (m_cves == cves)
         return;
     m_cves = std::move(cves);
+    rematch();
     Q_EMIT cvesChanged();
     updateListViews();
 }
@@ -268,8 +273,10 @@ void AppModel::adoptAlerts(AlertPreferences alerts)
 
 void AppModel::takeStoredPreferences()
 {
-    if (!m_isDemo)
+    if (!m_isDemo) {
         adoptSaved(m_preferences.savedCVEs());
+        adoptWatchWords(WatchWord::usable(m_preferences.watchWords()));
+    }
     adoptAppearance(m_preferences.appearance());
     adoptAlerts(m_preferences.alerts());
 }
@@ -346,7 +353,7 @@ QString AppModel::statusLine() const
 
 void AppModel::updateListViews()
 {
-    QList<TrendingCVE> visible = ListOps::visible(m_cves, m_filter, m_searchText, m_saved);
+    QList<TrendingCVE> visible = ListOps::visible(m_cves, m_filter, m_searchText, m_saved, m_watchMatches);
     if (visible != m_visible) {
         m_visible = std::move(visible);
         Q_EMIT visibleChanged();

@@ -7,6 +7,7 @@
 #include "history/historycache.h"
 #include "history/historyrecorder.h"
 #include "history/historystore.h"
+#include "insight/watchmatch.h"
 #include "model/alertschedule.h"
 #include "model/backgroundscheduler.h"
 #include "model/clock.h"
@@ -67,6 +68,7 @@ class AppModel : public QObject
     Q_PROPERTY(std::optional<WebPage> webPage READ webPage WRITE setWebPage NOTIFY webPageChanged)
     Q_PROPERTY(std::optional<QString> toastText READ toastText NOTIFY toastTextChanged)
     Q_PROPERTY(QStringList saved READ saved WRITE setSaved NOTIFY savedChanged)
+    Q_PROPERTY(QStringList watchWords READ watchWords NOTIFY watchWordsChanged)
     Q_PROPERTY(Appearance appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
     Q_PROPERTY(AlertPreferences alerts READ alerts WRITE setAlerts NOTIFY alertsChanged)
     Q_PROPERTY(NotificationCenter::AuthorizationStatus notificationStatus READ notificationStatus NOTIFY
@@ -114,6 +116,9 @@ public:
 
     // Timings of the foreground cycle and the presentations.
     static constexpr Seconds timerInterval{60};
+    // The longest wait a Retry-After is followed for, and the longest back-off of our own.
+    static constexpr std::chrono::hours longestRetryAfter{6};
+    static constexpr std::chrono::minutes longestBackOff{30};
     static constexpr Seconds timerTolerance{10};
     static constexpr Seconds activationRefreshAge{55};
     static constexpr Seconds boardMaximumAge{300};
@@ -247,6 +252,20 @@ public:
     // Runs `action` now, or 0.55 seconds later when something is being dismissed.
     void presentAfterDismissal(bool dismissing, std::function<void(AppModel&)> action);
 
+    // --- Watch list ------------------------------------------------------------------------------
+    // The words as kept, in the order added; only words that meet the rules.
+    const QStringList& watchWords() const { return m_watchWords; }
+    // The entries of today's list that match them, by identifier.
+    const QHash<QString, WatchMatch>& watchMatches() const { return m_watchMatches; }
+    WatchMatch watchMatch(const QString& id) const { return m_watchMatches.value(id); }
+    const WatchMatcher& watchMatcher() const { return m_watchMatcher; }
+    // Adds the words the list lacks, or takes them off, as one operation on the stored list, so
+    // what other processes changed meanwhile stays. A word that breaks the rules, a full list or
+    // a failed write changes nothing; the line that says why is returned. `missing` gets the
+    // words that were not on the list.
+    std::optional<QString> addWatchWords(const QStringList& words);
+    std::optional<QString> removeWatchWords(const QStringList& words, QStringList* missing = nullptr);
+
     // --- Links and activities -------------------------------------------------------------------
     void open(const DeepLink& link);
     // Parses `url` and opens it; a URL that is not a link of the application changes nothing.
@@ -288,6 +307,9 @@ Q_SIGNALS:
     void webPageChanged();
     void toastTextChanged();
     void savedChanged();
+    void watchWordsChanged();
+    // The words matched, or where, changed for some entry of the list.
+    void watchMatchesChanged();
     void appearanceChanged();
     void alertsChanged();
     void notificationStatusChanged();
@@ -304,6 +326,9 @@ private:
     struct RefreshPass;
 
     QCoro::Task<> performRefresh(bool force);
+    // After the service said it is busy (429/503): when to ask again, stored for every process.
+    void noteBusyService(const VexloClient::Failure& failure);
+    void forgetBusyService();
     bool boardIsDue(bool force) const;
     // True when the board is the one already held (or none came), so the list need not be rebuilt.
     bool takeBoard(const VexloClient::Result<HotBoard>& result);
@@ -336,6 +361,9 @@ private:
     // toggleSaved for a CVE not saved yet.
     std::optional<QString> saveNew(const QString& id);
     void adoptSaved(QStringList ids);
+    void adoptWatchWords(QStringList words);
+    // Matches the list against the watch list again; true when the matches changed.
+    bool rematch();
     // The saved list and the settings as the file holds them after a change from outside.
     void takeStoredPreferences();
     void adoptAppearance(Appearance appearance);
@@ -373,6 +401,9 @@ private:
     std::optional<WebPage> m_webPage;
     std::optional<QString> m_toastText;
     QStringList m_saved;
+    QStringList m_watchWords;
+    WatchMatcher m_watchMatcher;
+    QHash<QString, WatchMatch> m_watchMatches;
     Appearance m_appearance = Appearance::system;
     AlertPreferences m_alerts;
     NotificationCenter::AuthorizationStatus m_notificationStatus =

@@ -1,8 +1,25 @@
 #include "model/appmodel.h"
 
 #include <coroutine>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
 #include <QPointer>
 #include <vector>
+
+namespace {
+
+// The problem while a wait the service asked for runs: when the next try is, in local time.
+QString waitingText(Time next)
+{
+    const qint64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(next.time_since_epoch()).count();
+    const QString at = QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms).time(), QLocale::ShortFormat);
+    //: %1 is a time of day, such as 14:05.
+    return QCoreApplication::translate("Refresh", "vexlo is catching its breath. Trying again at %1.")
+        .arg(at);
+}
+
+} // namespace
 
 // One foreground pass as others see it: callers that arrive while it runs wait for it to end.
 struct AppModel::RefreshPass
@@ -65,6 +82,18 @@ QCoro::Task<> AppModel::refresh(bool force)
 QCoro::Task<> AppModel::performRefresh(bool force)
 {
     QPointer<AppModel> self(this);
+    // A wait the service asked for holds for every automatic refresh, in any process; only a
+    // refresh the user asks for (Ctrl+R) tries at once. A stored time further ahead than any
+    // wait we set is from a clock that was moved back, and is not waited for.
+    if (!force) {
+        const Time now = m_clock.now();
+        if (const std::optional<Time> next = m_state.read().nextTry();
+            next && *next > now && *next - now <= longestRetryAfter) {
+            setProblem(waitingText(*next));
+            m_widgets.reloadAllTimelines();
+            co_return;
+        }
+    }
     setLoading(true);
 
     const bool fetchBoard = boardIsDue(force);
@@ -93,6 +122,10 @@ QCoro::Task<> AppModel::performRefresh(bool force)
             m_store.writePulse(fetched->bytes);
         setProblem(std::nullopt);
         setLastSuccess(m_clock.now());
+        forgetBusyService();
+    } else if (const VexloClient::Failure* failure = pulseResult.failure();
+               failure && failure->kind == VexloClient::Failure::Case::unavailable) {
+        noteBusyService(*failure);
     } else {
         setProblem(pulseResult.errorDescription());
     }
@@ -109,6 +142,38 @@ QCoro::Task<> AppModel::performRefresh(bool force)
     // Every list fetched is news to the alerts, whichever process fetched it.
     if (const VexloClient::Fetched<Pulse>* fetched = pulseResult.fetched())
         co_await evaluateAlerts(fetched->document, held);
+}
+
+void AppModel::noteBusyService(const VexloClient::Failure& failure)
+{
+    using namespace std::chrono;
+    const Time now = m_clock.now();
+    Time next = now;
+    m_state.update([&](AppState& state) {
+        // Doubling from the refresh interval on each busy answer in a row, up to a limit.
+        const seconds backOff = state.backOff() ? std::min<seconds>(2 * *state.backOff(), longestBackOff)
+                                                : duration_cast<seconds>(timerInterval);
+        state.setBackOff(backOff);
+        const seconds limit = longestRetryAfter;
+        const auto wait = failure.retryAfter && *failure.retryAfter >= 0
+                              ? duration_cast<nanoseconds>(
+                                    duration<double>(std::min(*failure.retryAfter, double(limit.count()))))
+                              : duration_cast<nanoseconds>(backOff);
+        next = now + wait;
+        state.setNextTry(next);
+    });
+    setProblem(waitingText(next));
+}
+
+void AppModel::forgetBusyService()
+{
+    const AppState stored = m_state.read();
+    if (!stored.nextTry() && !stored.backOff())
+        return; // nothing to write on the ordinary success of every minute
+    m_state.update([](AppState& state) {
+        state.setNextTry(std::nullopt);
+        state.setBackOff(std::nullopt);
+    });
 }
 
 bool AppModel::boardIsDue(bool force) const

@@ -4,7 +4,8 @@
 
 namespace {
 
-bool passes(const TrendingCVE& entry, ListFilter filter, const QStringList& saved)
+bool passes(const TrendingCVE& entry, ListFilter filter, const QStringList& saved,
+            const QHash<QString, WatchMatch>& watchMatches)
 {
     switch (filter) {
     case ListFilter::all:
@@ -15,6 +16,8 @@ bool passes(const TrendingCVE& entry, ListFilter filter, const QStringList& save
         return entry.inKEV();
     case ListFilter::saved:
         return saved.contains(entry.cveID);
+    case ListFilter::watched:
+        return watchMatches.contains(entry.cveID);
     }
     return true;
 }
@@ -22,14 +25,15 @@ bool passes(const TrendingCVE& entry, ListFilter filter, const QStringList& save
 } // namespace
 
 QList<TrendingCVE> ListOps::visible(const QList<TrendingCVE>& cves, ListFilter filter,
-                                    const QString& searchText, const QStringList& saved)
+                                    const QString& searchText, const QStringList& saved,
+                                    const QHash<QString, WatchMatch>& watchMatches)
 {
     // The common case shares the list instead of copying every entry.
     if (filter == ListFilter::all && searchText.trimmed().isEmpty())
         return cves;
     QList<TrendingCVE> result;
     for (const TrendingCVE& entry : cves) {
-        if (passes(entry, filter, saved) && entry.matches(searchText))
+        if (passes(entry, filter, saved, watchMatches) && entry.matches(searchText))
             result.append(entry);
     }
     return result;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "feed/trendingcve.h"
+#include "insight/watchmatch.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,8 +12,9 @@
 namespace ListOps {
 
 // The entries of `cves`, in rank order, that pass `filter` and match `searchText`.
+// `watchMatches` are the entries that match the watch list, by identifier.
 QList<TrendingCVE> visible(const QList<TrendingCVE>& cves, ListFilter filter, const QString& searchText,
-                           const QStringList& saved);
+                           const QStringList& saved, const QHash<QString, WatchMatch>& watchMatches = {});
 
 // The saved identifiers that are not on the list, in saved order, whose lower-cased text
 // contains the trimmed, lower-cased search text. Independent of the filter.

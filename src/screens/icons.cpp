@@ -25,6 +25,7 @@ QString Icons::themeName(const QString& symbol)
         {u"globe"_s, u"web-browser-symbolic"_s},
         {u"safari"_s, u"web-browser-symbolic"_s},
         {u"moon.zzz"_s, u"weather-clear-night-symbolic"_s},
+        {u"eye"_s, u"view-reveal-symbolic"_s},
     };
     return names.value(symbol);
 }

@@ -47,6 +47,9 @@ QString sectionTitle(ListFilter filter)
         return Tr::tr("known exploited");
     case ListFilter::saved:
         return Tr::tr("saved");
+    case ListFilter::watched:
+        //: The heading over the CVEs that match the user's watch list
+        return Tr::tr("on your watch list");
     }
     return Tr::tr("trending today");
 }
@@ -75,6 +78,8 @@ EmptyState emptyState(bool listIsEmpty, bool isLoading, const QString& searchTex
         return EmptyState::nothingSaved;
     case ListFilter::exploited:
         return EmptyState::noneExploited;
+    case ListFilter::watched:
+        return EmptyState::nothingWatched;
     case ListFilter::all:
     case ListFilter::rising:
         break;
@@ -84,9 +89,17 @@ EmptyState emptyState(bool listIsEmpty, bool isLoading, const QString& searchTex
     return hasPulse ? EmptyState::emptyToday : EmptyState::noPulse;
 }
 
-EmptyContent emptyContent(EmptyState state, const QString& searchText, const std::optional<QString>& problem)
+EmptyContent emptyContent(EmptyState state, const QString& searchText, const std::optional<QString>& problem,
+                          qsizetype watchWordCount)
 {
     switch (state) {
+    case EmptyState::nothingWatched:
+        return {Tr::tr("Nothing on today's list matches your watch list"), u"eye"_s,
+                watchWordCount > 0 ? Tr::tr("None of your %n watch words is in today's titles or reports. "
+                                            "Add more under Watch list in Settings (Ctrl+,).",
+                                            nullptr, int(watchWordCount))
+                                   : Tr::tr("Add the products, vendors or packages you run under Watch list "
+                                            "in Settings (Ctrl+,).")};
     case EmptyState::loading:
         return {};
     case EmptyState::noSearchResults:

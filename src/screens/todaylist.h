@@ -50,6 +50,7 @@ enum class EmptyState
     noSearchResults,
     nothingSaved,
     noneExploited,
+    nothingWatched,
     nothingHere,
     noPulse,
     emptyToday // a list arrived and holds no CVE
@@ -71,8 +72,10 @@ bool showsEmptyState(qsizetype visibleCount, ListFilter filter, qsizetype savedO
 EmptyState emptyState(bool listIsEmpty, bool isLoading, const QString& searchText, ListFilter filter,
                       bool hasPulse = false);
 // The title, symbol and description of a state; the search state carries the wording of a
-// standard no-results view for the search text. `problem` describes an empty pulse.
-EmptyContent emptyContent(EmptyState state, const QString& searchText, const std::optional<QString>& problem);
+// standard no-results view for the search text. `problem` describes an empty pulse; the watched
+// state's hint depends on whether the watch list has words.
+EmptyContent emptyContent(EmptyState state, const QString& searchText, const std::optional<QString>& problem,
+                          qsizetype watchWordCount = 0);
 
 bool showsSavedOffList(ListFilter filter, qsizetype savedOffListCount);
 QString savedOffListTitle();    // "not on today's list"

@@ -16,6 +16,8 @@ const QString appearanceKey = u"appearance"_s;
 const QString alertSavedKey = u"alertSaved"_s;
 const QString alertKEVKey = u"alertKEV"_s;
 const QString alertTopKey = u"alertTop"_s;
+const QString alertWatchKey = u"alertWatch"_s;
+const QString watchWordsKey = u"watchWords"_s;
 const QString alertsSentKey = u"alertsSent"_s;
 const QString demoKey = u"VexloDemo"_s;
 const QString screenKey = u"VexloScreen"_s;
@@ -223,6 +225,7 @@ AlertPreferences Preferences::alerts() const
     alerts.savedHeatingUp = storedFlag(m_values.value(alertSavedKey)).value_or(true);
     alerts.exploitedInTopTen = storedFlag(m_values.value(alertKEVKey)).value_or(false);
     alerts.newNumberOne = storedFlag(m_values.value(alertTopKey)).value_or(false);
+    alerts.watchTrending = storedFlag(m_values.value(alertWatchKey)).value_or(false);
     return alerts;
 }
 
@@ -270,7 +273,24 @@ Preferences::Outcome Preferences::setAlerts(const AlertPreferences& alerts)
     return update([&](const PreferencesFile::Values&) {
         return PreferencesFile::Changes{{alertSavedKey, alerts.savedHeatingUp},
                                         {alertKEVKey, alerts.exploitedInTopTen},
-                                        {alertTopKey, alerts.newNumberOne}};
+                                        {alertTopKey, alerts.newNumberOne},
+                                        {alertWatchKey, alerts.watchTrending}};
+    });
+}
+
+QStringList Preferences::watchWords() const
+{
+    return storedTexts(m_values.value(watchWordsKey));
+}
+
+Preferences::Outcome Preferences::updateWatchWords(
+    const std::function<std::optional<QStringList>(const QStringList& stored)>& change)
+{
+    return update([&](const PreferencesFile::Values& stored) {
+        const std::optional<QStringList> words = change(storedTexts(stored.value(watchWordsKey)));
+        if (!words)
+            return PreferencesFile::Changes{};
+        return PreferencesFile::Changes{{watchWordsKey, *words}};
     });
 }
 

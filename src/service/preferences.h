@@ -37,6 +37,7 @@ struct AlertPreferences
     bool savedHeatingUp = true;     // "alertSaved"
     bool exploitedInTopTen = false; // "alertKEV"
     bool newNumberOne = false;      // "alertTop"
+    bool watchTrending = false;     // "alertWatch": a CVE on the watch list is trending
 
     bool operator==(const AlertPreferences&) const = default;
 };
@@ -114,8 +115,16 @@ public:
     Appearance appearance() const;
     Outcome setAppearance(Appearance appearance);
 
+    // "watchWords": the watch list as stored, in the order the words were added.
+    QStringList watchWords() const;
+    // Replaces the stored list by `change(stored)`, where `stored` is the list in the file at this
+    // moment, inside its lock; no value from `change` leaves the file as it is. So words another
+    // process added or removed meanwhile are kept.
+    Outcome
+    updateWatchWords(const std::function<std::optional<QStringList>(const QStringList& stored)>& change);
+
     AlertPreferences alerts() const;
-    // Writes all three keys.
+    // Writes every alert key.
     Outcome setAlerts(const AlertPreferences& alerts);
     // Writes the rule's key alone, so a switch made elsewhere meanwhile is kept. Switching one on
     // from the command line is also the user's consent to notifications.

@@ -25,6 +25,7 @@ const QString lastLookKey = u"lastLook"_s;
 const QString baselineKey = u"alertBaseline"_s;
 const QString sentKey = u"alertsSent"_s;
 const QString nextTryKey = u"nextTry"_s;
+const QString backOffKey = u"backOffSeconds"_s;
 const QString mutedKey = u"muted"_s;
 
 // Full precision, so a time read back equals the time written.
@@ -125,6 +126,22 @@ std::optional<Time> AppState::nextTry() const
 void AppState::setNextTry(std::optional<Time> time)
 {
     setTime(m_object, nextTryKey, time);
+}
+
+std::optional<std::chrono::seconds> AppState::backOff() const
+{
+    const QJsonValue value = m_object.value(backOffKey);
+    if (!value.isDouble() || value.toDouble() <= 0 || value.toDouble() > 7 * 24 * 3600)
+        return std::nullopt;
+    return std::chrono::seconds(qint64(value.toDouble()));
+}
+
+void AppState::setBackOff(std::optional<std::chrono::seconds> wait)
+{
+    if (wait)
+        m_object.insert(backOffKey, double(wait->count()));
+    else
+        m_object.remove(backOffKey);
 }
 
 QHash<QString, Time> AppState::muted(Time now) const

@@ -36,6 +36,11 @@ public:
     std::optional<Time> nextTry() const;
     void setNextTry(std::optional<Time> time);
 
+    // The last back-off wait after the service was busy, which the next busy answer doubles;
+    // absent once a fetch succeeds.
+    std::optional<std::chrono::seconds> backOff() const;
+    void setBackOff(std::optional<std::chrono::seconds> wait);
+
     // Muted CVEs and the moment each mute ends, those still running at `now` only.
     QHash<QString, Time> muted(Time now) const;
     bool isMuted(const QString& cveID, Time now) const;

@@ -117,6 +117,14 @@ private slots:
         QTest::newRow("no prefix") << u"2024-1234"_s << QString();
         QTest::newRow("surrounding text") << u"see CVE-2024-1234"_s << QString();
         QTest::newRow("Arabic-Indic digits") << u"CVE-٢٠٢٤-1234"_s << QString();
+        QTest::newRow("nineteen digits")
+            << u"CVE-2024-1234567890123456789"_s << u"CVE-2024-1234567890123456789"_s;
+        QTest::newRow("twenty digits") << u"CVE-2024-12345678901234567890"_s << QString();
+        QTest::newRow("five-digit year") << u"CVE-99999-99999999999999"_s << QString();
+        QTest::newRow("a bidi override after it") << u"CVE-2026-1016\u202E"_s << QString();
+        QTest::newRow("a bidi isolate before it") << u"\u2066CVE-2026-1016"_s << QString();
+        QTest::newRow("a zero-width space inside") << u"CVE-2026-\u200B1016"_s << QString();
+        QTest::newRow("an escape after it") << u"CVE-2026-1016\x1b[2J"_s << QString();
         QTest::newRow("empty") << QString() << QString();
     }
 

@@ -25,7 +25,7 @@ QByteArray fixture(const char* name)
     return file.readAll();
 }
 
-PulseItem pulseItem(const QString& id = u"CVE-2024-1"_s)
+PulseItem pulseItem(const QString& id = u"CVE-2024-0001"_s)
 {
     PulseItem item;
     item.cveID = id;
@@ -35,7 +35,7 @@ PulseItem pulseItem(const QString& id = u"CVE-2024-1"_s)
 HotItem hotItem()
 {
     HotItem item;
-    item.cveID = u"CVE-2024-1"_s;
+    item.cveID = u"CVE-2024-0001"_s;
     return item;
 }
 
@@ -235,7 +235,7 @@ void TestFeedDecoding::pulseDefaults()
 void TestFeedDecoding::pulseLists()
 {
     const std::optional<Pulse> pulse = Pulse::decode(R"({
-        "items": [{"cve_id":"CVE-2024-1"}, {"title":"no id"}, 7, null, {"cve_id":"CVE-2024-3"}],
+        "items": [{"cve_id":"CVE-2024-0001"}, {"title":"no id"}, 7, null, {"cve_id":"CVE-2024-0003"}],
         "series": [{"t":"2024-05-14T08:00:00Z"}, {"t":"noon","total":3}, {"total":4},
                    {"t":"2024-05-14T09:00:00Z","total":9}],
         "tvi": {"tvi_id":"TVI-1"},
@@ -243,7 +243,7 @@ void TestFeedDecoding::pulseLists()
     })",
                                                      decodingTime);
     QVERIFY(pulse);
-    QCOMPARE(pulse->items, (QList<PulseItem>{pulseItem(u"CVE-2024-1"_s), pulseItem(u"CVE-2024-3"_s)}));
+    QCOMPARE(pulse->items, (QList<PulseItem>{pulseItem(u"CVE-2024-0001"_s), pulseItem(u"CVE-2024-0003"_s)}));
     QCOMPARE(pulse->series, (QList<PulsePoint>{{at(2024, 5, 14, 8), 0}, {at(2024, 5, 14, 9), 9}}));
     QVERIFY(pulse->tvi.isEmpty());
     QCOMPARE(pulse->tviEvents.size(), 1);
@@ -263,102 +263,108 @@ void TestFeedDecoding::pulseItems_data()
         change(item);
         return item;
     };
-    QTest::newRow("lower-case id") << QByteArray(R"({"cve_id":"cve-2024-1"})") << pulseItem();
-    QTest::newRow("empty id") << QByteArray(R"({"cve_id":""})") << pulseItem(QString());
-    QTest::newRow("title untrimmed") << QByteArray(R"({"cve_id":"CVE-2024-1","title":"  a "})")
+    QTest::newRow("lower-case id") << QByteArray(R"({"cve_id":"cve-2024-0001"})") << pulseItem();
+    QTest::newRow("id padded") << QByteArray(R"({"cve_id":" CVE-2024-0001\n"})") << pulseItem();
+    QTest::newRow("title untrimmed") << QByteArray(R"({"cve_id":"CVE-2024-0001","title":"  a "})")
                                      << with([](PulseItem& i) { i.title = u"  a "_s; });
-    QTest::newRow("title not a string") << QByteArray(R"({"cve_id":"CVE-2024-1","title":5})") << pulseItem();
-    QTest::newRow("severity padded") << QByteArray(R"({"cve_id":"CVE-2024-1","severity":" Critical\t"})")
+    QTest::newRow("title not a string")
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","title":5})") << pulseItem();
+    QTest::newRow("severity padded") << QByteArray(R"({"cve_id":"CVE-2024-0001","severity":" Critical\t"})")
                                      << with([](PulseItem& i) { i.severity = Severity::critical; });
     QTest::newRow("severity no-break space")
-        << QByteArray("{\"cve_id\":\"CVE-2024-1\",\"severity\":\"\xC2\xA0HIGH\"}")
+        << QByteArray("{\"cve_id\":\"CVE-2024-0001\",\"severity\":\"\xC2\xA0HIGH\"}")
         << with([](PulseItem& i) { i.severity = Severity::high; });
     QTest::newRow("severity line break")
-        << QByteArray(R"({"cve_id":"CVE-2024-1","severity":"critical\n"})") << pulseItem();
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","severity":"critical\n"})") << pulseItem();
     QTest::newRow("severity other word")
-        << QByteArray(R"({"cve_id":"CVE-2024-1","severity":"severe"})") << pulseItem();
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","severity":"severe"})") << pulseItem();
     QTest::newRow("severity label word")
-        << QByteArray(R"({"cve_id":"CVE-2024-1","severity":"unscored"})") << pulseItem();
-    QTest::newRow("cvss number") << QByteArray(R"({"cvss":9.8,"cve_id":"CVE-2024-1"})")
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","severity":"unscored"})") << pulseItem();
+    QTest::newRow("cvss number") << QByteArray(R"({"cvss":9.8,"cve_id":"CVE-2024-0001"})")
                                  << with([](PulseItem& i) { i.cvss = 9.8; });
-    QTest::newRow("cvss string") << QByteArray(R"({"cvss":"9.8","cve_id":"CVE-2024-1"})")
+    QTest::newRow("cvss string") << QByteArray(R"({"cvss":"9.8","cve_id":"CVE-2024-0001"})")
                                  << with([](PulseItem& i) { i.cvss = 9.8; });
-    QTest::newRow("cvss exponent string") << QByteArray(R"({"cvss":"+75e-1","cve_id":"CVE-2024-1"})")
+    QTest::newRow("cvss exponent string") << QByteArray(R"({"cvss":"+75e-1","cve_id":"CVE-2024-0001"})")
                                           << with([](PulseItem& i) { i.cvss = 7.5; });
-    QTest::newRow("cvss integer") << QByteArray(R"({"cvss":7,"cve_id":"CVE-2024-1"})")
+    QTest::newRow("cvss integer") << QByteArray(R"({"cvss":7,"cve_id":"CVE-2024-0001"})")
                                   << with([](PulseItem& i) { i.cvss = 7.0; });
     QTest::newRow("cvss leading blank")
-        << QByteArray(R"({"cvss":" 9.8","cve_id":"CVE-2024-1"})") << pulseItem();
+        << QByteArray(R"({"cvss":" 9.8","cve_id":"CVE-2024-0001"})") << pulseItem();
     QTest::newRow("cvss trailing text")
-        << QByteArray(R"({"cvss":"9.8!","cve_id":"CVE-2024-1"})") << pulseItem();
-    QTest::newRow("cvss word") << QByteArray(R"({"cvss":"high","cve_id":"CVE-2024-1"})") << pulseItem();
-    QTest::newRow("cvss empty string") << QByteArray(R"({"cvss":"","cve_id":"CVE-2024-1"})") << pulseItem();
-    QTest::newRow("cvss infinity") << QByteArray(R"({"cvss":"inf","cve_id":"CVE-2024-1"})") << pulseItem();
-    QTest::newRow("cvss NaN") << QByteArray(R"({"cvss":"NaN","cve_id":"CVE-2024-1"})") << pulseItem();
+        << QByteArray(R"({"cvss":"9.8!","cve_id":"CVE-2024-0001"})") << pulseItem();
+    QTest::newRow("cvss word") << QByteArray(R"({"cvss":"high","cve_id":"CVE-2024-0001"})") << pulseItem();
+    QTest::newRow("cvss empty string")
+        << QByteArray(R"({"cvss":"","cve_id":"CVE-2024-0001"})") << pulseItem();
+    QTest::newRow("cvss infinity") << QByteArray(R"({"cvss":"inf","cve_id":"CVE-2024-0001"})") << pulseItem();
+    QTest::newRow("cvss NaN") << QByteArray(R"({"cvss":"NaN","cve_id":"CVE-2024-0001"})") << pulseItem();
     QTest::newRow("cvss string overflow")
-        << QByteArray(R"({"cvss":"1e999","cve_id":"CVE-2024-1"})") << pulseItem();
+        << QByteArray(R"({"cvss":"1e999","cve_id":"CVE-2024-0001"})") << pulseItem();
     QTest::newRow("cvss string underflow reads 0")
-        << QByteArray(R"({"cvss":"-1e-999","cve_id":"CVE-2024-1"})")
+        << QByteArray(R"({"cvss":"-1e-999","cve_id":"CVE-2024-0001"})")
         << with([](PulseItem& i) { i.cvss = -0.0; });
     QTest::newRow("cvss string overflow, negative exponent")
-        << QByteArray(R"({"cvss":"1)" + QByteArray(400, '0') + R"(e-5","cve_id":"CVE-2024-1"})")
+        << QByteArray(R"({"cvss":"1)" + QByteArray(400, '0') + R"(e-5","cve_id":"CVE-2024-0001"})")
         << pulseItem();
     QTest::newRow("cvss literal overflow")
-        << QByteArray(R"({"cvss":1e999,"cve_id":"CVE-2024-1"})") << pulseItem();
-    QTest::newRow("cvss flag") << QByteArray(R"({"cvss":true,"cve_id":"CVE-2024-1"})") << pulseItem();
+        << QByteArray(R"({"cvss":1e999,"cve_id":"CVE-2024-0001"})") << pulseItem();
+    QTest::newRow("cvss flag") << QByteArray(R"({"cvss":true,"cve_id":"CVE-2024-0001"})") << pulseItem();
     QTest::newRow("counts") << QByteArray(
-                                   R"({"cve_id":"CVE-2024-1","signals_24h":12,"recent":-3,"baseline":0})")
+                                   R"({"cve_id":"CVE-2024-0001","signals_24h":12,"recent":-3,"baseline":0})")
                             << with([](PulseItem& i) { i.signals24h = 12, i.recent = -3; });
-    QTest::newRow("count as string") << QByteArray(R"({"cve_id":"CVE-2024-1","signals_24h":"12"})")
+    QTest::newRow("count as string") << QByteArray(R"({"cve_id":"CVE-2024-0001","signals_24h":"12"})")
                                      << pulseItem();
-    QTest::newRow("count null") << QByteArray(R"({"cve_id":"CVE-2024-1","signals_24h":null})") << pulseItem();
+    QTest::newRow("count null") << QByteArray(R"({"cve_id":"CVE-2024-0001","signals_24h":null})")
+                                << pulseItem();
     QTest::newRow("count fractional")
-        << QByteArray(R"({"cve_id":"CVE-2024-1","signals_24h":12.5})") << pulseItem();
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","signals_24h":12.5})") << pulseItem();
     QTest::newRow("count beyond signed 64 bits")
-        << QByteArray(R"({"cve_id":"CVE-2024-1","signals_24h":9223372036854775808})") << pulseItem();
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","signals_24h":9223372036854775808})") << pulseItem();
     QTest::newRow("count beyond 64 bits")
-        << QByteArray(R"({"cve_id":"CVE-2024-1","signals_24h":123456789012345678901234,"recent":2})")
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","signals_24h":123456789012345678901234,"recent":2})")
         << with([](PulseItem& i) { i.recent = 2; });
-    QTest::newRow("trend 5") << QByteArray(R"({"cve_id":"CVE-2024-1","trend":5})")
+    QTest::newRow("trend 5") << QByteArray(R"({"cve_id":"CVE-2024-0001","trend":5})")
                              << with([](PulseItem& i) { i.momentum = Momentum::surging; });
-    QTest::newRow("trend -7") << QByteArray(R"({"cve_id":"CVE-2024-1","trend":-7})")
+    QTest::newRow("trend -7") << QByteArray(R"({"cve_id":"CVE-2024-0001","trend":-7})")
                               << with([](PulseItem& i) { i.momentum = Momentum::coolingFast; });
-    QTest::newRow("trend -1") << QByteArray(R"({"cve_id":"CVE-2024-1","trend":-1})")
+    QTest::newRow("trend -1") << QByteArray(R"({"cve_id":"CVE-2024-0001","trend":-1})")
                               << with([](PulseItem& i) { i.momentum = Momentum::cooling; });
-    QTest::newRow("trend string") << QByteArray(R"({"cve_id":"CVE-2024-1","trend":"rising"})") << pulseItem();
-    QTest::newRow("flags") << QByteArray(R"({"cve_id":"CVE-2024-1","in_kev":true,"is_new":true})")
+    QTest::newRow("trend string") << QByteArray(R"({"cve_id":"CVE-2024-0001","trend":"rising"})")
+                                  << pulseItem();
+    QTest::newRow("flags") << QByteArray(R"({"cve_id":"CVE-2024-0001","in_kev":true,"is_new":true})")
                            << with([](PulseItem& i) { i.inKEV = true, i.isNew = true; });
     QTest::newRow("flags as numbers")
-        << QByteArray(R"({"cve_id":"CVE-2024-1","in_kev":1,"is_new":"true"})") << pulseItem();
-    QTest::newRow("hourly") << QByteArray(R"({"cve_id":"CVE-2024-1","hourly":[0,3,1]})")
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","in_kev":1,"is_new":"true"})") << pulseItem();
+    QTest::newRow("hourly") << QByteArray(R"({"cve_id":"CVE-2024-0001","hourly":[0,3,1]})")
                             << with([](PulseItem& i) {
                                    i.hourly = {0, 3, 1};
                                });
     QTest::newRow("hourly with null")
-        << QByteArray(R"({"cve_id":"CVE-2024-1","hourly":[1,null,2]})") << pulseItem();
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","hourly":[1,null,2]})") << pulseItem();
     QTest::newRow("hourly with fraction")
-        << QByteArray(R"({"cve_id":"CVE-2024-1","hourly":[1,2.5]})") << pulseItem();
-    QTest::newRow("hourly not a list") << QByteArray(R"({"cve_id":"CVE-2024-1","hourly":3})") << pulseItem();
-    QTest::newRow("url https") << QByteArray(R"({"cve_id":"CVE-2024-1","url":"https://vexlo.example/cve/1"})")
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","hourly":[1,2.5]})") << pulseItem();
+    QTest::newRow("hourly not a list")
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","hourly":3})") << pulseItem();
+    QTest::newRow("url https") << QByteArray(
+                                      R"({"cve_id":"CVE-2024-0001","url":"https://vexlo.example/cve/1"})")
                                << with([](PulseItem& i) { i.url = QUrl(u"https://vexlo.example/cve/1"_s); });
     QTest::newRow("url capital scheme")
-        << QByteArray(R"({"cve_id":"CVE-2024-1","url":"HTTPS://vexlo.example/"})")
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","url":"HTTPS://vexlo.example/"})")
         << with([](PulseItem& i) { i.url = QUrl(u"https://vexlo.example/"_s); });
     for (const char* bad : {"ftp://vexlo.example/f", "javascript:alert(1)", "", "vexlo.example/cve", "/cve/1",
                             "https://exa mple.com/", "mailto:a@b.example"}) {
         QTest::newRow(qPrintable(u"url rejected: "_s + QLatin1String(bad)))
-            << ("{\"cve_id\":\"CVE-2024-1\",\"url\":\"" + QByteArray(bad) + "\"}") << pulseItem();
+            << ("{\"cve_id\":\"CVE-2024-0001\",\"url\":\"" + QByteArray(bad) + "\"}") << pulseItem();
     }
-    QTest::newRow("url not a string") << QByteArray(R"({"cve_id":"CVE-2024-1","url":{}})") << pulseItem();
+    QTest::newRow("url not a string") << QByteArray(R"({"cve_id":"CVE-2024-0001","url":{}})") << pulseItem();
     QTest::newRow("keys out of order, first of a repeated key counts")
-        << QByteArray(R"({"url":"https://vexlo.example/1","recent":4,"title":"a","cve_id":"CVE-2024-1",)"
-                      R"("title":"b","recent":5,"cve_id":"CVE-2024-2"})")
+        << QByteArray(R"({"url":"https://vexlo.example/1","recent":4,"title":"a","cve_id":"CVE-2024-0001",)"
+                      R"("title":"b","recent":5,"cve_id":"CVE-2024-0002"})")
         << with([](PulseItem& i) {
                i.title = u"a"_s, i.recent = 4;
                i.url = QUrl(u"https://vexlo.example/1"_s);
            });
     QTest::newRow("wide integer inside a string is text")
-        << QByteArray(R"({"cve_id":"CVE-2024-1","title":"123456789012345678901234","signals_24h":1e999})")
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","title":"123456789012345678901234","signals_24h":1e999})")
         << with([](PulseItem& i) { i.title = u"123456789012345678901234"_s; });
 }
 
@@ -373,7 +379,10 @@ void TestFeedDecoding::pulseItems()
 
 void TestFeedDecoding::pulseItemDropped()
 {
-    for (const QByteArray json : {R"({})", R"({"cve_id":null})", R"({"cve_id":42})", "[]", "\"CVE-2024-1\""})
+    for (const QByteArray json :
+         {R"({})", R"({"cve_id":null})", R"({"cve_id":42})", "[]", "\"CVE-2024-0001\"", R"({"cve_id":""})",
+          R"({"cve_id":"CVE-2026-1016\u202e"})", R"({"cve_id":"CVE-99999-99999999999999"})",
+          R"({"cve_id":"CVE-2026-12345678901234567890"})", R"({"cve_id":"CVE-2026-1016 and more"})"})
         QVERIFY2(!decodePulseItem(json), json.constData());
 }
 
@@ -421,7 +430,7 @@ void TestFeedDecoding::boardDocument()
     QCOMPARE(*empty, HotBoard{});
 
     const std::optional<HotBoard> board = HotBoard::decode(
-        R"({"as_of":"2024-05-14T09:40:00Z","day":"","items":[{"cve_id":"CVE-2024-1"},{"heat":3},"x"]})");
+        R"({"as_of":"2024-05-14T09:40:00Z","day":"","items":[{"cve_id":"CVE-2024-0001"},{"heat":3},"x"]})");
     QCOMPARE(board->asOf, OptionalTime(at(2024, 5, 14, 9, 40)));
     QCOMPARE(board->day, std::optional(QString()));
     QCOMPARE(board->items, QList<HotItem>{hotItem()});
@@ -441,62 +450,66 @@ void TestFeedDecoding::hotItems_data()
         return item;
     };
     const auto heat = [&](qint64 h) { return with([h](HotItem& i) { i.heat = h; }); };
-    QTest::newRow("heat integer") << QByteArray(R"({"cve_id":"cve-2024-1","heat":12})") << heat(12);
-    QTest::newRow("heat string") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":"12"})") << heat(12);
-    QTest::newRow("heat 11.6") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":11.6})") << heat(12);
-    QTest::newRow("heat 2.5") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":2.5})") << heat(3);
-    QTest::newRow("heat -2.5") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":-2.5})") << heat(-3);
-    QTest::newRow("heat string -2.5") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":"-2.5"})") << heat(-3);
-    QTest::newRow("heat word") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":"hot"})") << heat(0);
+    QTest::newRow("heat integer") << QByteArray(R"({"cve_id":"cve-2024-0001","heat":12})") << heat(12);
+    QTest::newRow("heat string") << QByteArray(R"({"cve_id":"CVE-2024-0001","heat":"12"})") << heat(12);
+    QTest::newRow("heat 11.6") << QByteArray(R"({"cve_id":"CVE-2024-0001","heat":11.6})") << heat(12);
+    QTest::newRow("heat 2.5") << QByteArray(R"({"cve_id":"CVE-2024-0001","heat":2.5})") << heat(3);
+    QTest::newRow("heat -2.5") << QByteArray(R"({"cve_id":"CVE-2024-0001","heat":-2.5})") << heat(-3);
+    QTest::newRow("heat string -2.5")
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","heat":"-2.5"})") << heat(-3);
+    QTest::newRow("heat word") << QByteArray(R"({"cve_id":"CVE-2024-0001","heat":"hot"})") << heat(0);
     QTest::newRow("heat beyond 64 bits as double")
-        << QByteArray(R"({"cve_id":"CVE-2024-1","heat":1e300})") << heat(0);
-    QTest::newRow("heat 2^63") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":9223372036854775808})")
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","heat":1e300})") << heat(0);
+    QTest::newRow("heat 2^63") << QByteArray(R"({"cve_id":"CVE-2024-0001","heat":9223372036854775808})")
                                << heat(0);
     QTest::newRow("heat wide integer")
-        << QByteArray(R"({"cve_id":"CVE-2024-1","heat":-123456789012345678901234})") << heat(0);
-    QTest::newRow("heat largest") << QByteArray(R"({"cve_id":"CVE-2024-1","heat":9223372036854775807})")
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","heat":-123456789012345678901234})") << heat(0);
+    QTest::newRow("heat largest") << QByteArray(R"({"cve_id":"CVE-2024-0001","heat":9223372036854775807})")
                                   << heat(std::numeric_limits<qint64>::max());
     QTest::newRow("heat infinity string")
-        << QByteArray(R"({"cve_id":"CVE-2024-1","heat":"infinity"})") << heat(0);
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","heat":"infinity"})") << heat(0);
     QTest::newRow("counts lenient")
-        << QByteArray(R"({"cve_id":"CVE-2024-1","reports_today":"4","sources_today":2.4,"link_count_today":7,
+        << QByteArray(
+               R"({"cve_id":"CVE-2024-0001","reports_today":"4","sources_today":2.4,"link_count_today":7,
                           "threat_score":"88","code_count":3})")
         << with([](HotItem& i) {
                i.referencesToday = 4, i.sourcesToday = 2, i.linksToday = 7, i.threatScore = 88,
                i.codeCount = 3;
            });
     QTest::newRow("posts win over mentions")
-        << QByteArray(R"({"cve_id":"CVE-2024-1","social_posts_today":4,"social_mentions_today":9})")
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","social_posts_today":4,"social_mentions_today":9})")
         << with([](HotItem& i) { i.postsToday = 4; });
-    QTest::newRow("mentions alone") << QByteArray(R"({"cve_id":"CVE-2024-1","social_mentions_today":9})")
+    QTest::newRow("mentions alone") << QByteArray(R"({"cve_id":"CVE-2024-0001","social_mentions_today":9})")
                                     << with([](HotItem& i) { i.postsToday = 9; });
-    QTest::newRow("posts null") << QByteArray(R"({"cve_id":"CVE-2024-1","social_posts_today":null,
+    QTest::newRow("posts null") << QByteArray(R"({"cve_id":"CVE-2024-0001","social_posts_today":null,
                                                  "social_mentions_today":"9"})")
                                 << with([](HotItem& i) { i.postsToday = 9; });
-    QTest::newRow("posts word") << QByteArray(R"({"cve_id":"CVE-2024-1","social_posts_today":"many",
+    QTest::newRow("posts word") << QByteArray(R"({"cve_id":"CVE-2024-0001","social_posts_today":"many",
                                                  "social_mentions_today":9})")
                                 << with([](HotItem& i) { i.postsToday = 9; });
-    QTest::newRow("posts zero") << QByteArray(R"({"cve_id":"CVE-2024-1","social_posts_today":0,
+    QTest::newRow("posts zero") << QByteArray(R"({"cve_id":"CVE-2024-0001","social_posts_today":0,
                                                  "social_mentions_today":9})")
                                 << hotItem();
-    QTest::newRow("epss string") << QByteArray(R"({"cve_id":"CVE-2024-1","epss":"0.42"})")
+    QTest::newRow("epss string") << QByteArray(R"({"cve_id":"CVE-2024-0001","epss":"0.42"})")
                                  << with([](HotItem& i) { i.epss = 0.42; });
-    QTest::newRow("epss word") << QByteArray(R"({"cve_id":"CVE-2024-1","epss":"low"})") << hotItem();
+    QTest::newRow("epss word") << QByteArray(R"({"cve_id":"CVE-2024-0001","epss":"low"})") << hotItem();
     QTest::newRow("risk facts")
-        << QByteArray(R"({"cve_id":"CVE-2024-1","severity":"HIGH","cvss":"8.1","in_kev":true,"hot_topic":true,
+        << QByteArray(
+               R"({"cve_id":"CVE-2024-0001","severity":"HIGH","cvss":"8.1","in_kev":true,"hot_topic":true,
                           "title":"t","last_seen":"2024-05-14T09:10:00+01:00"})")
         << with([](HotItem& i) {
                i.severity = Severity::high, i.cvss = 8.1, i.inKEV = true, i.hotTopic = true, i.title = u"t"_s,
                i.lastSeen = at(2024, 5, 14, 8, 10);
            });
-    QTest::newRow("domains") << QByteArray(R"({"cve_id":"CVE-2024-1","domains":["a.example","b.example"]})")
+    QTest::newRow("domains") << QByteArray(
+                                    R"({"cve_id":"CVE-2024-0001","domains":["a.example","b.example"]})")
                              << with([](HotItem& i) {
                                     i.domains = {u"a.example"_s, u"b.example"_s};
                                 });
     QTest::newRow("domains with a number")
-        << QByteArray(R"({"cve_id":"CVE-2024-1","domains":["a.example",3]})") << hotItem();
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","domains":["a.example",3]})") << hotItem();
     QTest::newRow("reports not a list")
-        << QByteArray(R"({"cve_id":"CVE-2024-1","reports":{"id":"x"}})") << hotItem();
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","reports":{"id":"x"}})") << hotItem();
 }
 
 void TestFeedDecoding::hotItems()
@@ -573,7 +586,7 @@ void TestFeedDecoding::reports()
     QFETCH(bool, kept);
     QFETCH(Report, expected);
     const std::optional<HotItem> item = decodeHotItem(
-        R"({"cve_id":"CVE-2024-1","reports":[{"id":"before"},)" + json + R"(,{"id":"after"}]})");
+        R"({"cve_id":"CVE-2024-0001","reports":[{"id":"before"},)" + json + R"(,{"id":"after"}]})");
     QVERIFY(item);
     QCOMPARE(item->reports.size(), kept ? 3 : 2);
     QCOMPARE(item->reports.first().id, u"before"_s);
@@ -585,7 +598,7 @@ void TestFeedDecoding::reports()
 void TestFeedDecoding::linksAsParsedInFull_data()
 {
     QTest::addColumn<QString>("text");
-    for (const char* text : {"https://vexlo.example/cve/CVE-2024-1",
+    for (const char* text : {"https://vexlo.example/cve/CVE-2024-0001",
                              "http://a.example",
                              "https://a.example/",
                              "https://www.news.example/a/../b//c",
@@ -633,8 +646,9 @@ void TestFeedDecoding::linksAsParsedInFull()
 
     const qsizetype path = text.indexOf(u'/', 8);
     const QString sibling = (path < 0 ? text : text.left(path)) + u"/sibling"_s;
-    const QByteArray json = "{\"items\":[{\"cve_id\":\"CVE-2024-1\",\"reports\":[{\"id\":\"s\",\"url\":\"" +
-                            sibling.toUtf8() + "\"},{\"url\":\"" + text.toUtf8() + "\"}]}]}";
+    const QByteArray json =
+        "{\"items\":[{\"cve_id\":\"CVE-2024-0001\",\"reports\":[{\"id\":\"s\",\"url\":\"" + sibling.toUtf8() +
+        "\"},{\"url\":\"" + text.toUtf8() + "\"}]}]}";
     const std::optional<HotBoard> board = HotBoard::decode(json);
     QVERIFY(board && board->items.size() == 1);
     const QList<Report>& reports = board->items.first().reports;
@@ -662,7 +676,7 @@ void TestFeedDecoding::linksAcrossDecodes()
          u"https://c.example/4"_s},
     };
     for (const QStringList& links : boards) {
-        QByteArray json = R"({"items":[{"cve_id":"CVE-2024-1","reports":[)";
+        QByteArray json = R"({"items":[{"cve_id":"CVE-2024-0001","reports":[)";
         for (qsizetype i = 0; i < links.size(); ++i)
             json += QByteArray(i ? "," : "") + "{\"url\":\"" + links[i].toUtf8() + "\"}";
         json += "]}]}";
@@ -677,8 +691,8 @@ void TestFeedDecoding::linksAcrossDecodes()
         QCOMPARE(Decoding::rememberedLinks(Decoding::Document::board),
                  size_t(QSet<QString>(links.begin(), links.end()).size()));
 
-        const std::optional<Pulse> pulse =
-            Pulse::decode(R"({"items":[{"cve_id":"CVE-2024-9","url":"https://d.example/9"}]})", decodingTime);
+        const std::optional<Pulse> pulse = Pulse::decode(
+            R"({"items":[{"cve_id":"CVE-2024-0009","url":"https://d.example/9"}]})", decodingTime);
         QVERIFY(pulse && pulse->items.size() == 1);
         QCOMPARE(pulse->items.first().url, std::optional(QUrl(u"https://d.example/9"_s)));
     }
@@ -691,7 +705,7 @@ void TestFeedDecoding::decodedValuesStandAlone()
 {
     QByteArray json = R"({"items":[)";
     for (int i = 0; i < 3; ++i)
-        json += QByteArray(i ? "," : "") + R"({"cve_id":"CVE-2024-)" + QByteArray::number(i) +
+        json += QByteArray(i ? "," : "") + R"({"cve_id":"CVE-2024-000)" + QByteArray::number(i) +
                 R"(","title":"title )" + QByteArray::number(i) + R"(","hourly":[)" + QByteArray::number(i) +
                 "," + QByteArray::number(i + 10) + "]}";
     json += "]}";
@@ -709,11 +723,11 @@ void TestFeedDecoding::decodedValuesStandAlone()
     first.cveID[0] = u'X';
     QCOMPARE(first.hourly, (QList<qint64>{0, 99, 7}));
     QCOMPARE(first.title, u"title 0!"_s);
-    QCOMPARE(first.cveID, u"XVE-2024-0"_s);
+    QCOMPARE(first.cveID, u"XVE-2024-0000"_s);
     for (const PulseItem& item : {pulse->items[1], copy}) {
         QVERIFY(expectHourly(item.hourly, 1));
         QCOMPARE(item.title, u"title 1"_s);
-        QCOMPARE(item.cveID, u"CVE-2024-1"_s);
+        QCOMPARE(item.cveID, u"CVE-2024-0001"_s);
     }
     QVERIFY(expectHourly(pulse->items[2].hourly, 2));
     QCOMPARE(pulse->items[2].title, u"title 2"_s);

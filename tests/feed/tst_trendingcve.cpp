@@ -270,8 +270,8 @@ private slots:
             titles << ListFilterText::title(f);
             QCOMPARE(ListFilterText::fromRawValue(raws.last()), std::optional(f));
         }
-        QCOMPARE(raws, (QStringList{u"all"_s, u"rising"_s, u"exploited"_s, u"saved"_s}));
-        QCOMPARE(titles, (QStringList{u"All"_s, u"Rising"_s, u"Exploited"_s, u"Saved"_s}));
+        QCOMPARE(raws, (QStringList{u"all"_s, u"rising"_s, u"exploited"_s, u"saved"_s, u"watched"_s}));
+        QCOMPARE(titles, (QStringList{u"All"_s, u"Rising"_s, u"Exploited"_s, u"Saved"_s, u"Watched"_s}));
         QCOMPARE(ListFilterText::fromRawValue(u"All"), std::nullopt);
     }
 

@@ -195,5 +195,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestWatchList)
+QTEST_GUILESS_MAIN(TestWatchList)
 #include "tst_watchlist.moc"

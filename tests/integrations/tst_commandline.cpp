@@ -715,7 +715,9 @@ private Q_SLOTS:
         const Run trending = program.run(service + QStringList{u"trending"_s});
         QCOMPARE(trending.exitCode, CommandLine::exitFailed);
         QCOMPARE(trending.out, QString());
-        QCOMPARE(trending.err, u"vexlo is catching its breath. Trying again shortly.\n"_s);
+        QVERIFY2(trending.err.startsWith(u"vexlo is catching its breath. Trying again at "_s),
+                 qPrintable(trending.err));
+        QCOMPARE(lines(trending.err).size(), 1);
 
         const Run suggest = program.run(service + QStringList{u"suggest"_s});
         QCOMPARE(suggest.exitCode, CommandLine::exitFailed);
@@ -837,6 +839,12 @@ private Q_SLOTS:
         const Run unknown = program.run(service + QStringList{u"history"_s, u"CVE-1999-0001"_s});
         QCOMPARE(unknown.exitCode, CommandLine::exitFailed);
         QCOMPARE(unknown.err, u"vexlo: nothing kept about CVE-1999-0001 in the last 30 days\n"_s);
+        // As a document, an empty history is still a document.
+        const Run unknownJSON =
+            program.run(service + QStringList{u"history"_s, u"CVE-1999-0001"_s, u"--format"_s, u"json"_s});
+        QCOMPARE(unknownJSON.exitCode, 0);
+        QCOMPARE(QJsonDocument::fromJson(unknownJSON.out.toUtf8()).object().value(u"days"_s).toArray().size(),
+                 0);
         QCOMPARE(program.run(service + QStringList{u"history"_s, u"log4shell"_s}).exitCode,
                  CommandLine::exitUsage);
 

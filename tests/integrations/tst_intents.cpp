@@ -94,7 +94,8 @@ struct Fixture
         preferences.setSavedCVEs(saved);
         model = std::make_unique<AppModel>(
             AppModel::Collaborators{client, SnapshotStore{dir.filePath(u"Snapshot"_s)}, preferences, clock,
-                                    notifications, searchIndex, scheduler, widgets});
+                                    notifications, searchIndex, scheduler, widgets, std::nullopt, true,
+                                    nullptr, StateFile(dir.filePath(u"state"_s))});
     }
 
     void load() { QCoro::waitFor(model->refresh(false)); }

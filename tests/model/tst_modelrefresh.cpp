@@ -281,6 +281,67 @@ private Q_SLOTS:
         QVERIFY(model.cves().isEmpty());
     }
 
+    // A busy service (429, 503) is asked again only when it said, or after a back-off doubling
+    // from the refresh interval; the wait holds in every process, only Ctrl+R tries at once.
+    void busyServiceIsWaitedFor_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("retryAfter");
+        QTest::addColumn<QList<int>>("waits"); // seconds before each next try, answer after answer
+        QTest::newRow("Retry-After: 3600") << 503 << QByteArray("3600") << QList<int>{3600, 3600};
+        QTest::newRow("Retry-After beyond six hours") << 429 << QByteArray("100000") << QList<int>{21600};
+        QTest::newRow("Retry-After: 0") << 503 << QByteArray("0") << QList<int>{0};
+        QTest::newRow("no Retry-After: back-off")
+            << 503 << QByteArray() << QList<int>{60, 120, 240, 480, 960, 1800, 1800};
+        QTest::newRow("Retry-After as a date: back-off")
+            << 429 << QByteArray("Wed, 21 Oct 2015 07:28:00 GMT") << QList<int>{60, 120};
+    }
+
+    void busyServiceIsWaitedFor()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, retryAfter);
+        QFETCH(QList<int>, waits);
+        ModelRig rig;
+        const QByteArray snapshot = Fixture::pulseJSON(rig.clock.now() - 10min, Fixture::items(3));
+        rig.store().writePulse(snapshot);
+        rig.network.answers.insert(pulsePath, {status, {}, QNetworkReply::NoError});
+        rig.network.retryAfter.insert(pulsePath, retryAfter);
+        AppModel& model = rig.make();
+        const QList<TrendingCVE> kept = model.cves();
+
+        int requests = 0;
+        for (const int wait : waits) {
+            QVERIFY(*ModelRig::track(model.refresh(false), this));
+            QCOMPARE(rig.network.requestCount(pulsePath), ++requests);
+            QCOMPARE(model.cves(), kept);
+            const std::optional<Time> next = rig.state().read().nextTry();
+            QVERIFY(next);
+            QCOMPARE(std::chrono::duration_cast<std::chrono::seconds>(*next - rig.clock.now()).count(), wait);
+            QVERIFY2(model.problem() &&
+                         model.problem()->startsWith(u"vexlo is catching its breath. Trying again at "_s),
+                     qPrintable(model.problem().value_or(QString())));
+            if (wait > 1) {
+                // Automatic refreshes before the time ask nothing, in this process or another.
+                rig.clock.advance(std::chrono::seconds(wait - 1));
+                QVERIFY(*ModelRig::track(model.refresh(false), this));
+                QCOMPARE(rig.network.requestCount(pulsePath), requests);
+                QCOMPARE(model.cves(), kept);
+            }
+            rig.clock.advance(std::chrono::seconds(wait > 1 ? 1 : wait));
+        }
+
+        // Within a wait, Ctrl+R tries at once; a success ends the wait and the back-off.
+        QVERIFY(*ModelRig::track(model.refresh(false), this));
+        QCOMPARE(rig.network.requestCount(pulsePath), ++requests);
+        rig.servePulse(rig.clock.now(), Fixture::items(1));
+        QVERIFY(*ModelRig::track(model.refresh(true), this));
+        QCOMPARE(model.problem(), std::nullopt);
+        QCOMPARE(model.cves().size(), 1);
+        QCOMPARE(rig.state().read().nextTry(), std::nullopt);
+        QCOMPARE(rig.state().read().backOff(), std::nullopt);
+    }
+
     void failedBoardIsSilentAndRetried()
     {
         ModelRig rig;

@@ -11,6 +11,7 @@
 #include "simprocess.h"
 #include "testenvironment.h"
 
+#include <cmath>
 #include <QCoroTask>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -137,8 +138,12 @@ void TestFaults::failureKeepsListAndSnapshot()
 
     ManualClock clock;
     QNetworkAccessManager network;
+    // The bodies past the size bound must arrive whole before the deadline: 32 MiB takes longer
+    // than the short deadline on a loaded or sanitized build.
+    const bool large = fault == u"huge"_s || fault == u"endless"_s;
     VexloClient client(
-        service, network, u"1.0"_s, [&clock] { return clock.now(); }, shortTimeouts);
+        service, network, u"1.0"_s, [&clock] { return clock.now(); },
+        large ? VexloClient::Timeouts{std::chrono::seconds(30), std::chrono::seconds(60)} : shortTimeouts);
     Preferences preferences(environment.configHome() + u"/vexlo.conf"_s);
     FakeNotificationCenter notifications;
     FakeSearchIndex searchIndex;
@@ -172,7 +177,13 @@ void TestFaults::failureKeepsListAndSnapshot()
     const QString failedFile = pulseFails ? store.pulseFile() : store.boardFile();
     QCOMPARE(contents(failedFile), pulseFails ? snapshotPulse : snapshotBoard);
     if (pulseFails) {
-        QCOMPARE(model.problem(), std::optional(expected.errorDescription()));
+        // A busy service's answer says when the next try is.
+        if (expected.kind == Failure::Case::unavailable)
+            QVERIFY2(model.problem() &&
+                         model.problem()->startsWith(u"vexlo is catching its breath. Trying again at "_s),
+                     qPrintable(model.problem().value_or(QString())));
+        else
+            QCOMPARE(model.problem(), std::optional(expected.errorDescription()));
         QCOMPARE(model.pulse(), restoredPulse);
         QCOMPARE(ids(model.cves()), onScreen);
     } else {
@@ -191,7 +202,12 @@ void TestFaults::failureKeepsListAndSnapshot()
     });
     if (fault == u"refused"_s)
         return; // the service never comes up on the closed port
-    clock.advance(59s);
+    // The first tick after the wait a busy service asked for; no tick before it asks anything.
+    std::chrono::seconds recovery = 60s;
+    if (pulseFails && expected.kind == Failure::Case::unavailable && expected.retryAfter)
+        recovery =
+            std::max<std::chrono::seconds>(recovery, 60s * qint64(std::ceil(*expected.retryAfter / 60)));
+    clock.advance(recovery - 1s);
     QVERIFY(!model.refreshing());
     clock.advance(1s);
     QVERIFY(model.refreshing());

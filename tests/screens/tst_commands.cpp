@@ -128,12 +128,12 @@ private slots:
     {
         using MenuCommands::Command;
         const QList<MenuCommands::Item> pulse = MenuCommands::pulseMenu();
-        QCOMPARE(pulse.size(), 10);
-        QCOMPARE(pulse[7].command, Command::separator);
-        QCOMPARE(pulse[8].title, u"Export List…"_s);
-        QCOMPARE(pulse[8].shortcut, QKeySequence(u"Ctrl+E"_s));
-        QCOMPARE(pulse[9].title, u"Copy List as Markdown"_s);
-        QCOMPARE(pulse[9].shortcut, QKeySequence(u"Ctrl+Alt+C"_s));
+        QCOMPARE(pulse.size(), 11);
+        QCOMPARE(pulse[8].command, Command::separator);
+        QCOMPARE(pulse[9].title, u"Export List…"_s);
+        QCOMPARE(pulse[9].shortcut, QKeySequence(u"Ctrl+E"_s));
+        QCOMPARE(pulse[10].title, u"Copy List as Markdown"_s);
+        QCOMPARE(pulse[10].shortcut, QKeySequence(u"Ctrl+Alt+C"_s));
         QCOMPARE(MenuCommands::copiedListText(1), u"Copied 1 CVE as Markdown"_s);
         QCOMPARE(MenuCommands::copiedListText(24), u"Copied 24 CVEs as Markdown"_s);
         QCOMPARE(MenuCommands::exportFileName(Time(std::chrono::sys_days{std::chrono::year{2026} / 12 / 21})),
@@ -144,6 +144,9 @@ private slots:
         QCOMPARE(pulse[6].title, u"Saved"_s);
         QCOMPARE(pulse[6].filter, std::optional<ListFilter>(ListFilter::saved));
         QCOMPARE(pulse[6].shortcut, QKeySequence(u"Ctrl+4"_s));
+        QCOMPARE(pulse[7].title, u"Watched"_s);
+        QCOMPARE(pulse[7].filter, std::optional<ListFilter>(ListFilter::watched));
+        QCOMPARE(pulse[7].shortcut, QKeySequence(u"Ctrl+5"_s));
 
         const QList<MenuCommands::Item> idle = MenuCommands::cveMenu(QString(), false);
         QVERIFY(idle[0].enabled && idle[1].enabled);

@@ -57,6 +57,8 @@ private slots:
             << true << false << QString() << ListFilter::rising << true << EmptyState::emptyToday;
         QTest::newRow("loading over an empty day")
             << true << true << QString() << ListFilter::all << true << EmptyState::loading;
+        QTest::newRow("nothing watched")
+            << false << false << QString() << ListFilter::watched << false << EmptyState::nothingWatched;
     }
 
     void emptyState()

@@ -1,9 +1,13 @@
 #include "modelfixture.h"
+#include "screens/cvedetail.h"
 #include "screens/icons.h"
 #include "screens/qml/cvelistmodel.h"
+#include "screens/qml/detailview.h"
 #include "screens/qml/iconprovider.h"
 #include "screens/qml/pulsemapmodel.h"
 #include "screens/qml/theme.h"
+#include "screens/qml/urlopener.h"
+#include "screens/qml/viewcontext.h"
 
 #include <QAbstractItemModelTester>
 #include <QGuiApplication>
@@ -49,6 +53,11 @@ struct Changes
     QStringList take() { return std::exchange(seen, {}); }
 };
 
+struct NoOpener : UrlOpener
+{
+    void open(const QUrl&) override {}
+};
+
 QStringList ids(const QAbstractItemModel& model)
 {
     QStringList result;
@@ -74,6 +83,48 @@ class TestViewModels : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The detail page's one value is what the rules make of the fixture, and saving changes it
+    // in one signal.
+    void detailContentIsWhatTheRulesSay()
+    {
+        ModelRig rig;
+        AppModel& model = rig.make();
+        Theme theme(nullptr);
+        NoOpener opener;
+        load(model, Fixture::items(3), rig.clock.now());
+        ViewContext context{model, theme, opener, rig.clock};
+        CVEDetailView view(context);
+        const QString id = model.cves().at(1).cveID;
+        view.setCveID(id);
+        QSignalSpy changed(&view, &CVEDetailView::changed);
+
+        const DetailContent& c = view.content();
+        const TrendingCVE& cve = model.cves().at(1);
+        QVERIFY(c.exists);
+        QCOMPARE(c.rankText, CVEDetail::rankText(cve.rank));
+        QCOMPARE(c.title, cve.title());
+        QCOMPARE(c.save,
+                 (ActionContent{CVEDetail::actionSave(false).title, CVEDetail::actionSave(false).symbol,
+                                CVEDetail::actionSaveAccessibilityLabel(false, id)}));
+        QCOMPARE(c.toolbarSave.title, CVEDetail::toolbarSave(false).title);
+        QCOMPARE(c.open.title, CVEDetail::openOnTarvik().title);
+        const QList<CVEDetail::Figure> figures =
+            CVEDetail::momentumFigures(*cve.pulse, *model.pulse(), QLocale());
+        QCOMPARE(c.figures.size(), figures.size());
+        for (qsizetype i = 0; i < figures.size(); ++i)
+            QCOMPARE(c.figures.at(i), (FigureItem{figures.at(i).value, figures.at(i).caption,
+                                                  CVEDetail::figureAccessibilityLabel(figures.at(i))}));
+
+        model.toggleSaved(id);
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(view.content().saved);
+        QCOMPARE(view.content().save.title, CVEDetail::actionSave(true).title);
+
+        view.setCveID(u"CVE-1999-0001"_s);
+        QVERIFY(!view.content().exists);
+        QVERIFY(view.content().figures.isEmpty());
+    }
+
     // Where the desktop has no icon theme at all, every symbol the window names still draws.
     void symbolsDrawWithoutAnIconTheme_data()
     {

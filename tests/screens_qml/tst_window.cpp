@@ -22,6 +22,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -907,9 +908,18 @@ private Q_SLOTS:
     {
         Rig rig;
         QVERIFY(rig.start());
-        QList<Fixture::Item> items = Fixture::items(1);
-        items.append(Fixture::Item{u"CVE 2025 7"_s, 10});
-        loadFixture(rig.app(), items, rig.model.clock.now());
+        // The decoders keep no such identifier, so the record is made by hand.
+        const Time now = rig.model.clock.now();
+        std::optional<Pulse> pulse = Pulse::decode(Fixture::pulseJSON(now, Fixture::items(1)), now);
+        QVERIFY(pulse);
+        PulseItem odd;
+        odd.cveID = u"CVE 2025 7"_s;
+        odd.title = u"Flaw in CVE 2025 7"_s;
+        odd.severity = Severity::high;
+        odd.cvss = 7.5;
+        odd.signals24h = 10;
+        pulse->items.append(odd);
+        rig.app().loadDemo(std::move(pulse), std::nullopt);
         rig.window().select(u"CVE-2025-1001"_s);
         rig.settle();
         QQuickItem* open = rig.shown(u"actionOpen"_s);
@@ -1023,6 +1033,16 @@ private Q_SLOTS:
                      ListExport::visibleList(ListExport::Format::markdown, rig.app().cves(), context)));
         QCOMPARE(rig.app().toastText(), std::optional<QString>(u"Copied 4 CVEs as Markdown"_s));
         QVERIFY(rig.find<QObject>(u"exportAction"_s) && rig.find<QObject>(u"copyMarkdownAction"_s));
+
+        // The chooser opens in Documents, or in the home folder where a fresh profile has none.
+        const QString previousHome = qEnvironmentVariable("HOME");
+        QTemporaryDir home;
+        qputenv("HOME", home.path().toLocal8Bit());
+        QCOMPARE(QFileInfo(rig.host->menus().exportSuggestion().toLocalFile()).absolutePath(), home.path());
+        QVERIFY(QDir(home.path()).mkpath(u"Documents"_s));
+        QCOMPARE(QFileInfo(rig.host->menus().exportSuggestion().toLocalFile()).absolutePath(),
+                 home.path() + u"/Documents"_s);
+        qputenv("HOME", previousHome.toLocal8Bit());
     }
 
     // Where the desktop shows no file chooser, a sheet says so and offers the clipboard or the
@@ -1398,6 +1418,70 @@ private Q_SLOTS:
         for (qint64 t : ticks)
             QVERIFY(ChartAxis::labelWidth(maximum, font) >=
                     metrics.horizontalAdvance(QLocale().toString(t)) + 4);
+    }
+
+    // The watch list end to end in the window at its smallest: the fifth filter fits the
+    // sidebar, says why it is empty, keeps and marks the matching rows, and the page says why.
+    void watchListInTheWindow()
+    {
+        const QString folder = qEnvironmentVariable("VEXLO_SCREENSHOTS", QDir::currentPath() + u"/screens"_s);
+        QDir().mkpath(folder);
+        Rig rig(LaunchOverrides{.demo = true});
+        QVERIFY(rig.start());
+        rig.host->window()->resize(880, 620);
+        AppModel& app = rig.app();
+        rig.today().setFilter(TodayListView::Filter::Watched);
+        rig.settle();
+        QVERIFY(rig.shown(u"emptyState"_s));
+        QCOMPARE(rig.text(u"emptyTitle"_s), u"Nothing on today's list matches your watch list"_s);
+
+        auto* bar = rig.find<QQuickItem>(u"filterBar"_s);
+        QVERIFY(bar);
+        QTRY_COMPARE(bar->property("rows").toInt(), 1);
+        int segments = 0;
+        QList<QQuickItem*> items{bar};
+        for (qsizetype i = 0; i < items.size(); ++i)
+            items.append(items.at(i)->childItems());
+        for (QQuickItem* item : items) {
+            if (!item->inherits("QQuickTabButton"))
+                continue;
+            ++segments;
+            auto* label = item->property("contentItem").value<QQuickItem*>();
+            QVERIFY(label);
+            QVERIFY2(label->implicitWidth() <= item->width(), qPrintable(item->property("text").toString()));
+        }
+        QCOMPARE(segments, 5);
+
+        QCOMPARE(app.addWatchWords({u"harborline"_s}), std::nullopt);
+        rig.settle();
+        QVERIFY(!rig.shown(u"emptyState"_s));
+        CVEListModel* list = rig.today().cveList();
+        QCOMPARE(list->rowCount(), 1);
+        QCOMPARE(list->data(list->index(0), CVEListModel::WatchMarkRole).toString(), u"harborline"_s);
+        const QString id = list->idAt(0);
+        for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+            app.setAppearance(appearance);
+            QTest::qWait(400);
+            QVERIFY(rig.host->window()->grabWindow().save(u"%1/watched-880x620-%2.png"_s.arg(
+                folder, appearance == Appearance::dark ? u"dark"_s : u"light"_s)));
+        }
+        app.setSelectedID(id);
+        rig.settle();
+        QVERIFY(rig.text(u"watchLineText"_s).startsWith(u"Matches your watch list: harborline (title"_s));
+
+        app.setSelectedID(std::nullopt);
+        app.setSettingsPresented(true);
+        QTRY_VERIFY(rig.shown(u"watchListSection"_s));
+        auto* section = rig.shown(u"watchListSection"_s);
+        if (auto* form = rig.find<QQuickItem>(u"settingsFlick"_s))
+            form->setProperty("contentY", std::max(0.0, section->y() - 20));
+        for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+            app.setAppearance(appearance);
+            QTest::qWait(400);
+            QVERIFY(rig.host->window()->grabWindow().save(u"%1/settings-watch-%2.png"_s.arg(
+                folder, appearance == Appearance::dark ? u"dark"_s : u"light"_s)));
+        }
+        app.setSettingsPresented(false);
     }
 
     // Renders every screen in both appearances with the demo content, for people to look at.

@@ -2,6 +2,7 @@
 #include "simprocess.h"
 #include "vexloconfig.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -57,6 +58,7 @@ private slots:
     void sameSeedSameDay();
     void theDayMovesOnEveryMinute();
     void theListTurnsOverAcrossDays();
+    void theStateListsTheEventsMade();
     void commandLine_data();
     void commandLine();
 };
@@ -157,6 +159,27 @@ void TestSim::theListTurnsOverAcrossDays()
         after.insert(item.cveID);
     QVERIFY2((after - before).size() >= 10, "new CVEs arrived");
     QVERIFY2((before - after).size() >= 10, "old ones faded");
+}
+
+// Over five days every kind of event happens at least once, and the state names each with its CVE.
+void TestSim::theStateListsTheEventsMade()
+{
+    SimProcess sim(frozen);
+    QVERIFY(sim.start());
+    sim.control(u"/_sim/advance?minutes=7200"_s);
+    const QJsonObject state = QJsonDocument::fromJson(fetch(sim.port(), "/_sim/state").second).object();
+    QHash<QString, int> kinds;
+    QString previous;
+    for (const QJsonValue& value : state.value(u"events"_s).toArray()) {
+        const QJsonObject event = value.toObject();
+        ++kinds[event.value(u"kind"_s).toString()];
+        QVERIFY(event.value(u"cve_id"_s).toString().startsWith(u"CVE-"_s));
+        QVERIFY(event.value(u"at"_s).toString() >= previous);
+        previous = event.value(u"at"_s).toString();
+    }
+    for (const QString& kind :
+         {u"arrival"_s, u"breakout"_s, u"known_exploited"_s, u"revival"_s, u"epss_jump"_s})
+        QVERIFY2(kinds.value(kind) > 0, qPrintable(kind));
 }
 
 void TestSim::commandLine_data()

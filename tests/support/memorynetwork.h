@@ -22,11 +22,13 @@ public:
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
 
-    void respond(int status, const QByteArray& body)
+    void respond(int status, const QByteArray& body, const QByteArray& retryAfter = {})
     {
         if (isFinished())
             return;
         setAttribute(QNetworkRequest::HttpStatusCodeAttribute, status);
+        if (!retryAfter.isEmpty())
+            setRawHeader("Retry-After", retryAfter);
         setHeader(QNetworkRequest::ContentLengthHeader, body.size());
         m_data = body;
         Q_EMIT metaDataChanged();
@@ -92,6 +94,8 @@ public:
     using QNetworkAccessManager::QNetworkAccessManager;
 
     QHash<QString, Answer> answers;
+    // A Retry-After header for the answers of a path.
+    QHash<QString, QByteArray> retryAfter;
     bool hold = false;
     // Every path requested, in order.
     QStringList requested;
@@ -152,7 +156,7 @@ private:
         } else if (found->error != QNetworkReply::NoError) {
             reply->fail(found->error);
         } else {
-            reply->respond(found->status, found->body);
+            reply->respond(found->status, found->body, retryAfter.value(found.key()));
         }
     }
 

@@ -21,6 +21,7 @@ constexpr int boardOnlyCount = 3;
 constexpr int boardCount = 45;
 constexpr int arrivalsPerDay = 8;
 constexpr int kevAdditionsPerDay = 2;
+constexpr int epssJumpsPerDay = 2;
 constexpr int recentHours = 6;
 constexpr int day = 24 * 60;
 // The attention a breakout aims for, in signals per minute (about 4,300 a day).
@@ -349,6 +350,14 @@ void LiveFeed::planDay(std::int64_t dayStart)
         plan.push_back({at(salt, 0, day - 1), EventKind::kevAdded, salt});
     }
 
+    // One CVE a day back from a quiet spell, and a few exploit predictions that jump.
+    const std::uint64_t revival = 0x7e71 + dayNumber * 131;
+    plan.push_back({at(revival, 60, 22 * 60), EventKind::revival, revival});
+    for (int k = 0; k < epssJumpsPerDay; ++k) {
+        const std::uint64_t salt = 0xe955 + dayNumber * 131 + std::uint64_t(k);
+        plan.push_back({at(salt, 0, day - 1), EventKind::epssJump, salt});
+    }
+
     std::erase_if(plan, [this](const PlannedEvent& event) { return event.minute <= m_minute; });
     m_plan.insert(m_plan.end(), plan.begin(), plan.end());
     std::stable_sort(m_plan.begin(), m_plan.end(),
@@ -369,6 +378,7 @@ void LiveFeed::apply(const PlannedEvent& event)
                              betweenInt(splitmix(r ^ 0x5e), 480, 1800)});
         cve.tail = 0.05 + 0.05 * peak;
         addReports(cve, r, 2 + int(peak * 3), 1 + int(peak * 2), minute, day);
+        m_happened.push_back({minute, event.kind, cve.id});
         m_cves.push_back(std::move(cve));
         break;
     }
@@ -390,6 +400,7 @@ void LiveFeed::apply(const PlannedEvent& event)
         cve.breakout = true;
         addReports(cve, r, betweenInt(splitmix(r ^ 0x6a), 8, 14), betweenInt(splitmix(r ^ 0x6b), 4, 7),
                    minute, day);
+        m_happened.push_back({minute, event.kind, cve.id});
         m_cves.push_back(std::move(cve));
         break;
     }
@@ -412,9 +423,61 @@ void LiveFeed::apply(const PlannedEvent& event)
                              betweenInt(splitmix(r ^ 0x3c), 30, 90), betweenInt(splitmix(r ^ 0x4d), 120, 300),
                              betweenInt(splitmix(r ^ 0x5e), 480, 900)});
         addReports(cve, r, 3, 2, minute, 12 * 60);
+        m_happened.push_back({minute, event.kind, cve.id});
+        break;
+    }
+    case EventKind::revival: {
+        // On the list for days and quiet now: it comes back several times as loud as it was.
+        std::vector<int> candidates;
+        for (std::size_t rank = 15; rank < std::min<std::size_t>(LiveFeed::liveCount, order.size()); ++rank) {
+            const CVE& cve = m_cves[std::size_t(order[rank])];
+            if (!cve.boardOnly && minute - cve.launch >= 4 * day)
+                candidates.push_back(order[rank]);
+        }
+        if (candidates.empty())
+            break;
+        CVE& cve = m_cves[std::size_t(candidates[r % candidates.size()])];
+        const double usual = double(cve.sum24) / day;
+        cve.waves.push_back({minute, 0.5 + usual * between(splitmix(r ^ 0x2b), 8, 12),
+                             betweenInt(splitmix(r ^ 0x3c), 30, 90), betweenInt(splitmix(r ^ 0x4d), 180, 360),
+                             betweenInt(splitmix(r ^ 0x5e), 480, 900)});
+        addReports(cve, r, 4, 3, minute, 12 * 60);
+        m_happened.push_back({minute, event.kind, cve.id});
+        break;
+    }
+    case EventKind::epssJump: {
+        std::vector<int> candidates;
+        for (std::size_t rank = 0; rank < std::min<std::size_t>(40, order.size()); ++rank) {
+            const CVE& cve = m_cves[std::size_t(order[rank])];
+            if (!cve.kev && cve.epss < 0.6)
+                candidates.push_back(order[rank]);
+        }
+        if (candidates.empty())
+            break;
+        CVE& cve = m_cves[std::size_t(candidates[r % candidates.size()])];
+        cve.epss =
+            std::round(std::min(0.99, cve.epss + between(splitmix(r ^ 0x79), 0.15, 0.35)) * 10000) / 10000;
+        m_happened.push_back({minute, event.kind, cve.id});
         break;
     }
     }
+}
+
+QString LiveFeed::kindName(EventKind kind)
+{
+    switch (kind) {
+    case EventKind::arrival:
+        return u"arrival"_s;
+    case EventKind::breakout:
+        return u"breakout"_s;
+    case EventKind::kevAdded:
+        return u"known_exploited"_s;
+    case EventKind::revival:
+        return u"revival"_s;
+    case EventKind::epssJump:
+        return u"epss_jump"_s;
+    }
+    return {};
 }
 
 void LiveFeed::dropForgotten()

@@ -42,7 +42,19 @@ public:
         arrival,  // a new CVE joins the middle of the list
         breakout, // a new CVE louder than the #1, which it overtakes over some hours
         kevAdded, // a CVE outside the top ten is found exploited; the attention that follows lifts it in
+        revival,  // a CVE quiet for days draws several times its usual attention again
+        epssJump, // a CVE's exploit prediction rises by 15 to 35 points
     };
+
+    // What the plan made happen so far, oldest first, for checking a client against.
+    struct Happening
+    {
+        std::int64_t minute = 0;
+        EventKind kind = EventKind::arrival;
+        QString cveID;
+    };
+    const std::vector<Happening>& happened() const { return m_happened; }
+    static QString kindName(EventKind kind);
 
     static constexpr int liveCount = 60;
 
@@ -126,4 +138,5 @@ private:
     std::int64_t m_minute = 0;
     std::vector<CVE> m_cves;
     std::vector<PlannedEvent> m_plan; // by minute
+    std::vector<Happening> m_happened;
 };

@@ -49,7 +49,7 @@ const char* description =
     "Control (loopback clients only):\n"
     "  GET  /_sim/fault?pulse=503:120&home=none   switch faults at run time\n"
     "  GET  /_sim/advance?minutes=N                move the simulated clock on N minutes\n"
-    "  GET  /_sim/state                            minute, as_of and the current ranking\n"
+    "  GET  /_sim/state                            minute, as_of, the ranking and the events so far\n"
     "  GET  /_sim/requests                         the last requests with their headers\n"
     "  POST /_sim/fixture/DOC                      serve the posted bytes (empty body: live again)";
 

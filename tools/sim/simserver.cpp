@@ -344,9 +344,17 @@ void SimServer::control(QTcpSocket* socket, const Request& request, const QStrin
                     QJsonDocument(m_requests).toJson(QJsonDocument::Compact));
     if (path == u"/_sim/state"_s) {
         updateClock();
+        // What the plan made happen, for checking a client's changes against.
+        QJsonArray events;
+        const QDateTime start = m_feed.now().addSecs(-60 * m_feed.minute());
+        for (const LiveFeed::Happening& happening : m_feed.happened())
+            events.append(QJsonObject{{u"at"_s, start.addSecs(60 * happening.minute).toString(Qt::ISODate)},
+                                      {u"kind"_s, LiveFeed::kindName(happening.kind)},
+                                      {u"cve_id"_s, happening.cveID}});
         const QJsonObject state{{u"minute"_s, qint64(m_feed.minute())},
                                 {u"as_of"_s, m_feed.now().toString(Qt::ISODateWithMs)},
-                                {u"ranking"_s, QJsonArray::fromStringList(m_feed.ranking())}};
+                                {u"ranking"_s, QJsonArray::fromStringList(m_feed.ranking())},
+                                {u"events"_s, events}};
         return send(socket, 200, "application/json", QJsonDocument(state).toJson(QJsonDocument::Compact));
     }
     send(socket, 404, "text/plain", "unknown control\n");

@@ -3,6 +3,7 @@
 #include "model/appmodel.h"
 #include "screens/labels.h"
 #include "screens/todaylist.h"
+#include "screens/watchlisttext.h"
 #include "theme.h"
 #include "visuals/counttext.h"
 
@@ -35,6 +36,7 @@ CVEListModel::CVEListModel(const AppModel& model, const Theme& theme, QObject* p
 {
     connect(&model, &AppModel::visibleChanged, this, &CVEListModel::update);
     connect(&model, &AppModel::savedChanged, this, &CVEListModel::update);
+    connect(&model, &AppModel::watchMatchesChanged, this, &CVEListModel::update);
     connect(&theme, &Theme::changed, this, &CVEListModel::recolour);
     connect(&model, &AppModel::historyRecorded, this, [this] {
         m_comparedHour.reset();
@@ -65,7 +67,7 @@ void CVEListModel::readYesterday()
 CVEListModel::Row CVEListModel::rowFor(const TrendingCVE& cve) const
 {
     return Row{cve, m_model.saved().contains(cve.cveID),
-               RankMovement::movement(cve.cveID, cve.rank, m_yesterday)};
+               RankMovement::movement(cve.cveID, cve.rank, m_yesterday), m_model.watchMatch(cve.cveID)};
 }
 
 // Turns the rows into the model's visible list in place: rows that left go first, then each
@@ -214,7 +216,9 @@ QVariant CVEListModel::data(const QModelIndex& index, int role) const
     case AccessibleNameRole:
         return CVERow::accessibilityLabel(cve);
     case AccessibleValueRole: {
-        const QString value = CVERow::accessibilityValue(cve, saved, QLocale());
+        QString value = CVERow::accessibilityValue(cve, saved, QLocale());
+        if (const WatchMatch& watch = m_rows.at(index.row()).watch; !watch.isEmpty())
+            value += u", "_s + WatchListText::rowAccessibility(watch);
         // A place that did not move is not worth a word in every row.
         if (!movement || movement->kind == RankMovement::Kind::same)
             return value;
@@ -222,6 +226,8 @@ QVariant CVEListModel::data(const QModelIndex& index, int role) const
     }
     case MovementTextRole:
         return movement ? RankMovement::text(*movement) : QString();
+    case WatchMarkRole:
+        return WatchListText::rowMark(m_rows.at(index.row()).watch);
     case SwipeTitleRole:
         return CVEMenu::swipe(saved).title;
     case SaveMenuTitleRole:
@@ -236,6 +242,7 @@ QHash<int, QByteArray> CVEListModel::roleNames() const
     return {{CveIDRole, "cveID"},
             {RankTextRole, "rankText"},
             {MovementTextRole, "movementText"},
+            {WatchMarkRole, "watchMark"},
             {RankColorRole, "rankColor"},
             {TitleRole, "title"},
             {SavedRole, "saved"},

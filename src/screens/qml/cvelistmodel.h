@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feed/trendingcve.h"
+#include "insight/watchmatch.h"
 #include "screens/rankhistory.h"
 
 #include <QAbstractListModel>
@@ -18,7 +19,8 @@ class Theme;
 // Roles: cveID, rankText, rankColor, title, saved, hotTopic, severityText, severityColor,
 // severityAccessible, inKEV, hasMomentum, momentumText, momentumColor, momentumAccessible,
 // hourly (list of counts), showsSparkline, sparklineColor, signalsText, accessibleName,
-// accessibleValue, swipeTitle, saveMenuTitle, movementText (empty when nothing shows).
+// accessibleValue, swipeTitle, saveMenuTitle, movementText (empty when nothing shows), watchMark
+// (the watch word it matches, empty when none).
 class CVEListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -50,6 +52,7 @@ public:
         SwipeTitleRole,
         SaveMenuTitleRole,
         MovementTextRole,
+        WatchMarkRole,
     };
 
     CVEListModel(const AppModel& model, const Theme& theme, QObject* parent = nullptr);
@@ -69,6 +72,7 @@ private:
         TrendingCVE cve;
         bool saved = false;
         std::optional<RankMovement::Movement> movement;
+        WatchMatch watch;
         bool operator==(const Row&) const = default;
     };
     Row rowFor(const TrendingCVE& cve) const;

@@ -7,6 +7,7 @@
 #include "screens/links.h"
 #include "screens/rankhistory.h"
 #include "screens/todaylist.h"
+#include "screens/watchlisttext.h"
 #include "theme.h"
 #include "viewcontext.h"
 #include "viewitems.h"
@@ -38,12 +39,11 @@ QVariantList toVariantList(const QList<qint64>& values)
     return list;
 }
 
-QVariantList facts(const QList<CVEDetail::Fact>& list)
+QList<FactItem> facts(const QList<CVEDetail::Fact>& list)
 {
-    QVariantList result;
+    QList<FactItem> result;
     for (const auto& f : list)
-        result.append(
-            QVariant::fromValue(FactItem{f.label, f.value, f.alert, CVEDetail::factAccessibilityLabel(f)}));
+        result.append(FactItem{f.label, f.value, f.alert, CVEDetail::factAccessibilityLabel(f)});
     return result;
 }
 
@@ -68,7 +68,7 @@ void CVEDetailView::attach(ViewContext& context)
 {
     m_context = &context;
     for (auto signal : {&AppModel::cvesChanged, &AppModel::pulseChanged, &AppModel::savedChanged,
-                        &AppModel::historyRecorded})
+                        &AppModel::historyRecorded, &AppModel::watchMatchesChanged})
         connect(&context.model, signal, this, &CVEDetailView::update);
     connect(&context.theme, &Theme::changed, this, &CVEDetailView::update);
     update();
@@ -87,14 +87,14 @@ void CVEDetailView::update()
 {
     if (!m_context)
         return;
-    Content content = read();
+    DetailContent content = read();
     if (content == m_content)
         return;
     m_content = std::move(content);
     Q_EMIT changed();
 }
 
-CVEDetailView::Content CVEDetailView::read() const
+DetailContent CVEDetailView::read() const
 {
     const AppModel& model = m_context->model;
     const Theme& theme = m_context->theme;
@@ -106,7 +106,7 @@ CVEDetailView::Content CVEDetailView::read() const
     const auto sections = CVEDetail::sections(cve, pulse.has_value());
     const Time now = m_context->clock.now();
 
-    Content c;
+    DetailContent c;
     c.exists = cve.has_value();
     c.saved = saved;
     c.showsMomentum = sections.momentum;
@@ -114,17 +114,13 @@ CVEDetailView::Content CVEDetailView::read() const
     c.showsCoverage = sections.coverage;
     c.showsPublishers = sections.publishers;
     c.showsOffList = sections.offList;
-    c.openTitle = CVEDetail::openOnTarvik().title;
-    c.openSymbol = CVEDetail::openOnTarvik().symbol;
+    c.open = {CVEDetail::openOnTarvik().title, CVEDetail::openOnTarvik().symbol, {}};
     c.hasRecordPage = CVEDetail::hasRecordPage(id);
     c.openUnavailable = CVEDetail::recordUnavailableDescription();
-    c.copyTitle = CVEDetail::copyID().title;
-    c.copySymbol = CVEDetail::copyID().symbol;
-    c.saveTitle = CVEDetail::actionSave(saved).title;
-    c.saveSymbol = CVEDetail::actionSave(saved).symbol;
-    c.saveAccessible = CVEDetail::actionSaveAccessibilityLabel(saved, m_cveID);
-    c.toolbarSaveTitle = CVEDetail::toolbarSave(saved).title;
-    c.toolbarSaveSymbol = CVEDetail::toolbarSave(saved).symbol;
+    c.copy = {CVEDetail::copyID().title, CVEDetail::copyID().symbol, {}};
+    c.save = {CVEDetail::actionSave(saved).title, CVEDetail::actionSave(saved).symbol,
+              CVEDetail::actionSaveAccessibilityLabel(saved, m_cveID)};
+    c.toolbarSave = {CVEDetail::toolbarSave(saved).title, CVEDetail::toolbarSave(saved).symbol, {}};
     c.footer = CVEDetail::footerText();
     c.offListTitle = CVEDetail::offListTitle();
     c.offListSymbol = CVEDetail::offListSymbol();
@@ -151,8 +147,8 @@ CVEDetailView::Content CVEDetailView::read() const
             if (kept.firstSeen)
                 c.firstSeen = HistoryChart::firstSeenText(*kept.firstSeen, locale);
             for (const HistoryChart::Day& day : chart)
-                c.historyDays.append(QVariant::fromValue(
-                    HistoryDayItem{day.peakSignals.has_value(), day.barFraction, day.rankFraction}));
+                c.historyDays.append(
+                    HistoryDayItem{day.peakSignals.has_value(), day.barFraction, day.rankFraction});
             c.historyStart = HistoryChart::dayLabel(chart.first().day, locale);
             c.historyEnd = HistoryChart::dayLabel(chart.last().day, locale);
             c.historyAccessible = HistoryChart::accessibilityLabel(chart, locale);
@@ -163,6 +159,7 @@ CVEDetailView::Content CVEDetailView::read() const
     c.lastSeen = CVEDetail::lastSeenText(*cve, now).value_or(QString());
     c.showsTitle = CVEDetail::showsTitle(*cve);
     c.title = cve->title();
+    c.watchLine = WatchListText::detailLine(model.watchMatch(id));
     c.severityText = SeverityLabel::text(cve->severity(), cve->cvss());
     c.severityColor = theme.resolve(SeverityLabel::colour(cve->severity()));
     c.severityAccessible = SeverityLabel::accessibilityLabel(cve->severity(), cve->cvss());
@@ -176,8 +173,7 @@ CVEDetailView::Content CVEDetailView::read() const
     }
     if (sections.momentum) {
         for (const auto& f : CVEDetail::momentumFigures(*cve->pulse, *pulse, locale))
-            c.figures.append(
-                QVariant::fromValue(FigureItem{f.value, f.caption, CVEDetail::figureAccessibilityLabel(f)}));
+            c.figures.append(FigureItem{f.value, f.caption, CVEDetail::figureAccessibilityLabel(f)});
         c.hourly = toVariantList(cve->pulse->hourly);
         c.hourlyAccessibleValue = HourlyBars::accessibilityValue(cve->pulse->hourly);
         c.asOf = toDateTime(pulse->asOf);
@@ -191,18 +187,17 @@ CVEDetailView::Content CVEDetailView::read() const
         for (qsizetype i = 0; i < coverage.shown.size(); ++i) {
             const Report& r = coverage.shown.at(i);
             const std::optional<QUrl> link = ReportRow::link(r);
-            c.reports.append(QVariant::fromValue(
-                ReportItem{ReportRow::title(r), ReportRow::symbol(r), ReportRow::meta(r, now).join(u' '),
-                           link.value_or(QUrl()), link.has_value(), ReportRow::accessibilityHint(r),
-                           ReportRow::accessibilityLabel(r, now),
-                           i + 1 < coverage.shown.size() || coverage.dividerAfterLast}));
+            c.reports.append(ReportItem{ReportRow::title(r), ReportRow::symbol(r),
+                                        ReportRow::meta(r, now).join(u' '), link.value_or(QUrl()),
+                                        link.has_value(), ReportRow::accessibilityHint(r),
+                                        ReportRow::accessibilityLabel(r, now),
+                                        i + 1 < coverage.shown.size() || coverage.dividerAfterLast});
         }
         c.coverageTrailing = coverage.trailing;
         c.more = coverage.more.value_or(QString());
         for (const QString& domain : cve->board->domains)
-            c.domains.append(QVariant::fromValue(PublisherItem{PublisherLogo::text(domain),
-                                                               Links::logo(domain).value_or(QUrl()),
-                                                               PublisherLogo::initial(domain)}));
+            c.domains.append(PublisherItem{PublisherLogo::text(domain), Links::logo(domain).value_or(QUrl()),
+                                           PublisherLogo::initial(domain)});
     }
     return c;
 }

@@ -7,6 +7,7 @@
 #include "screens/labels.h"
 #include "screens/settings.h"
 #include "screens/todaylist.h"
+#include "screens/watchlisttext.h"
 #include "viewcontext.h"
 #include "visuals/hourlybars.h"
 
@@ -53,6 +54,10 @@ QString LabelsView::hourlyAccessible()
 QString LabelsView::savedSymbol()
 {
     return CVERow::savedSymbol();
+}
+QString LabelsView::watchSymbol()
+{
+    return WatchListText::symbol();
 }
 QString LabelsView::savedAccessible()
 {

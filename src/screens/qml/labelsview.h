@@ -20,6 +20,7 @@ class LabelsView : public QObject
     Q_PROPERTY(QString wordmark READ wordmark CONSTANT)
     Q_PROPERTY(QString hourlyAccessible READ hourlyAccessible CONSTANT)
     Q_PROPERTY(QString savedSymbol READ savedSymbol CONSTANT)
+    Q_PROPERTY(QString watchSymbol READ watchSymbol CONSTANT)
     Q_PROPERTY(QString savedAccessible READ savedAccessible CONSTANT)
     Q_PROPERTY(QString savedOffListSymbol READ savedOffListSymbol CONSTANT)
     Q_PROPERTY(QString listAccessible READ listAccessible CONSTANT)
@@ -53,6 +54,7 @@ public:
     static QString wordmark();
     static QString hourlyAccessible();
     static QString savedSymbol();
+    static QString watchSymbol();
     static QString savedAccessible();
     static QString savedOffListSymbol();
     // What the today list and the page's scroll bar are called when read out.

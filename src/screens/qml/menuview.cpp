@@ -190,10 +190,11 @@ void MenuView::copyListAsMarkdown()
 
 QUrl MenuView::exportSuggestion() const
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A fresh profile may have no Documents folder yet; Qt's own file chooser then lists "/".
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
     const Time day = m_context.model.pulse() ? m_context.model.pulse()->asOf : m_context.clock.now();
-    return QUrl::fromLocalFile(
-        QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(MenuCommands::exportFileName(day)));
+    return QUrl::fromLocalFile(QDir(folder).filePath(MenuCommands::exportFileName(day)));
 }
 
 void MenuView::exportUnavailable()

@@ -4,6 +4,7 @@
 #include "screens/labels.h"
 #include "screens/links.h"
 #include "screens/todaylist.h"
+#include "screens/watchlisttext.h"
 #include "theme.h"
 #include "urlopener.h"
 #include "viewcontext.h"
@@ -14,7 +15,8 @@
 static_assert(int(TodayListView::Filter::All) == int(ListFilter::all) &&
               int(TodayListView::Filter::Rising) == int(ListFilter::rising) &&
               int(TodayListView::Filter::Exploited) == int(ListFilter::exploited) &&
-              int(TodayListView::Filter::Saved) == int(ListFilter::saved));
+              int(TodayListView::Filter::Saved) == int(ListFilter::saved) &&
+              int(TodayListView::Filter::Watched) == int(ListFilter::watched));
 
 TodayListView::TodayListView(ViewContext& context, QObject* parent)
     : QObject(parent), m_context(context),
@@ -25,7 +27,7 @@ TodayListView::TodayListView(ViewContext& context, QObject* parent)
     connect(&model, &AppModel::searchTextChanged, this, &TodayListView::searchTextChanged);
     for (auto signal : {&AppModel::visibleChanged, &AppModel::savedOffListChanged, &AppModel::cvesChanged,
                         &AppModel::isLoadingChanged, &AppModel::problemChanged, &AppModel::pulseChanged,
-                        &AppModel::searchTextChanged, &AppModel::filterChanged})
+                        &AppModel::searchTextChanged, &AppModel::filterChanged, &AppModel::watchWordsChanged})
         connect(&model, signal, this, &TodayListView::changed);
     // The records' tier colours.
     connect(&context.theme, &Theme::changed, this, &TodayListView::changed);
@@ -126,19 +128,21 @@ TodayListView::EmptyKind TodayListView::emptyKind() const
 QString TodayListView::emptyTitle() const
 {
     const AppModel& m = m_context.model;
-    return TodayList::emptyContent(emptyStateOf(m), m.searchText(), m.problem()).title;
+    return TodayList::emptyContent(emptyStateOf(m), m.searchText(), m.problem(), m.watchWords().size()).title;
 }
 
 QString TodayListView::emptySymbol() const
 {
     const AppModel& m = m_context.model;
-    return TodayList::emptyContent(emptyStateOf(m), m.searchText(), m.problem()).symbol;
+    return TodayList::emptyContent(emptyStateOf(m), m.searchText(), m.problem(), m.watchWords().size())
+        .symbol;
 }
 
 QString TodayListView::emptyDescription() const
 {
     const AppModel& m = m_context.model;
-    return TodayList::emptyContent(emptyStateOf(m), m.searchText(), m.problem()).description;
+    return TodayList::emptyContent(emptyStateOf(m), m.searchText(), m.problem(), m.watchWords().size())
+        .description;
 }
 
 bool TodayListView::showsSavedOffList() const
@@ -220,4 +224,12 @@ void TodayListView::openRecord(int index)
 void TodayListView::openTarvikHome()
 {
     m_context.opener.open(Links::tarvikHome());
+}
+
+int TodayListView::filterRows(const QVariantList& titleWidths, qreal width, qreal padding)
+{
+    QList<double> widths;
+    for (const QVariant& w : titleWidths)
+        widths.append(w.toDouble());
+    return WatchListText::filterRows(widths, width, padding);
 }

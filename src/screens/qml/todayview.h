@@ -54,7 +54,8 @@ public:
         All,
         Rising,
         Exploited,
-        Saved
+        Saved,
+        Watched
     };
     Q_ENUM(Filter)
     // What the empty state shows: a spinner, the no-results view or a message.
@@ -102,6 +103,8 @@ public:
     // Opens the record at `index` of `records` in the browser.
     Q_INVOKABLE void openRecord(int index);
     Q_INVOKABLE void openTarvikHome();
+    // How many rows the filter bar takes: 1, or 2 where a title does not fit its share.
+    Q_INVOKABLE static int filterRows(const QVariantList& titleWidths, qreal width, qreal padding);
 
 Q_SIGNALS:
     void filterChanged();

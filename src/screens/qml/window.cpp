@@ -17,6 +17,7 @@
 #include "updatealertview.h"
 #include "urlopener.h"
 #include "viewcontext.h"
+#include "watchlistview.h"
 #include "windowplacement.h"
 #include "windowview.h"
 
@@ -47,6 +48,7 @@ WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener,
       m_pulseCard(std::make_unique<PulseCardView>(*m_context)),
       m_mapScreen(std::make_unique<PulseMapView>(*m_context)),
       m_settings(std::make_unique<SettingsView>(*m_context)),
+      m_watchList(std::make_unique<WatchListView>(*m_context)),
       m_menus(std::make_unique<MenuView>(*m_context, *m_app)),
       m_updates(std::make_unique<UpdateAlertView>(updates)),
       m_sinceLastLook(std::make_unique<SinceLastLookView>(
@@ -73,6 +75,7 @@ WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener,
     ViewObjects::set(*m_engine, m_pulseCard.get());
     ViewObjects::set(*m_engine, m_mapScreen.get());
     ViewObjects::set(*m_engine, m_settings.get());
+    ViewObjects::set(*m_engine, m_watchList.get());
     ViewObjects::set(*m_engine, m_menus.get());
     ViewObjects::set(*m_engine, m_updates.get());
     ViewObjects::set(*m_engine, m_sinceLastLook.get());

@@ -18,6 +18,7 @@ class QQmlApplicationEngine;
 class QQuickWindow;
 class SettingsView;
 class SinceLastLookView;
+class WatchListView;
 class SystemAppearance;
 class Theme;
 class TodayListView;
@@ -80,6 +81,7 @@ private:
     std::unique_ptr<PulseCardView> m_pulseCard;
     std::unique_ptr<PulseMapView> m_mapScreen;
     std::unique_ptr<SettingsView> m_settings;
+    std::unique_ptr<WatchListView> m_watchList;
     std::unique_ptr<MenuView> m_menus;
     std::unique_ptr<UpdateAlertView> m_updates;
     std::unique_ptr<SinceLastLookView> m_sinceLastLook;

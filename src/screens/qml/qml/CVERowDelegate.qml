@@ -9,6 +9,7 @@ SwipeDelegate {
     required property string cveID
     required property string rankText
     required property string movementText
+    required property string watchMark
     required property color rankColor
     required property string title
     required property bool saved
@@ -142,6 +143,24 @@ SwipeDelegate {
                     color: row.momentumColor || Brand.quiet
                     accessibleName: row.momentumAccessible || ""
                     Accessible.ignored: true
+                }
+                // The watch word takes what room the tags leave and gives way first.
+                RowLayout {
+                    visible: row.watchMark !== ""
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    spacing: 3
+                    Glyph { symbol: Labels.watchSymbol; font: Brand.ui(10); color: Brand.cyan; Accessible.ignored: true }
+                    Text {
+                        textFormat: Text.PlainText
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        text: row.watchMark
+                        font: Brand.mono(10, 2)
+                        color: Brand.cyan
+                        elide: Text.ElideRight
+                        Accessible.ignored: true
+                    }
                 }
             }
         }

@@ -8,6 +8,8 @@ Rectangle {
     id: page
     property string cveID
     readonly property CVEDetail d: CVEDetail { cveID: page.cveID }
+    // What the page shows, as the rules made it.
+    readonly property detailContent c: d.content
     color: Brand.canvas
     objectName: "detailPage"
     // Each newly selected CVE's page starts at its top.
@@ -52,7 +54,7 @@ Rectangle {
                 id: saveButton
                 background: Rectangle { radius: 6; color: saveButton.hovered || saveButton.visualFocus ? Brand.canvas : "transparent"; border.width: saveButton.visualFocus ? 2 : 0; border.color: Brand.link }
                 objectName: "toolbarSave"
-                text: page.d.toolbarSaveTitle
+                text: page.c.toolbarSave.title
                 font: Brand.ui(13)
                 Accessible.name: text
                 // Qt 6.4 workaround: a button lists Press but ignores it; re-check from Qt 6.5 (tst_accessibility).
@@ -60,8 +62,8 @@ Rectangle {
                 onClicked: App.toggleSaved(page.cveID)
                 contentItem: Row {
                     spacing: 5
-                    Glyph { symbol: page.d.toolbarSaveSymbol; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
-                    Text { textFormat: Text.PlainText; text: page.d.toolbarSaveTitle; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
+                    Glyph { symbol: page.c.toolbarSave.symbol; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
+                    Text { textFormat: Text.PlainText; text: page.c.toolbarSave.title; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
             ToolButton {
@@ -81,7 +83,7 @@ Rectangle {
                 Menu {
                     id: shareMenu
                     MenuItem { text: Labels.copyShareText; onTriggered: App.copyShareText(page.cveID) }
-                    MenuItem { objectName: "shareCopyLink"; text: Labels.copyLink; enabled: page.d.hasRecordPage; onTriggered: App.copyLink(page.cveID) }
+                    MenuItem { objectName: "shareCopyLink"; text: Labels.copyLink; enabled: page.c.hasRecordPage; onTriggered: App.copyLink(page.cveID) }
                 }
             }
         }
@@ -108,11 +110,11 @@ Rectangle {
                     spacing: 10
                     RowLayout {
                         spacing: 8
-                        ReadableText { textFormat: Text.PlainText; visible: page.d.exists; text: page.d.rankText; font: Brand.mono(12, 2); color: Brand.cyan }
-                        ReadableText { textFormat: Text.PlainText; objectName: "detailMovement"; visible: page.d.movementText !== ""; text: page.d.movementText; font: Brand.mono(12, 2); color: Brand.quiet; Accessible.name: page.d.movementAccessible }
-                        ReadableText { textFormat: Text.PlainText; visible: page.d.hotTopic; text: page.d.hotTopicText; font: Brand.mono(12, 2); color: Brand.alert }
+                        ReadableText { textFormat: Text.PlainText; visible: page.c.exists; text: page.c.rankText; font: Brand.mono(12, 2); color: Brand.cyan }
+                        ReadableText { textFormat: Text.PlainText; objectName: "detailMovement"; visible: page.c.movementText !== ""; text: page.c.movementText; font: Brand.mono(12, 2); color: Brand.quiet; Accessible.name: page.c.movementAccessible }
+                        ReadableText { textFormat: Text.PlainText; visible: page.c.hotTopic; text: page.c.hotTopicText; font: Brand.mono(12, 2); color: Brand.alert }
                         Item { Layout.fillWidth: true }
-                        ReadableText { textFormat: Text.PlainText; visible: page.d.lastSeen; text: page.d.lastSeen; font: Brand.mono(11); color: Brand.quiet }
+                        ReadableText { textFormat: Text.PlainText; visible: page.c.lastSeen; text: page.c.lastSeen; font: Brand.mono(11); color: Brand.quiet }
                     }
                     // The page's heading: where the focus goes when the page opens.
                     // Text, not a read-only TextEdit: that would keep Ctrl+F and other shortcuts
@@ -134,19 +136,35 @@ Rectangle {
                     }
                     ReadableText {
                         textFormat: Text.PlainText
-                        visible: page.d.showsTitle
+                        visible: page.c.showsTitle
                         Layout.fillWidth: true
-                        text: page.d.title
+                        text: page.c.title
                         font: Brand.ui(19, 1)
                         color: Brand.ink
                         wrapMode: Text.Wrap
                     }
                     RowLayout {
-                        visible: page.d.exists
+                        visible: page.c.exists
                         spacing: 10
-                        SeverityTag { objectName: "detailSeverity"; compact: false; text: page.d.severityText; tint: page.d.severityColor; accessibleName: page.d.severityAccessible }
-                        KEVTag { objectName: "kevBadge"; visible: page.d.inKEV }
-                        MomentumTag { visible: page.d.hasMomentum; text: page.d.momentumText; color: page.d.momentumColor; accessibleName: page.d.momentumAccessible }
+                        SeverityTag { objectName: "detailSeverity"; compact: false; text: page.c.severityText; tint: page.c.severityColor; accessibleName: page.c.severityAccessible }
+                        KEVTag { objectName: "kevBadge"; visible: page.c.inKEV }
+                        MomentumTag { visible: page.c.hasMomentum; text: page.c.momentumText; color: page.c.momentumColor; accessibleName: page.c.momentumAccessible }
+                    }
+                    RowLayout {
+                        objectName: "watchLine"
+                        visible: page.c.watchLine !== ""
+                        Layout.fillWidth: true
+                        spacing: 6
+                        Glyph { Layout.alignment: Qt.AlignTop; symbol: Labels.watchSymbol; font: Brand.ui(12); color: Brand.cyan }
+                        ReadableText {
+                            objectName: "watchLineText"
+                            textFormat: Text.PlainText
+                            Layout.fillWidth: true
+                            text: page.c.watchLine
+                            font: Brand.ui(13)
+                            color: Brand.soft
+                            wrapMode: Text.Wrap
+                        }
                     }
                 }
 
@@ -157,10 +175,10 @@ Rectangle {
                     InkButton {
                         objectName: "actionOpen"
                         Layout.fillWidth: true
-                        enabled: page.d.hasRecordPage
-                        Accessible.description: enabled ? "" : page.d.openUnavailable
-                        text: page.d.openTitle
-                        symbol: page.d.openSymbol
+                        enabled: page.c.hasRecordPage
+                        Accessible.description: enabled ? "" : page.c.openUnavailable
+                        text: page.c.open.title
+                        symbol: page.c.open.symbol
                         onClicked: App.openOnTarvik(page.cveID)
                     }
                     RowLayout {
@@ -171,22 +189,22 @@ Rectangle {
                             objectName: "actionSave"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
-                            text: page.d.saveTitle
-                            symbol: page.d.saveSymbol
+                            text: page.c.save.title
+                            symbol: page.c.save.symbol
                             onClicked: App.toggleSaved(page.cveID)
                             // A toggle with its state; the control would reset both at start.
                             Component.onCompleted: {
-                                Accessible.name = Qt.binding(() => page.d.saveAccessible)
+                                Accessible.name = Qt.binding(() => page.c.save.accessibleName)
                                 Accessible.checkable = true
-                                Accessible.checked = Qt.binding(() => page.d.saved)
+                                Accessible.checked = Qt.binding(() => page.c.saved)
                             }
                         }
                         OutlineButton {
                             objectName: "copyID"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
-                            text: page.d.copyTitle
-                            symbol: page.d.copySymbol
+                            text: page.c.copy.title
+                            symbol: page.c.copy.symbol
                             onClicked: App.copyID(page.cveID)
                         }
                     }
@@ -194,7 +212,7 @@ Rectangle {
 
                 // Momentum.
                 CardFrame {
-                    visible: page.d.showsMomentum
+                    visible: page.c.showsMomentum
                     width: parent.width
                     implicitHeight: momentum.implicitHeight + 32
                     ColumnLayout {
@@ -205,10 +223,10 @@ Rectangle {
                         RowLayout {
                             spacing: 18
                             Repeater {
-                                model: page.d.figures
+                                model: page.c.figures
                                 Column {
                                     id: figure
-                                    required property var modelData
+                                    required property figureItem modelData
                                     spacing: 1
                                     Accessible.role: Accessible.Paragraph
                                     Accessible.name: figure.modelData.accessibleName
@@ -221,18 +239,18 @@ Rectangle {
                             objectName: "hourlyBars"
                             Layout.fillWidth: true
                             implicitHeight: 120
-                            hourly: page.d.hourly
-                            asOf: page.d.asOf
-                            recentHours: page.d.recentHours
+                            hourly: page.c.hourly
+                            asOf: page.c.asOf
+                            recentHours: page.c.recentHours
                             Accessible.role: Accessible.Chart
                             Accessible.name: Labels.hourlyAccessible
-                            Accessible.description: page.d.hourlyAccessibleValue
+                            Accessible.description: page.c.hourlyAccessibleValue
                         }
                         ReadableText {
                             textFormat: Text.PlainText
                             objectName: "momentumSentence"
                             Layout.fillWidth: true
-                            text: page.d.sentence
+                            text: page.c.sentence
                             font: Brand.ui(12)
                             color: Brand.soft
                             wrapMode: Text.Wrap
@@ -245,14 +263,14 @@ Rectangle {
                 // The last 30 days: each day's peak signals as a bar, its best rank as a mark.
                 CardFrame {
                     objectName: "historyCard"
-                    visible: page.d.showsHistory
+                    visible: page.c.showsHistory
                     width: parent.width
                     implicitHeight: history.implicitHeight + 32
                     ColumnLayout {
                         id: history
                         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
                         spacing: 8
-                        SectionHeading { Layout.fillWidth: true; text: page.d.historyHeading; trailing: page.d.firstSeen }
+                        SectionHeading { Layout.fillWidth: true; text: page.c.historyHeading; trailing: page.c.firstSeen }
                         Row {
                             id: historyChart
                             objectName: "historyChart"
@@ -260,12 +278,12 @@ Rectangle {
                             Layout.preferredHeight: 72
                             spacing: 2
                             Accessible.role: Accessible.Chart
-                            Accessible.name: page.d.historyAccessible
+                            Accessible.name: page.c.historyAccessible
                             Repeater {
-                                model: page.d.historyDays
+                                model: page.c.historyDays
                                 Item {
                                     id: historyDay
-                                    required property var modelData
+                                    required property historyDayItem modelData
                                     // Thirty days, two points apart, across the row.
                                     width: historyDay.parent ? (historyDay.parent.width - 29 * 2) / 30 : 0
                                     height: historyDay.parent ? historyDay.parent.height : 0
@@ -290,16 +308,16 @@ Rectangle {
                         }
                         RowLayout {
                             Layout.fillWidth: true
-                            Text { textFormat: Text.PlainText; text: page.d.historyStart; font: Brand.mono(10); color: Brand.quiet }
+                            Text { textFormat: Text.PlainText; text: page.c.historyStart; font: Brand.mono(10); color: Brand.quiet }
                             Item { Layout.fillWidth: true }
-                            Text { textFormat: Text.PlainText; text: page.d.historyEnd; font: Brand.mono(10); color: Brand.quiet }
+                            Text { textFormat: Text.PlainText; text: page.c.historyEnd; font: Brand.mono(10); color: Brand.quiet }
                         }
                     }
                 }
 
                 // Facts.
                 CardFrame {
-                    visible: page.d.showsFacts
+                    visible: page.c.showsFacts
                     width: parent.width
                     implicitHeight: facts.implicitHeight + 32
                     ColumnLayout {
@@ -307,33 +325,33 @@ Rectangle {
                         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
                         spacing: 12
                         SectionHeading { Layout.fillWidth: true; text: Labels.attentionHeading }
-                        FactGrid { Layout.fillWidth: true; facts: page.d.attention }
+                        FactGrid { Layout.fillWidth: true; facts: page.c.attention }
                         SectionHeading { Layout.fillWidth: true; Layout.topMargin: 4; text: Labels.riskHeading }
-                        FactGrid { Layout.fillWidth: true; facts: page.d.risk }
+                        FactGrid { Layout.fillWidth: true; facts: page.c.risk }
                     }
                 }
 
                 // Coverage.
                 CardFrame {
                     objectName: "coverageCard"
-                    visible: page.d.showsCoverage
+                    visible: page.c.showsCoverage
                     width: parent.width
                     implicitHeight: coverage.implicitHeight + 32
                     ColumnLayout {
                         id: coverage
                         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
                         spacing: 4
-                        SectionHeading { Layout.fillWidth: true; Layout.bottomMargin: 6; text: Labels.coverageHeading; trailing: page.d.coverageTrailing }
+                        SectionHeading { Layout.fillWidth: true; Layout.bottomMargin: 6; text: Labels.coverageHeading; trailing: page.c.coverageTrailing }
                         Repeater {
-                            model: page.d.reports
+                            model: page.c.reports
                             ReportRowView { Layout.fillWidth: true }
                         }
                         ReadableText {
                             textFormat: Text.PlainText
-                            visible: page.d.more
+                            visible: page.c.more
                             Layout.topMargin: 8
                             Layout.bottomMargin: 8
-                            text: page.d.more
+                            text: page.c.more
                             font: Brand.mono(12)
                             color: Brand.quiet
                         }
@@ -342,7 +360,7 @@ Rectangle {
 
                 // Publishers.
                 CardFrame {
-                    visible: page.d.showsPublishers
+                    visible: page.c.showsPublishers
                     width: parent.width
                     implicitHeight: publishers.implicitHeight + 32
                     ColumnLayout {
@@ -354,7 +372,7 @@ Rectangle {
                             Layout.fillWidth: true
                             spacing: 8
                             Repeater {
-                                model: page.d.domains
+                                model: page.c.domains
                                 PublisherChip {}
                             }
                         }
@@ -364,7 +382,7 @@ Rectangle {
                 // Off the list.
                 CardFrame {
                     objectName: "offListCard"
-                    visible: page.d.showsOffList
+                    visible: page.c.showsOffList
                     width: parent.width
                     implicitHeight: offList.implicitHeight + 32
                     ColumnLayout {
@@ -373,14 +391,14 @@ Rectangle {
                         spacing: 8
                         Row {
                             spacing: 6
-                            Glyph { symbol: page.d.offListSymbol; font: Brand.ui(15, 2); color: Brand.ink }
-                            ReadableText { textFormat: Text.PlainText; Accessible.role: Accessible.Heading; text: page.d.offListTitle; font: Brand.ui(15, 2); color: Brand.ink }
+                            Glyph { symbol: page.c.offListSymbol; font: Brand.ui(15, 2); color: Brand.ink }
+                            ReadableText { textFormat: Text.PlainText; Accessible.role: Accessible.Heading; text: page.c.offListTitle; font: Brand.ui(15, 2); color: Brand.ink }
                         }
                         ReadableText {
                             textFormat: Text.PlainText
                             objectName: "offListText"
                             Layout.fillWidth: true
-                            text: page.d.offListText
+                            text: page.c.offListText
                             font: Brand.ui(13)
                             color: Brand.soft
                             wrapMode: Text.Wrap
@@ -392,7 +410,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     width: parent.width
                     topPadding: 4
-                    text: page.d.footer
+                    text: page.c.footer
                     font: Brand.ui(12)
                     color: Brand.quiet
                     wrapMode: Text.Wrap

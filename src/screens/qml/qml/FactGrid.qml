@@ -5,7 +5,7 @@ import QtQuick.Layouts
 // Fact tiles in adaptive columns of at least 100 points.
 GridLayout {
     id: grid
-    property var facts: []
+    property list<factItem> facts
     columns: Math.max(1, Math.floor((width + 8) / 108))
     columnSpacing: 8
     rowSpacing: 8
@@ -13,7 +13,7 @@ GridLayout {
         model: grid.facts
         Rectangle {
             id: tile
-            required property var modelData
+            required property factItem modelData
             Layout.fillWidth: true
             Layout.minimumWidth: 100
             implicitHeight: col.implicitHeight + 24

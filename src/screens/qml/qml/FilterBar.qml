@@ -20,7 +20,14 @@ Rectangle {
         if (event.accepted)
             leftBackward()
     }
-    implicitHeight: 30
+    // Where the titles do not all fit one row (a long translation, five choices in a narrow
+    // sidebar), the owner asks for two: the first holds the larger half.
+    property int rows: 1
+    readonly property int firstRowCount: rows > 1 ? Math.ceil(titles.length / 2) : titles.length
+    // Each title's width at the checked segment's font, for the owner to decide `rows` with.
+    readonly property var titleWidths: titles.map(title => metrics.advanceWidth(title))
+    FontMetrics { id: metrics; font: Brand.ui(12, 2) }
+    implicitHeight: 4 + 26 * rows
     radius: 8
     color: Brand.canvas
     border.color: Brand.line
@@ -64,7 +71,8 @@ Rectangle {
                 held.forceActiveFocus()
         }
     }
-    Row {
+    Item {
+        id: segmentArea
         anchors.fill: parent
         anchors.margins: 2
         Repeater {
@@ -78,8 +86,12 @@ Rectangle {
                 id: seg
                 required property int index
                 required property string modelData
-                width: (bar.width - 4) / bar.titles.length
-                height: bar.height - 4
+                readonly property bool onFirstRow: index < bar.firstRowCount
+                readonly property int perRow: onFirstRow ? bar.firstRowCount : bar.titles.length - bar.firstRowCount
+                width: segmentArea.width / Math.max(1, perRow)
+                height: segmentArea.height / bar.rows
+                x: (onFirstRow ? index : index - bar.firstRowCount) * width
+                y: onFirstRow ? 0 : height
                 text: modelData
                 checkable: true
                 checked: bar.current === index

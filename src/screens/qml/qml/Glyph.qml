@@ -18,7 +18,7 @@ Text {
         "wifi.exclamationmark": "\u26A0", "chevron.right": "\u203A", "envelope": "\u2709",
         "globe": "\u25CE", "exclamationmark.triangle": "\u26A0", "at": "@",
         "bubble.left.and.bubble.right": "\u275E", "paperplane": "\u27A4", "hand.raised": "\u2691",
-        "building.columns": "\u2302", "arrow.clockwise": "\u21BB"
+        "building.columns": "\u2302", "arrow.clockwise": "\u21BB", "eye": "\u25C9"
     })
     // An em space keeps the glyph's room for the icon.
     text: iconName.length > 0 ? "\u2003" : (glyphs[symbol] !== undefined ? glyphs[symbol] : "")

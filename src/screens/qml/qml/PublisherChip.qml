@@ -4,7 +4,7 @@ import Vexlo
 // A publisher: its logo (or initial until the logo loads) and its domain, in a capsule.
 Rectangle {
     id: chip
-    required property var modelData
+    required property publisherItem modelData
     objectName: "publisherChip"
     implicitWidth: row.implicitWidth + 20
     implicitHeight: row.implicitHeight + 12

@@ -6,7 +6,7 @@ import QtQuick.Layouts
 // ReportRow: a coverage report, a button only when it has an address.
 ItemDelegate {
     id: row
-    required property var modelData
+    required property reportItem modelData
     objectName: "reportRow"
     padding: 0
     enabled: modelData.hasURL

@@ -172,6 +172,8 @@ Popup {
                     }
                     Note { text: SettingsScreen.alertsFooter }
 
+                    WatchListSection { Layout.fillWidth: true }
+
                     Header { text: SettingsScreen.appearanceHeader }
                     Group {
                         RowLayout {

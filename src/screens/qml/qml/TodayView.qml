@@ -190,9 +190,11 @@ Rectangle {
                 PulseCardView { x: 16; width: parent.width - 32 }
                 Item { width: 1; height: 2 }
                 FilterBar {
+                    id: filterBar
                     objectName: "filterBar"
                     x: 16; width: parent.width - 32
                     titles: Today.filters
+                    rows: Today.filterRows(filterBar.titleWidths, filterBar.width - 4, 12)
                     current: Today.filter
                     accessibleName: Today.filterTitle
                     onChosen: (index) => Today.filter = index

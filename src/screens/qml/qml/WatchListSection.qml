@@ -1,0 +1,163 @@
+import QtQuick
+import Vexlo
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// The settings sheet's watch list: a field to add a word, the words with a remove button each,
+// and the note on how matching works.
+ColumnLayout {
+    id: section
+    objectName: "watchListSection"
+    spacing: 6
+    function addTyped() {
+        if (WatchList.add(field.text))
+            field.text = ""
+    }
+    ReadableText {
+        Accessible.role: Accessible.Heading
+        textFormat: Text.PlainText
+        text: WatchList.header
+        font: Brand.ui(11, 2)
+        color: Brand.quiet
+        Layout.topMargin: 14
+        Layout.leftMargin: 4
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: rows.implicitHeight
+        radius: 10
+        color: Brand.card
+        border.color: Brand.line
+        ColumnLayout {
+            id: rows
+            anchors.left: parent.left
+            anchors.right: parent.right
+            spacing: 0
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.margins: 10
+                spacing: 8
+                TextField {
+                    id: field
+                    objectName: "watchField"
+                    Layout.fillWidth: true
+                    placeholderText: WatchList.prompt
+                    placeholderTextColor: Brand.quiet
+                    font: Brand.ui(13)
+                    color: Brand.ink
+                    maximumLength: 200
+                    Accessible.name: WatchList.prompt
+                    onTextEdited: WatchList.clearProblem()
+                    onAccepted: section.addTyped()
+                    background: Rectangle {
+                        radius: 6
+                        color: Brand.canvas
+                        border.width: field.activeFocus ? 2 : 1
+                        border.color: field.activeFocus ? Brand.link : Brand.line
+                    }
+                }
+                Button {
+                    id: addButton
+                    objectName: "watchAdd"
+                    text: WatchList.addTitle
+                    enabled: field.text.trim().length > 0
+                    flat: true
+                    font: Brand.ui(13, 2)
+                    onClicked: section.addTyped()
+                    Accessible.name: text
+                    function accessiblePressAction() { clicked() }
+                    contentItem: Text { textFormat: Text.PlainText; text: addButton.text; font: addButton.font; color: addButton.enabled ? Brand.link : Brand.quiet }
+                    background: Rectangle {
+                        radius: 6
+                        color: "transparent"
+                        border.width: addButton.visualFocus ? 2 : 0
+                        border.color: Brand.link
+                    }
+                }
+            }
+            ReadableText {
+                objectName: "watchProblem"
+                visible: WatchList.problem.length > 0
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                Layout.bottomMargin: 8
+                textFormat: Text.PlainText
+                text: WatchList.problem
+                font: Brand.ui(12)
+                color: Brand.alert
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.AlertMessage
+            }
+            ReadableText {
+                visible: WatchList.words.length === 0
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                Layout.bottomMargin: 10
+                textFormat: Text.PlainText
+                text: WatchList.noWords
+                font: Brand.ui(12)
+                color: Brand.quiet
+                wrapMode: Text.Wrap
+            }
+            Repeater {
+                model: WatchList.words
+                RowLayout {
+                    id: wordRow
+                    required property string modelData
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 6
+                    spacing: 8
+                    Glyph { symbol: WatchList.symbol; font: Brand.ui(12); color: Brand.cyan }
+                    ReadableText {
+                        textFormat: Text.PlainText
+                        Layout.fillWidth: true
+                        text: wordRow.modelData
+                        font: Brand.mono(13, 1)
+                        color: Brand.ink
+                        elide: Text.ElideRight
+                    }
+                    Button {
+                        id: removeButton
+                        objectName: "watchRemove_" + wordRow.modelData
+                        flat: true
+                        text: "\u2715"
+                        font: Brand.ui(12)
+                        Accessible.name: WatchList.removeTitle(wordRow.modelData)
+                        ToolTip.text: Accessible.name
+                        ToolTip.visible: hovered
+                        onClicked: WatchList.remove(wordRow.modelData)
+                        function accessiblePressAction() { clicked() }
+                        contentItem: Text { textFormat: Text.PlainText; text: removeButton.text; font: removeButton.font; color: Brand.quiet; horizontalAlignment: Text.AlignHCenter }
+                        background: Rectangle {
+                            radius: 6
+                            color: "transparent"
+                            border.width: removeButton.visualFocus ? 2 : 0
+                            border.color: Brand.link
+                        }
+                    }
+                }
+            }
+            ReadableText {
+                visible: WatchList.countText.length > 0
+                Layout.fillWidth: true
+                Layout.margins: 12
+                textFormat: Text.PlainText
+                text: WatchList.countText
+                font: Brand.ui(11)
+                color: Brand.quiet
+            }
+        }
+    }
+    ReadableText {
+        textFormat: Text.PlainText
+        Layout.fillWidth: true
+        Layout.leftMargin: 4
+        text: WatchList.footer
+        font: Brand.ui(11)
+        color: Brand.quiet
+        wrapMode: Text.Wrap
+    }
+}
