@@ -1407,14 +1407,6 @@ $XDG_DATA_HOME/vexlo/history.sqlite gespeichert, das history liest.</translation
         <translation>Gleiche Reihenfolge wie die Liste. Größe = Signale heute, Farbe = die letzten 6 Stunden gegenüber den 42 davor.</translation>
     </message>
     <message>
-        <source>No pulse yet</source>
-        <translation>Noch kein Puls</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+R to refresh the list.</source>
-        <translation>Strg+R aktualisiert die Liste.</translation>
-    </message>
-    <message>
         <source>Done</source>
         <extracomment>Closes the map</extracomment>
         <translation>Fertig</translation>

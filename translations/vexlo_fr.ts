@@ -1407,14 +1407,6 @@ $XDG_DATA_HOME/vexlo/history.sqlite, que history lit.</translation>
         <translation>Même ordre que la liste. Taille = signaux du jour, couleur = les 6 dernières heures face aux 42 d&apos;avant.</translation>
     </message>
     <message>
-        <source>No pulse yet</source>
-        <translation>Pas encore de pouls</translation>
-    </message>
-    <message>
-        <source>Press Ctrl+R to refresh the list.</source>
-        <translation>Ctrl+R actualise la liste.</translation>
-    </message>
-    <message>
         <source>Done</source>
         <extracomment>Closes the map</extracomment>
         <translation>Terminé</translation>
