@@ -338,6 +338,11 @@
             <numerusform>vexlo: die gezeigte Liste ist von vor %n Tagen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is not on the watch list</source>
+        <extracomment>%1 is a word the user asked to take off the watch list</extracomment>
+        <translation>%1 steht nicht auf der Beobachtungsliste</translation>
+    </message>
 </context>
 <context>
     <name>CountText</name>

@@ -338,6 +338,11 @@
             <numerusform>vexlo : liste affichée conservée il y a %n jours</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 is not on the watch list</source>
+        <extracomment>%1 is a word the user asked to take off the watch list</extracomment>
+        <translation>%1 n’est pas sur la liste de surveillance</translation>
+    </message>
 </context>
 <context>
     <name>CountText</name>
