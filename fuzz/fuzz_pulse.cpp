@@ -21,15 +21,24 @@ bool isWebUrl(const std::optional<QUrl>& url)
     return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url->isRelative();
 }
 
-// A JSON object whose "items" is an array: the one shape that is a list.
-bool isListDocument(const uint8_t* data, size_t size)
+// What plain simdjson makes of the bytes: not JSON (or what it refuses, such as a BOM or a wide
+// integer, which the decoder reads), an object without an "items" array, or one with.
+enum class Shape
+{
+    unknown,
+    noList,
+    list
+};
+
+Shape shapeOf(const uint8_t* data, size_t size)
 {
     simdjson::dom::parser parser;
     simdjson::dom::element root;
     simdjson::dom::element items;
     const simdjson::padded_string padded(reinterpret_cast<const char*>(data), size);
-    return parser.parse(padded).get(root) == simdjson::SUCCESS && root.is_object() &&
-           root["items"].get(items) == simdjson::SUCCESS && items.is_array();
+    if (parser.parse(padded).get(root) != simdjson::SUCCESS || !root.is_object())
+        return Shape::unknown;
+    return root["items"].get(items) == simdjson::SUCCESS && items.is_array() ? Shape::list : Shape::noList;
 }
 
 } // namespace
@@ -41,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::optional<Pulse> second = Pulse::decode(bytes.toByteArray(), now);
     FUZZ_CHECK(first.has_value() == second.has_value());
     // A document with a list is a pulse, one without is not; nothing inside it fails the whole.
-    FUZZ_CHECK(first.has_value() == isListDocument(data, size));
+    if (const Shape shape = shapeOf(data, size); shape != Shape::unknown)
+        FUZZ_CHECK(first.has_value() == (shape == Shape::list));
     if (!first)
         return 0;
     FUZZ_CHECK(*first == *second);

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AlertNotification</name>
+    <message>
+        <source>Open</source>
+        <extracomment>A button on an alert: shows the CVE in vexlo.</extracomment>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>A button on an alert: adds the CVE to the saved list.</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <extracomment>A button on an alert: no more alerts for this CVE for a week.</extracomment>
+        <translation>Mettre en sourdine</translation>
+    </message>
+    <message>
+        <source>Open it with: vexlo open %1</source>
+        <extracomment>The last line of an alert where the desktop shows no buttons; %1 is the CVE identifier.</extracomment>
+        <translation>Ouvrir avec : vexlo open %1</translation>
+    </message>
+</context>
+<context>
     <name>CVEDetail</name>
     <message>
         <source>#%1 today</source>

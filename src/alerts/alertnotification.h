@@ -3,6 +3,7 @@
 #include "alerts/alertrules.h"
 #include "alerts/notificationcenter.h"
 
+#include <chrono>
 #include <optional>
 #include <QString>
 #include <QVariantMap>
@@ -21,9 +22,32 @@ inline QString cveKey()
     return QStringLiteral("cve");
 }
 
+// The buttons of an alert: open it, save it (only offered for a CVE not saved yet), mute its
+// alerts for a week.
+inline QString openAction()
+{
+    return QStringLiteral("open");
+}
+inline QString saveAction()
+{
+    return QStringLiteral("save");
+}
+inline QString muteAction()
+{
+    return QStringLiteral("mute");
+}
+// How long "Mute" silences a CVE's alerts.
+inline constexpr std::chrono::hours muteDuration{7 * 24};
+
+// The button's label; empty for an action the application does not have.
+QString actionLabel(const QString& action);
+// The body's last line where the server shows no buttons: how to open the CVE from a terminal.
+QString openHint(const QString& cveID);
+
 // Identifier = the alert's id (which keeps it to one per CVE a day), title, body, the default
-// sound, the "vexlo" thread and the CVE under "cve"; delivered at once.
-NotificationCenter::Request request(const PendingAlert& alert);
+// sound, the "vexlo" thread, the CVE under "cve" and the buttons (Save only while `saved` is
+// false); delivered at once.
+NotificationCenter::Request request(const PendingAlert& alert, bool saved = false);
 
 // While the application is in front: banner, list and sound, never a badge.
 NotificationCenter::PresentationOptions foregroundPresentation();

@@ -41,6 +41,8 @@ public:
         // Carries the CVE a tap opens under the key "cve"; kept as variants because a tap may
         // hand back anything and only a text value counts.
         QVariantMap userInfo;
+        // The buttons offered besides the tap, by identifier, where the server shows buttons.
+        QStringList actions = {};
 
         bool operator==(const Content&) const = default;
     };
@@ -69,6 +71,8 @@ public:
     {
         QString requestIdentifier;
         QVariantMap userInfo;
+        // The button used (one of the request's actions); empty for a tap on the notification.
+        QString action = {};
 
         bool operator==(const Response&) const = default;
     };
@@ -117,6 +121,9 @@ public:
     virtual QCoro::Task<bool> add(Request request) = 0;
     // Set once at launch; the centre does not own the delegate. nullptr detaches it.
     virtual void setDelegate(Delegate* delegate) = 0;
+    // Delivered notifications whose buttons can still be used, answered only to this process
+    // while it lives (a background check waits for them a while before it ends).
+    virtual qsizetype awaitingResponses() const { return 0; }
 
 protected:
     NotificationCenter() = default;

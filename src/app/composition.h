@@ -48,6 +48,8 @@ public:
     QNetworkAccessManager& network() { return m_network; }
     Preferences& preferences() { return m_preferences; }
     const QUrl& service() const { return m_service; }
+    // Null until startModel().
+    AppDelegate* delegate() { return m_delegate.get(); }
 
     // Builds the model on the desktop's ports (with the demo when asked) and attaches the
     // desktop to it. Only an interactive run may ask the user anything (the notification

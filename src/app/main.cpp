@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QCoroTask>
+#include <QEventLoop>
 #include <QProcess>
 #include <QTextStream>
 #include <QTimer>
@@ -46,6 +47,25 @@ int serveBus(Composition& composition, AppModel& model, const CommandLine::Invoc
     desktop.setPresenter({});
     desktop.setCallObserver({});
     return status;
+}
+
+// A notification server hands a click on a button only to the process that posted it, while it
+// lives: a check stays a while for the alerts it posted, and ends once they are all answered or
+// closed.
+constexpr std::chrono::minutes responseWait{10};
+
+void awaitResponses(NotificationCenter& notifications, Clock& clock)
+{
+    if (notifications.awaitingResponses() == 0)
+        return;
+    const Time deadline = clock.now() + responseWait;
+    QEventLoop loop;
+    const std::unique_ptr<Clock::Timer> timer =
+        clock.startRepeating(std::chrono::seconds(1), std::chrono::milliseconds(200), [&] {
+            if (notifications.awaitingResponses() == 0 || clock.now() >= deadline)
+                loop.quit();
+        });
+    loop.exec();
 }
 
 // `check --repeat`, where no user manager runs the timer: a check now and every half hour after,
@@ -154,12 +174,24 @@ int main(int argc, char* argv[])
     if (busService)
         return serveBus(composition, model, launch.invocation);
 
-    if (launch.invocation.subcommand == CommandLine::Subcommand::check && launch.invocation.repeat)
+    const bool check = launch.invocation.subcommand == CommandLine::Subcommand::check;
+    if (check) {
+        // A click on Open starts the window (or hands the CVE to the one running) on this service.
+        const QString address = composition.service().toString();
+        composition.delegate()->setOpener([address](const QString& id) {
+            QProcess::startDetached(WindowProgram::commandPath(), {u"--service"_s, address, u"open"_s, id});
+        });
+    }
+    if (check && launch.invocation.repeat)
         return repeatChecks(composition, model);
 
     // Ctrl+C in the middle of `export --output` leaves no temporary file beside the target.
     AtomicFile::removeTemporaryOnSignals();
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return QCoro::waitFor(CommandLine::run(launch.invocation, model, composition.clock().now(), out, err));
+    const int status =
+        QCoro::waitFor(CommandLine::run(launch.invocation, model, composition.clock().now(), out, err));
+    if (check)
+        awaitResponses(composition.desktop().notifications(), composition.clock());
+    return status;
 }

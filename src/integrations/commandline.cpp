@@ -346,7 +346,8 @@ int printHistory(const CommandLine::Invocation& invocation, AppModel& model, Tim
     const Time to = HistoryStore::dayOf(std::max(now, store->newestHour().value_or(now)));
     const Time from = to - std::chrono::days(invocation.days - 1);
     const QList<HistoryDay> days = store->days(*id, from, to + std::chrono::days(1));
-    if (days.isEmpty()) {
+    // A document is written even when it holds no day: a script reads an empty one, not a failure.
+    if (days.isEmpty() && invocation.format == ListExport::Format::text) {
         err << "vexlo: nothing kept about " << *id
             << (invocation.days == 1 ? u" today"_s
                                      : u" in the last "_s + QString::number(invocation.days) + u" days"_s)

@@ -121,9 +121,10 @@ Description make()
          u"Every list fetched is kept by the hour for 30 days and by the day for 400 days in\n"
          u"$XDG_DATA_HOME/vexlo/history.sqlite, which history reads."_s},
         {},
-        u"0 done, 1 the service gave nothing to show, nothing matched or a save could not be stored, "
-        u"2 bad arguments. check exits 0 after a run or a skip (metered, offline, nothing to alert) "
-        u"and 1 when the service failed; unsave exits 1 when the CVE was not saved."_s,
+        u"0 done, also when a document (export, trending, changes, history with a format) is empty; "
+        u"1 the service gave nothing to show, search, watch remove or unsave matched nothing, or a save "
+        u"or a write could not be done; 2 bad arguments. check exits 0 after a run or a skip (metered, "
+        u"offline, nothing to alert) and 1 when the service failed."_s,
         {{u"VEXLO_SERVICE_URL"_s, u"the service's address when --service is not given"_s}},
     };
 

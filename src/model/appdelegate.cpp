@@ -28,7 +28,16 @@ QCoro::Task<NotificationCenter::PresentationOptions> AppDelegate::willPresent(No
 QCoro::Task<> AppDelegate::didReceive(NotificationCenter::Response response)
 {
     // The identifier went out as the alert's own, so it comes back as it was: not normalised.
-    if (const std::optional<QString> id = AlertNotification::cveToOpen(response.userInfo))
+    const std::optional<QString> id = AlertNotification::cveToOpen(response.userInfo);
+    if (!id)
+        co_return;
+    if (response.action == AlertNotification::saveAction())
+        m_model.save(*id);
+    else if (response.action == AlertNotification::muteAction())
+        m_model.muteAlerts(*id);
+    else if (m_open)
+        m_open(*id);
+    else
         m_model.open(DeepLink::cve(*id));
     co_return;
 }

@@ -2,6 +2,9 @@
 
 #include "alerts/notificationcenter.h"
 
+#include <functional>
+#include <QString>
+
 class AppModel;
 
 // Answers the notification centre: how an alert looks while the application is in front, and
@@ -22,10 +25,15 @@ public:
     // Banner, list and sound; never a badge.
     QCoro::Task<NotificationCenter::PresentationOptions>
     willPresent(NotificationCenter::Request request) override;
-    // Opens the CVE under the "cve" entry, as stored; any other notification is ignored.
+    // For the CVE under the "cve" entry, as stored: a tap or Open opens it, Save saves it, Mute
+    // mutes its alerts for a week; any other notification is ignored.
     QCoro::Task<> didReceive(NotificationCenter::Response response) override;
+
+    // A process without a window (a background check) opens a CVE by starting one.
+    void setOpener(std::function<void(const QString& cveID)> open) { m_open = std::move(open); }
 
 private:
     AppModel& m_model;
+    std::function<void(const QString&)> m_open;
     NotificationCenter* m_center = nullptr;
 };

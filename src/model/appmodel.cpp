@@ -1,5 +1,6 @@
 #include "model/appmodel.h"
 
+#include "alerts/alertnotification.h"
 #include "feed/dates.h"
 #include "insight/watchword.h"
 #include "model/democontent.h"
@@ -316,6 +317,17 @@ std::optional<QString> AppModel::unsave(const QString& id)
     const std::optional<QString> problem = storeSaved(id, false);
     scheduleSpotlight();
     return problem;
+}
+
+void AppModel::muteAlerts(const QString& id)
+{
+    const Time now = m_clock.now();
+    m_state.mute(id, now + AlertNotification::muteDuration, now);
+}
+
+void AppModel::unmuteAlerts(const QString& id)
+{
+    m_state.unmute(id);
 }
 
 std::optional<QString> AppModel::switchAlertRule(const AlertRule& rule, bool on)

@@ -244,6 +244,10 @@ public:
     std::optional<QString> save(const QString& id);
     // Takes `id` off the saved list (the unsave command); the reason when it could not be stored.
     std::optional<QString> unsave(const QString& id);
+    // No alerts for `id` for a week (the Mute button of an alert).
+    void muteAlerts(const QString& id);
+    // Lets `id` alert again (Settings' Unmute).
+    void unmuteAlerts(const QString& id);
     // Switches one alert rule from the command line, which is also the user's consent to
     // notifications when it switches one on; the reason when it could not be stored.
     std::optional<QString> switchAlertRule(const AlertRule& rule, bool on);

@@ -147,7 +147,8 @@ QCoro::Task<> AppModel::evaluateAlerts(Pulse current, std::optional<Pulse> held)
         co_return;
 
     for (const PendingAlert& alert : std::as_const(alerts)) {
-        NotificationCenter::Request request = AlertNotification::request(alert);
+        NotificationCenter::Request request =
+            AlertNotification::request(alert, m_saved.contains(alert.cveID));
         // A refused addition still counts as posted: it is not retried the same day.
         co_await m_notifications.add(std::move(request));
         if (!self)

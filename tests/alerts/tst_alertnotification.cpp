@@ -18,8 +18,17 @@ private slots:
                                                     u"3 signals today"_s,
                                                     true,
                                                     u"vexlo"_s,
-                                                    {{u"cve"_s, u"CVE-2025-1234"_s}}}};
+                                                    {{u"cve"_s, u"CVE-2025-1234"_s}},
+                                                    {u"open"_s, u"save"_s, u"mute"_s}}};
         QCOMPARE(AlertNotification::request(alert), expected);
+        // A saved CVE is offered no Save.
+        QCOMPARE(AlertNotification::request(alert, true).content.actions,
+                 (QStringList{u"open"_s, u"mute"_s}));
+        for (const QString& action : expected.content.actions)
+            QVERIFY(!AlertNotification::actionLabel(action).isEmpty());
+        QCOMPARE(AlertNotification::actionLabel(u"default"_s), QString());
+        QCOMPARE(AlertNotification::openHint(u"CVE-2025-1234"_s),
+                 u"Open it with: vexlo open CVE-2025-1234"_s);
     }
 
     void inFrontShowsBannerListAndSound()

@@ -309,9 +309,11 @@ void DesktopEndToEnd::savedCVEHeatingUpPostsOneNotificationThatOpensIt()
     const QVariantList notify = notifyCalls(m_desktop->bus()).first();
     QCOMPARE(notify.value(0).toString(), u"vexlo"_s);
     QCOMPARE(notify.value(3).toString(), u"CVE-2025-1234 is rising"_s);
-    // The mock server reads markup, so the title's tags arrive as text.
+    // The mock server reads markup, so the title's tags arrive as text; it shows no buttons, so
+    // the body ends with how to open the CVE.
     QCOMPARE(notify.value(4).toString(),
-             u"204 signals today · critical, CVSS 9.8 · Parser &lt;b&gt;overflow&lt;/b&gt; &amp; crash"_s);
+             u"204 signals today · critical, CVSS 9.8 · Parser &lt;b&gt;overflow&lt;/b&gt; &amp; crash\n"
+             u"Open it with: vexlo open CVE-2025-1234"_s);
     QVERIFY(notify.value(5).toStringList().contains(u"default"_s));
     const QVariantMap hints = notify.value(6).toMap();
     QCOMPARE(hints.value(u"x-vexlo-thread"_s).toString(), u"vexlo"_s);

@@ -638,9 +638,10 @@ private Q_SLOTS:
                  u"saved\toff\nkev\toff\ntop\ton\n"_s);
         QVERIFY(program.preferences().contains("alertSaved=false"));
 
-        // No user manager here: the autostart entry runs the checks while a rule can fire.
+        // No user manager here: the autostart entry runs the checks while a rule can fire (a
+        // schedule of the Linux desktop's; the portable build keeps none).
         const QString autostart = program.path(u"config/autostart/io.vexlo.Vexlo.check.desktop"_s);
-        QVERIFY(QFile::exists(autostart));
+        QCOMPARE(QFile::exists(autostart), desktopSearch);
         QCOMPARE(program.run(service + QStringList{u"alerts"_s, u"top"_s, u"off"_s}).exitCode, 0);
         QVERIFY(!QFile::exists(autostart));
     }
@@ -839,6 +840,12 @@ private Q_SLOTS:
         const Run unknown = program.run(service + QStringList{u"history"_s, u"CVE-1999-0001"_s});
         QCOMPARE(unknown.exitCode, CommandLine::exitFailed);
         QCOMPARE(unknown.err, u"vexlo: nothing kept about CVE-1999-0001 in the last 30 days\n"_s);
+        // As a document, an empty history is still a document.
+        const Run unknownJSON =
+            program.run(service + QStringList{u"history"_s, u"CVE-1999-0001"_s, u"--format"_s, u"json"_s});
+        QCOMPARE(unknownJSON.exitCode, 0);
+        QCOMPARE(QJsonDocument::fromJson(unknownJSON.out.toUtf8()).object().value(u"days"_s).toArray().size(),
+                 0);
         QCOMPARE(program.run(service + QStringList{u"history"_s, u"log4shell"_s}).exitCode,
                  CommandLine::exitUsage);
 

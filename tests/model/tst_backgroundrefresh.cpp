@@ -304,7 +304,10 @@ void TestBackgroundRefresh::firstRunPostsTheExploitedTopTen()
     const NotificationCenter::Request expected{u"2025-03-04|kev|"_s + cve(1),
                                                {u"Known exploited, now #1: "_s + cve(1),
                                                 u"1 signal today · critical, CVSS 9.8 · Flaw in "_s + cve(1),
-                                                true, u"vexlo"_s, QVariantMap{{u"cve"_s, cve(1)}}}};
+                                                true,
+                                                u"vexlo"_s,
+                                                QVariantMap{{u"cve"_s, cve(1)}},
+                                                {u"open"_s, u"save"_s, u"mute"_s}}};
     QCOMPARE(rig.notifications.requests.first(), expected);
     QCOMPARE(sorted(rig.sent()), sorted(rig.notifications.requestIdentifiers()));
 

@@ -1,5 +1,6 @@
 #include "platform/linux/dbusnotificationcenter.h"
 
+#include "alerts/alertnotification.h"
 #include "service/preferencesfile.h"
 
 #include <QCoroDBus>
@@ -185,11 +186,24 @@ QCoro::Task<bool> DBusNotificationCenter::add(Request request)
             co_return true;
     }
 
-    const QString body =
-        caps->contains(u"body-markup"_s) ? markupEscaped(request.content.body) : request.content.body;
+    // Buttons where the server shows them; elsewhere the body says how to open the CVE.
+    const bool buttons = caps->contains(u"actions"_s);
+    QString text = request.content.body;
+    const std::optional<QString> cve = AlertNotification::cveToOpen(request.content.userInfo);
+    if (!buttons && cve)
+        text += u'\n' + AlertNotification::openHint(*cve);
+    const QString body = caps->contains(u"body-markup"_s) ? markupEscaped(text) : text;
+    QStringList actions{defaultAction, AlertNotification::actionLabel(AlertNotification::openAction())};
+    if (buttons) {
+        for (const QString& action : request.content.actions) {
+            if (action == AlertNotification::openAction() || AlertNotification::actionLabel(action).isEmpty())
+                continue;
+            actions << action << AlertNotification::actionLabel(action);
+        }
+    }
     QDBusMessage notify = call(u"Notify"_s);
-    notify << u"vexlo"_s << uint(0) << u"io.vexlo.Vexlo"_s << request.content.title << body
-           << QStringList{defaultAction, u"Open"_s} << hints(request.content, presentation) << int(-1);
+    notify << u"vexlo"_s << uint(0) << u"io.vexlo.Vexlo"_s << request.content.title << body << actions
+           << hints(request.content, presentation) << int(-1);
     const QDBusMessage reply = co_await m_connection.asyncCall(notify, callTimeoutMs);
     if (!self)
         co_return false;
@@ -204,6 +218,7 @@ QCoro::Task<bool> DBusNotificationCenter::add(Request request)
     m_service = Service::available;
     const uint id = reply.arguments().first().toUInt();
     m_delivered.insert(id, Response{request.identifier, request.content.userInfo});
+    m_withButtons = m_withButtons || buttons;
     co_return true;
 }
 
@@ -214,12 +229,22 @@ void DBusNotificationCenter::setDelegate(Delegate* delegate)
 
 void DBusNotificationCenter::onActionInvoked(uint id, const QString& actionKey)
 {
-    if (actionKey != defaultAction)
-        return;
     const auto found = m_delivered.constFind(id);
     if (found == m_delivered.constEnd())
         return;
-    QCoro::connect(deliverResponse(*found), this, [] {});
+    Response response = *found;
+    if (actionKey == AlertNotification::saveAction() || actionKey == AlertNotification::muteAction())
+        response.action = actionKey;
+    else if (actionKey != defaultAction && actionKey != AlertNotification::openAction())
+        return;
+    // Most servers close a notification once a button is used; the rest keep it until closed.
+    m_delivered.remove(id);
+    QCoro::connect(deliverResponse(std::move(response)), this, [] {});
+}
+
+qsizetype DBusNotificationCenter::awaitingResponses() const
+{
+    return m_withButtons ? m_delivered.size() : 0;
 }
 
 QCoro::Task<> DBusNotificationCenter::deliverResponse(Response response)
@@ -227,8 +252,10 @@ QCoro::Task<> DBusNotificationCenter::deliverResponse(Response response)
     if (!m_delegate)
         co_return;
     QPointer<DBusNotificationCenter> self(this);
+    // Save and Mute are done where they are; only opening brings the window up.
+    const bool opens = response.action.isEmpty();
     co_await m_delegate->didReceive(std::move(response));
-    if (self)
+    if (self && opens)
         Q_EMIT responded();
 }
 

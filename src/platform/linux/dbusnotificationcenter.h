@@ -57,6 +57,7 @@ public:
 
     // Delivered notifications the server has not reported closed.
     qsizetype deliveredCount() const { return m_delivered.size(); }
+    qsizetype awaitingResponses() const override;
 
     // The body as a server with the body-markup capability must receive it to show it as text.
     static QString markupEscaped(const QString& body);
@@ -85,5 +86,7 @@ private:
     Delegate* m_delegate = nullptr;
     QHash<uint, Response> m_delivered;
     bool m_asking = false;
+    // Whether the server shows buttons: only then can a click still come after the tap's default.
+    bool m_withButtons = false;
     Service m_service = Service::available;
 };
