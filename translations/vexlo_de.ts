@@ -379,6 +379,47 @@
     </message>
 </context>
 <context>
+    <name>Digest</name>
+    <message numerus="yes">
+        <source>%n newly known exploited</source>
+        <translation>
+            <numerusform>%n neu als ausgenutzt bekannt</numerusform>
+            <numerusform>%n neu als ausgenutzt bekannt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n breakouts</source>
+        <translation>
+            <numerusform>%n Ausbruch</numerusform>
+            <numerusform>%n Ausbrüche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new on the list</source>
+        <translation>
+            <numerusform>%n neu auf der Liste</numerusform>
+            <numerusform>%n neu auf der Liste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n EPSS jumps</source>
+        <translation>
+            <numerusform>%n EPSS-Sprung</numerusform>
+            <numerusform>%n EPSS-Sprünge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the parts of the overnight summary: &quot;2 newly known exploited, 1 breakout&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Overnight: %1</source>
+        <extracomment>The morning notification; %1 lists what changed overnight.</extracomment>
+        <translation>Über Nacht: %1</translation>
+    </message>
+</context>
+<context>
     <name>Format</name>
     <message>
         <source>now</source>

@@ -92,6 +92,37 @@
     </message>
 </context>
 <context>
+    <name>Digest</name>
+    <message numerus="yes">
+        <source>%n newly known exploited</source>
+        <translation>
+            <numerusform>%n newly known exploited</numerusform>
+            <numerusform>%n newly known exploited</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n breakouts</source>
+        <translation>
+            <numerusform>%n breakout</numerusform>
+            <numerusform>%n breakouts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new on the list</source>
+        <translation>
+            <numerusform>%n new on the list</numerusform>
+            <numerusform>%n new on the list</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n EPSS jumps</source>
+        <translation>
+            <numerusform>%n EPSS jump</numerusform>
+            <numerusform>%n EPSS jumps</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MenuCommands</name>
     <message numerus="yes">
         <source>Copied %n CVEs as Markdown</source>

@@ -379,6 +379,47 @@
     </message>
 </context>
 <context>
+    <name>Digest</name>
+    <message numerus="yes">
+        <source>%n newly known exploited</source>
+        <translation>
+            <numerusform>%n nouvellement connue comme exploitée</numerusform>
+            <numerusform>%n nouvellement connues comme exploitées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n breakouts</source>
+        <translation>
+            <numerusform>%n percée</numerusform>
+            <numerusform>%n percées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new on the list</source>
+        <translation>
+            <numerusform>%n nouvelle dans la liste</numerusform>
+            <numerusform>%n nouvelles dans la liste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n EPSS jumps</source>
+        <translation>
+            <numerusform>%n saut d’EPSS</numerusform>
+            <numerusform>%n sauts d’EPSS</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the parts of the overnight summary: &quot;2 newly known exploited, 1 breakout&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Overnight: %1</source>
+        <extracomment>The morning notification; %1 lists what changed overnight.</extracomment>
+        <translation>Cette nuit : %1</translation>
+    </message>
+</context>
+<context>
     <name>Format</name>
     <message>
         <source>now</source>
