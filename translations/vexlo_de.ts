@@ -1948,6 +1948,14 @@ $XDG_DATA_HOME/vexlo/history.sqlite gespeichert, das history liest.</translation
         <source>Add the products, vendors or packages you run under Watch list in Settings (Ctrl+,).</source>
         <translation>Fügen Sie die Produkte, Hersteller oder Pakete, die Sie einsetzen, unter Beobachtungsliste in den Einstellungen (Strg+,) hinzu.</translation>
     </message>
+    <message>
+        <source>Nothing on today&apos;s list</source>
+        <translation>Nichts auf der heutigen Liste</translation>
+    </message>
+    <message>
+        <source>vexlo&apos;s list for today holds no CVE yet. Press Ctrl+R to look again.</source>
+        <translation>Die heutige Liste von vexlo enthält noch keine CVE. Mit Strg+R erneut nachsehen.</translation>
+    </message>
 </context>
 <context>
     <name>Tray</name>

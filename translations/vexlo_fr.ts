@@ -1948,6 +1948,14 @@ $XDG_DATA_HOME/vexlo/history.sqlite, que history lit.</translation>
         <source>Add the products, vendors or packages you run under Watch list in Settings (Ctrl+,).</source>
         <translation>Ajoutez les produits, éditeurs ou paquets que vous utilisez sous Liste de surveillance dans les Réglages (Ctrl+,).</translation>
     </message>
+    <message>
+        <source>Nothing on today&apos;s list</source>
+        <translation>Rien sur la liste du jour</translation>
+    </message>
+    <message>
+        <source>vexlo&apos;s list for today holds no CVE yet. Press Ctrl+R to look again.</source>
+        <translation>La liste du jour de vexlo ne contient encore aucune CVE. Appuyez sur Ctrl+R pour vérifier à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>Tray</name>
