@@ -915,6 +915,11 @@ $XDG_DATA_HOME/vexlo/history.sqlite gespeichert, das history liest.</translation
         <source>0 done, also when a document (export, trending, changes, history with a format) is empty; 1 the service gave nothing to show, search, watch remove or unsave matched nothing, or a save or a write could not be done; 2 bad arguments. check exits 0 after a run or a skip (metered, offline, nothing to alert) and 1 when the service failed.</source>
         <translation>0 erledigt, auch wenn ein Dokument (export, trending, changes, history mit Format) leer ist; 1 der Dienst lieferte nichts, search, watch remove oder unsave fanden nichts, oder Merken oder Schreiben gelang nicht; 2 falsche Argumente. check endet mit 0 nach einem Lauf oder Auslassen (getaktete Verbindung, offline, kein Hinweis) und mit 1, wenn der Dienst versagte.</translation>
     </message>
+    <message>
+        <source>%1 is not on the watch list</source>
+        <extracomment>%1 is a word the user asked to take off the watch list</extracomment>
+        <translation>%1 steht nicht auf der Beobachtungsliste</translation>
+    </message>
 </context>
 <context>
     <name>CountText</name>

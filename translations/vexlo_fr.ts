@@ -915,6 +915,11 @@ $XDG_DATA_HOME/vexlo/history.sqlite, que history lit.</translation>
         <source>0 done, also when a document (export, trending, changes, history with a format) is empty; 1 the service gave nothing to show, search, watch remove or unsave matched nothing, or a save or a write could not be done; 2 bad arguments. check exits 0 after a run or a skip (metered, offline, nothing to alert) and 1 when the service failed.</source>
         <translation>0 fait, même quand un document (export, trending, changes, history avec un format) est vide ; 1 le service n&apos;a rien donné, search, watch remove ou unsave n&apos;ont rien trouvé, ou une CVE gardée ou une écriture n&apos;a pas pu aboutir ; 2 arguments incorrects. check sort avec 0 après une exécution ou un saut (connexion limitée, hors ligne, rien à signaler) et 1 quand le service a échoué.</translation>
     </message>
+    <message>
+        <source>%1 is not on the watch list</source>
+        <extracomment>%1 is a word the user asked to take off the watch list</extracomment>
+        <translation>%1 n’est pas sur la liste de surveillance</translation>
+    </message>
 </context>
 <context>
     <name>CountText</name>

@@ -3,6 +3,7 @@
 #include "commandlinehelp.h"
 #include "cveentity.h"
 #include "feed/dates.h"
+#include "insight/watchword.h"
 #include "intents.h"
 #include "language/language.h"
 #include "model/appmodel.h"
@@ -559,6 +560,41 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
 
     case Subcommand::changes:
         co_return printChanges(invocation, model, now, out, err);
+
+    case Subcommand::watch: {
+        if (invocation.watchAction == u"add"_s) {
+            // A word that breaks the rules is the caller's mistake: nothing is stored.
+            for (const QString& word : invocation.watchWords) {
+                WatchWord::Problem problem{};
+                if (!WatchWord::normalized(word, &problem))
+                    co_return usageError(err, WatchWord::problemText(problem, word));
+            }
+            if (const std::optional<QString> problem = model.addWatchWords(invocation.watchWords)) {
+                if (*problem == WatchWord::tooManyText())
+                    co_return usageError(err, *problem);
+                sayFailure(err, *problem);
+                co_return exitFailed;
+            }
+        } else if (invocation.watchAction == u"remove"_s) {
+            QStringList missing;
+            if (const std::optional<QString> problem =
+                    model.removeWatchWords(invocation.watchWords, &missing)) {
+                sayFailure(err, *problem);
+                co_return exitFailed;
+            }
+            for (const QString& word : missing) {
+                //: %1 is a word the user asked to take off the watch list
+                sayFailure(err, QCoreApplication::translate("CommandLine", "%1 is not on the watch list")
+                                    .arg(word.trimmed()));
+            }
+            if (missing.size() == invocation.watchWords.size())
+                co_return exitFailed;
+        }
+        for (const QString& word : model.watchWords())
+            out << TerminalText::inert(word) << '\n';
+        out.flush();
+        co_return exitOK;
+    }
 
     case Subcommand::window:
     case Subcommand::open:

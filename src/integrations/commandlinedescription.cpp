@@ -367,6 +367,24 @@ Description make()
                         }}},
                 Subcommand::check,
                 noWords},
+        Command{u"watch"_s,
+                u"[add WORD...|remove WORD...]"_s,
+                u"print the watch list, one word a line, or add or remove words: products,\n"
+                u"vendors or packages whose CVEs the Watched filter keeps"_s,
+                {},
+                Subcommand::watch,
+                [](Invocation& invocation, const QStringList& words) -> QString {
+                    if (words.isEmpty())
+                        return {};
+                    const QString action = words.first();
+                    if (action != u"add"_s && action != u"remove"_s)
+                        return u"watch takes add or remove, not %1"_s.arg(action);
+                    if (words.size() < 2)
+                        return u"watch %1 needs at least one word"_s.arg(action);
+                    invocation.watchAction = action;
+                    invocation.watchWords = words.mid(1);
+                    return {};
+                }},
     };
 
     const auto screen = [](Invocation& invocation, const QString& value) {
