@@ -1,5 +1,6 @@
 #include "integrations/macupdates.h"
 #include "integrations/macupdatescheck.h"
+#include "language/language.h"
 #include "model/listexport.h"
 #include "modelfixture.h"
 #include "screens/links.h"
@@ -1652,6 +1653,9 @@ private Q_SLOTS:
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    // English under the tests' own locale; LANGUAGE and LANG render the screens in another
+    // language for people to look at (renderEveryScreen).
+    Language::install();
     TestWindow test;
     return QTest::qExec(&test, argc, argv);
 }
