@@ -103,7 +103,12 @@ struct TemporaryFile
     }
 };
 
-bool writeAll(int fd, const QByteArray& data)
+#endif
+
+} // namespace
+
+#ifdef Q_OS_UNIX
+bool AtomicFile::writeAll(int fd, const QByteArray& data)
 {
     const char* next = data.constData();
     qsizetype left = data.size();
@@ -123,10 +128,7 @@ bool writeAll(int fd, const QByteArray& data)
     }
     return true;
 }
-
 #endif
-
-} // namespace
 
 AtomicFile::Outcome AtomicFile::write(const QString& location, const QByteArray& data, Temporary naming)
 {
