@@ -638,9 +638,10 @@ private Q_SLOTS:
                  u"saved\toff\nkev\toff\ntop\ton\n"_s);
         QVERIFY(program.preferences().contains("alertSaved=false"));
 
-        // No user manager here: the autostart entry runs the checks while a rule can fire.
+        // No user manager here: the autostart entry runs the checks while a rule can fire (on the
+        // Linux desktop; the null platform schedules nothing).
         const QString autostart = program.path(u"config/autostart/io.vexlo.Vexlo.check.desktop"_s);
-        QVERIFY(QFile::exists(autostart));
+        QCOMPARE(QFile::exists(autostart), desktopSearch);
         QCOMPARE(program.run(service + QStringList{u"alerts"_s, u"top"_s, u"off"_s}).exitCode, 0);
         QVERIFY(!QFile::exists(autostart));
     }
