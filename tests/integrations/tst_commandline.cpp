@@ -638,8 +638,8 @@ private Q_SLOTS:
                  u"saved\toff\nkev\toff\ntop\ton\n"_s);
         QVERIFY(program.preferences().contains("alertSaved=false"));
 
-        // No user manager here: the autostart entry runs the checks while a rule can fire (on the
-        // Linux desktop; the null platform schedules nothing).
+        // No user manager here: the autostart entry runs the checks while a rule can fire (a
+        // schedule of the Linux desktop's; the portable build keeps none).
         const QString autostart = program.path(u"config/autostart/io.vexlo.Vexlo.check.desktop"_s);
         QCOMPARE(QFile::exists(autostart), desktopSearch);
         QCOMPARE(program.run(service + QStringList{u"alerts"_s, u"top"_s, u"off"_s}).exitCode, 0);

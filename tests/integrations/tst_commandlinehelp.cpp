@@ -219,7 +219,7 @@ private Q_SLOTS:
                     QVERIFY2(offered == sorted,
                              qPrintable(u"fish, "_s + what + u": "_s + offered.join(u' ')));
                 }
-                // zsh's _arguments completes from the spec of the command's own arm.
+                // zsh's _arguments completes from the option list of the command's own arm.
                 const qsizetype arm = zsh.indexOf(u"        "_s + command.name + u") _arguments"_s);
                 QVERIFY2(arm >= 0, qPrintable(u"zsh, "_s + what));
                 const QString line = zsh.mid(arm, zsh.indexOf(u'\n', arm) - arm);
