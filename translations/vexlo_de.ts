@@ -25,271 +25,398 @@
     </message>
 </context>
 <context>
+    <name>AlertRules</name>
+    <message>
+        <source>CVSS %1</source>
+        <extracomment>%1 is a CVSS score such as 9.8</extracomment>
+        <translation>CVSS %1</translation>
+    </message>
+    <message>
+        <source>New #1 on vexlo: %1</source>
+        <extracomment>A notification&apos;s title; %1 is a CVE identifier</extracomment>
+        <translation>Neue Nr. 1 auf vexlo: %1</translation>
+    </message>
+    <message>
+        <source>Known exploited, now #%1: %2</source>
+        <extracomment>A notification&apos;s title; %1 is the CVE&apos;s rank, %2 its identifier</extracomment>
+        <translation>Bekannt ausgenutzt, jetzt #%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is new on vexlo</source>
+        <extracomment>A notification&apos;s title; %1 is a saved CVE&apos;s identifier</extracomment>
+        <translation>%1 ist neu auf vexlo</translation>
+    </message>
+    <message>
+        <source>%1 is rising</source>
+        <extracomment>A notification&apos;s title; %1 is a saved CVE&apos;s identifier</extracomment>
+        <translation>%1 steigt</translation>
+    </message>
+    <message>
+        <source>%1 is surging</source>
+        <extracomment>A notification&apos;s title; %1 is a saved CVE&apos;s identifier</extracomment>
+        <translation>%1 steigt stark</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n signals today</source>
+        <translation>
+            <numerusform>%n Signal heute</numerusform>
+            <numerusform>%n Signale heute</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AppModel</name>
+    <message>
+        <source>Setting changed for this session only: %1</source>
+        <extracomment>%1 says why the change was not saved, such as &quot;the disk is full&quot;</extracomment>
+        <translation>Einstellung nur für diese Sitzung geändert: %1</translation>
+    </message>
+    <message>
+        <source>Saved list changed for this session only: %1</source>
+        <extracomment>%1 says why the change was not saved, such as &quot;the disk is full&quot;</extracomment>
+        <translation>Merkliste nur für diese Sitzung geändert: %1</translation>
+    </message>
+    <message>
+        <source>loading the pulse…</source>
+        <extracomment>The status under the list&apos;s heading while the first pulse loads</extracomment>
+        <translation>Puls wird geladen …</translation>
+    </message>
+    <message>
+        <source>no data yet</source>
+        <translation>noch keine Daten</translation>
+    </message>
+    <message>
+        <source>Removed %1 for this session only: %2</source>
+        <extracomment>%1 is a CVE identifier, %2 why the change was not saved</extracomment>
+        <translation>%1 nur für diese Sitzung entfernt: %2</translation>
+    </message>
+    <message>
+        <source>Removed %1 from Saved</source>
+        <translation>%1 aus „Gemerkt“ entfernt</translation>
+    </message>
+    <message>
+        <source>Saved %1 for this session only: %2</source>
+        <extracomment>%1 is a CVE identifier, %2 why the change was not saved</extracomment>
+        <translation>%1 nur für diese Sitzung gemerkt: %2</translation>
+    </message>
+    <message>
+        <source>Saved. You&apos;ll hear when it heats up.</source>
+        <translation>Gemerkt. Sie erfahren es, wenn die Aufmerksamkeit steigt.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gemerkt</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>the disk is full</source>
+        <extracomment>Why a file was not saved; it follows a colon, so it starts in lower case</extracomment>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be written</source>
+        <extracomment>Why a file was not saved, after a colon; %1 is the file&apos;s name</extracomment>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>another program is writing %1</source>
+        <extracomment>Why a file was not saved, after a colon; %1 is the file&apos;s name</extracomment>
+        <translation>ein anderes Programm schreibt %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <extracomment>Why a file was not saved, after a colon; %1 is the file&apos;s name</extracomment>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>CVEDetail</name>
     <message>
         <source>#%1 today</source>
         <extracomment>A CVE&apos;s place on today&apos;s list; %1 is the rank with two digits (&quot;07&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>#%1 heute</translation>
     </message>
     <message>
         <source>last seen just now</source>
-        <translation type="unfinished"></translation>
+        <translation>zuletzt gerade eben gesehen</translation>
     </message>
     <message>
         <source>last seen %1 ago</source>
         <extracomment>%1 is a short age such as &quot;3h&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zuletzt vor %1 gesehen</translation>
     </message>
     <message>
         <source>Steady: about as much attention as in the hours before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichbleibend: etwa so viel Aufmerksamkeit wie in den Stunden davor.</translation>
     </message>
     <message numerus="yes">
         <source>New today: it was quiet in the %n hours before.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Heute neu: In der Stunde davor war es ruhig.</numerusform>
+            <numerusform>Heute neu: In den %n Stunden davor war es ruhig.</numerusform>
         </translation>
     </message>
     <message>
         <source>Cooling fast: the conversation has mostly moved on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flaut schnell ab: Die Diskussion ist größtenteils weitergezogen.</translation>
     </message>
     <message numerus="yes">
         <source>Cooling: less attention in the last %n hours than before.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Flaut ab: In der letzten Stunde weniger Aufmerksamkeit als davor.</numerusform>
+            <numerusform>Flaut ab: In den letzten %n Stunden weniger Aufmerksamkeit als davor.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Rising: more attention in the last %n hours than in the %1 before.</source>
         <extracomment>%n is the recent hours, %1 the hours before them</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Steigt: In der letzten Stunde mehr Aufmerksamkeit als in den %1 davor.</numerusform>
+            <numerusform>Steigt: In den letzten %n Stunden mehr Aufmerksamkeit als in den %1 davor.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Surging: far more attention in the last %n hours than before.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Steigt stark: In der letzten Stunde weit mehr Aufmerksamkeit als davor.</numerusform>
+            <numerusform>Steigt stark: In den letzten %n Stunden weit mehr Aufmerksamkeit als davor.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 on Tarvik</source>
         <extracomment>Text to share; %1 is a CVE identifier</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf Tarvik</translation>
     </message>
     <message>
         <source>CVSS %1</source>
         <extracomment>%1 is a CVSS score such as 9.8</extracomment>
-        <translation type="unfinished">CVSS %1</translation>
+        <translation>CVSS %1</translation>
     </message>
     <message>
         <source>known exploited</source>
-        <translation type="unfinished"></translation>
+        <translation>bekannt ausgenutzt</translation>
     </message>
     <message>
         <source>%1: %2, #%3 on vexlo today</source>
         <extracomment>Text to share; %1 is the CVE identifier, %2 its title, %3 its rank today</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, heute #%3 auf vexlo</translation>
     </message>
     <message>
         <source>%1: %2 (%3), #%4 on vexlo today</source>
         <extracomment>Text to share; %1 is the CVE identifier, %2 its title, %3 facts such as &quot;critical, CVSS 9.8&quot;, %4 its rank today</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (%3), heute #%4 auf vexlo</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the facts of a CVE in a text to share (&quot;critical, CVSS 9.8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message numerus="yes">
         <source>signals today</source>
         <comment>caption</comment>
         <extracomment>The caption under a count of signals, which is shown above it and picks the form</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Signal heute</numerusform>
+            <numerusform>Signale heute</numerusform>
         </translation>
     </message>
     <message>
         <source>in the last %1h</source>
         <extracomment>A caption under a count; %1 is a number of hours</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in den letzten %1 Std.</translation>
     </message>
     <message>
         <source>in the %1h before</source>
         <extracomment>A caption under a count; %1 is a number of hours</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in den %1 Std. davor</translation>
     </message>
     <message>
         <source>references</source>
         <extracomment>A fact&apos;s label on the CVE page, in lower case; counts of today&apos;s references, posts, links</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verweise</translation>
     </message>
     <message>
         <source>posts</source>
-        <translation type="unfinished"></translation>
+        <translation>Beiträge</translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>tarvik threat</source>
         <extracomment>A fact&apos;s label on the CVE page, in lower case: the publisher&apos;s threat score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tarvik-Bedrohung</translation>
     </message>
     <message>
         <source>epss</source>
         <extracomment>A fact&apos;s label on the CVE page, in lower case: the Exploit Prediction Scoring System</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EPSS</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <source>published code</source>
         <extracomment>A fact&apos;s label on the CVE page, in lower case: how many public exploit repositories exist</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>veröffentlichter Code</translation>
     </message>
     <message numerus="yes">
         <source>%n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>+ %n more posts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+ %n weiterer Beitrag</numerusform>
+            <numerusform>+ %n weitere Beiträge</numerusform>
         </translation>
     </message>
     <message>
         <source>momentum</source>
         <extracomment>A section heading on the CVE page, in lower case like the others</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dynamik</translation>
     </message>
     <message>
         <source>last 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>letzte 24 Stunden</translation>
     </message>
     <message>
         <source>today&apos;s attention</source>
-        <translation type="unfinished"></translation>
+        <translation>heutige Aufmerksamkeit</translation>
     </message>
     <message>
         <source>risk</source>
-        <translation type="unfinished"></translation>
+        <translation>Risiko</translation>
     </message>
     <message>
         <source>coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichte</translation>
     </message>
     <message>
         <source>publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellen</translation>
     </message>
     <message>
         <source>Not on today&apos;s list</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht auf der heutigen Liste</translation>
     </message>
     <message>
         <source>Nobody is writing about %1 right now. It stays in Saved, and if alerts are on you&apos;ll hear when it heats up.</source>
         <extracomment>%1 is a CVE identifier</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gerade schreibt niemand über %1. Die CVE bleibt gemerkt, und bei eingeschalteten Hinweisen erfahren Sie, wenn die Aufmerksamkeit steigt.</translation>
     </message>
     <message>
         <source>Nobody is writing about %1 right now. Its full record is on Tarvik.</source>
         <extracomment>%1 is a CVE identifier</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gerade schreibt niemand über %1. Der vollständige Eintrag ist auf Tarvik.</translation>
     </message>
     <message>
         <source>Signals are references, posts and links seen in the last 24 hours. Tarvik has the full record: affected versions, exploitation, detection and fixes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signale sind Verweise, Beiträge und Links der letzten 24 Stunden. Tarvik hat den vollständigen Eintrag: betroffene Versionen, Ausnutzung, Erkennung und Behebung.</translation>
     </message>
     <message>
         <source>Remove from Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus „Gemerkt“ entfernen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Merken</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemerkt</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>button and CVE</comment>
         <extracomment>Read aloud; %1 is &quot;Save&quot; or &quot;Saved&quot;, %2 a CVE identifier</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>CVE page</source>
-        <translation type="unfinished"></translation>
+        <translation>CVE-Seite</translation>
     </message>
     <message>
         <source>CVE record on Tarvik</source>
-        <translation type="unfinished"></translation>
+        <translation>CVE-Eintrag auf Tarvik</translation>
     </message>
     <message>
         <source>Copy ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID kopieren</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen</translation>
     </message>
     <message>
         <source>Copy Share Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text zum Teilen kopieren</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link kopieren</translation>
     </message>
     <message>
         <source>Copied the share text and link for %1</source>
         <extracomment>%1 is a CVE identifier</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Text und Link zum Teilen für %1 kopiert</translation>
     </message>
     <message>
         <source>Copied the share text for %1. It has no Tarvik link.</source>
         <extracomment>%1 is a CVE identifier</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Text zum Teilen für %1 kopiert. Er hat keinen Tarvik-Link.</translation>
     </message>
     <message>
         <source>Unavailable: this identifier has no page on Tarvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar: Zu dieser Kennung gibt es keine Seite auf Tarvik</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Titel</translation>
     </message>
     <message>
         <source>post</source>
         <extracomment>The kind of a report on the CVE page, in lower case</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beitrag</translation>
     </message>
     <message>
         <source>link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Opens the article</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet den Artikel</translation>
+    </message>
+</context>
+<context>
+    <name>CVEEntity</name>
+    <message>
+        <source>#%1 today</source>
+        <extracomment>A CVE&apos;s status in search answers; %1 is its rank on today&apos;s list</extracomment>
+        <translation>#%1 heute</translation>
+    </message>
+    <message>
+        <source>known exploited</source>
+        <translation>bekannt ausgenutzt</translation>
+    </message>
+    <message>
+        <source>not on today&apos;s list</source>
+        <translation>nicht auf der heutigen Liste</translation>
+    </message>
+    <message>
+        <source>look up on Tarvik</source>
+        <translation>auf Tarvik nachsehen</translation>
     </message>
 </context>
 <context>
@@ -340,18 +467,359 @@
         <source>the output was cut short</source>
         <translation>die Ausgabe wurde abgeschnitten</translation>
     </message>
+    <message>
+        <source>%1 is not installed beside vexlo</source>
+        <extracomment>%1 is a program&apos;s file name</extracomment>
+        <translation>%1 ist nicht neben vexlo installiert</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <extracomment>%1 is a program&apos;s file name, %2 the system&apos;s reason</extracomment>
+        <translation>%1 konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be started</source>
+        <extracomment>%1 is a program&apos;s file name</extracomment>
+        <translation>%1 konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>%1 is not a CVE identifier</source>
+        <extracomment>%1 is what the user typed</extracomment>
+        <translation>%1 ist keine CVE-Kennung</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the %2 command</source>
+        <extracomment>%1 is an option such as --count, %2 the one command that takes it</extracomment>
+        <translation>%1 gehört zum Befehl %2</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the %2 and %3 commands</source>
+        <extracomment>%1 is an option such as --count, %2 a list of commands (&quot;trending, history&quot;), %3 the last one</extracomment>
+        <translation>%1 gehört zu den Befehlen %2 und %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <extracomment>%1 is what the user typed</extracomment>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 is an option such as --count</extracomment>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <extracomment>%1 is what the user typed</extracomment>
+        <translation>unbekannter Befehl %1</translation>
+    </message>
+    <message>
+        <source>too many arguments: %1</source>
+        <translation>zu viele Argumente: %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;vexlo --help&apos; for more information.</source>
+        <translation>Mehr dazu mit &apos;vexlo --help&apos;.</translation>
+    </message>
+    <message>
+        <source>vexlo: demo mode keeps no history</source>
+        <translation>vexlo: Im Demomodus gibt es keinen Verlauf</translation>
+    </message>
+    <message>
+        <source>vexlo: nothing kept about %1 today</source>
+        <extracomment>%1 is a CVE identifier</extracomment>
+        <translation>vexlo: Heute ist nichts über %1 gespeichert</translation>
+    </message>
+    <message numerus="yes">
+        <source>vexlo: nothing kept about %1 in the last %n days</source>
+        <translation>
+            <numerusform>vexlo: Am letzten Tag ist nichts über %1 gespeichert</numerusform>
+            <numerusform>vexlo: In den letzten %n Tagen ist nichts über %1 gespeichert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing on today&apos;s list matches %1</source>
+        <translation>nichts auf der heutigen Liste passt zu %1</translation>
+    </message>
+    <message>
+        <source>nothing to suggest yet</source>
+        <translation>noch keine Vorschläge</translation>
+    </message>
+    <message>
+        <source>%1 is not saved</source>
+        <extracomment>%1 is a CVE identifier</extracomment>
+        <translation>%1 ist nicht gemerkt</translation>
+    </message>
+    <message>
+        <source>could not remove %1: %2</source>
+        <extracomment>%1 is a CVE identifier, %2 why it could not be removed</extracomment>
+        <translation>%1 konnte nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>Removed %1 from Saved</source>
+        <extracomment>%1 is a CVE identifier</extracomment>
+        <translation>%1 aus „Gemerkt“ entfernt</translation>
+    </message>
+    <message>
+        <source>no alert rule %1</source>
+        <extracomment>%1 is what the user typed</extracomment>
+        <translation>keine Hinweisregel %1</translation>
+    </message>
+    <message>
+        <source>could not switch %1: %2</source>
+        <extracomment>%1 is an alert rule&apos;s name such as kev, %2 why it could not be switched</extracomment>
+        <translation>%1 konnte nicht umgeschaltet werden: %2</translation>
+    </message>
+    <message>
+        <source>the service could not be reached</source>
+        <translation>der Dienst war nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>this command opens the window</source>
+        <translation>dieser Befehl öffnet das Fenster</translation>
+    </message>
+    <message>
+        <source>%1 is neither a CVE identifier nor a link vexlo opens</source>
+        <extracomment>%1 is what the user typed</extracomment>
+        <translation>%1 ist weder eine CVE-Kennung noch ein Link, den vexlo öffnet</translation>
+    </message>
+    <message>
+        <source>--format must be text, json, csv or markdown, not %1</source>
+        <extracomment>%1 is what the user gave</extracomment>
+        <translation>--format muss text, json, csv oder markdown sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not %4</source>
+        <extracomment>%1 is an option such as --count, %2 and %3 its range, %4 what the user gave</extracomment>
+        <translation>%1 muss eine ganze Zahl von %2 bis %3 sein, nicht %4</translation>
+    </message>
+    <message>
+        <source>see which CVEs the security world is talking about right now</source>
+        <translation>sehen, über welche CVEs die Sicherheitswelt gerade spricht</translation>
+    </message>
+    <message>
+        <source>Shows which CVEs the security world is talking about right now. Without a command it opens
+the window.</source>
+        <translation>Zeigt, über welche CVEs die Sicherheitswelt gerade spricht. Ohne Befehl öffnet es das
+Fenster.</translation>
+    </message>
+    <message>
+        <source>search and suggest print one CVE a line: the identifier, a tab and its status.</source>
+        <translation>search und suggest geben eine CVE pro Zeile aus: die Kennung, ein Tabulator und ihr Status.</translation>
+    </message>
+    <message>
+        <source>the service&apos;s address when --service is not given</source>
+        <translation>die Adresse des Dienstes, wenn --service fehlt</translation>
+    </message>
+    <message>
+        <source>print today&apos;s top N trending CVEs (N from 1 to 20, default 5)</source>
+        <translation>die heutigen N meistbeachteten CVEs ausgeben (N von 1 bis 20, Vorgabe 5)</translation>
+    </message>
+    <message>
+        <source>how many CVEs to print, from 1 to 20</source>
+        <translation>wie viele CVEs ausgegeben werden, von 1 bis 20</translation>
+    </message>
+    <message>
+        <source>print the whole list (json, csv and markdown only)</source>
+        <translation>die ganze Liste ausgeben (nur json, csv und markdown)</translation>
+    </message>
+    <message>
+        <source>how to print it (default text)</source>
+        <translation>in welchem Format (Vorgabe text)</translation>
+    </message>
+    <message>
+        <source>--all needs --format json, csv or markdown</source>
+        <translation>--all braucht --format json, csv oder markdown</translation>
+    </message>
+    <message>
+        <source>print the CVEs on today&apos;s list that match TEXT</source>
+        <translation>die CVEs der heutigen Liste ausgeben, die zu TEXT passen</translation>
+    </message>
+    <message>
+        <source>search needs the text to look for</source>
+        <translation>search braucht den gesuchten Text</translation>
+    </message>
+    <message>
+        <source>print the suggested CVEs: saved ones first, then the top of the list</source>
+        <translation>die vorgeschlagenen CVEs ausgeben: erst gemerkte, dann die Spitze der Liste</translation>
+    </message>
+    <message>
+        <source>save a CVE</source>
+        <translation>eine CVE merken</translation>
+    </message>
+    <message>
+        <source>save needs a CVE identifier</source>
+        <translation>save braucht eine CVE-Kennung</translation>
+    </message>
+    <message>
+        <source>take a CVE off the saved list</source>
+        <translation>eine CVE nicht mehr merken</translation>
+    </message>
+    <message>
+        <source>unsave needs a CVE identifier</source>
+        <translation>unsave braucht eine CVE-Kennung</translation>
+    </message>
+    <message>
+        <source>open the window on a CVE or on a vexlo link</source>
+        <translation>das Fenster bei einer CVE oder einem vexlo-Link öffnen</translation>
+    </message>
+    <message>
+        <source>open needs a CVE identifier or a link</source>
+        <translation>open braucht eine CVE-Kennung oder einen Link</translation>
+    </message>
+    <message>
+        <source>open the window on the pulse map</source>
+        <translation>das Fenster bei der Pulskarte öffnen</translation>
+    </message>
+    <message>
+        <source>print the CVE&apos;s days on the list as this device kept them: the best rank
+and the peak signals of each of the last N days</source>
+        <translation>die Tage der CVE auf der Liste ausgeben, wie dieses Gerät sie gespeichert hat: der beste Rang
+und die meisten Signale an jedem der letzten N Tage</translation>
+    </message>
+    <message>
+        <source>how many days back, from 1 to 400 (default 30)</source>
+        <translation>wie viele Tage zurück, von 1 bis 400 (Vorgabe 30)</translation>
+    </message>
+    <message>
+        <source>how to print them (default text)</source>
+        <translation>in welchem Format (Vorgabe text)</translation>
+    </message>
+    <message>
+        <source>history needs a CVE identifier</source>
+        <translation>history braucht eine CVE-Kennung</translation>
+    </message>
+    <message>
+        <source>write today&apos;s list as filtered and searched, to FILE or standard output</source>
+        <translation>die heutige Liste gefiltert und durchsucht schreiben, in DATEI oder die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>json, csv or markdown (required)</source>
+        <translation>json, csv oder markdown (nötig)</translation>
+    </message>
+    <message>
+        <source>the list&apos;s filter (default all)</source>
+        <translation>der Filter der Liste (Vorgabe all)</translation>
+    </message>
+    <message>
+        <source>--filter must be all, rising, exploited or saved, not %1</source>
+        <extracomment>%1 is what the user gave</extracomment>
+        <translation>--filter muss all, rising, exploited oder saved sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>keep the CVEs that match TEXT</source>
+        <translation>die CVEs behalten, die zu TEXT passen</translation>
+    </message>
+    <message>
+        <source>the file to replace, whole</source>
+        <translation>die Datei, die ganz ersetzt wird</translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>export needs --format json, csv or markdown</source>
+        <translation>export braucht --format json, csv oder markdown</translation>
+    </message>
+    <message>
+        <source>print each alert rule with on or off, or switch one: saved (saved CVEs
+heating up), kev (known exploited entering the top ten), top (a new #1)</source>
+        <translation>jede Hinweisregel mit on oder off ausgeben oder eine umschalten: saved (gemerkte CVEs
+im Aufwind), kev (bekannt ausgenutzte in den ersten zehn), top (eine neue Nr. 1)</translation>
+    </message>
+    <message>
+        <source>no alert rule %1: the rules are %2</source>
+        <extracomment>%1 is what the user gave, %2 the rules&apos; names</extracomment>
+        <translation>keine Hinweisregel %1: Die Regeln sind %2</translation>
+    </message>
+    <message>
+        <source>alerts %1 needs on or off</source>
+        <extracomment>%1 is an alert rule&apos;s name; &quot;on&quot; and &quot;off&quot; are typed as they stand</extracomment>
+        <translation>alerts %1 braucht on oder off</translation>
+    </message>
+    <message>
+        <source>fetch the list once as the background does, keep it, post the alerts it
+calls for and end (the user timer runs this every 30 minutes)</source>
+        <translation>die Liste einmal wie im Hintergrund abrufen, speichern, die fälligen Hinweise senden
+und enden (der Timer des Benutzers ruft das alle 30 Minuten auf)</translation>
+    </message>
+    <message>
+        <source>check again every 30 minutes until no alert rule is on</source>
+        <translation>alle 30 Minuten erneut prüfen, bis keine Hinweisregel mehr an ist</translation>
+    </message>
+    <message>
+        <source>the service&apos;s address: https, or plain http on a loopback host
+(default: the environment&apos;s VEXLO_SERVICE_URL, then the build&apos;s)</source>
+        <translation>die Adresse des Dienstes: https oder einfaches http auf einem Loopback-Host
+(Vorgabe: VEXLO_SERVICE_URL aus der Umgebung, dann die des Builds)</translation>
+    </message>
+    <message>
+        <source>--service needs an address</source>
+        <translation>--service braucht eine Adresse</translation>
+    </message>
+    <message>
+        <source>show the fixed demo content (also -VexloDemo YES)</source>
+        <translation>die festen Demoinhalte zeigen (auch -VexloDemo YES)</translation>
+    </message>
+    <message>
+        <source>in demo mode, open on today, detail, map, saved or settings
+(also -VexloScreen NAME)</source>
+        <translation>im Demomodus bei today, detail, map, saved oder settings öffnen
+(auch -VexloScreen NAME)</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>die Version ausgeben</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>diese Hilfe zeigen</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTIONS] [COMMAND]</source>
+        <extracomment>The help&apos;s first line; %1 is the program&apos;s name. OPTIONS and COMMAND may be translated.</extracomment>
+        <translation>Aufruf: %1 [OPTIONEN] [BEFEHL]</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Environment:</source>
+        <translation>Umgebung:</translation>
+    </message>
+    <message>
+        <source>Exit status: %1</source>
+        <extracomment>%1 says what each exit status means</extracomment>
+        <translation>Rückgabewert: %1</translation>
+    </message>
+    <message>
+        <source>vexlo: the running vexlo did not answer: %1</source>
+        <translation>vexlo: Das laufende vexlo hat nicht geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>vexlo: not a CVE identifier or a vexlo link: %1</source>
+        <translation>vexlo: keine CVE-Kennung und kein vexlo-Link: %1</translation>
+    </message>
+    <message>
+        <source>trending, search, suggest and export first fetch the list when the one kept is more than
+two minutes old, and use the kept one when the service cannot be reached.</source>
+        <translation>trending, search, suggest und export rufen die Liste zuerst ab, wenn die gespeicherte älter als
+zwei Minuten ist, und nehmen die gespeicherte, wenn der Dienst nicht erreichbar ist.</translation>
+    </message>
     <message numerus="yes">
         <source>vexlo: showing the list kept %n minute(s) ago</source>
         <translation>
             <numerusform>vexlo: die gezeigte Liste ist von vor %n Minute</numerusform>
             <numerusform>vexlo: die gezeigte Liste ist von vor %n Minuten</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>vexlo: showing the list kept %n hour(s) ago</source>
-        <translation>
-            <numerusform>vexlo: die gezeigte Liste ist von vor %n Stunde</numerusform>
-            <numerusform>vexlo: die gezeigte Liste ist von vor %n Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -361,16 +829,148 @@
             <numerusform>vexlo: die gezeigte Liste ist von vor %n Tagen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>--since must be a day (yyyy-MM-dd) or a time in UTC (yyyy-MM-ddTHH:MMZ), not %1</source>
+        <extracomment>%1 is what the user gave; the formats are typed as they stand</extracomment>
+        <translation>--since muss ein Tag (yyyy-MM-dd) oder eine Zeit in UTC (yyyy-MM-ddTHH:MMZ) sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>print what changed on the list as this device kept it: CVEs that became known
+exploited, broke out, are new, jumped in EPSS, climbed or left the top ten</source>
+        <translation>ausgeben, was sich auf der Liste geändert hat, wie dieses Gerät sie gespeichert hat: CVEs, die als
+ausgenutzt bekannt wurden, ausbrachen, neu sind, im EPSS sprangen, aufstiegen oder die ersten zehn verließen</translation>
+    </message>
+    <message>
+        <source>from this day (yyyy-MM-dd) or time (yyyy-MM-ddTHH:MMZ), in UTC
+(default: since the window was last looked at, else the last 24 hours)</source>
+        <translation>ab diesem Tag (yyyy-MM-dd) oder dieser Zeit (yyyy-MM-ddTHH:MMZ), in UTC
+(Vorgabe: seit dem letzten Blick ins Fenster, sonst die letzten 24 Stunden)</translation>
+    </message>
+    <message>
+        <source>over the last N hours, from 1 to 720</source>
+        <translation>über die letzten N Stunden, von 1 bis 720</translation>
+    </message>
+    <message>
+        <source>text, json or markdown (default text)</source>
+        <translation>text, json oder markdown (Vorgabe text)</translation>
+    </message>
+    <message>
+        <source>--since and --hours cannot go together</source>
+        <translation>--since und --hours gehen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>changes prints text, json or markdown, not csv</source>
+        <translation>changes gibt text, json oder markdown aus, nicht csv</translation>
+    </message>
+    <message>
+        <source>the saved CVEs, the alert rules, the watch list and the other settings (default ~/.config)</source>
+        <translation>die gemerkten CVEs, die Hinweisregeln, die Beobachtungsliste und die übrigen Einstellungen (Vorgabe ~/.config)</translation>
+    </message>
+    <message>
+        <source>the last good list, shown when the service cannot be reached (default ~/.cache)</source>
+        <translation>die letzte gute Liste, gezeigt, wenn der Dienst nicht erreichbar ist (Vorgabe ~/.cache)</translation>
+    </message>
+    <message>
+        <source>the last good board of reports</source>
+        <translation>die letzte gute Übersicht der Berichte</translation>
+    </message>
+    <message>
+        <source>what desktop search finds</source>
+        <translation>was die Desktopsuche findet</translation>
+    </message>
+    <message>
+        <source>when the window was last looked at, what the alerts last saw, muted CVEs and when to try the service again (default ~/.local/state)</source>
+        <translation>wann zuletzt ins Fenster geschaut wurde, was die Hinweise zuletzt sahen, stummgeschaltete CVEs und wann der Dienst wieder versucht wird (Vorgabe ~/.local/state)</translation>
+    </message>
+    <message>
+        <source>where the window was on each screen</source>
+        <translation>wo das Fenster auf jedem Bildschirm war</translation>
+    </message>
+    <message>
+        <source>the links that enable the background check&apos;s timer while an alert rule is on</source>
+        <translation>die Links, die den Timer der Hintergrundprüfung einschalten, solange eine Hinweisregel an ist</translation>
+    </message>
+    <message>
+        <source>where no user service manager runs: the entry that starts the background check at login</source>
+        <translation>wo kein Dienstverwalter des Benutzers läuft: der Eintrag, der die Hintergrundprüfung bei der Anmeldung startet</translation>
+    </message>
+    <message>
+        <source>every list fetched, by the hour for 30 days and by the day for 400 (default ~/.local/share)</source>
+        <translation>jede abgerufene Liste, stündlich für 30 Tage und täglich für 400 (Vorgabe ~/.local/share)</translation>
+    </message>
+    <message>
+        <source>FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fields
+are described in %1/json-output.md.
+CSV has a header row, and a cell that a spreadsheet would take for a formula starts with &apos;.
+Every list fetched is kept by the hour for 30 days and by the day for 400 days in
+$XDG_DATA_HOME/vexlo/history.sqlite, which history reads.</source>
+        <extracomment>%1 is the folder of the installed documents</extracomment>
+        <translation>FORMAT ist text, json, csv oder markdown. JSON-Dokumente haben ein Versionsfeld; ihre Felder
+sind in %1/json-output.md beschrieben.
+CSV hat eine Kopfzeile, und eine Zelle, die eine Tabellenkalkulation als Formel läse, beginnt mit &apos;.
+Jede abgerufene Liste wird stündlich 30 Tage und täglich 400 Tage lang in
+$XDG_DATA_HOME/vexlo/history.sqlite gespeichert, das history liest.</translation>
+    </message>
+    <message>
+        <source>0 done, also when a document (export, trending, changes, history with a format) is empty; 1 the service gave nothing to show, search, watch remove or unsave matched nothing, or a save or a write could not be done; 2 bad arguments. check exits 0 after a run or a skip (metered, offline, nothing to alert) and 1 when the service failed.</source>
+        <translation>0 erledigt, auch wenn ein Dokument (export, trending, changes, history mit Format) leer ist; 1 der Dienst lieferte nichts, search, watch remove oder unsave fanden nichts, oder Merken oder Schreiben gelang nicht; 2 falsche Argumente. check endet mit 0 nach einem Lauf oder Auslassen (getaktete Verbindung, offline, kein Hinweis) und mit 1, wenn der Dienst versagte.</translation>
+    </message>
+    <message>
+        <source>%1 is not on the watch list</source>
+        <extracomment>%1 is a word the user asked to take off the watch list</extracomment>
+        <translation>%1 steht nicht auf der Beobachtungsliste</translation>
+    </message>
 </context>
 <context>
     <name>CountText</name>
     <message numerus="yes">
         <source>%n signals</source>
         <extracomment>A count of signals (references, posts and links) in one place or hour</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Signal</numerusform>
+            <numerusform>%n Signale</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Digest</name>
+    <message numerus="yes">
+        <source>%n newly known exploited</source>
+        <translation>
+            <numerusform>%n neu als ausgenutzt bekannt</numerusform>
+            <numerusform>%n neu als ausgenutzt bekannt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n breakouts</source>
+        <translation>
+            <numerusform>%n Ausbruch</numerusform>
+            <numerusform>%n Ausbrüche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new on the list</source>
+        <translation>
+            <numerusform>%n neu auf der Liste</numerusform>
+            <numerusform>%n neu auf der Liste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n EPSS jumps</source>
+        <translation>
+            <numerusform>%n EPSS-Sprung</numerusform>
+            <numerusform>%n EPSS-Sprünge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the parts of the overnight summary: &quot;2 newly known exploited, 1 breakout&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Overnight: %1</source>
+        <extracomment>The morning notification; %1 lists what changed overnight.</extracomment>
+        <translation>Über Nacht: %1</translation>
     </message>
 </context>
 <context>
@@ -378,38 +978,93 @@
     <message>
         <source>now</source>
         <extracomment>An age under a minute, as short as the others (&quot;3m&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jetzt</translation>
     </message>
     <message>
         <source>%1m</source>
         <extracomment>An age in minutes, as short as possible; %1 is the number</extracomment>
-        <translation type="unfinished">%1m</translation>
+        <translation>%1 Min.</translation>
     </message>
     <message>
         <source>%1h</source>
         <extracomment>An age in hours, as short as possible; %1 is the number</extracomment>
-        <translation type="unfinished">%1h</translation>
+        <translation>%1 Std.</translation>
     </message>
     <message>
         <source>%1d</source>
         <extracomment>An age in days, as short as possible; %1 is the number</extracomment>
-        <translation type="unfinished">%1d</translation>
+        <translation>%1 T.</translation>
     </message>
     <message>
         <source>updated just now</source>
-        <translation type="unfinished"></translation>
+        <translation>gerade eben aktualisiert</translation>
     </message>
     <message>
         <source>updated %1 ago</source>
         <extracomment>%1 is a short age such as &quot;3h&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 aktualisiert</translation>
     </message>
 </context>
 <context>
     <name>HourlyBars</name>
     <message>
         <source>Signals per hour, last 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Signale pro Stunde, letzte 24 Stunden</translation>
+    </message>
+</context>
+<context>
+    <name>Intents</name>
+    <message>
+        <source>couldn&apos;t save %1</source>
+        <extracomment>%1 is a CVE identifier, then why it could not be saved (&quot;CVE-2024-1234: the disk is full&quot;)</extracomment>
+        <translation>%1 konnte nicht gemerkt werden</translation>
+    </message>
+    <message>
+        <source>vexlo didn&apos;t answer. Try again in a minute.</source>
+        <translation>vexlo hat nicht geantwortet. Versuchen Sie es in einer Minute erneut.</translation>
+    </message>
+    <message>
+        <source>Trending CVEs</source>
+        <translation>Meistbeachtete CVEs</translation>
+    </message>
+    <message>
+        <source>How many</source>
+        <translation>Wie viele</translation>
+    </message>
+    <message>
+        <source>Get the top %1 trending CVEs</source>
+        <extracomment>%1 is a number of CVEs</extracomment>
+        <translation>Die %1 meistbeachteten CVEs abrufen</translation>
+    </message>
+    <message>
+        <source>known exploited</source>
+        <translation>bekannt ausgenutzt</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3 (%4)</source>
+        <extracomment>One line of the trending list; %1 is the rank, %2 the CVE identifier, %3 its title, %4 its facts (&quot;rising, critical, known exploited&quot;)</extracomment>
+        <translation>%1. %2: %3 (%4)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Open CVE</source>
+        <translation>CVE öffnen</translation>
+    </message>
+    <message>
+        <source>Save CVE</source>
+        <translation>CVE merken</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <extracomment>%1 is a CVE identifier</extracomment>
+        <translation>%1 gemerkt.</translation>
+    </message>
+    <message>
+        <source>Open Pulse Map</source>
+        <translation>Pulskarte öffnen</translation>
     </message>
 </context>
 <context>
@@ -500,117 +1155,129 @@
         <extracomment>One change, then the CVE&apos;s title.</extracomment>
         <translation>%1 — %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n signals</source>
+        <translation>
+            <numerusform>%n Signal</numerusform>
+            <numerusform>%n Signale</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: first seen trending %2</source>
+        <extracomment>A history&apos;s first line; %1 is a CVE identifier, %2 a day such as 2027-01-31</extracomment>
+        <translation>%1: zuerst beachtet am %2</translation>
+    </message>
 </context>
 <context>
     <name>MenuCommands</name>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen …</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Aktualisierungen suchen …</translation>
     </message>
     <message>
         <source>About vexlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Über vexlo</translation>
     </message>
     <message>
         <source>Version %1 (build %2)</source>
         <extracomment>%1 is the version such as 1.0, %2 the build number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 (Build %2)</translation>
     </message>
     <message>
         <source>Which CVEs draw the most public attention today, with data from Tarvik.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche CVEs heute die meiste öffentliche Aufmerksamkeit bekommen, mit Daten von Tarvik.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Pulse</source>
         <extracomment>The menu of the list&apos;s commands</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puls</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Pulse Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulskarte</translation>
     </message>
     <message>
         <source>Export List…</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste exportieren …</translation>
     </message>
     <message>
         <source>Copy List as Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste als Markdown kopieren</translation>
     </message>
     <message>
         <source>Export List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste exportieren</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>
         <extracomment>File types in the export dialog; keep the patterns in brackets</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <source>Markdown (*.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown (*.md)</translation>
     </message>
     <message>
         <source>Exported %1</source>
         <extracomment>%1 is a file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 exportiert</translation>
     </message>
     <message>
         <source>Couldn&apos;t export %1: %2</source>
         <extracomment>%1 is a file name, %2 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht exportiert werden: %2</translation>
     </message>
     <message numerus="yes">
         <source>Copied %n CVEs as Markdown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n CVE als Markdown kopiert</numerusform>
+            <numerusform>%n CVEs als Markdown kopiert</numerusform>
         </translation>
     </message>
     <message>
         <source>CVE</source>
         <extracomment>The menu of the selected CVE&apos;s commands</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CVE</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige</translation>
     </message>
     <message>
         <source>Remove from Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus „Gemerkt“ entfernen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Merken</translation>
     </message>
     <message>
         <source>Open on Tarvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Tarvik öffnen</translation>
     </message>
     <message>
         <source>Copy CVE ID</source>
-        <translation type="unfinished"></translation>
+        <translation>CVE-ID kopieren</translation>
     </message>
     <message>
         <source>No file chooser could open</source>
@@ -639,42 +1306,42 @@
     <message>
         <source>%1, %2: %3. Detected before a CVE existed.</source>
         <extracomment>Read aloud; %1 is a record&apos;s identifier, %2 its tier (P0, P1), %3 its title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3. Erkannt, bevor es eine CVE gab.</translation>
     </message>
     <message>
         <source>Signals per hour over the last 48 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Signale pro Stunde in den letzten 48 Stunden</translation>
     </message>
     <message>
         <source>Latest hour: %1. Last 24 hours: %2.</source>
         <extracomment>Read aloud; %1 and %2 are counts of signals such as &quot;40 signals&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Stunde: %1. Letzte 24 Stunden: %2.</translation>
     </message>
     <message>
         <source>pulse</source>
         <extracomment>The heading of the chart of signals, in lower case like the others</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Puls</translation>
     </message>
     <message>
         <source>signals in 24 hours</source>
         <extracomment>The caption under the count of signals in the last 24 hours</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Signale in 24 Stunden</translation>
     </message>
     <message numerus="yes">
         <source>in the last %n hours</source>
         <extracomment>The caption under a count of signals</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>in der letzten Stunde</numerusform>
+            <numerusform>in den letzten %n Stunden</numerusform>
         </translation>
     </message>
     <message>
         <source>signals per hour · last 48 hours · the list still leans on yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Signale pro Stunde · letzte 48 Stunden · die Liste stützt sich noch auf gestern</translation>
     </message>
     <message>
         <source>signals per hour · last 48 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Signale pro Stunde · letzte 48 Stunden</translation>
     </message>
 </context>
 <context>
@@ -682,80 +1349,72 @@
     <message>
         <source>%1 · %2</source>
         <extracomment>A tile&apos;s line; %1 is the momentum (&quot;▲ rising&quot;), %2 the count of signals today</extracomment>
-        <translation type="unfinished">%1 · %2</translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>Read aloud; %1 is a CVE identifier, %2 its title</extracomment>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 today, %2</source>
         <extracomment>Read aloud; %1 is a count of signals today, %2 the momentum</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 heute, %2</translation>
     </message>
     <message numerus="yes">
         <source>%n signals</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Signal</numerusform>
+            <numerusform>%n Signale</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, known exploited</source>
         <extracomment>Read aloud after the signals and the momentum</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, bekannt ausgenutzt</translation>
     </message>
     <message>
         <source>cooling fast</source>
         <extracomment>A word of the map&apos;s colour legend</extracomment>
-        <translation type="unfinished">flaut schnell ab</translation>
+        <translation>flaut schnell ab</translation>
     </message>
     <message>
         <source>cooling</source>
-        <translation type="unfinished">flaut ab</translation>
+        <translation>flaut ab</translation>
     </message>
     <message>
         <source>steady</source>
-        <translation type="unfinished">gleichbleibend</translation>
+        <translation>gleichbleibend</translation>
     </message>
     <message>
         <source>rising</source>
-        <translation type="unfinished">steigt</translation>
+        <translation>steigt</translation>
     </message>
     <message>
         <source>surging</source>
-        <translation type="unfinished">steigt stark</translation>
+        <translation>steigt stark</translation>
     </message>
     <message>
         <source>Colours run from cooling fast to surging</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farben reichen von „flaut schnell ab“ bis „steigt stark“</translation>
     </message>
     <message>
         <source>Pulse Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulskarte</translation>
     </message>
     <message>
         <source>today&apos;s most active CVEs</source>
         <extracomment>The map&apos;s heading, in lower case like the others</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die heute aktivsten CVEs</translation>
     </message>
     <message>
         <source>Same order as the list. Size = signals today, colour = the last 6 hours against the 42 before.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No pulse yet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Press Ctrl+R to refresh the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleiche Reihenfolge wie die Liste. Größe = Signale heute, Farbe = die letzten 6 Stunden gegenüber den 42 davor.</translation>
     </message>
     <message>
         <source>Done</source>
         <extracomment>Closes the map</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -763,80 +1422,80 @@
     <message>
         <source>d MMM yyyy</source>
         <extracomment>A date&apos;s format (QLocale): day, short month name, year, as in &quot;3 Jan 2027&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d. MMM yyyy</translation>
     </message>
     <message>
         <source>d MMM</source>
         <extracomment>A day&apos;s format (QLocale): day and short month name, as in &quot;3 Jan&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d. MMM</translation>
     </message>
     <message>
         <source>new today</source>
         <extracomment>A CVE&apos;s movement on the list: not on yesterday&apos;s list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>heute neu</translation>
     </message>
     <message numerus="yes">
         <source>up %n places since yesterday</source>
         <extracomment>Read aloud: how many places a CVE moved up on the list</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>seit gestern %n Platz höher</numerusform>
+            <numerusform>seit gestern %n Plätze höher</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>down %n places since yesterday</source>
         <extracomment>Read aloud: how many places a CVE moved down on the list</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>seit gestern %n Platz tiefer</numerusform>
+            <numerusform>seit gestern %n Plätze tiefer</numerusform>
         </translation>
     </message>
     <message>
         <source>new on the list today</source>
-        <translation type="unfinished"></translation>
+        <translation>heute neu auf der Liste</translation>
     </message>
     <message>
         <source>same place as yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>gleicher Platz wie gestern</translation>
     </message>
     <message>
         <source>last 30 days</source>
         <extracomment>A section heading on the CVE page, in lower case like the others</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>letzte 30 Tage</translation>
     </message>
     <message>
         <source>first seen trending %1</source>
         <extracomment>%1 is a date such as &quot;3 Jan 2027&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zuerst beachtet am %1</translation>
     </message>
     <message>
         <source>Last 30 days: not on the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 30 Tage: nicht auf der Liste</translation>
     </message>
     <message>
         <source>Last 30 days: %1, %2, %3</source>
         <extracomment>Read aloud; %1 says how many days (&quot;on the list 3 days&quot;), %2 the peak (&quot;peak 40 signals on 2 Jan&quot;), %3 the best rank (&quot;best rank #4 on 1 Jan&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Letzte 30 Tage: %1, %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>on the list %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag auf der Liste</numerusform>
+            <numerusform>%n Tage auf der Liste</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>peak %n signals on %1</source>
         <extracomment>%1 is a day such as &quot;2 Jan&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>höchstens %n Signal am %1</numerusform>
+            <numerusform>höchstens %n Signale am %1</numerusform>
         </translation>
     </message>
     <message>
         <source>best rank #%1 on %2</source>
         <extracomment>%1 is a rank, %2 a day such as &quot;1 Jan&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bester Rang #%1 am %2</translation>
     </message>
 </context>
 <context>
@@ -851,105 +1510,105 @@
     <name>Settings</name>
     <message>
         <source>Allow notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen erlauben</translation>
     </message>
     <message>
         <source>Allow notifications again</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen wieder erlauben</translation>
     </message>
     <message>
         <source>System</source>
         <extracomment>A theme: follow the desktop&apos;s light or dark style</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>The daily digest by email</source>
-        <translation type="unfinished"></translation>
+        <translation>Die tägliche Übersicht per E-Mail</translation>
     </message>
     <message>
         <source>vexlo on the web</source>
-        <translation type="unfinished"></translation>
+        <translation>vexlo im Web</translation>
     </message>
     <message>
         <source>Vulnerabilities without a CVE</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwachstellen ohne CVE</translation>
     </message>
     <message>
         <source>Telegram channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram-Kanal</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenschutz</translation>
     </message>
     <message>
         <source>Legal notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressum</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise</translation>
     </message>
     <message>
         <source>While an alert is on, vexlo keeps running in the tray when its window closes and checks the pulse in the background, usually every hour or so. It sends at most three alerts at a time and one per CVE a day. &quot;Heats up&quot; means new, rising or surging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solange ein Hinweis an ist, läuft vexlo nach dem Schließen des Fensters im Infobereich weiter und prüft den Puls im Hintergrund, meist etwa stündlich. Es sendet höchstens drei Hinweise auf einmal und einen pro CVE am Tag. „Im Aufwind“ heißt neu, steigend oder stark steigend.</translation>
     </message>
     <message>
         <source>A saved CVE heats up</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine gemerkte CVE ist im Aufwind</translation>
     </message>
     <message>
         <source>A known-exploited CVE enters the top 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine bekannt ausgenutzte CVE kommt unter die ersten 10</translation>
     </message>
     <message>
         <source>A new #1 on the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Nr. 1 auf der Liste</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Darstellung</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Follow vexlo</source>
-        <translation type="unfinished"></translation>
+        <translation>vexlo folgen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>vexlo and Tarvik</source>
         <extracomment>Where the data comes from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vexlo und Tarvik</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>vexlo ranks CVEs by how much attention they get right now: references, posts and links, every minute. It is published by Tarvik Intelligence. The app has no account and collects nothing; saved CVEs stay on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>vexlo ordnet CVEs danach, wie viel Aufmerksamkeit sie gerade bekommen: Verweise, Beiträge und Links, jede Minute. Herausgeber ist Tarvik Intelligence. Die App hat kein Konto und sammelt nichts; gemerkte CVEs bleiben auf diesem Gerät.</translation>
     </message>
     <message>
         <source>No notification server answers on this desktop, so alerts cannot appear.</source>
@@ -983,27 +1642,27 @@
     <message>
         <source>critical</source>
         <extracomment>A CVE&apos;s severity, in lower case as in &quot;critical 9.8&quot;</extracomment>
-        <translation type="unfinished">kritisch</translation>
+        <translation>kritisch</translation>
     </message>
     <message>
         <source>high</source>
         <extracomment>A CVE&apos;s severity, in lower case as in &quot;high 7.5&quot;</extracomment>
-        <translation type="unfinished">hoch</translation>
+        <translation>hoch</translation>
     </message>
     <message>
         <source>medium</source>
         <extracomment>A CVE&apos;s severity, in lower case as in &quot;medium 5.0&quot;</extracomment>
-        <translation type="unfinished">mittel</translation>
+        <translation>mittel</translation>
     </message>
     <message>
         <source>low</source>
         <extracomment>A CVE&apos;s severity, in lower case as in &quot;low 2.1&quot;</extracomment>
-        <translation type="unfinished">niedrig</translation>
+        <translation>niedrig</translation>
     </message>
     <message>
         <source>unscored</source>
         <extracomment>A CVE with no severity yet</extracomment>
-        <translation type="unfinished">ohne Wertung</translation>
+        <translation>ohne Wertung</translation>
     </message>
 </context>
 <context>
@@ -1040,198 +1699,226 @@
     </message>
 </context>
 <context>
+    <name>SpotlightItems</name>
+    <message>
+        <source>#%1 on vexlo today</source>
+        <extracomment>A search result&apos;s fact; %1 is the CVE&apos;s rank today</extracomment>
+        <translation>heute #%1 auf vexlo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n signals</source>
+        <translation>
+            <numerusform>%n Signal</numerusform>
+            <numerusform>%n Signale</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CVSS %1</source>
+        <extracomment>A search result&apos;s fact; %1 is a CVSS score such as 9.8</extracomment>
+        <translation>CVSS %1</translation>
+    </message>
+    <message>
+        <source>known exploited</source>
+        <translation>bekannt ausgenutzt</translation>
+    </message>
+    <message>
+        <source>Saved in vexlo</source>
+        <translation>In vexlo gemerkt</translation>
+    </message>
+</context>
+<context>
     <name>TodayList</name>
     <message>
         <source>CVE, product or publisher</source>
         <extracomment>The search field&apos;s placeholder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CVE, Produkt oder Quelle</translation>
     </message>
     <message>
         <source>Show</source>
         <extracomment>The title of the list filter picker</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>trending today</source>
         <extracomment>The list&apos;s heading, in lower case like the others</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>heute beachtet</translation>
     </message>
     <message>
         <source>new, rising or hot</source>
-        <translation type="unfinished"></translation>
+        <translation>neu, steigend oder heiß</translation>
     </message>
     <message>
         <source>known exploited</source>
-        <translation type="unfinished"></translation>
+        <translation>bekannt ausgenutzt</translation>
     </message>
     <message>
         <source>saved</source>
-        <translation type="unfinished"></translation>
+        <translation>gemerkt</translation>
     </message>
     <message numerus="yes">
         <source>%n CVEs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n CVE</numerusform>
+            <numerusform>%n CVEs</numerusform>
         </translation>
     </message>
     <message>
         <source>No Results for “%1”</source>
         <extracomment>%1 is what the user searched for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ergebnisse für „%1“</translation>
     </message>
     <message>
         <source>Check the spelling or try a new search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie die Schreibweise oder suchen Sie neu.</translation>
     </message>
     <message>
         <source>Nothing saved yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nichts gemerkt</translation>
     </message>
     <message>
         <source>Save a CVE from its menu or its page (Ctrl+S). Saved CVEs stay here, and you can get an alert when one heats up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merken Sie eine CVE über ihr Menü oder ihre Seite (Strg+S). Gemerkte CVEs bleiben hier, und Sie können einen Hinweis bekommen, wenn eine in den Aufwind kommt.</translation>
     </message>
     <message>
         <source>None on today&apos;s list</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine auf der heutigen Liste</translation>
     </message>
     <message>
         <source>No CVE on CISA&apos;s known-exploited list is trending right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine CVE von der KEV-Liste der CISA wird gerade beachtet.</translation>
     </message>
     <message>
         <source>Nothing here right now</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade nichts hier</translation>
     </message>
     <message>
         <source>Try another filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuchen Sie einen anderen Filter.</translation>
     </message>
     <message>
         <source>No pulse yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Puls</translation>
     </message>
     <message>
         <source>Press Ctrl+R to load today&apos;s list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+R lädt die heutige Liste.</translation>
     </message>
     <message>
         <source>not on today&apos;s list</source>
         <extracomment>The heading above saved CVEs that are not on today&apos;s list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nicht auf der heutigen Liste</translation>
     </message>
     <message>
         <source>quiet today</source>
-        <translation type="unfinished"></translation>
+        <translation>heute ruhig</translation>
     </message>
     <message>
         <source>before the CVE</source>
         <extracomment>The heading above vulnerabilities that have no CVE identifier yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vor der CVE</translation>
     </message>
     <message>
         <source>no CVE yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch keine CVE</translation>
     </message>
     <message>
         <source>Signals are references, posts and links seen in the last 24 hours. Full exploitation, detection and remediation context for every CVE lives on Tarvik.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signale sind Verweise, Beiträge und Links der letzten 24 Stunden. Alles zu Ausnutzung, Erkennung und Behebung jeder CVE steht auf Tarvik.</translation>
     </message>
     <message>
         <source>Tarvik Intelligence ↗</source>
         <extracomment>A link to the publisher&apos;s site; keep the arrow</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tarvik Intelligence ↗</translation>
     </message>
     <message>
         <source>Pulse Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulskarte</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>today&apos;s list</source>
         <extracomment>Read aloud: the name of the list of CVEs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>heutige Liste</translation>
     </message>
     <message>
         <source>%1. %2. %3</source>
         <extracomment>Read aloud; %1 is the rank, %2 the CVE identifier, %3 its title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2. %3</translation>
     </message>
     <message numerus="yes">
         <source>%n signals today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Signal heute</numerusform>
+            <numerusform>%n Signale heute</numerusform>
         </translation>
     </message>
     <message>
         <source>CVSS %1</source>
         <extracomment>Read aloud; %1 is a CVSS score such as 9.8</extracomment>
-        <translation type="unfinished">CVSS %1</translation>
+        <translation>CVSS %1</translation>
     </message>
     <message>
         <source>hot topic</source>
         <extracomment>A mark for a CVE the service calls a hot topic</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>heißes Thema</translation>
     </message>
     <message>
         <source>signals</source>
         <extracomment>The caption under a CVE&apos;s count of signals today</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Signale</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemerkt</translation>
     </message>
     <message>
         <source>%1 · no CVE yet</source>
         <extracomment>%1 is how long ago the record was seen, such as &quot;3h ago&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · noch keine CVE</translation>
     </message>
     <message>
         <source>Opens the record on Tarvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet den Eintrag auf Tarvik</translation>
     </message>
     <message>
         <source>Remove from Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus „Gemerkt“ entfernen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Merken</translation>
     </message>
     <message>
         <source>Open on Tarvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Tarvik öffnen</translation>
     </message>
     <message>
         <source>Copy CVE ID</source>
-        <translation type="unfinished"></translation>
+        <translation>CVE-ID kopieren</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen</translation>
     </message>
     <message>
         <source>Unsave</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr merken</translation>
     </message>
     <message>
         <source>Copied %1</source>
         <extracomment>A short notice; %1 is a CVE identifier</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kopiert</translation>
     </message>
     <message>
         <source>You&apos;re offline. Today&apos;s list loads once you&apos;re back online.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind offline. Die heutige Liste lädt, sobald Sie wieder online sind.</translation>
     </message>
     <message>
         <source>on your watch list</source>
@@ -1253,64 +1940,91 @@
         <source>Add the products, vendors or packages you run under Watch list in Settings (Ctrl+,).</source>
         <translation>Fügen Sie die Produkte, Hersteller oder Pakete, die Sie einsetzen, unter Beobachtungsliste in den Einstellungen (Strg+,) hinzu.</translation>
     </message>
+    <message>
+        <source>Nothing on today&apos;s list</source>
+        <translation>Nichts auf der heutigen Liste</translation>
+    </message>
+    <message>
+        <source>vexlo&apos;s list for today holds no CVE yet. Press Ctrl+R to look again.</source>
+        <translation>Die heutige Liste von vexlo enthält noch keine CVE. Mit Strg+R erneut nachsehen.</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Open vexlo</source>
+        <translation>vexlo öffnen</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Allow Notifications</source>
+        <translation>Benachrichtigungen erlauben</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
 </context>
 <context>
     <name>TrendingCVE</name>
     <message>
         <source>steady</source>
         <extracomment>A CVE&apos;s momentum, in lower case</extracomment>
-        <translation type="unfinished">gleichbleibend</translation>
+        <translation>gleichbleibend</translation>
     </message>
     <message>
         <source>new</source>
         <extracomment>A CVE&apos;s momentum: new on the list today</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>neu</translation>
     </message>
     <message>
         <source>cooling fast</source>
-        <translation type="unfinished">flaut schnell ab</translation>
+        <translation>flaut schnell ab</translation>
     </message>
     <message>
         <source>cooling</source>
-        <translation type="unfinished">flaut ab</translation>
+        <translation>flaut ab</translation>
     </message>
     <message>
         <source>rising</source>
-        <translation type="unfinished">steigt</translation>
+        <translation>steigt</translation>
     </message>
     <message>
         <source>surging</source>
-        <translation type="unfinished">steigt stark</translation>
+        <translation>steigt stark</translation>
     </message>
     <message>
         <source>● new</source>
         <extracomment>A CVE&apos;s tag when it is new on the list today; keep the dot</extracomment>
-        <translation type="unfinished">● neu</translation>
+        <translation>● neu</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>%1 is a glyph (▲, ▼, ■), %2 a momentum such as &quot;rising&quot;</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Rising</source>
         <extracomment>A filter of the list: new, rising or hot CVEs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Steigend</translation>
     </message>
     <message>
         <source>Exploited</source>
         <extracomment>A filter of the list: known-exploited CVEs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausgenutzt</translation>
     </message>
     <message>
         <source>Saved</source>
         <extracomment>A filter of the list: the saved CVEs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gemerkt</translation>
     </message>
     <message>
         <source>All</source>
         <extracomment>A filter of the list: every CVE</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Watched</source>
@@ -1319,28 +2033,72 @@
     </message>
 </context>
 <context>
+    <name>Updates</name>
+    <message>
+        <source>A new version of vexlo</source>
+        <translation>Eine neue Version von vexlo</translation>
+    </message>
+    <message>
+        <source>vexlo %1 is ready on vexlo (you have %2). Download it and drag it to Applications to replace this one.</source>
+        <translation>vexlo %1 ist auf vexlo bereit (installiert ist %2). Laden Sie es herunter und ziehen Sie es in „Programme“, um diese Version zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>vexlo %1 is ready on vexlo (you have %2). Download it and install it with your package manager to replace this one.</source>
+        <translation>vexlo %1 ist auf vexlo bereit (installiert ist %2). Laden Sie es herunter und installieren Sie es mit Ihrer Paketverwaltung, um diese Version zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date</source>
+        <translation>Alles aktuell</translation>
+    </message>
+    <message>
+        <source>vexlo %1 is the newest version.</source>
+        <extracomment>%1 is the installed version</extracomment>
+        <translation>vexlo %1 ist die neueste Version.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates</source>
+        <translation>Suche nach Aktualisierungen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>vexlo could not be reached. Try again later.</source>
+        <translation>vexlo war nicht erreichbar. Versuchen Sie es später erneut.</translation>
+    </message>
+</context>
+<context>
     <name>VexloClient</name>
     <message>
         <source>You&apos;re offline. Showing the last pulse this device saw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind offline. Gezeigt wird der letzte Puls, den dieses Gerät gesehen hat.</translation>
     </message>
     <message>
         <source>vexlo is catching its breath. Trying again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>vexlo braucht eine Pause. Gleich ein neuer Versuch.</translation>
     </message>
     <message>
         <source>vexlo answered with HTTP %1.</source>
         <extracomment>%1 is an HTTP status code such as 502</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vexlo antwortete mit HTTP %1.</translation>
     </message>
     <message>
         <source>vexlo sent something this version of the app can&apos;t read.</source>
-        <translation type="unfinished"></translation>
+        <translation>vexlo hat etwas gesendet, das diese Version der App nicht lesen kann.</translation>
     </message>
     <message>
         <source>The service address %1 is not usable: it must be an https address without a path, or plain http on a loopback host.</source>
         <extracomment>%1 is the address the user gave</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Dienstadresse %1 ist nicht verwendbar: Sie muss eine https-Adresse ohne Pfad sein oder einfaches http auf einem Loopback-Host.</translation>
     </message>
     <message>
         <source>vexlo&apos;s service took too long to answer.</source>
@@ -1462,32 +2220,32 @@
     <message numerus="yes">
         <source>A watch word can have at most %n characters.</source>
         <translation>
-            <numerusform>Ein Begriff der Beobachtungsliste darf höchstens %n Zeichen haben.</numerusform>
-            <numerusform>Ein Begriff der Beobachtungsliste darf höchstens %n Zeichen haben.</numerusform>
+            <numerusform>Ein Beobachtungswort darf höchstens %n Zeichen haben.</numerusform>
+            <numerusform>Ein Beobachtungswort darf höchstens %n Zeichen haben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>“%1” needs at least %n letters or digits to be a watch word.</source>
         <extracomment>%1 is the refused word.</extracomment>
         <translation>
-            <numerusform>„%1“ braucht mindestens %n Buchstaben oder Ziffer, um ein Begriff der Beobachtungsliste zu sein.</numerusform>
-            <numerusform>„%1“ braucht mindestens %n Buchstaben oder Ziffern, um ein Begriff der Beobachtungsliste zu sein.</numerusform>
+            <numerusform>„%1“ braucht mindestens %n Buchstaben oder Ziffer, um ein Beobachtungswort zu sein.</numerusform>
+            <numerusform>„%1“ braucht mindestens %n Buchstaben oder Ziffern, um ein Beobachtungswort zu sein.</numerusform>
         </translation>
     </message>
     <message>
         <source>A watch word cannot contain control characters.</source>
         <extracomment>Control characters are tabs, line breaks and other invisible characters.</extracomment>
-        <translation>Ein Begriff der Beobachtungsliste darf keine Steuerzeichen enthalten.</translation>
+        <translation>Ein Beobachtungswort darf keine Steuerzeichen enthalten.</translation>
     </message>
     <message>
         <source>A watch word cannot be empty.</source>
-        <translation>Ein Begriff der Beobachtungsliste darf nicht leer sein.</translation>
+        <translation>Ein Beobachtungswort darf nicht leer sein.</translation>
     </message>
     <message numerus="yes">
         <source>The watch list holds at most %n words.</source>
         <translation>
-            <numerusform>Die Beobachtungsliste fasst höchstens %n Begriff.</numerusform>
-            <numerusform>Die Beobachtungsliste fasst höchstens %n Begriffe.</numerusform>
+            <numerusform>Die Beobachtungsliste fasst höchstens %n Wort.</numerusform>
+            <numerusform>Die Beobachtungsliste fasst höchstens %n Wörter.</numerusform>
         </translation>
     </message>
 </context>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AlertRules</name>
+    <message numerus="yes">
+        <source>%n signals today</source>
+        <translation>
+            <numerusform>%n signal today</numerusform>
+            <numerusform>%n signals today</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CVEDetail</name>
     <message numerus="yes">
         <source>New today: it was quiet in the %n hours before.</source>
@@ -59,17 +69,17 @@
 <context>
     <name>CommandLine</name>
     <message numerus="yes">
+        <source>vexlo: nothing kept about %1 in the last %n days</source>
+        <translation>
+            <numerusform>vexlo: nothing kept about %1 in the last %n day</numerusform>
+            <numerusform>vexlo: nothing kept about %1 in the last %n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>vexlo: showing the list kept %n minute(s) ago</source>
         <translation>
             <numerusform>vexlo: showing the list kept %n minute ago</numerusform>
             <numerusform>vexlo: showing the list kept %n minutes ago</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>vexlo: showing the list kept %n hour(s) ago</source>
-        <translation>
-            <numerusform>vexlo: showing the list kept %n hour ago</numerusform>
-            <numerusform>vexlo: showing the list kept %n hours ago</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -85,6 +95,47 @@
     <message numerus="yes">
         <source>%n signals</source>
         <extracomment>A count of signals (references, posts and links) in one place or hour</extracomment>
+        <translation>
+            <numerusform>%n signal</numerusform>
+            <numerusform>%n signals</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Digest</name>
+    <message numerus="yes">
+        <source>%n newly known exploited</source>
+        <translation>
+            <numerusform>%n newly known exploited</numerusform>
+            <numerusform>%n newly known exploited</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n breakouts</source>
+        <translation>
+            <numerusform>%n breakout</numerusform>
+            <numerusform>%n breakouts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new on the list</source>
+        <translation>
+            <numerusform>%n new on the list</numerusform>
+            <numerusform>%n new on the list</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n EPSS jumps</source>
+        <translation>
+            <numerusform>%n EPSS jump</numerusform>
+            <numerusform>%n EPSS jumps</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ListExport</name>
+    <message numerus="yes">
+        <source>%n signals</source>
         <translation>
             <numerusform>%n signal</numerusform>
             <numerusform>%n signals</numerusform>
@@ -163,6 +214,16 @@
         <translation>
             <numerusform>%n change</numerusform>
             <numerusform>%n changes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SpotlightItems</name>
+    <message numerus="yes">
+        <source>%n signals</source>
+        <translation>
+            <numerusform>%n signal</numerusform>
+            <numerusform>%n signals</numerusform>
         </translation>
     </message>
 </context>

@@ -25,271 +25,398 @@
     </message>
 </context>
 <context>
+    <name>AlertRules</name>
+    <message>
+        <source>CVSS %1</source>
+        <extracomment>%1 is a CVSS score such as 9.8</extracomment>
+        <translation>CVSS %1</translation>
+    </message>
+    <message>
+        <source>New #1 on vexlo: %1</source>
+        <extracomment>A notification&apos;s title; %1 is a CVE identifier</extracomment>
+        <translation>Nouveau n° 1 sur vexlo : %1</translation>
+    </message>
+    <message>
+        <source>Known exploited, now #%1: %2</source>
+        <extracomment>A notification&apos;s title; %1 is the CVE&apos;s rank, %2 its identifier</extracomment>
+        <translation>Exploitation connue, maintenant n° %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is new on vexlo</source>
+        <extracomment>A notification&apos;s title; %1 is a saved CVE&apos;s identifier</extracomment>
+        <translation>%1 est nouvelle sur vexlo</translation>
+    </message>
+    <message>
+        <source>%1 is rising</source>
+        <extracomment>A notification&apos;s title; %1 is a saved CVE&apos;s identifier</extracomment>
+        <translation>%1 monte</translation>
+    </message>
+    <message>
+        <source>%1 is surging</source>
+        <extracomment>A notification&apos;s title; %1 is a saved CVE&apos;s identifier</extracomment>
+        <translation>%1 monte fort</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n signals today</source>
+        <translation>
+            <numerusform>%n signal aujourd&apos;hui</numerusform>
+            <numerusform>%n signaux aujourd&apos;hui</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AppModel</name>
+    <message>
+        <source>Setting changed for this session only: %1</source>
+        <extracomment>%1 says why the change was not saved, such as &quot;the disk is full&quot;</extracomment>
+        <translation>Réglage modifié pour cette session seulement : %1</translation>
+    </message>
+    <message>
+        <source>Saved list changed for this session only: %1</source>
+        <extracomment>%1 says why the change was not saved, such as &quot;the disk is full&quot;</extracomment>
+        <translation>Liste des gardées modifiée pour cette session seulement : %1</translation>
+    </message>
+    <message>
+        <source>loading the pulse…</source>
+        <extracomment>The status under the list&apos;s heading while the first pulse loads</extracomment>
+        <translation>chargement du pouls…</translation>
+    </message>
+    <message>
+        <source>no data yet</source>
+        <translation>pas encore de données</translation>
+    </message>
+    <message>
+        <source>Removed %1 for this session only: %2</source>
+        <extracomment>%1 is a CVE identifier, %2 why the change was not saved</extracomment>
+        <translation>%1 retirée pour cette session seulement : %2</translation>
+    </message>
+    <message>
+        <source>Removed %1 from Saved</source>
+        <translation>%1 retirée des gardées</translation>
+    </message>
+    <message>
+        <source>Saved %1 for this session only: %2</source>
+        <extracomment>%1 is a CVE identifier, %2 why the change was not saved</extracomment>
+        <translation>%1 gardée pour cette session seulement : %2</translation>
+    </message>
+    <message>
+        <source>Saved. You&apos;ll hear when it heats up.</source>
+        <translation>Gardée. Vous serez averti quand elle s&apos;emballera.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gardée</translation>
+    </message>
+</context>
+<context>
+    <name>AtomicFile</name>
+    <message>
+        <source>the disk is full</source>
+        <extracomment>Why a file was not saved; it follows a colon, so it starts in lower case</extracomment>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be written</source>
+        <extracomment>Why a file was not saved, after a colon; %1 is the file&apos;s name</extracomment>
+        <translation>%1 ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>another program is writing %1</source>
+        <extracomment>Why a file was not saved, after a colon; %1 is the file&apos;s name</extracomment>
+        <translation>un autre programme écrit %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <extracomment>Why a file was not saved, after a colon; %1 is the file&apos;s name</extracomment>
+        <translation>%1 n&apos;a pas pu être écrit</translation>
+    </message>
+</context>
+<context>
     <name>CVEDetail</name>
     <message>
         <source>#%1 today</source>
         <extracomment>A CVE&apos;s place on today&apos;s list; %1 is the rank with two digits (&quot;07&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>n° %1 aujourd&apos;hui</translation>
     </message>
     <message>
         <source>last seen just now</source>
-        <translation type="unfinished"></translation>
+        <translation>vue à l&apos;instant</translation>
     </message>
     <message>
         <source>last seen %1 ago</source>
         <extracomment>%1 is a short age such as &quot;3h&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vue il y a %1</translation>
     </message>
     <message>
         <source>Steady: about as much attention as in the hours before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stable : à peu près autant d&apos;attention que dans les heures précédentes.</translation>
     </message>
     <message numerus="yes">
         <source>New today: it was quiet in the %n hours before.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nouvelle aujourd&apos;hui : rien dans l&apos;heure précédente.</numerusform>
+            <numerusform>Nouvelle aujourd&apos;hui : rien dans les %n heures précédentes.</numerusform>
         </translation>
     </message>
     <message>
         <source>Cooling fast: the conversation has mostly moved on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retombe vite : la discussion est presque passée à autre chose.</translation>
     </message>
     <message numerus="yes">
         <source>Cooling: less attention in the last %n hours than before.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Retombe : moins d&apos;attention dans la dernière heure qu&apos;avant.</numerusform>
+            <numerusform>Retombe : moins d&apos;attention dans les %n dernières heures qu&apos;avant.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Rising: more attention in the last %n hours than in the %1 before.</source>
         <extracomment>%n is the recent hours, %1 the hours before them</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Monte : plus d&apos;attention dans la dernière heure que dans les %1 précédentes.</numerusform>
+            <numerusform>Monte : plus d&apos;attention dans les %n dernières heures que dans les %1 précédentes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Surging: far more attention in the last %n hours than before.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Monte fort : bien plus d&apos;attention dans la dernière heure qu&apos;avant.</numerusform>
+            <numerusform>Monte fort : bien plus d&apos;attention dans les %n dernières heures qu&apos;avant.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 on Tarvik</source>
         <extracomment>Text to share; %1 is a CVE identifier</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur Tarvik</translation>
     </message>
     <message>
         <source>CVSS %1</source>
         <extracomment>%1 is a CVSS score such as 9.8</extracomment>
-        <translation type="unfinished">CVSS %1</translation>
+        <translation>CVSS %1</translation>
     </message>
     <message>
         <source>known exploited</source>
-        <translation type="unfinished"></translation>
+        <translation>exploitation connue</translation>
     </message>
     <message>
         <source>%1: %2, #%3 on vexlo today</source>
         <extracomment>Text to share; %1 is the CVE identifier, %2 its title, %3 its rank today</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2, n° %3 sur vexlo aujourd&apos;hui</translation>
     </message>
     <message>
         <source>%1: %2 (%3), #%4 on vexlo today</source>
         <extracomment>Text to share; %1 is the CVE identifier, %2 its title, %3 facts such as &quot;critical, CVSS 9.8&quot;, %4 its rank today</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 (%3), n° %4 sur vexlo aujourd&apos;hui</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the facts of a CVE in a text to share (&quot;critical, CVSS 9.8&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message numerus="yes">
         <source>signals today</source>
         <comment>caption</comment>
         <extracomment>The caption under a count of signals, which is shown above it and picks the form</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>signal aujourd&apos;hui</numerusform>
+            <numerusform>signaux aujourd&apos;hui</numerusform>
         </translation>
     </message>
     <message>
         <source>in the last %1h</source>
         <extracomment>A caption under a count; %1 is a number of hours</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dans les %1 dernières h</translation>
     </message>
     <message>
         <source>in the %1h before</source>
         <extracomment>A caption under a count; %1 is a number of hours</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dans les %1 h précédentes</translation>
     </message>
     <message>
         <source>references</source>
         <extracomment>A fact&apos;s label on the CVE page, in lower case; counts of today&apos;s references, posts, links</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>références</translation>
     </message>
     <message>
         <source>posts</source>
-        <translation type="unfinished"></translation>
+        <translation>publications</translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished"></translation>
+        <translation>liens</translation>
     </message>
     <message>
         <source>tarvik threat</source>
         <extracomment>A fact&apos;s label on the CVE page, in lower case: the publisher&apos;s threat score</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>menace tarvik</translation>
     </message>
     <message>
         <source>epss</source>
         <extracomment>A fact&apos;s label on the CVE page, in lower case: the Exploit Prediction Scoring System</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>epss</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <source>published code</source>
         <extracomment>A fact&apos;s label on the CVE page, in lower case: how many public exploit repositories exist</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>code publié</translation>
     </message>
     <message numerus="yes">
         <source>%n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>+ %n more posts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>+ %n autre publication</numerusform>
+            <numerusform>+ %n autres publications</numerusform>
         </translation>
     </message>
     <message>
         <source>momentum</source>
         <extracomment>A section heading on the CVE page, in lower case like the others</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tendance</translation>
     </message>
     <message>
         <source>last 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>dernières 24 heures</translation>
     </message>
     <message>
         <source>today&apos;s attention</source>
-        <translation type="unfinished"></translation>
+        <translation>attention du jour</translation>
     </message>
     <message>
         <source>risk</source>
-        <translation type="unfinished"></translation>
+        <translation>risque</translation>
     </message>
     <message>
         <source>coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>couverture</translation>
     </message>
     <message>
         <source>publishers</source>
-        <translation type="unfinished"></translation>
+        <translation>sources</translation>
     </message>
     <message>
         <source>Not on today&apos;s list</source>
-        <translation type="unfinished"></translation>
+        <translation>Absente de la liste du jour</translation>
     </message>
     <message>
         <source>Nobody is writing about %1 right now. It stays in Saved, and if alerts are on you&apos;ll hear when it heats up.</source>
         <extracomment>%1 is a CVE identifier</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Personne n&apos;écrit sur %1 en ce moment. Elle reste dans les gardées et, si les alertes sont activées, vous serez averti quand elle s&apos;emballera.</translation>
     </message>
     <message>
         <source>Nobody is writing about %1 right now. Its full record is on Tarvik.</source>
         <extracomment>%1 is a CVE identifier</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Personne n&apos;écrit sur %1 en ce moment. Sa fiche complète est sur Tarvik.</translation>
     </message>
     <message>
         <source>Signals are references, posts and links seen in the last 24 hours. Tarvik has the full record: affected versions, exploitation, detection and fixes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les signaux sont les références, publications et liens vus dans les dernières 24 heures. Tarvik a la fiche complète : versions touchées, exploitation, détection et correctifs.</translation>
     </message>
     <message>
         <source>Remove from Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer des gardées</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardées</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>button and CVE</comment>
         <extracomment>Read aloud; %1 is &quot;Save&quot; or &quot;Saved&quot;, %2 a CVE identifier</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>CVE page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de la CVE</translation>
     </message>
     <message>
         <source>CVE record on Tarvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche CVE sur Tarvik</translation>
     </message>
     <message>
         <source>Copy ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;identifiant</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager</translation>
     </message>
     <message>
         <source>Copy Share Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le texte à partager</translation>
     </message>
     <message>
         <source>Copy Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le lien</translation>
     </message>
     <message>
         <source>Copied the share text and link for %1</source>
         <extracomment>%1 is a CVE identifier</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Texte et lien à partager copiés pour %1</translation>
     </message>
     <message>
         <source>Copied the share text for %1. It has no Tarvik link.</source>
         <extracomment>%1 is a CVE identifier</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Texte à partager copié pour %1. Il n&apos;a pas de lien Tarvik.</translation>
     </message>
     <message>
         <source>Unavailable: this identifier has no page on Tarvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponible : cet identifiant n&apos;a pas de page sur Tarvik</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>post</source>
         <extracomment>The kind of a report on the CVE page, in lower case</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>publication</translation>
     </message>
     <message>
         <source>link</source>
-        <translation type="unfinished"></translation>
+        <translation>lien</translation>
     </message>
     <message>
         <source>Opens the article</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre l&apos;article</translation>
+    </message>
+</context>
+<context>
+    <name>CVEEntity</name>
+    <message>
+        <source>#%1 today</source>
+        <extracomment>A CVE&apos;s status in search answers; %1 is its rank on today&apos;s list</extracomment>
+        <translation>n° %1 aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>known exploited</source>
+        <translation>exploitation connue</translation>
+    </message>
+    <message>
+        <source>not on today&apos;s list</source>
+        <translation>absente de la liste du jour</translation>
+    </message>
+    <message>
+        <source>look up on Tarvik</source>
+        <translation>chercher sur Tarvik</translation>
     </message>
 </context>
 <context>
@@ -340,18 +467,359 @@
         <source>the output was cut short</source>
         <translation>la sortie a été tronquée</translation>
     </message>
+    <message>
+        <source>%1 is not installed beside vexlo</source>
+        <extracomment>%1 is a program&apos;s file name</extracomment>
+        <translation>%1 n&apos;est pas installé à côté de vexlo</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <extracomment>%1 is a program&apos;s file name, %2 the system&apos;s reason</extracomment>
+        <translation>%1 n&apos;a pas pu démarrer : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be started</source>
+        <extracomment>%1 is a program&apos;s file name</extracomment>
+        <translation>%1 n&apos;a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>%1 is not a CVE identifier</source>
+        <extracomment>%1 is what the user typed</extracomment>
+        <translation>%1 n&apos;est pas un identifiant CVE</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the %2 command</source>
+        <extracomment>%1 is an option such as --count, %2 the one command that takes it</extracomment>
+        <translation>%1 appartient à la commande %2</translation>
+    </message>
+    <message>
+        <source>%1 belongs to the %2 and %3 commands</source>
+        <extracomment>%1 is an option such as --count, %2 a list of commands (&quot;trending, history&quot;), %3 the last one</extracomment>
+        <translation>%1 appartient aux commandes %2 et %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <extracomment>%1 is what the user typed</extracomment>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 is an option such as --count</extracomment>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <extracomment>%1 is what the user typed</extracomment>
+        <translation>commande inconnue %1</translation>
+    </message>
+    <message>
+        <source>too many arguments: %1</source>
+        <translation>trop d&apos;arguments : %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;vexlo --help&apos; for more information.</source>
+        <translation>Voir &apos;vexlo --help&apos; pour en savoir plus.</translation>
+    </message>
+    <message>
+        <source>vexlo: demo mode keeps no history</source>
+        <translation>vexlo : le mode démo ne garde pas d&apos;historique</translation>
+    </message>
+    <message>
+        <source>vexlo: nothing kept about %1 today</source>
+        <extracomment>%1 is a CVE identifier</extracomment>
+        <translation>vexlo : rien de gardé sur %1 aujourd&apos;hui</translation>
+    </message>
+    <message numerus="yes">
+        <source>vexlo: nothing kept about %1 in the last %n days</source>
+        <translation>
+            <numerusform>vexlo : rien de gardé sur %1 le dernier jour</numerusform>
+            <numerusform>vexlo : rien de gardé sur %1 dans les %n derniers jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing on today&apos;s list matches %1</source>
+        <translation>rien dans la liste du jour ne correspond à %1</translation>
+    </message>
+    <message>
+        <source>nothing to suggest yet</source>
+        <translation>rien à suggérer pour le moment</translation>
+    </message>
+    <message>
+        <source>%1 is not saved</source>
+        <extracomment>%1 is a CVE identifier</extracomment>
+        <translation>%1 n&apos;est pas gardée</translation>
+    </message>
+    <message>
+        <source>could not remove %1: %2</source>
+        <extracomment>%1 is a CVE identifier, %2 why it could not be removed</extracomment>
+        <translation>impossible de retirer %1 : %2</translation>
+    </message>
+    <message>
+        <source>Removed %1 from Saved</source>
+        <extracomment>%1 is a CVE identifier</extracomment>
+        <translation>%1 retirée des gardées</translation>
+    </message>
+    <message>
+        <source>no alert rule %1</source>
+        <extracomment>%1 is what the user typed</extracomment>
+        <translation>pas de règle d&apos;alerte %1</translation>
+    </message>
+    <message>
+        <source>could not switch %1: %2</source>
+        <extracomment>%1 is an alert rule&apos;s name such as kev, %2 why it could not be switched</extracomment>
+        <translation>impossible de changer %1 : %2</translation>
+    </message>
+    <message>
+        <source>the service could not be reached</source>
+        <translation>le service n&apos;a pas pu être joint</translation>
+    </message>
+    <message>
+        <source>this command opens the window</source>
+        <translation>cette commande ouvre la fenêtre</translation>
+    </message>
+    <message>
+        <source>%1 is neither a CVE identifier nor a link vexlo opens</source>
+        <extracomment>%1 is what the user typed</extracomment>
+        <translation>%1 n&apos;est ni un identifiant CVE ni un lien que vexlo ouvre</translation>
+    </message>
+    <message>
+        <source>--format must be text, json, csv or markdown, not %1</source>
+        <extracomment>%1 is what the user gave</extracomment>
+        <translation>--format doit être text, json, csv ou markdown, pas %1</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3, not %4</source>
+        <extracomment>%1 is an option such as --count, %2 and %3 its range, %4 what the user gave</extracomment>
+        <translation>%1 doit être un nombre entier de %2 à %3, pas %4</translation>
+    </message>
+    <message>
+        <source>see which CVEs the security world is talking about right now</source>
+        <translation>voir de quelles CVE le monde de la sécurité parle en ce moment</translation>
+    </message>
+    <message>
+        <source>Shows which CVEs the security world is talking about right now. Without a command it opens
+the window.</source>
+        <translation>Montre de quelles CVE le monde de la sécurité parle en ce moment. Sans commande, ouvre
+la fenêtre.</translation>
+    </message>
+    <message>
+        <source>search and suggest print one CVE a line: the identifier, a tab and its status.</source>
+        <translation>search et suggest affichent une CVE par ligne : l&apos;identifiant, une tabulation et son état.</translation>
+    </message>
+    <message>
+        <source>the service&apos;s address when --service is not given</source>
+        <translation>l&apos;adresse du service quand --service n&apos;est pas donné</translation>
+    </message>
+    <message>
+        <source>print today&apos;s top N trending CVEs (N from 1 to 20, default 5)</source>
+        <translation>afficher les N CVE les plus suivies du jour (N de 1 à 20, 5 par défaut)</translation>
+    </message>
+    <message>
+        <source>how many CVEs to print, from 1 to 20</source>
+        <translation>combien de CVE afficher, de 1 à 20</translation>
+    </message>
+    <message>
+        <source>print the whole list (json, csv and markdown only)</source>
+        <translation>afficher toute la liste (json, csv et markdown seulement)</translation>
+    </message>
+    <message>
+        <source>how to print it (default text)</source>
+        <translation>sous quelle forme (text par défaut)</translation>
+    </message>
+    <message>
+        <source>--all needs --format json, csv or markdown</source>
+        <translation>--all demande --format json, csv ou markdown</translation>
+    </message>
+    <message>
+        <source>print the CVEs on today&apos;s list that match TEXT</source>
+        <translation>afficher les CVE de la liste du jour qui correspondent à TEXTE</translation>
+    </message>
+    <message>
+        <source>search needs the text to look for</source>
+        <translation>search demande le texte à chercher</translation>
+    </message>
+    <message>
+        <source>print the suggested CVEs: saved ones first, then the top of the list</source>
+        <translation>afficher les CVE suggérées : les gardées, puis le haut de la liste</translation>
+    </message>
+    <message>
+        <source>save a CVE</source>
+        <translation>garder une CVE</translation>
+    </message>
+    <message>
+        <source>save needs a CVE identifier</source>
+        <translation>save demande un identifiant CVE</translation>
+    </message>
+    <message>
+        <source>take a CVE off the saved list</source>
+        <translation>retirer une CVE des gardées</translation>
+    </message>
+    <message>
+        <source>unsave needs a CVE identifier</source>
+        <translation>unsave demande un identifiant CVE</translation>
+    </message>
+    <message>
+        <source>open the window on a CVE or on a vexlo link</source>
+        <translation>ouvrir la fenêtre sur une CVE ou un lien vexlo</translation>
+    </message>
+    <message>
+        <source>open needs a CVE identifier or a link</source>
+        <translation>open demande un identifiant CVE ou un lien</translation>
+    </message>
+    <message>
+        <source>open the window on the pulse map</source>
+        <translation>ouvrir la fenêtre sur la carte du pouls</translation>
+    </message>
+    <message>
+        <source>print the CVE&apos;s days on the list as this device kept them: the best rank
+and the peak signals of each of the last N days</source>
+        <translation>afficher les jours de la CVE sur la liste tels que cet appareil les a gardés : le meilleur rang
+et le pic de signaux de chacun des N derniers jours</translation>
+    </message>
+    <message>
+        <source>how many days back, from 1 to 400 (default 30)</source>
+        <translation>combien de jours en arrière, de 1 à 400 (30 par défaut)</translation>
+    </message>
+    <message>
+        <source>how to print them (default text)</source>
+        <translation>sous quelle forme (text par défaut)</translation>
+    </message>
+    <message>
+        <source>history needs a CVE identifier</source>
+        <translation>history demande un identifiant CVE</translation>
+    </message>
+    <message>
+        <source>write today&apos;s list as filtered and searched, to FILE or standard output</source>
+        <translation>écrire la liste du jour, filtrée et cherchée, dans FICHIER ou sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>json, csv or markdown (required)</source>
+        <translation>json, csv ou markdown (obligatoire)</translation>
+    </message>
+    <message>
+        <source>the list&apos;s filter (default all)</source>
+        <translation>le filtre de la liste (all par défaut)</translation>
+    </message>
+    <message>
+        <source>--filter must be all, rising, exploited or saved, not %1</source>
+        <extracomment>%1 is what the user gave</extracomment>
+        <translation>--filter doit être all, rising, exploited ou saved, pas %1</translation>
+    </message>
+    <message>
+        <source>keep the CVEs that match TEXT</source>
+        <translation>garder les CVE qui correspondent à TEXTE</translation>
+    </message>
+    <message>
+        <source>the file to replace, whole</source>
+        <translation>le fichier à remplacer en entier</translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>export needs --format json, csv or markdown</source>
+        <translation>export demande --format json, csv ou markdown</translation>
+    </message>
+    <message>
+        <source>print each alert rule with on or off, or switch one: saved (saved CVEs
+heating up), kev (known exploited entering the top ten), top (a new #1)</source>
+        <translation>afficher chaque règle d&apos;alerte avec on ou off, ou en changer une : saved (CVE gardées
+qui s&apos;emballent), kev (exploitation connue dans les dix premières), top (un nouveau n° 1)</translation>
+    </message>
+    <message>
+        <source>no alert rule %1: the rules are %2</source>
+        <extracomment>%1 is what the user gave, %2 the rules&apos; names</extracomment>
+        <translation>pas de règle d&apos;alerte %1 : les règles sont %2</translation>
+    </message>
+    <message>
+        <source>alerts %1 needs on or off</source>
+        <extracomment>%1 is an alert rule&apos;s name; &quot;on&quot; and &quot;off&quot; are typed as they stand</extracomment>
+        <translation>alerts %1 demande on ou off</translation>
+    </message>
+    <message>
+        <source>fetch the list once as the background does, keep it, post the alerts it
+calls for and end (the user timer runs this every 30 minutes)</source>
+        <translation>récupérer la liste une fois comme en arrière-plan, la garder, envoyer les alertes
+qu&apos;elle demande et finir (le minuteur de l&apos;utilisateur le lance toutes les 30 minutes)</translation>
+    </message>
+    <message>
+        <source>check again every 30 minutes until no alert rule is on</source>
+        <translation>recommencer toutes les 30 minutes jusqu&apos;à ce qu&apos;aucune règle d&apos;alerte ne soit active</translation>
+    </message>
+    <message>
+        <source>the service&apos;s address: https, or plain http on a loopback host
+(default: the environment&apos;s VEXLO_SERVICE_URL, then the build&apos;s)</source>
+        <translation>l&apos;adresse du service : https, ou http simple sur un hôte local
+(par défaut : VEXLO_SERVICE_URL de l&apos;environnement, puis celle de la compilation)</translation>
+    </message>
+    <message>
+        <source>--service needs an address</source>
+        <translation>--service demande une adresse</translation>
+    </message>
+    <message>
+        <source>show the fixed demo content (also -VexloDemo YES)</source>
+        <translation>montrer le contenu de démonstration fixe (aussi -VexloDemo YES)</translation>
+    </message>
+    <message>
+        <source>in demo mode, open on today, detail, map, saved or settings
+(also -VexloScreen NAME)</source>
+        <translation>en mode démo, ouvrir sur today, detail, map, saved ou settings
+(aussi -VexloScreen NOM)</translation>
+    </message>
+    <message>
+        <source>print the version</source>
+        <translation>afficher la version</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>montrer cette aide</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTIONS] [COMMAND]</source>
+        <extracomment>The help&apos;s first line; %1 is the program&apos;s name. OPTIONS and COMMAND may be translated.</extracomment>
+        <translation>Utilisation : %1 [OPTIONS] [COMMANDE]</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Commandes :</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Environment:</source>
+        <translation>Environnement :</translation>
+    </message>
+    <message>
+        <source>Exit status: %1</source>
+        <extracomment>%1 says what each exit status means</extracomment>
+        <translation>Code de sortie : %1</translation>
+    </message>
+    <message>
+        <source>vexlo: the running vexlo did not answer: %1</source>
+        <translation>vexlo : le vexlo en cours n&apos;a pas répondu : %1</translation>
+    </message>
+    <message>
+        <source>vexlo: not a CVE identifier or a vexlo link: %1</source>
+        <translation>vexlo : ni un identifiant CVE ni un lien vexlo : %1</translation>
+    </message>
+    <message>
+        <source>trending, search, suggest and export first fetch the list when the one kept is more than
+two minutes old, and use the kept one when the service cannot be reached.</source>
+        <translation>trending, search, suggest et export récupèrent d&apos;abord la liste quand celle gardée a plus de
+deux minutes, et utilisent celle gardée quand le service est injoignable.</translation>
+    </message>
     <message numerus="yes">
         <source>vexlo: showing the list kept %n minute(s) ago</source>
         <translation>
             <numerusform>vexlo : liste affichée conservée il y a %n minute</numerusform>
             <numerusform>vexlo : liste affichée conservée il y a %n minutes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>vexlo: showing the list kept %n hour(s) ago</source>
-        <translation>
-            <numerusform>vexlo : liste affichée conservée il y a %n heure</numerusform>
-            <numerusform>vexlo : liste affichée conservée il y a %n heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -361,16 +829,148 @@
             <numerusform>vexlo : liste affichée conservée il y a %n jours</numerusform>
         </translation>
     </message>
+    <message>
+        <source>--since must be a day (yyyy-MM-dd) or a time in UTC (yyyy-MM-ddTHH:MMZ), not %1</source>
+        <extracomment>%1 is what the user gave; the formats are typed as they stand</extracomment>
+        <translation>--since doit être un jour (yyyy-MM-dd) ou une heure en UTC (yyyy-MM-ddTHH:MMZ), pas %1</translation>
+    </message>
+    <message>
+        <source>print what changed on the list as this device kept it: CVEs that became known
+exploited, broke out, are new, jumped in EPSS, climbed or left the top ten</source>
+        <translation>afficher ce qui a changé sur la liste telle que cet appareil l&apos;a gardée : CVE devenues
+exploitées, apparues en force, nouvelles, en saut d&apos;EPSS, montées ou sorties des dix premières</translation>
+    </message>
+    <message>
+        <source>from this day (yyyy-MM-dd) or time (yyyy-MM-ddTHH:MMZ), in UTC
+(default: since the window was last looked at, else the last 24 hours)</source>
+        <translation>depuis ce jour (yyyy-MM-dd) ou cette heure (yyyy-MM-ddTHH:MMZ), en UTC
+(par défaut : depuis le dernier coup d&apos;œil à la fenêtre, sinon les dernières 24 heures)</translation>
+    </message>
+    <message>
+        <source>over the last N hours, from 1 to 720</source>
+        <translation>sur les N dernières heures, de 1 à 720</translation>
+    </message>
+    <message>
+        <source>text, json or markdown (default text)</source>
+        <translation>text, json ou markdown (text par défaut)</translation>
+    </message>
+    <message>
+        <source>--since and --hours cannot go together</source>
+        <translation>--since et --hours ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>changes prints text, json or markdown, not csv</source>
+        <translation>changes affiche text, json ou markdown, pas csv</translation>
+    </message>
+    <message>
+        <source>the saved CVEs, the alert rules, the watch list and the other settings (default ~/.config)</source>
+        <translation>les CVE gardées, les règles d&apos;alerte, la liste de surveillance et les autres réglages (par défaut ~/.config)</translation>
+    </message>
+    <message>
+        <source>the last good list, shown when the service cannot be reached (default ~/.cache)</source>
+        <translation>la dernière bonne liste, montrée quand le service est injoignable (par défaut ~/.cache)</translation>
+    </message>
+    <message>
+        <source>the last good board of reports</source>
+        <translation>le dernier bon tableau des rapports</translation>
+    </message>
+    <message>
+        <source>what desktop search finds</source>
+        <translation>ce que la recherche du bureau trouve</translation>
+    </message>
+    <message>
+        <source>when the window was last looked at, what the alerts last saw, muted CVEs and when to try the service again (default ~/.local/state)</source>
+        <translation>le dernier coup d&apos;œil à la fenêtre, ce que les alertes ont vu en dernier, les CVE en sourdine et quand réessayer le service (par défaut ~/.local/state)</translation>
+    </message>
+    <message>
+        <source>where the window was on each screen</source>
+        <translation>où était la fenêtre sur chaque écran</translation>
+    </message>
+    <message>
+        <source>the links that enable the background check&apos;s timer while an alert rule is on</source>
+        <translation>les liens qui activent le minuteur de la vérification en arrière-plan tant qu&apos;une règle d&apos;alerte est active</translation>
+    </message>
+    <message>
+        <source>where no user service manager runs: the entry that starts the background check at login</source>
+        <translation>là où aucun gestionnaire de services utilisateur ne tourne : l&apos;entrée qui lance la vérification en arrière-plan à la connexion</translation>
+    </message>
+    <message>
+        <source>every list fetched, by the hour for 30 days and by the day for 400 (default ~/.local/share)</source>
+        <translation>chaque liste récupérée, par heure pendant 30 jours et par jour pendant 400 (par défaut ~/.local/share)</translation>
+    </message>
+    <message>
+        <source>FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fields
+are described in %1/json-output.md.
+CSV has a header row, and a cell that a spreadsheet would take for a formula starts with &apos;.
+Every list fetched is kept by the hour for 30 days and by the day for 400 days in
+$XDG_DATA_HOME/vexlo/history.sqlite, which history reads.</source>
+        <extracomment>%1 is the folder of the installed documents</extracomment>
+        <translation>FORMAT est text, json, csv ou markdown. Les documents JSON portent un champ de version ; leurs
+champs sont décrits dans %1/json-output.md.
+Le CSV a une ligne d&apos;en-tête, et une cellule qu&apos;un tableur prendrait pour une formule commence par &apos;.
+Chaque liste récupérée est gardée par heure pendant 30 jours et par jour pendant 400 jours dans
+$XDG_DATA_HOME/vexlo/history.sqlite, que history lit.</translation>
+    </message>
+    <message>
+        <source>0 done, also when a document (export, trending, changes, history with a format) is empty; 1 the service gave nothing to show, search, watch remove or unsave matched nothing, or a save or a write could not be done; 2 bad arguments. check exits 0 after a run or a skip (metered, offline, nothing to alert) and 1 when the service failed.</source>
+        <translation>0 fait, même quand un document (export, trending, changes, history avec un format) est vide ; 1 le service n&apos;a rien donné, search, watch remove ou unsave n&apos;ont rien trouvé, ou une CVE gardée ou une écriture n&apos;a pas pu aboutir ; 2 arguments incorrects. check sort avec 0 après une exécution ou un saut (connexion limitée, hors ligne, rien à signaler) et 1 quand le service a échoué.</translation>
+    </message>
+    <message>
+        <source>%1 is not on the watch list</source>
+        <extracomment>%1 is a word the user asked to take off the watch list</extracomment>
+        <translation>%1 n’est pas sur la liste de surveillance</translation>
+    </message>
 </context>
 <context>
     <name>CountText</name>
     <message numerus="yes">
         <source>%n signals</source>
         <extracomment>A count of signals (references, posts and links) in one place or hour</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n signal</numerusform>
+            <numerusform>%n signaux</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Digest</name>
+    <message numerus="yes">
+        <source>%n newly known exploited</source>
+        <translation>
+            <numerusform>%n nouvellement connue comme exploitée</numerusform>
+            <numerusform>%n nouvellement connues comme exploitées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n breakouts</source>
+        <translation>
+            <numerusform>%n percée</numerusform>
+            <numerusform>%n percées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new on the list</source>
+        <translation>
+            <numerusform>%n nouvelle dans la liste</numerusform>
+            <numerusform>%n nouvelles dans la liste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n EPSS jumps</source>
+        <translation>
+            <numerusform>%n saut d’EPSS</numerusform>
+            <numerusform>%n sauts d’EPSS</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the parts of the overnight summary: &quot;2 newly known exploited, 1 breakout&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Overnight: %1</source>
+        <extracomment>The morning notification; %1 lists what changed overnight.</extracomment>
+        <translation>Cette nuit : %1</translation>
     </message>
 </context>
 <context>
@@ -378,38 +978,93 @@
     <message>
         <source>now</source>
         <extracomment>An age under a minute, as short as the others (&quot;3m&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>maint.</translation>
     </message>
     <message>
         <source>%1m</source>
         <extracomment>An age in minutes, as short as possible; %1 is the number</extracomment>
-        <translation type="unfinished">%1m</translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1h</source>
         <extracomment>An age in hours, as short as possible; %1 is the number</extracomment>
-        <translation type="unfinished">%1h</translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1d</source>
         <extracomment>An age in days, as short as possible; %1 is the number</extracomment>
-        <translation type="unfinished">%1d</translation>
+        <translation>%1 j</translation>
     </message>
     <message>
         <source>updated just now</source>
-        <translation type="unfinished"></translation>
+        <translation>mis à jour à l&apos;instant</translation>
     </message>
     <message>
         <source>updated %1 ago</source>
         <extracomment>%1 is a short age such as &quot;3h&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mis à jour il y a %1</translation>
     </message>
 </context>
 <context>
     <name>HourlyBars</name>
     <message>
         <source>Signals per hour, last 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaux par heure, dernières 24 heures</translation>
+    </message>
+</context>
+<context>
+    <name>Intents</name>
+    <message>
+        <source>couldn&apos;t save %1</source>
+        <extracomment>%1 is a CVE identifier, then why it could not be saved (&quot;CVE-2024-1234: the disk is full&quot;)</extracomment>
+        <translation>impossible de garder %1</translation>
+    </message>
+    <message>
+        <source>vexlo didn&apos;t answer. Try again in a minute.</source>
+        <translation>vexlo n&apos;a pas répondu. Réessayez dans une minute.</translation>
+    </message>
+    <message>
+        <source>Trending CVEs</source>
+        <translation>CVE les plus suivies</translation>
+    </message>
+    <message>
+        <source>How many</source>
+        <translation>Combien</translation>
+    </message>
+    <message>
+        <source>Get the top %1 trending CVEs</source>
+        <extracomment>%1 is a number of CVEs</extracomment>
+        <translation>Obtenir les %1 CVE les plus suivies</translation>
+    </message>
+    <message>
+        <source>known exploited</source>
+        <translation>exploitation connue</translation>
+    </message>
+    <message>
+        <source>%1. %2: %3 (%4)</source>
+        <extracomment>One line of the trending list; %1 is the rank, %2 the CVE identifier, %3 its title, %4 its facts (&quot;rising, critical, known exploited&quot;)</extracomment>
+        <translation>%1. %2 : %3 (%4)</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Open CVE</source>
+        <translation>Ouvrir une CVE</translation>
+    </message>
+    <message>
+        <source>Save CVE</source>
+        <translation>Garder une CVE</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <extracomment>%1 is a CVE identifier</extracomment>
+        <translation>%1 gardée.</translation>
+    </message>
+    <message>
+        <source>Open Pulse Map</source>
+        <translation>Ouvrir la carte du pouls</translation>
     </message>
 </context>
 <context>
@@ -500,117 +1155,129 @@
         <extracomment>One change, then the CVE&apos;s title.</extracomment>
         <translation>%1 — %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n signals</source>
+        <translation>
+            <numerusform>%n signal</numerusform>
+            <numerusform>%n signaux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: first seen trending %2</source>
+        <extracomment>A history&apos;s first line; %1 is a CVE identifier, %2 a day such as 2027-01-31</extracomment>
+        <translation>%1 : suivie pour la première fois le %2</translation>
+    </message>
 </context>
 <context>
     <name>MenuCommands</name>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages…</translation>
     </message>
     <message>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour…</translation>
     </message>
     <message>
         <source>About vexlo</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de vexlo</translation>
     </message>
     <message>
         <source>Version %1 (build %2)</source>
         <extracomment>%1 is the version such as 1.0, %2 the build number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 (build %2)</translation>
     </message>
     <message>
         <source>Which CVEs draw the most public attention today, with data from Tarvik.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les CVE qui attirent le plus l&apos;attention publique aujourd&apos;hui, avec les données de Tarvik.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Pulse</source>
         <extracomment>The menu of the list&apos;s commands</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pouls</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Pulse Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte du pouls</translation>
     </message>
     <message>
         <source>Export List…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la liste…</translation>
     </message>
     <message>
         <source>Copy List as Markdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la liste en Markdown</translation>
     </message>
     <message>
         <source>Export List</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la liste</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>
         <extracomment>File types in the export dialog; keep the patterns in brackets</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <source>Markdown (*.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown (*.md)</translation>
     </message>
     <message>
         <source>Exported %1</source>
         <extracomment>%1 is a file name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 exporté</translation>
     </message>
     <message>
         <source>Couldn&apos;t export %1: %2</source>
         <extracomment>%1 is a file name, %2 the reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter %1 : %2</translation>
     </message>
     <message numerus="yes">
         <source>Copied %n CVEs as Markdown</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n CVE copiée en Markdown</numerusform>
+            <numerusform>%n CVE copiées en Markdown</numerusform>
         </translation>
     </message>
     <message>
         <source>CVE</source>
         <extracomment>The menu of the selected CVE&apos;s commands</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CVE</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivante</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédente</translation>
     </message>
     <message>
         <source>Remove from Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer des gardées</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder</translation>
     </message>
     <message>
         <source>Open on Tarvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir sur Tarvik</translation>
     </message>
     <message>
         <source>Copy CVE ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;identifiant CVE</translation>
     </message>
     <message>
         <source>No file chooser could open</source>
@@ -639,42 +1306,42 @@
     <message>
         <source>%1, %2: %3. Detected before a CVE existed.</source>
         <extracomment>Read aloud; %1 is a record&apos;s identifier, %2 its tier (P0, P1), %3 its title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 : %3. Détectée avant qu&apos;une CVE existe.</translation>
     </message>
     <message>
         <source>Signals per hour over the last 48 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaux par heure sur les dernières 48 heures</translation>
     </message>
     <message>
         <source>Latest hour: %1. Last 24 hours: %2.</source>
         <extracomment>Read aloud; %1 and %2 are counts of signals such as &quot;40 signals&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dernière heure : %1. Dernières 24 heures : %2.</translation>
     </message>
     <message>
         <source>pulse</source>
         <extracomment>The heading of the chart of signals, in lower case like the others</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pouls</translation>
     </message>
     <message>
         <source>signals in 24 hours</source>
         <extracomment>The caption under the count of signals in the last 24 hours</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>signaux en 24 heures</translation>
     </message>
     <message numerus="yes">
         <source>in the last %n hours</source>
         <extracomment>The caption under a count of signals</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>dans la dernière heure</numerusform>
+            <numerusform>dans les %n dernières heures</numerusform>
         </translation>
     </message>
     <message>
         <source>signals per hour · last 48 hours · the list still leans on yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>signaux par heure · dernières 48 heures · la liste s&apos;appuie encore sur hier</translation>
     </message>
     <message>
         <source>signals per hour · last 48 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>signaux par heure · dernières 48 heures</translation>
     </message>
 </context>
 <context>
@@ -682,80 +1349,72 @@
     <message>
         <source>%1 · %2</source>
         <extracomment>A tile&apos;s line; %1 is the momentum (&quot;▲ rising&quot;), %2 the count of signals today</extracomment>
-        <translation type="unfinished">%1 · %2</translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>Read aloud; %1 is a CVE identifier, %2 its title</extracomment>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>%1 today, %2</source>
         <extracomment>Read aloud; %1 is a count of signals today, %2 the momentum</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 aujourd&apos;hui, %2</translation>
     </message>
     <message numerus="yes">
         <source>%n signals</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n signal</numerusform>
+            <numerusform>%n signaux</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, known exploited</source>
         <extracomment>Read aloud after the signals and the momentum</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, exploitation connue</translation>
     </message>
     <message>
         <source>cooling fast</source>
         <extracomment>A word of the map&apos;s colour legend</extracomment>
-        <translation type="unfinished">retombe vite</translation>
+        <translation>retombe vite</translation>
     </message>
     <message>
         <source>cooling</source>
-        <translation type="unfinished">retombe</translation>
+        <translation>retombe</translation>
     </message>
     <message>
         <source>steady</source>
-        <translation type="unfinished">stable</translation>
+        <translation>stable</translation>
     </message>
     <message>
         <source>rising</source>
-        <translation type="unfinished">monte</translation>
+        <translation>monte</translation>
     </message>
     <message>
         <source>surging</source>
-        <translation type="unfinished">monte fort</translation>
+        <translation>monte fort</translation>
     </message>
     <message>
         <source>Colours run from cooling fast to surging</source>
-        <translation type="unfinished"></translation>
+        <translation>Les couleurs vont de « retombe vite » à « monte fort »</translation>
     </message>
     <message>
         <source>Pulse Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte du pouls</translation>
     </message>
     <message>
         <source>today&apos;s most active CVEs</source>
         <extracomment>The map&apos;s heading, in lower case like the others</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les CVE les plus actives du jour</translation>
     </message>
     <message>
         <source>Same order as the list. Size = signals today, colour = the last 6 hours against the 42 before.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No pulse yet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Press Ctrl+R to refresh the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Même ordre que la liste. Taille = signaux du jour, couleur = les 6 dernières heures face aux 42 d&apos;avant.</translation>
     </message>
     <message>
         <source>Done</source>
         <extracomment>Closes the map</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
@@ -763,80 +1422,80 @@
     <message>
         <source>d MMM yyyy</source>
         <extracomment>A date&apos;s format (QLocale): day, short month name, year, as in &quot;3 Jan 2027&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d MMM yyyy</translation>
     </message>
     <message>
         <source>d MMM</source>
         <extracomment>A day&apos;s format (QLocale): day and short month name, as in &quot;3 Jan&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>d MMM</translation>
     </message>
     <message>
         <source>new today</source>
         <extracomment>A CVE&apos;s movement on the list: not on yesterday&apos;s list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nouvelle aujourd&apos;hui</translation>
     </message>
     <message numerus="yes">
         <source>up %n places since yesterday</source>
         <extracomment>Read aloud: how many places a CVE moved up on the list</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n place de plus depuis hier</numerusform>
+            <numerusform>%n places de plus depuis hier</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>down %n places since yesterday</source>
         <extracomment>Read aloud: how many places a CVE moved down on the list</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n place de moins depuis hier</numerusform>
+            <numerusform>%n places de moins depuis hier</numerusform>
         </translation>
     </message>
     <message>
         <source>new on the list today</source>
-        <translation type="unfinished"></translation>
+        <translation>nouvelle sur la liste aujourd&apos;hui</translation>
     </message>
     <message>
         <source>same place as yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>même place qu&apos;hier</translation>
     </message>
     <message>
         <source>last 30 days</source>
         <extracomment>A section heading on the CVE page, in lower case like the others</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>30 derniers jours</translation>
     </message>
     <message>
         <source>first seen trending %1</source>
         <extracomment>%1 is a date such as &quot;3 Jan 2027&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>suivie pour la première fois le %1</translation>
     </message>
     <message>
         <source>Last 30 days: not on the list</source>
-        <translation type="unfinished"></translation>
+        <translation>30 derniers jours : absente de la liste</translation>
     </message>
     <message>
         <source>Last 30 days: %1, %2, %3</source>
         <extracomment>Read aloud; %1 says how many days (&quot;on the list 3 days&quot;), %2 the peak (&quot;peak 40 signals on 2 Jan&quot;), %3 the best rank (&quot;best rank #4 on 1 Jan&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>30 derniers jours : %1, %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>on the list %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jour sur la liste</numerusform>
+            <numerusform>%n jours sur la liste</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>peak %n signals on %1</source>
         <extracomment>%1 is a day such as &quot;2 Jan&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pic de %n signal le %1</numerusform>
+            <numerusform>pic de %n signaux le %1</numerusform>
         </translation>
     </message>
     <message>
         <source>best rank #%1 on %2</source>
         <extracomment>%1 is a rank, %2 a day such as &quot;1 Jan&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>meilleur rang n° %1 le %2</translation>
     </message>
 </context>
 <context>
@@ -851,105 +1510,105 @@
     <name>Settings</name>
     <message>
         <source>Allow notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser les notifications</translation>
     </message>
     <message>
         <source>Allow notifications again</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser à nouveau les notifications</translation>
     </message>
     <message>
         <source>System</source>
         <extracomment>A theme: follow the desktop&apos;s light or dark style</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
     <message>
         <source>The daily digest by email</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résumé quotidien par e-mail</translation>
     </message>
     <message>
         <source>vexlo on the web</source>
-        <translation type="unfinished"></translation>
+        <translation>vexlo sur le web</translation>
     </message>
     <message>
         <source>Vulnerabilities without a CVE</source>
-        <translation type="unfinished"></translation>
+        <translation>Vulnérabilités sans CVE</translation>
     </message>
     <message>
         <source>Telegram channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal Telegram</translation>
     </message>
     <message>
         <source>Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité</translation>
     </message>
     <message>
         <source>Legal notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentions légales</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Alertes</translation>
     </message>
     <message>
         <source>While an alert is on, vexlo keeps running in the tray when its window closes and checks the pulse in the background, usually every hour or so. It sends at most three alerts at a time and one per CVE a day. &quot;Heats up&quot; means new, rising or surging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tant qu&apos;une alerte est active, vexlo reste dans la zone de notification quand sa fenêtre se ferme et vérifie le pouls en arrière-plan, en général environ toutes les heures. Il envoie au plus trois alertes à la fois et une par CVE et par jour. « S&apos;emballe » veut dire nouvelle, en hausse ou en forte hausse.</translation>
     </message>
     <message>
         <source>A saved CVE heats up</source>
-        <translation type="unfinished"></translation>
+        <translation>Une CVE gardée s&apos;emballe</translation>
     </message>
     <message>
         <source>A known-exploited CVE enters the top 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Une CVE exploitée entre dans les 10 premières</translation>
     </message>
     <message>
         <source>A new #1 on the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nouveau n° 1 sur la liste</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème</translation>
     </message>
     <message>
         <source>Follow vexlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre vexlo</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <source>vexlo and Tarvik</source>
         <extracomment>Where the data comes from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vexlo et Tarvik</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>vexlo ranks CVEs by how much attention they get right now: references, posts and links, every minute. It is published by Tarvik Intelligence. The app has no account and collects nothing; saved CVEs stay on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>vexlo classe les CVE selon l&apos;attention qu&apos;elles reçoivent en ce moment : références, publications et liens, chaque minute. Il est publié par Tarvik Intelligence. L&apos;app n&apos;a pas de compte et ne collecte rien ; les CVE gardées restent sur cet appareil.</translation>
     </message>
     <message>
         <source>No notification server answers on this desktop, so alerts cannot appear.</source>
@@ -983,27 +1642,27 @@
     <message>
         <source>critical</source>
         <extracomment>A CVE&apos;s severity, in lower case as in &quot;critical 9.8&quot;</extracomment>
-        <translation type="unfinished">critique</translation>
+        <translation>critique</translation>
     </message>
     <message>
         <source>high</source>
         <extracomment>A CVE&apos;s severity, in lower case as in &quot;high 7.5&quot;</extracomment>
-        <translation type="unfinished">élevée</translation>
+        <translation>élevée</translation>
     </message>
     <message>
         <source>medium</source>
         <extracomment>A CVE&apos;s severity, in lower case as in &quot;medium 5.0&quot;</extracomment>
-        <translation type="unfinished">moyenne</translation>
+        <translation>moyenne</translation>
     </message>
     <message>
         <source>low</source>
         <extracomment>A CVE&apos;s severity, in lower case as in &quot;low 2.1&quot;</extracomment>
-        <translation type="unfinished">faible</translation>
+        <translation>faible</translation>
     </message>
     <message>
         <source>unscored</source>
         <extracomment>A CVE with no severity yet</extracomment>
-        <translation type="unfinished">non noté</translation>
+        <translation>non notée</translation>
     </message>
 </context>
 <context>
@@ -1040,198 +1699,226 @@
     </message>
 </context>
 <context>
+    <name>SpotlightItems</name>
+    <message>
+        <source>#%1 on vexlo today</source>
+        <extracomment>A search result&apos;s fact; %1 is the CVE&apos;s rank today</extracomment>
+        <translation>n° %1 sur vexlo aujourd&apos;hui</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n signals</source>
+        <translation>
+            <numerusform>%n signal</numerusform>
+            <numerusform>%n signaux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CVSS %1</source>
+        <extracomment>A search result&apos;s fact; %1 is a CVSS score such as 9.8</extracomment>
+        <translation>CVSS %1</translation>
+    </message>
+    <message>
+        <source>known exploited</source>
+        <translation>exploitation connue</translation>
+    </message>
+    <message>
+        <source>Saved in vexlo</source>
+        <translation>Gardée dans vexlo</translation>
+    </message>
+</context>
+<context>
     <name>TodayList</name>
     <message>
         <source>CVE, product or publisher</source>
         <extracomment>The search field&apos;s placeholder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CVE, produit ou source</translation>
     </message>
     <message>
         <source>Show</source>
         <extracomment>The title of the list filter picker</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>trending today</source>
         <extracomment>The list&apos;s heading, in lower case like the others</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>suivies aujourd&apos;hui</translation>
     </message>
     <message>
         <source>new, rising or hot</source>
-        <translation type="unfinished"></translation>
+        <translation>nouvelles, en hausse ou brûlantes</translation>
     </message>
     <message>
         <source>known exploited</source>
-        <translation type="unfinished"></translation>
+        <translation>exploitation connue</translation>
     </message>
     <message>
         <source>saved</source>
-        <translation type="unfinished"></translation>
+        <translation>gardées</translation>
     </message>
     <message numerus="yes">
         <source>%n CVEs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n CVE</numerusform>
+            <numerusform>%n CVE</numerusform>
         </translation>
     </message>
     <message>
         <source>No Results for “%1”</source>
         <extracomment>%1 is what the user searched for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat pour « %1 »</translation>
     </message>
     <message>
         <source>Check the spelling or try a new search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez l&apos;orthographe ou faites une nouvelle recherche.</translation>
     </message>
     <message>
         <source>Nothing saved yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien de gardé pour le moment</translation>
     </message>
     <message>
         <source>Save a CVE from its menu or its page (Ctrl+S). Saved CVEs stay here, and you can get an alert when one heats up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardez une CVE depuis son menu ou sa page (Ctrl+S). Les CVE gardées restent ici, et vous pouvez recevoir une alerte quand l&apos;une d&apos;elles s&apos;emballe.</translation>
     </message>
     <message>
         <source>None on today&apos;s list</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune dans la liste du jour</translation>
     </message>
     <message>
         <source>No CVE on CISA&apos;s known-exploited list is trending right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune CVE de la liste KEV de la CISA n&apos;est suivie en ce moment.</translation>
     </message>
     <message>
         <source>Nothing here right now</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ici pour le moment</translation>
     </message>
     <message>
         <source>Try another filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez un autre filtre.</translation>
     </message>
     <message>
         <source>No pulse yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de pouls</translation>
     </message>
     <message>
         <source>Press Ctrl+R to load today&apos;s list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R charge la liste du jour.</translation>
     </message>
     <message>
         <source>not on today&apos;s list</source>
         <extracomment>The heading above saved CVEs that are not on today&apos;s list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>absente de la liste du jour</translation>
     </message>
     <message>
         <source>quiet today</source>
-        <translation type="unfinished"></translation>
+        <translation>calme aujourd&apos;hui</translation>
     </message>
     <message>
         <source>before the CVE</source>
         <extracomment>The heading above vulnerabilities that have no CVE identifier yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>avant la CVE</translation>
     </message>
     <message>
         <source>no CVE yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore de CVE</translation>
     </message>
     <message>
         <source>Signals are references, posts and links seen in the last 24 hours. Full exploitation, detection and remediation context for every CVE lives on Tarvik.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les signaux sont les références, publications et liens vus dans les dernières 24 heures. Tout le contexte d&apos;exploitation, de détection et de correction de chaque CVE est sur Tarvik.</translation>
     </message>
     <message>
         <source>Tarvik Intelligence ↗</source>
         <extracomment>A link to the publisher&apos;s site; keep the arrow</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tarvik Intelligence ↗</translation>
     </message>
     <message>
         <source>Pulse Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte du pouls</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>today&apos;s list</source>
         <extracomment>Read aloud: the name of the list of CVEs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>liste du jour</translation>
     </message>
     <message>
         <source>%1. %2. %3</source>
         <extracomment>Read aloud; %1 is the rank, %2 the CVE identifier, %3 its title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2. %3</translation>
     </message>
     <message numerus="yes">
         <source>%n signals today</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n signal aujourd&apos;hui</numerusform>
+            <numerusform>%n signaux aujourd&apos;hui</numerusform>
         </translation>
     </message>
     <message>
         <source>CVSS %1</source>
         <extracomment>Read aloud; %1 is a CVSS score such as 9.8</extracomment>
-        <translation type="unfinished">CVSS %1</translation>
+        <translation>CVSS %1</translation>
     </message>
     <message>
         <source>hot topic</source>
         <extracomment>A mark for a CVE the service calls a hot topic</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sujet brûlant</translation>
     </message>
     <message>
         <source>signals</source>
         <extracomment>The caption under a CVE&apos;s count of signals today</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>signaux</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardées</translation>
     </message>
     <message>
         <source>%1 · no CVE yet</source>
         <extracomment>%1 is how long ago the record was seen, such as &quot;3h ago&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · pas encore de CVE</translation>
     </message>
     <message>
         <source>Opens the record on Tarvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la fiche sur Tarvik</translation>
     </message>
     <message>
         <source>Remove from Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer des gardées</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder</translation>
     </message>
     <message>
         <source>Open on Tarvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir sur Tarvik</translation>
     </message>
     <message>
         <source>Copy CVE ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;identifiant CVE</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager</translation>
     </message>
     <message>
         <source>Unsave</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus garder</translation>
     </message>
     <message>
         <source>Copied %1</source>
         <extracomment>A short notice; %1 is a CVE identifier</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 copié</translation>
     </message>
     <message>
         <source>You&apos;re offline. Today&apos;s list loads once you&apos;re back online.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes hors ligne. La liste du jour se chargera dès votre retour en ligne.</translation>
     </message>
     <message>
         <source>on your watch list</source>
@@ -1253,64 +1940,91 @@
         <source>Add the products, vendors or packages you run under Watch list in Settings (Ctrl+,).</source>
         <translation>Ajoutez les produits, éditeurs ou paquets que vous utilisez sous Liste de surveillance dans les Réglages (Ctrl+,).</translation>
     </message>
+    <message>
+        <source>Nothing on today&apos;s list</source>
+        <translation>Rien sur la liste du jour</translation>
+    </message>
+    <message>
+        <source>vexlo&apos;s list for today holds no CVE yet. Press Ctrl+R to look again.</source>
+        <translation>La liste du jour de vexlo ne contient encore aucune CVE. Appuyez sur Ctrl+R pour vérifier à nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>Tray</name>
+    <message>
+        <source>Open vexlo</source>
+        <translation>Ouvrir vexlo</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Allow Notifications</source>
+        <translation>Autoriser les notifications</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
 </context>
 <context>
     <name>TrendingCVE</name>
     <message>
         <source>steady</source>
         <extracomment>A CVE&apos;s momentum, in lower case</extracomment>
-        <translation type="unfinished">stable</translation>
+        <translation>stable</translation>
     </message>
     <message>
         <source>new</source>
         <extracomment>A CVE&apos;s momentum: new on the list today</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nouvelle</translation>
     </message>
     <message>
         <source>cooling fast</source>
-        <translation type="unfinished">retombe vite</translation>
+        <translation>retombe vite</translation>
     </message>
     <message>
         <source>cooling</source>
-        <translation type="unfinished">retombe</translation>
+        <translation>retombe</translation>
     </message>
     <message>
         <source>rising</source>
-        <translation type="unfinished">monte</translation>
+        <translation>monte</translation>
     </message>
     <message>
         <source>surging</source>
-        <translation type="unfinished">monte fort</translation>
+        <translation>monte fort</translation>
     </message>
     <message>
         <source>● new</source>
         <extracomment>A CVE&apos;s tag when it is new on the list today; keep the dot</extracomment>
-        <translation type="unfinished">● nouveau</translation>
+        <translation>● nouvelle</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>%1 is a glyph (▲, ▼, ■), %2 a momentum such as &quot;rising&quot;</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Rising</source>
         <extracomment>A filter of the list: new, rising or hot CVEs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En hausse</translation>
     </message>
     <message>
         <source>Exploited</source>
         <extracomment>A filter of the list: known-exploited CVEs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exploitées</translation>
     </message>
     <message>
         <source>Saved</source>
         <extracomment>A filter of the list: the saved CVEs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gardées</translation>
     </message>
     <message>
         <source>All</source>
         <extracomment>A filter of the list: every CVE</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toutes</translation>
     </message>
     <message>
         <source>Watched</source>
@@ -1319,28 +2033,72 @@
     </message>
 </context>
 <context>
+    <name>Updates</name>
+    <message>
+        <source>A new version of vexlo</source>
+        <translation>Une nouvelle version de vexlo</translation>
+    </message>
+    <message>
+        <source>vexlo %1 is ready on vexlo (you have %2). Download it and drag it to Applications to replace this one.</source>
+        <translation>vexlo %1 est prêt sur vexlo (vous avez %2). Téléchargez-le et glissez-le dans Applications pour remplacer celui-ci.</translation>
+    </message>
+    <message>
+        <source>vexlo %1 is ready on vexlo (you have %2). Download it and install it with your package manager to replace this one.</source>
+        <translation>vexlo %1 est prêt sur vexlo (vous avez %2). Téléchargez-le et installez-le avec votre gestionnaire de paquets pour remplacer celui-ci.</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date</source>
+        <translation>Vous êtes à jour</translation>
+    </message>
+    <message>
+        <source>vexlo %1 is the newest version.</source>
+        <extracomment>%1 is the installed version</extracomment>
+        <translation>vexlo %1 est la version la plus récente.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates</source>
+        <translation>Impossible de vérifier les mises à jour</translation>
+    </message>
+    <message>
+        <source>vexlo could not be reached. Try again later.</source>
+        <translation>vexlo n&apos;a pas pu être joint. Réessayez plus tard.</translation>
+    </message>
+</context>
+<context>
     <name>VexloClient</name>
     <message>
         <source>You&apos;re offline. Showing the last pulse this device saw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes hors ligne. Voici le dernier pouls vu par cet appareil.</translation>
     </message>
     <message>
         <source>vexlo is catching its breath. Trying again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>vexlo reprend son souffle. Nouvel essai sous peu.</translation>
     </message>
     <message>
         <source>vexlo answered with HTTP %1.</source>
         <extracomment>%1 is an HTTP status code such as 502</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vexlo a répondu avec HTTP %1.</translation>
     </message>
     <message>
         <source>vexlo sent something this version of the app can&apos;t read.</source>
-        <translation type="unfinished"></translation>
+        <translation>vexlo a envoyé quelque chose que cette version de l&apos;app ne sait pas lire.</translation>
     </message>
     <message>
         <source>The service address %1 is not usable: it must be an https address without a path, or plain http on a loopback host.</source>
         <extracomment>%1 is the address the user gave</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse du service %1 n&apos;est pas utilisable : elle doit être une adresse https sans chemin, ou du http simple sur un hôte local.</translation>
     </message>
     <message>
         <source>vexlo&apos;s service took too long to answer.</source>
@@ -1462,32 +2220,32 @@
     <message numerus="yes">
         <source>A watch word can have at most %n characters.</source>
         <translation>
-            <numerusform>Un terme surveillé peut avoir au plus %n caractère.</numerusform>
-            <numerusform>Un terme surveillé peut avoir au plus %n caractères.</numerusform>
+            <numerusform>Un mot surveillé peut avoir au plus %n caractère.</numerusform>
+            <numerusform>Un mot surveillé peut avoir au plus %n caractères.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>“%1” needs at least %n letters or digits to be a watch word.</source>
         <extracomment>%1 is the refused word.</extracomment>
         <translation>
-            <numerusform>« %1 » doit contenir au moins %n lettre ou chiffre pour être un terme surveillé.</numerusform>
-            <numerusform>« %1 » doit contenir au moins %n lettres ou chiffres pour être un terme surveillé.</numerusform>
+            <numerusform>« %1 » doit avoir au moins %n lettre ou chiffre pour être un mot surveillé.</numerusform>
+            <numerusform>« %1 » doit avoir au moins %n lettres ou chiffres pour être un mot surveillé.</numerusform>
         </translation>
     </message>
     <message>
         <source>A watch word cannot contain control characters.</source>
         <extracomment>Control characters are tabs, line breaks and other invisible characters.</extracomment>
-        <translation>Un terme surveillé ne peut pas contenir de caractères de contrôle.</translation>
+        <translation>Un mot surveillé ne peut pas contenir de caractères de contrôle.</translation>
     </message>
     <message>
         <source>A watch word cannot be empty.</source>
-        <translation>Un terme surveillé ne peut pas être vide.</translation>
+        <translation>Un mot surveillé ne peut pas être vide.</translation>
     </message>
     <message numerus="yes">
         <source>The watch list holds at most %n words.</source>
         <translation>
-            <numerusform>La liste de surveillance contient au plus %n terme.</numerusform>
-            <numerusform>La liste de surveillance contient au plus %n termes.</numerusform>
+            <numerusform>La liste de surveillance contient au plus %n mot.</numerusform>
+            <numerusform>La liste de surveillance contient au plus %n mots.</numerusform>
         </translation>
     </message>
 </context>

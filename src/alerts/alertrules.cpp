@@ -1,13 +1,22 @@
 #include "alertrules.h"
 
 #include "feed/dates.h"
+#include "language/language.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <QCoreApplication>
 #include <QStringList>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(AlertRules)
+};
+} // namespace
 
 namespace AlertRules {
 
@@ -33,7 +42,8 @@ QSet<QString> alertedOn(const QString& day, const QSet<QString>& alreadySent)
 
 QString cvssText(double score)
 {
-    return u"CVSS "_s + QString::asprintf("%.1f", std::round(score * 10.0) / 10.0);
+    //: %1 is a CVSS score such as 9.8
+    return Tr::tr("CVSS %1").arg(QString::asprintf("%.1f", std::round(score * 10.0) / 10.0));
 }
 
 } // namespace
@@ -71,7 +81,8 @@ QList<PendingAlert> evaluate(const Pulse& current, const std::optional<QStringLi
     if (preferences.newNumberOne && !previousTopTen.isEmpty() && !current.items.isEmpty() &&
         current.items.constFirst().cveID != previousTopTen.constFirst()) {
         const PulseItem& first = current.items.constFirst();
-        add(first, "top"_L1, u"New #1 on vexlo: "_s + first.cveID);
+        //: A notification's title; %1 is a CVE identifier
+        add(first, "top"_L1, Tr::tr("New #1 on vexlo: %1").arg(first.cveID));
     }
 
     if (preferences.exploitedInTopTen) {
@@ -80,7 +91,8 @@ QList<PendingAlert> evaluate(const Pulse& current, const std::optional<QStringLi
             const PulseItem& item = current.items.at(i);
             if (item.inKEV && !previousTopTen.contains(item.cveID))
                 add(item, "kev"_L1,
-                    u"Known exploited, now #"_s + QString::number(i + 1) + u": "_s + item.cveID);
+                    //: A notification's title; %1 is the CVE's rank, %2 its identifier
+                    Tr::tr("Known exploited, now #%1: %2").arg(QString::number(i + 1), item.cveID));
         }
     }
 
@@ -88,16 +100,19 @@ QList<PendingAlert> evaluate(const Pulse& current, const std::optional<QStringLi
         for (const PulseItem& item : current.items) {
             if (!saved.contains(item.cveID))
                 continue;
-            QString phrase;
+            QString title;
+            //: A notification's title; %1 is a saved CVE's identifier
             if (item.isNew)
-                phrase = u"is new on vexlo"_s;
+                title = Tr::tr("%1 is new on vexlo").arg(item.cveID);
             else if (item.momentum == Momentum::rising)
-                phrase = u"is rising"_s;
+                //: A notification's title; %1 is a saved CVE's identifier
+                title = Tr::tr("%1 is rising").arg(item.cveID);
             else if (item.momentum == Momentum::surging)
-                phrase = u"is surging"_s;
+                //: A notification's title; %1 is a saved CVE's identifier
+                title = Tr::tr("%1 is surging").arg(item.cveID);
             else
                 continue;
-            add(item, "saved"_L1, item.cveID + u' ' + phrase);
+            add(item, "saved"_L1, title);
         }
     }
 
@@ -109,12 +124,12 @@ QList<PendingAlert> evaluate(const Pulse& current, const std::optional<QStringLi
 QString summary(const PulseItem& item, const QLocale& locale)
 {
     QStringList parts;
-    parts.append(locale.toString(item.signals24h) +
-                 (item.signals24h == 1 ? u" signal today"_s : u" signals today"_s));
+    parts.append(Language::count("AlertRules", QT_TRANSLATE_N_NOOP("AlertRules", "%n signals today"),
+                                 item.signals24h, locale));
 
     QStringList facts;
     if (item.severity != Severity::unknown)
-        facts.append(SeverityText::label(item.severity));
+        facts.append(SeverityText::word(item.severity));
     if (item.cvss)
         facts.append(cvssText(*item.cvss));
     if (!facts.isEmpty())

@@ -16,6 +16,13 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+} // namespace
+
 QString WindowProgram::fileName()
 {
     return u"vexlo-window"_s;
@@ -55,7 +62,8 @@ QString WindowProgram::replaceProcess(const QStringList& arguments)
 {
     const QString program = path();
     if (program.isEmpty())
-        return fileName() + u" is not installed beside vexlo"_s;
+        //: %1 is a program's file name
+        return Tr::tr("%1 is not installed beside vexlo").arg(fileName());
 #if defined(Q_OS_UNIX)
     QList<QByteArray> encoded{QFile::encodeName(program)};
     for (const QString& argument : arguments)
@@ -65,11 +73,14 @@ QString WindowProgram::replaceProcess(const QStringList& arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
     ::execv(argv.front(), argv.data());
-    return fileName() + u" could not be started: "_s + QString::fromLocal8Bit(std::strerror(errno));
+    //: %1 is a program's file name, %2 the system's reason
+    return Tr::tr("%1 could not be started: %2")
+        .arg(fileName(), QString::fromLocal8Bit(std::strerror(errno)));
 #else
     // No exec here: the window runs as a process of its own and this one ends.
     if (!QProcess::startDetached(program, arguments))
-        return fileName() + u" could not be started"_s;
+        //: %1 is a program's file name
+        return Tr::tr("%1 could not be started").arg(fileName());
     std::exit(0);
 #endif
 }

@@ -3,7 +3,9 @@
 #include "commandlinehelp.h"
 #include "cveentity.h"
 #include "feed/dates.h"
+#include "insight/watchword.h"
 #include "intents.h"
+#include "language/language.h"
 #include "model/appmodel.h"
 #include "model/changesreading.h"
 #include "model/deeplink.h"
@@ -23,6 +25,19 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+} // namespace
+
+namespace {
+
+QString notAnIdentifier(const QString& text)
+{
+    //: %1 is what the user typed
+    return Tr::tr("%1 is not a CVE identifier").arg(text);
+}
 
 using CommandLine::Command;
 using CommandLine::Description;
@@ -80,9 +95,11 @@ QString belongsTo(const Description& d, const QString& option)
             names.append(command.name);
     }
     if (names.size() == 1)
-        return option + u" belongs to the "_s + names.first() + u" command"_s;
+        //: %1 is an option such as --count, %2 the one command that takes it
+        return Tr::tr("%1 belongs to the %2 command").arg(option, names.first());
     const QString last = names.takeLast();
-    return option + u" belongs to the "_s + names.join(u", "_s) + u" and "_s + last + u" commands"_s;
+    //: %1 is an option such as --count, %2 a list of commands ("trending, history"), %3 the last one
+    return Tr::tr("%1 belongs to the %2 and %3 commands").arg(option, names.join(Tr::tr(", ")), last);
 }
 
 bool looksLikeURL(const QString& argument)
@@ -129,7 +146,8 @@ CommandLine::Parsed CommandLine::parse(const QStringList& arguments, Program pro
         const QString name = equals < 0 ? argument : argument.left(equals);
         const Option* option = anyOption(d, name, program);
         if (!option || (option->value.isEmpty() && equals >= 0))
-            return {std::nullopt, u"unknown option "_s + argument};
+            //: %1 is what the user typed
+            return {std::nullopt, Tr::tr("unknown option %1").arg(argument)};
         if (option->name == u"--help"_s)
             return {Invocation{.subcommand = Subcommand::help}, {}};
         if (option->name == u"--version"_s)
@@ -141,7 +159,8 @@ CommandLine::Parsed CommandLine::parse(const QStringList& arguments, Program pro
             else if (i + 1 < arguments.size())
                 value = arguments[++i];
             else
-                return {std::nullopt, argument + u" needs a value"_s};
+                //: %1 is an option such as --count
+                return {std::nullopt, Tr::tr("%1 needs a value").arg(argument)};
             const bool again = std::any_of(given.begin(), given.end(),
                                            [&](const Given& earlier) { return earlier.option == option; });
             if (again) {
@@ -169,7 +188,8 @@ CommandLine::Parsed CommandLine::parse(const QStringList& arguments, Program pro
             words.removeFirst();
         }
         if (!command && !words.isEmpty())
-            return {std::nullopt, u"unknown command "_s + words.first()};
+            //: %1 is what the user typed
+            return {std::nullopt, Tr::tr("unknown command %1").arg(words.first())};
     }
 
     Invocation invocation;
@@ -185,7 +205,7 @@ CommandLine::Parsed CommandLine::parse(const QStringList& arguments, Program pro
     }
     const QString error = command && command->finish ? command->finish(invocation, words)
                           : words.isEmpty()          ? QString()
-                                                     : u"too many arguments: "_s + words.join(u' ');
+                                                     : Tr::tr("too many arguments: %1").arg(words.join(u' '));
     if (!error.isEmpty())
         return {std::nullopt, error};
     return {invocation, {}};
@@ -210,7 +230,7 @@ QString CommandLine::usage()
 
 QString CommandLine::hint()
 {
-    return u"Try 'vexlo --help' for more information."_s;
+    return Tr::tr("Try 'vexlo --help' for more information.");
 }
 
 bool CommandLine::showsWindow(Subcommand subcommand)
@@ -317,9 +337,12 @@ void sayKeptList(const AppModel& model, Time now, QTextStream& err)
     else if (shown < 48 * 60)
         err << QCoreApplication::translate("CommandLine", "vexlo: showing the list kept %n hour(s) ago",
                                            nullptr, shown / 60);
-    else
+    else {
+        // Computed beforehand: Qt 6.4's lupdate never returns from brackets in a count argument.
+        const int days = shown / (24 * 60);
         err << QCoreApplication::translate("CommandLine", "vexlo: showing the list kept %n day(s) ago",
-                                           nullptr, shown / (24 * 60));
+                                           nullptr, days);
+    }
     err << '\n';
     err.flush();
 }
@@ -334,10 +357,10 @@ int printHistory(const CommandLine::Invocation& invocation, AppModel& model, Tim
 {
     const std::optional<QString> id = CVEID::normalized(invocation.text);
     if (!id)
-        return CommandLine::usageError(err, invocation.text + u" is not a CVE identifier"_s);
+        return CommandLine::usageError(err, notAnIdentifier(invocation.text));
     HistoryStore* store = model.history();
     if (!store) {
-        err << "vexlo: demo mode keeps no history\n";
+        err << Tr::tr("vexlo: demo mode keeps no history") << '\n';
         err.flush();
         return CommandLine::exitFailed;
     }
@@ -347,9 +370,12 @@ int printHistory(const CommandLine::Invocation& invocation, AppModel& model, Tim
     const QList<HistoryDay> days = store->days(*id, from, to + std::chrono::days(1));
     // A document is written even when it holds no day: a script reads an empty one, not a failure.
     if (days.isEmpty() && invocation.format == ListExport::Format::text) {
-        err << "vexlo: nothing kept about " << *id
-            << (invocation.days == 1 ? u" today"_s
-                                     : u" in the last "_s + QString::number(invocation.days) + u" days"_s)
+        //: %1 is a CVE identifier
+        err << (invocation.days == 1 ? Tr::tr("vexlo: nothing kept about %1 today").arg(*id)
+                                     //: %1 is a CVE identifier
+                                     : Tr::tr("vexlo: nothing kept about %1 in the last %n days", nullptr,
+                                              Language::pluralCount(invocation.days))
+                                           .arg(*id))
             << '\n';
         err.flush();
         return CommandLine::exitFailed;
@@ -365,7 +391,7 @@ int printChanges(const CommandLine::Invocation& invocation, AppModel& model, Tim
 {
     HistoryStore* store = model.history();
     if (!store) {
-        err << "vexlo: demo mode keeps no history\n";
+        err << Tr::tr("vexlo: demo mode keeps no history") << '\n';
         err.flush();
         return CommandLine::exitFailed;
     }
@@ -446,8 +472,9 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
                                               : CVEQuery::suggestedEntities(model);
         if (entities.isEmpty()) {
             sayFailure(err, invocation.subcommand == Subcommand::search
-                                ? u"nothing on today's list matches "_s + invocation.text
-                                : u"nothing to suggest yet"_s);
+                                //: %1 is what the user searched for
+                                ? Tr::tr("nothing on today's list matches %1").arg(invocation.text)
+                                : Tr::tr("nothing to suggest yet"));
             co_return exitFailed;
         }
         co_return printEntities(out, err, entities);
@@ -456,7 +483,7 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
     case Subcommand::save: {
         const QList<CVEEntity> entities = CVEQuery::entitiesFor(model, {invocation.text});
         if (entities.isEmpty())
-            co_return usageError(err, invocation.text + u" is not a CVE identifier"_s);
+            co_return usageError(err, notAnIdentifier(invocation.text));
         const auto saved = SaveCVEIntent{entities.first()}.perform(model);
         if (const IntentError* error = std::get_if<IntentError>(&saved)) {
             sayFailure(err, error->message());
@@ -468,16 +495,19 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
     case Subcommand::unsave: {
         const std::optional<QString> id = CVEID::normalized(invocation.text);
         if (!id)
-            co_return usageError(err, invocation.text + u" is not a CVE identifier"_s);
+            co_return usageError(err, notAnIdentifier(invocation.text));
         if (!model.saved().contains(*id)) {
-            sayFailure(err, *id + u" is not saved"_s);
+            //: %1 is a CVE identifier
+            sayFailure(err, Tr::tr("%1 is not saved").arg(*id));
             co_return exitFailed;
         }
         if (const std::optional<QString> problem = model.unsave(*id)) {
-            sayFailure(err, u"could not remove "_s + *id + u": "_s + *problem);
+            //: %1 is a CVE identifier, %2 why it could not be removed
+            sayFailure(err, Tr::tr("could not remove %1: %2").arg(*id, *problem));
             co_return exitFailed;
         }
-        out << u"Removed "_s << *id << u" from Saved"_s << '\n';
+        //: %1 is a CVE identifier
+        out << Tr::tr("Removed %1 from Saved").arg(*id) << '\n';
         out.flush();
         co_return exitOK;
     }
@@ -486,9 +516,11 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
         if (!invocation.rule.isEmpty()) {
             const AlertRule* rule = alertRuleNamed(invocation.rule);
             if (!rule)
-                co_return usageError(err, u"no alert rule "_s + invocation.rule);
+                //: %1 is what the user typed
+                co_return usageError(err, Tr::tr("no alert rule %1").arg(invocation.rule));
             if (const std::optional<QString> problem = model.switchAlertRule(*rule, invocation.ruleOn)) {
-                sayFailure(err, u"could not switch "_s + rule->name + u": "_s + *problem);
+                //: %1 is an alert rule's name such as kev, %2 why it could not be switched
+                sayFailure(err, Tr::tr("could not switch %1: %2").arg(rule->name, *problem));
                 co_return exitFailed;
             }
         }
@@ -501,7 +533,7 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
     case Subcommand::check: {
         const AppModel::CheckOutcome outcome = co_await model.backgroundCheck();
         if (outcome == AppModel::CheckOutcome::failed) {
-            sayFailure(err, model.lastCheckFailure().value_or(u"the service could not be reached"_s));
+            sayFailure(err, model.lastCheckFailure().value_or(Tr::tr("the service could not be reached")));
             co_return exitFailed;
         }
         co_return exitOK;
@@ -529,12 +561,47 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
     case Subcommand::changes:
         co_return printChanges(invocation, model, now, out, err);
 
+    case Subcommand::watch: {
+        if (invocation.watchAction == u"add"_s) {
+            // A word that breaks the rules is the caller's mistake: nothing is stored.
+            for (const QString& word : invocation.watchWords) {
+                WatchWord::Problem problem{};
+                if (!WatchWord::normalized(word, &problem))
+                    co_return usageError(err, WatchWord::problemText(problem, word));
+            }
+            if (const std::optional<QString> problem = model.addWatchWords(invocation.watchWords)) {
+                if (*problem == WatchWord::tooManyText())
+                    co_return usageError(err, *problem);
+                sayFailure(err, *problem);
+                co_return exitFailed;
+            }
+        } else if (invocation.watchAction == u"remove"_s) {
+            QStringList missing;
+            if (const std::optional<QString> problem =
+                    model.removeWatchWords(invocation.watchWords, &missing)) {
+                sayFailure(err, *problem);
+                co_return exitFailed;
+            }
+            for (const QString& word : missing) {
+                //: %1 is a word the user asked to take off the watch list
+                sayFailure(err, QCoreApplication::translate("CommandLine", "%1 is not on the watch list")
+                                    .arg(word.trimmed()));
+            }
+            if (missing.size() == invocation.watchWords.size())
+                co_return exitFailed;
+        }
+        for (const QString& word : model.watchWords())
+            out << TerminalText::inert(word) << '\n';
+        out.flush();
+        co_return exitOK;
+    }
+
     case Subcommand::window:
     case Subcommand::open:
     case Subcommand::map:
         break;
     }
-    co_return usageError(err, u"this command opens the window"_s);
+    co_return usageError(err, Tr::tr("this command opens the window"));
 }
 
 } // namespace
@@ -569,5 +636,7 @@ int CommandLine::prepareWindow(const Invocation& invocation, AppModel& model, QT
         model.openURL(QUrl(invocation.text, QUrl::StrictMode));
         return exitOK;
     }
-    return usageError(err, invocation.text + u" is neither a CVE identifier nor a link vexlo opens"_s);
+    //: %1 is what the user typed
+    return usageError(err,
+                      Tr::tr("%1 is neither a CVE identifier nor a link vexlo opens").arg(invocation.text));
 }

@@ -2,10 +2,18 @@
 
 #include "intents.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+} // namespace
 
 namespace CommandLine {
 
@@ -21,7 +29,8 @@ QString readFormat(Invocation& invocation, const QString& value)
 {
     const std::optional<ListExport::Format> format = ListExport::formatNamed(value);
     if (!format)
-        return u"--format must be text, json, csv or markdown, not "_s + value;
+        //: %1 is what the user gave
+        return Tr::tr("--format must be text, json, csv or markdown, not %1").arg(value);
     invocation.format = *format;
     return {};
 }
@@ -34,7 +43,9 @@ std::optional<qint64> readNumber(const QString& option, const QString& value, qi
     const qint64 number = value.toLongLong(&ok);
     if (ok && number >= minimum && number <= maximum)
         return number;
-    error = option + u" must be a whole number from %1 to %2, not "_s.arg(minimum).arg(maximum) + value;
+    //: %1 is an option such as --count, %2 and %3 its range, %4 what the user gave
+    error = Tr::tr("%1 must be a whole number from %2 to %3, not %4")
+                .arg(option, QString::number(minimum), QString::number(maximum), value);
     return std::nullopt;
 }
 
@@ -49,14 +60,16 @@ QString readSince(Invocation& invocation, const QString& value)
         time.setTimeSpec(Qt::UTC);
     }
     if (!time.isValid())
-        return u"--since must be a day (yyyy-MM-dd) or a time in UTC (yyyy-MM-ddTHH:MMZ), not "_s + value;
+        //: %1 is what the user gave; the formats are typed as they stand
+        return Tr::tr("--since must be a day (yyyy-MM-dd) or a time in UTC (yyyy-MM-ddTHH:MMZ), not %1")
+            .arg(value);
     invocation.since = Time(std::chrono::milliseconds(time.toMSecsSinceEpoch()));
     return {};
 }
 
 QString noWords(Invocation&, const QStringList& words)
 {
-    return words.isEmpty() ? QString() : u"too many arguments: "_s + words.join(u' ');
+    return words.isEmpty() ? QString() : Tr::tr("too many arguments: %1").arg(words.join(u' '));
 }
 
 // The one word of save, open and history.
@@ -66,7 +79,7 @@ std::function<QString(Invocation&, const QStringList&)> oneWord(const QString& m
         if (words.isEmpty() || (words.size() == 1 && words.first().trimmed().isEmpty()))
             return missing;
         if (words.size() != 1)
-            return u"too many arguments: "_s + words.join(u' ');
+            return Tr::tr("too many arguments: %1").arg(words.join(u' '));
         invocation.text = words.first().trimmed();
         return {};
     };
@@ -108,34 +121,38 @@ Description make()
 {
     Description d{
         u"vexlo"_s,
-        u"see which CVEs the security world is talking about right now"_s,
-        {u"Shows which CVEs the security world is talking about right now. Without a command it opens\n"
-         u"the window."_s},
+        Tr::tr("see which CVEs the security world is talking about right now"),
+        {Tr::tr("Shows which CVEs the security world is talking about right now. Without a command it opens\n"
+                "the window.")},
         {},
-        {u"search and suggest print one CVE a line: the identifier, a tab and its status."_s,
-         u"trending, search, suggest and export first fetch the list when the one kept is more than\n"
-         u"two minutes old, and use the kept one when the service cannot be reached."_s,
-         u"FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fields\n"
-         u"are described in " VEXLO_DOCUMENTS_FOLDER "/json-output.md.\n"
-         u"CSV has a header row, and a cell that a spreadsheet would take for a formula starts with '.\n"
-         u"Every list fetched is kept by the hour for 30 days and by the day for 400 days in\n"
-         u"$XDG_DATA_HOME/vexlo/history.sqlite, which history reads."_s},
+        {Tr::tr("search and suggest print one CVE a line: the identifier, a tab and its status."),
+         Tr::tr("trending, search, suggest and export first fetch the list when the one kept is more than\n"
+                "two minutes old, and use the kept one when the service cannot be reached."),
+         //: %1 is the folder of the installed documents
+         Tr::tr(
+             "FORMAT is text, json, csv or markdown. JSON documents carry a version field; their fields\n"
+             "are described in %1/json-output.md.\n"
+             "CSV has a header row, and a cell that a spreadsheet would take for a formula starts with '.\n"
+             "Every list fetched is kept by the hour for 30 days and by the day for 400 days in\n"
+             "$XDG_DATA_HOME/vexlo/history.sqlite, which history reads.")
+             .arg(QStringLiteral(VEXLO_DOCUMENTS_FOLDER))},
         {},
-        u"0 done, also when a document (export, trending, changes, history with a format) is empty; "
-        u"1 the service gave nothing to show, search, watch remove or unsave matched nothing, or a save "
-        u"or a write could not be done; 2 bad arguments. check exits 0 after a run or a skip (metered, "
-        u"offline, nothing to alert) and 1 when the service failed."_s,
-        {{u"VEXLO_SERVICE_URL"_s, u"the service's address when --service is not given"_s}},
+        Tr::tr(
+            "0 done, also when a document (export, trending, changes, history with a format) is empty; "
+            "1 the service gave nothing to show, search, watch remove or unsave matched nothing, or a save "
+            "or a write could not be done; 2 bad arguments. check exits 0 after a run or a skip (metered, "
+            "offline, nothing to alert) and 1 when the service failed."),
+        {{u"VEXLO_SERVICE_URL"_s, Tr::tr("the service's address when --service is not given")}},
     };
 
     d.commands = {
         Command{u"trending"_s,
                 {},
-                u"print today's top N trending CVEs (N from 1 to 20, default 5)"_s,
+                Tr::tr("print today's top N trending CVEs (N from 1 to 20, default 5)"),
                 {Option{u"--count"_s,
                         {},
                         u"N"_s,
-                        u"how many CVEs to print, from 1 to 20"_s,
+                        Tr::tr("how many CVEs to print, from 1 to 20"),
                         {},
                         [](Invocation& invocation, const QString& value) {
                             QString error;
@@ -148,7 +165,7 @@ Description make()
                  Option{u"--all"_s,
                         {},
                         {},
-                        u"print the whole list (json, csv and markdown only)"_s,
+                        Tr::tr("print the whole list (json, csv and markdown only)"),
                         {},
                         [](Invocation& invocation, const QString&) {
                             invocation.all = true;
@@ -157,57 +174,58 @@ Description make()
                  Option{u"--format"_s,
                         {},
                         u"FORMAT"_s,
-                        u"how to print it (default text)"_s,
+                        Tr::tr("how to print it (default text)"),
                         listFormats(),
                         readFormat}},
                 Subcommand::trending,
                 [](Invocation& invocation, const QStringList& words) {
                     if (invocation.all && invocation.format == ListExport::Format::text)
-                        return u"--all needs --format json, csv or markdown"_s;
+                        return Tr::tr("--all needs --format json, csv or markdown");
                     return noWords(invocation, words);
                 }},
         Command{u"search"_s,
                 u"TEXT"_s,
-                u"print the CVEs on today's list that match TEXT"_s,
+                Tr::tr("print the CVEs on today's list that match TEXT"),
                 {},
                 Subcommand::search,
                 [](Invocation& invocation, const QStringList& words) {
                     invocation.text = words.join(u' ').trimmed();
-                    return invocation.text.isEmpty() ? u"search needs the text to look for"_s : QString();
+                    return invocation.text.isEmpty() ? Tr::tr("search needs the text to look for")
+                                                     : QString();
                 }},
         Command{u"suggest"_s,
                 {},
-                u"print the suggested CVEs: saved ones first, then the top of the list"_s,
+                Tr::tr("print the suggested CVEs: saved ones first, then the top of the list"),
                 {},
                 Subcommand::suggest},
         Command{u"save"_s,
                 u"ID"_s,
-                u"save a CVE"_s,
+                Tr::tr("save a CVE"),
                 {},
                 Subcommand::save,
-                oneWord(u"save needs a CVE identifier"_s)},
+                oneWord(Tr::tr("save needs a CVE identifier"))},
         Command{u"unsave"_s,
                 u"ID"_s,
-                u"take a CVE off the saved list"_s,
+                Tr::tr("take a CVE off the saved list"),
                 {},
                 Subcommand::unsave,
-                oneWord(u"unsave needs a CVE identifier"_s)},
+                oneWord(Tr::tr("unsave needs a CVE identifier"))},
         Command{u"open"_s,
                 u"ID|URL"_s,
-                u"open the window on a CVE or on a vexlo link"_s,
+                Tr::tr("open the window on a CVE or on a vexlo link"),
                 {},
                 Subcommand::open,
-                oneWord(u"open needs a CVE identifier or a link"_s),
+                oneWord(Tr::tr("open needs a CVE identifier or a link")),
                 true},
-        Command{u"map"_s, {}, u"open the window on the pulse map"_s, {}, Subcommand::map, {}, true},
+        Command{u"map"_s, {}, Tr::tr("open the window on the pulse map"), {}, Subcommand::map, {}, true},
         Command{u"history"_s,
                 u"ID"_s,
-                u"print the CVE's days on the list as this device kept them: the best rank\n"
-                u"and the peak signals of each of the last N days"_s,
+                Tr::tr("print the CVE's days on the list as this device kept them: the best rank\n"
+                       "and the peak signals of each of the last N days"),
                 {Option{u"--days"_s,
                         {},
                         u"N"_s,
-                        u"how many days back, from 1 to 400 (default 30)"_s,
+                        Tr::tr("how many days back, from 1 to 400 (default 30)"),
                         {},
                         [](Invocation& invocation, const QString& value) {
                             QString error;
@@ -219,26 +237,26 @@ Description make()
                  Option{u"--format"_s,
                         {},
                         u"FORMAT"_s,
-                        u"how to print them (default text)"_s,
+                        Tr::tr("how to print them (default text)"),
                         listFormats(),
                         readFormat}},
                 Subcommand::history,
-                oneWord(u"history needs a CVE identifier"_s)},
+                oneWord(Tr::tr("history needs a CVE identifier"))},
         Command{u"changes"_s,
                 {},
-                u"print what changed on the list as this device kept it: CVEs that became known\n"
-                u"exploited, broke out, are new, jumped in EPSS, climbed or left the top ten"_s,
+                Tr::tr("print what changed on the list as this device kept it: CVEs that became known\n"
+                       "exploited, broke out, are new, jumped in EPSS, climbed or left the top ten"),
                 {Option{u"--since"_s,
                         {},
                         u"TIME"_s,
-                        u"from this day (yyyy-MM-dd) or time (yyyy-MM-ddTHH:MMZ), in UTC\n"
-                        u"(default: since the window was last looked at, else the last 24 hours)"_s,
+                        Tr::tr("from this day (yyyy-MM-dd) or time (yyyy-MM-ddTHH:MMZ), in UTC\n"
+                               "(default: since the window was last looked at, else the last 24 hours)"),
                         {},
                         readSince},
                  Option{u"--hours"_s,
                         {},
                         u"N"_s,
-                        u"over the last N hours, from 1 to 720"_s,
+                        Tr::tr("over the last N hours, from 1 to 720"),
                         {},
                         [](Invocation& invocation, const QString& value) {
                             QString error;
@@ -250,42 +268,44 @@ Description make()
                  Option{u"--format"_s,
                         {},
                         u"FORMAT"_s,
-                        u"text, json or markdown (default text)"_s,
+                        Tr::tr("text, json or markdown (default text)"),
                         {u"json"_s, u"markdown"_s, u"text"_s},
                         readFormat}},
                 Subcommand::changes,
                 [](Invocation& invocation, const QStringList& words) {
                     if (invocation.since && invocation.hours)
-                        return u"--since and --hours cannot go together"_s;
+                        return Tr::tr("--since and --hours cannot go together");
                     if (invocation.format == ListExport::Format::csv)
-                        return u"changes prints text, json or markdown, not csv"_s;
+                        return Tr::tr("changes prints text, json or markdown, not csv");
                     return noWords(invocation, words);
                 }},
         Command{u"export"_s,
                 {},
-                u"write today's list as filtered and searched, to FILE or standard output"_s,
+                Tr::tr("write today's list as filtered and searched, to FILE or standard output"),
                 {Option{u"--format"_s,
                         {},
                         u"FORMAT"_s,
-                        u"json, csv or markdown (required)"_s,
+                        Tr::tr("json, csv or markdown (required)"),
                         {u"json"_s, u"csv"_s, u"markdown"_s},
                         readFormat},
                  Option{u"--filter"_s,
                         {},
                         u"FILTER"_s,
-                        u"the list's filter (default all)"_s,
+                        Tr::tr("the list's filter (default all)"),
                         {u"all"_s, u"rising"_s, u"exploited"_s, u"saved"_s},
                         [](Invocation& invocation, const QString& value) {
                             const std::optional<ListFilter> filter = ListFilterText::fromRawValue(value);
                             if (!filter)
-                                return u"--filter must be all, rising, exploited or saved, not "_s + value;
+                                //: %1 is what the user gave
+                                return Tr::tr("--filter must be all, rising, exploited or saved, not %1")
+                                    .arg(value);
                             invocation.filter = *filter;
                             return QString();
                         }},
                  Option{u"--search"_s,
                         {},
                         u"TEXT"_s,
-                        u"keep the CVEs that match TEXT"_s,
+                        Tr::tr("keep the CVEs that match TEXT"),
                         {},
                         [](Invocation& invocation, const QString& value) {
                             invocation.search = value.trimmed();
@@ -294,24 +314,24 @@ Description make()
                  Option{u"--output"_s,
                         {},
                         u"FILE"_s,
-                        u"the file to replace, whole"_s,
+                        Tr::tr("the file to replace, whole"),
                         {},
                         [](Invocation& invocation, const QString& value) {
                             if (value.isEmpty())
-                                return u"--output needs a file name"_s;
+                                return Tr::tr("--output needs a file name");
                             invocation.output = value;
                             return QString();
                         }}},
                 Subcommand::exportList,
                 [](Invocation& invocation, const QStringList& words) {
                     if (invocation.format == ListExport::Format::text)
-                        return u"export needs --format json, csv or markdown"_s;
+                        return Tr::tr("export needs --format json, csv or markdown");
                     return noWords(invocation, words);
                 }},
         Command{u"alerts"_s,
                 u"[RULE on|off]"_s,
-                u"print each alert rule with on or off, or switch one: saved (saved CVEs\n"
-                u"heating up), kev (known exploited entering the top ten), top (a new #1)"_s,
+                Tr::tr("print each alert rule with on or off, or switch one: saved (saved CVEs\n"
+                       "heating up), kev (known exploited entering the top ten), top (a new #1)"),
                 {},
                 Subcommand::alerts,
                 [](Invocation& invocation, const QStringList& words) -> QString {
@@ -321,23 +341,25 @@ Description make()
                         QStringList names;
                         for (const AlertRule& rule : alertRules())
                             names.append(rule.name);
-                        return u"no alert rule %1: the rules are %2"_s.arg(words.first(),
-                                                                           names.join(u", "_s));
+                        //: %1 is what the user gave, %2 the rules' names
+                        return Tr::tr("no alert rule %1: the rules are %2")
+                            .arg(words.first(), names.join(Tr::tr(", ")));
                     }
                     if (words.size() != 2 || (words.at(1) != u"on"_s && words.at(1) != u"off"_s))
-                        return u"alerts %1 needs on or off"_s.arg(words.first());
+                        //: %1 is an alert rule's name; "on" and "off" are typed as they stand
+                        return Tr::tr("alerts %1 needs on or off").arg(words.first());
                     invocation.rule = words.first();
                     invocation.ruleOn = words.at(1) == u"on"_s;
                     return {};
                 }},
         Command{u"check"_s,
                 {},
-                u"fetch the list once as the background does, keep it, post the alerts it\n"
-                u"calls for and end (the user timer runs this every 30 minutes)"_s,
+                Tr::tr("fetch the list once as the background does, keep it, post the alerts it\n"
+                       "calls for and end (the user timer runs this every 30 minutes)"),
                 {Option{u"--repeat"_s,
                         {},
                         {},
-                        u"check again every 30 minutes until no alert rule is on"_s,
+                        Tr::tr("check again every 30 minutes until no alert rule is on"),
                         {},
                         [](Invocation& invocation, const QString&) {
                             invocation.repeat = true;
@@ -345,6 +367,24 @@ Description make()
                         }}},
                 Subcommand::check,
                 noWords},
+        Command{u"watch"_s,
+                u"[add WORD...|remove WORD...]"_s,
+                u"print the watch list, one word a line, or add or remove words: products,\n"
+                u"vendors or packages whose CVEs the Watched filter keeps"_s,
+                {},
+                Subcommand::watch,
+                [](Invocation& invocation, const QStringList& words) -> QString {
+                    if (words.isEmpty())
+                        return {};
+                    const QString action = words.first();
+                    if (action != u"add"_s && action != u"remove"_s)
+                        return u"watch takes add or remove, not %1"_s.arg(action);
+                    if (words.size() < 2)
+                        return u"watch %1 needs at least one word"_s.arg(action);
+                    invocation.watchAction = action;
+                    invocation.watchWords = words.mid(1);
+                    return {};
+                }},
     };
 
     const auto screen = [](Invocation& invocation, const QString& value) {
@@ -355,34 +395,35 @@ Description make()
         Option{u"--service"_s,
                {},
                u"URL"_s,
-               u"the service's address: https, or plain http on a loopback host\n"
-               u"(default: the environment's VEXLO_SERVICE_URL, then the build's)"_s,
+               Tr::tr("the service's address: https, or plain http on a loopback host\n"
+                      "(default: the environment's VEXLO_SERVICE_URL, then the build's)"),
                {},
                [](Invocation& invocation, const QString& value) {
                    if (value.isEmpty())
-                       return u"--service needs an address"_s;
+                       return Tr::tr("--service needs an address");
                    invocation.service = value;
                    return QString();
                }},
         Option{u"--demo"_s,
                {},
                {},
-               u"show the fixed demo content (also -VexloDemo YES)"_s,
+               Tr::tr("show the fixed demo content (also -VexloDemo YES)"),
                {},
                [](Invocation& invocation, const QString&) {
                    invocation.launch.demo = true;
                    return QString();
                }},
-        Option{u"--screen"_s,
-               {},
-               u"NAME"_s,
-               u"in demo mode, open on today, detail, map, saved or settings\n(also -VexloScreen NAME)"_s,
-               {u"today"_s, u"detail"_s, u"map"_s, u"saved"_s, u"settings"_s},
-               screen},
+        Option{
+            u"--screen"_s,
+            {},
+            u"NAME"_s,
+            Tr::tr("in demo mode, open on today, detail, map, saved or settings\n(also -VexloScreen NAME)"),
+            {u"today"_s, u"detail"_s, u"map"_s, u"saved"_s, u"settings"_s},
+            screen},
         Option{u"--version"_s,
                u"-V"_s,
                {},
-               u"print the version"_s,
+               Tr::tr("print the version"),
                {},
                [](Invocation& invocation, const QString&) {
                    invocation.subcommand = Subcommand::version;
@@ -391,7 +432,7 @@ Description make()
         Option{u"--help"_s,
                u"-h"_s,
                {},
-               u"show this help"_s,
+               Tr::tr("show this help"),
                {},
                [](Invocation& invocation, const QString&) {
                    invocation.subcommand = Subcommand::help;
@@ -446,21 +487,24 @@ Description make()
 
     d.files = {
         {u"$XDG_CONFIG_HOME/vexlo.conf"_s,
-         u"the saved CVEs, the alert rules, the watch list and the other settings (default ~/.config)"_s},
+         Tr::tr(
+             "the saved CVEs, the alert rules, the watch list and the other settings (default ~/.config)")},
         {u"$XDG_CACHE_HOME/vexlo/Snapshot/pulse.json"_s,
-         u"the last good list, shown when the service cannot be reached (default ~/.cache)"_s},
-        {u"$XDG_CACHE_HOME/vexlo/Snapshot/board.json"_s, u"the last good board of reports"_s},
-        {u"$XDG_CACHE_HOME/vexlo/SearchIndex.json"_s, u"what desktop search finds"_s},
+         Tr::tr("the last good list, shown when the service cannot be reached (default ~/.cache)")},
+        {u"$XDG_CACHE_HOME/vexlo/Snapshot/board.json"_s, Tr::tr("the last good board of reports")},
+        {u"$XDG_CACHE_HOME/vexlo/SearchIndex.json"_s, Tr::tr("what desktop search finds")},
         {u"$XDG_DATA_HOME/vexlo/history.sqlite"_s,
-         u"every list fetched, by the hour for 30 days and by the day for 400 (default ~/.local/share)"_s},
+         Tr::tr(
+             "every list fetched, by the hour for 30 days and by the day for 400 (default ~/.local/share)")},
         {u"$XDG_STATE_HOME/vexlo/state"_s,
-         u"when the window was last looked at, what the alerts last saw, muted CVEs and when to try the "
-         u"service again (default ~/.local/state)"_s},
-        {u"$XDG_STATE_HOME/vexlo/window.conf"_s, u"where the window was on each screen"_s},
+         Tr::tr(
+             "when the window was last looked at, what the alerts last saw, muted CVEs and when to try the "
+             "service again (default ~/.local/state)")},
+        {u"$XDG_STATE_HOME/vexlo/window.conf"_s, Tr::tr("where the window was on each screen")},
         {u"$XDG_CONFIG_HOME/systemd/user/"_s,
-         u"the links that enable the background check's timer while an alert rule is on"_s},
+         Tr::tr("the links that enable the background check's timer while an alert rule is on")},
         {u"$XDG_CONFIG_HOME/autostart/"_s,
-         u"where no user service manager runs: the entry that starts the background check at login"_s},
+         Tr::tr("where no user service manager runs: the entry that starts the background check at login")},
     };
     d.seeAlso = {u"gdbus(1)"_s, u"systemctl(1)"_s, u"xdg-open(1)"_s, documentsFolder() + u"/README.md"_s,
                  documentsFolder() + u"/json-output.md"_s};

@@ -35,7 +35,8 @@ enum class Subcommand
     unsave,
     alerts,
     check,
-    changes
+    changes,
+    watch
 };
 
 // The one typed value the arguments become, for the command line, the window launcher and the
@@ -57,6 +58,8 @@ struct Invocation
     bool ruleOn = false;                                  // alerts: what to switch it to
     std::optional<Time> since{};                          // changes: from this moment
     std::optional<qint64> hours{};                        // changes: over the last N hours
+    QString watchAction{};                                // watch: add or remove, empty to list
+    QStringList watchWords{};                             // watch add, watch remove: the words
 
     // --demo, --screen and their -VexloDemo, -VexloScreen forms, over what the preferences keep.
     LaunchOverrides launch{};

@@ -2,7 +2,16 @@
 
 #include "commandlinedescription.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+} // namespace
 
 namespace CommandLineHelp {
 
@@ -172,22 +181,24 @@ QString roffEscaped(const QString& text)
 QString helpText()
 {
     const Description& d = commandLine();
-    QString text = u"Usage: "_s + d.program + u" [OPTIONS] [COMMAND]\n"_s;
+    //: The help's first line; %1 is the program's name. OPTIONS and COMMAND may be translated.
+    QString text = Tr::tr("Usage: %1 [OPTIONS] [COMMAND]").arg(d.program) + u'\n';
     for (const QString& paragraph : d.description)
         text += paragraph + u'\n';
-    text += u"\nCommands:\n"_s;
+    text += u'\n' + Tr::tr("Commands:") + u'\n';
     for (const Command& command : d.commands)
         appendEntry(text, commandTerm(command), command.summary);
     text += u'\n';
     for (const QString& note : d.commandNotes)
         text += note + u'\n';
-    text += u"\nOptions:\n"_s;
+    text += u'\n' + Tr::tr("Options:") + u'\n';
     for (const Option& option : listed(d.options))
         appendEntry(text, optionTerm(option), option.summary);
-    text += u"\nEnvironment:\n"_s;
+    text += u'\n' + Tr::tr("Environment:") + u'\n';
     for (const auto& [name, meaning] : d.environment)
         appendEntry(text, name, meaning);
-    text += u"\nExit status: "_s + d.exitStatus + u'\n';
+    //: %1 says what each exit status means
+    text += u'\n' + Tr::tr("Exit status: %1").arg(d.exitStatus) + u'\n';
     return text;
 }
 

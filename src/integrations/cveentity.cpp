@@ -6,6 +6,13 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(CVEEntity)
+};
+} // namespace
+
 QString CVEEntity::typeDisplayName()
 {
     return u"CVE"_s;
@@ -13,11 +20,12 @@ QString CVEEntity::typeDisplayName()
 
 CVEEntity CVEEntity::from(const TrendingCVE& entry)
 {
-    QStringList parts{u"#"_s + QString::number(entry.rank) + u" today"_s, entry.momentumLabel()};
+    //: A CVE's status in search answers; %1 is its rank on today's list
+    QStringList parts{Tr::tr("#%1 today").arg(entry.rank), entry.momentumWord()};
     if (entry.severity() != Severity::unknown)
-        parts.append(SeverityText::label(entry.severity()));
+        parts.append(SeverityText::word(entry.severity()));
     if (entry.inKEV())
-        parts.append(u"known exploited"_s);
+        parts.append(Tr::tr("known exploited"));
     return {entry.cveID, entry.title(), parts.join(u" \u00B7 "_s)};
 }
 
@@ -39,7 +47,7 @@ QList<CVEEntity> CVEQuery::entitiesFor(const AppModel& model, const QStringList&
         if (entry)
             result.append(CVEEntity::from(*entry));
         else if (canonical)
-            result.append(CVEEntity::offList(*canonical, u"not on today's list"_s));
+            result.append(CVEEntity::offList(*canonical, Tr::tr("not on today's list")));
     }
     return result;
 }
@@ -56,7 +64,7 @@ QList<CVEEntity> CVEQuery::entitiesMatching(const AppModel& model, QStringView t
     }
     if (result.isEmpty()) {
         if (const std::optional<QString> canonical = CVEID::normalized(text))
-            result.append(CVEEntity::offList(*canonical, u"look up on Tarvik"_s));
+            result.append(CVEEntity::offList(*canonical, Tr::tr("look up on Tarvik")));
     }
     return result;
 }
@@ -79,3 +87,4 @@ QList<CVEEntity> CVEQuery::suggestedEntities(const AppModel& model)
     }
     return result;
 }
+#include <QCoreApplication>

@@ -6,31 +6,41 @@
 #include "terminaltext.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(Intents)
+};
+} // namespace
 
 QString IntentError::message() const
 {
     if (kind == Case::notStored)
-        return u"couldn't save "_s + detail;
-    return u"vexlo didn't answer. Try again in a minute."_s;
+        //: %1 is a CVE identifier, then why it could not be saved ("CVE-2024-1234: the disk is full")
+        return Tr::tr("couldn't save %1").arg(detail);
+    return Tr::tr("vexlo didn't answer. Try again in a minute.");
 }
 
 // ---- TrendingCVEsIntent --------------------------------------------------------------------
 
 QString TrendingCVEsIntent::title()
 {
-    return u"Trending CVEs"_s;
+    return Tr::tr("Trending CVEs");
 }
 
 QString TrendingCVEsIntent::countTitle()
 {
-    return u"How many"_s;
+    return Tr::tr("How many");
 }
 
 QString TrendingCVEsIntent::parameterSummary(const QString& count)
 {
-    return u"Get the top "_s + count + u" trending CVEs"_s;
+    //: %1 is a number of CVEs
+    return Tr::tr("Get the top %1 trending CVEs").arg(count);
 }
 
 bool TrendingCVEsIntent::needsRefresh(std::optional<Time> lastSuccess, Time now)
@@ -40,14 +50,17 @@ bool TrendingCVEsIntent::needsRefresh(std::optional<Time> lastSuccess, Time now)
 
 QString TrendingCVEsIntent::line(const TrendingCVE& entry)
 {
-    QStringList details{entry.momentumLabel()};
+    QStringList details{entry.momentumWord()};
     if (entry.severity() != Severity::unknown)
-        details.append(SeverityText::label(entry.severity()));
+        details.append(SeverityText::word(entry.severity()));
     if (entry.inKEV())
-        details.append(u"known exploited"_s);
+        details.append(Tr::tr("known exploited"));
     // The dialog is read out as lines, on a terminal too: a title neither breaks nor drives one.
-    return QString::number(entry.rank) + u". "_s + entry.cveID + u": "_s +
-           TerminalText::inert(entry.title()) + u" ("_s + details.join(u", "_s) + u")"_s;
+    //: One line of the trending list; %1 is the rank, %2 the CVE identifier, %3 its title,
+    //: %4 its facts ("rising, critical, known exploited")
+    return Tr::tr("%1. %2: %3 (%4)")
+        .arg(QString::number(entry.rank), entry.cveID, TerminalText::inert(entry.title()),
+             details.join(Tr::tr(", ")));
 }
 
 QCoro::Task<std::variant<TrendingCVEsIntent::Result, IntentError>>
@@ -75,7 +88,7 @@ TrendingCVEsIntent::perform(AppModel& model, Time now) const
 
 QString OpenCVEIntent::title()
 {
-    return u"Open CVE"_s;
+    return Tr::tr("Open CVE");
 }
 
 void OpenCVEIntent::perform(AppModel& model) const
@@ -85,19 +98,20 @@ void OpenCVEIntent::perform(AppModel& model) const
 
 QString SaveCVEIntent::title()
 {
-    return u"Save CVE"_s;
+    return Tr::tr("Save CVE");
 }
 
 std::variant<QString, IntentError> SaveCVEIntent::perform(AppModel& model) const
 {
     if (const std::optional<QString> problem = model.save(cve.id))
         return IntentError::notStored(cve.id, *problem);
-    return u"Saved "_s + cve.id + u"."_s;
+    //: %1 is a CVE identifier
+    return Tr::tr("Saved %1.").arg(cve.id);
 }
 
 QString OpenPulseMapIntent::title()
 {
-    return u"Open Pulse Map"_s;
+    return Tr::tr("Open Pulse Map");
 }
 
 void OpenPulseMapIntent::perform(AppModel& model) const

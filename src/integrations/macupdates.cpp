@@ -7,6 +7,7 @@
 
 #include <coroutine>
 #include <memory>
+#include <QCoreApplication>
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -17,6 +18,13 @@
 #include <utility>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(Updates)
+};
+} // namespace
 
 namespace {
 
@@ -215,22 +223,30 @@ MacUpdates::Alert MacUpdates::alertFor(const Outcome& outcome, const QString& cu
     switch (outcome.kind) {
     case Outcome::Case::available:
         return {
-            u"A new version of vexlo"_s,
-            u"vexlo "_s + outcome.release.version + u" is ready on vexlo (you have "_s + currentVersion +
-                (platform == Platform::mac
-                     ? u"). Download it and drag it to Applications to replace this one."_s
-                     : u"). Download it and install it with your package manager to replace this one."_s),
-            {Button{u"Download"_s, ButtonRole::normal, true}, Button{u"Later"_s, ButtonRole::cancel, false}}};
+            Tr::tr("A new version of vexlo"),
+            (platform == Platform::mac
+                 //: %1 is the new version, %2 the one installed
+                 ? Tr::tr(
+                       "vexlo %1 is ready on vexlo (you have %2). Download it and drag it to Applications to "
+                       "replace this one.")
+                 //: %1 is the new version, %2 the one installed
+                 : Tr::tr("vexlo %1 is ready on vexlo (you have %2). Download it and install it with your "
+                          "package "
+                          "manager to replace this one."))
+                .arg(outcome.release.version, currentVersion),
+            {Button{Tr::tr("Download"), ButtonRole::normal, true},
+             Button{Tr::tr("Later"), ButtonRole::cancel, false}}};
     case Outcome::Case::upToDate:
-        return {u"You're up to date"_s,
-                u"vexlo "_s + outcome.currentVersion + u" is the newest version."_s,
-                {Button{u"OK"_s, ButtonRole::cancel, false}}};
+        return {Tr::tr("You're up to date"),
+                //: %1 is the installed version
+                Tr::tr("vexlo %1 is the newest version.").arg(outcome.currentVersion),
+                {Button{Tr::tr("OK"), ButtonRole::cancel, false}}};
     case Outcome::Case::unreachable:
         break;
     }
-    return {u"Couldn't check for updates"_s,
-            u"vexlo could not be reached. Try again later."_s,
-            {Button{u"OK"_s, ButtonRole::cancel, false}}};
+    return {Tr::tr("Couldn't check for updates"),
+            Tr::tr("vexlo could not be reached. Try again later."),
+            {Button{Tr::tr("OK"), ButtonRole::cancel, false}}};
 }
 
 QString MacUpdates::alertTitle() const

@@ -7,11 +7,19 @@
 #include "model/listops.h"
 #include "vexloconfig.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroCore>
 #include <QFileInfo>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(AppModel)
+};
+} // namespace
 
 namespace {
 
@@ -210,6 +218,12 @@ QString storageProblem(AtomicFile::Outcome outcome, const Preferences& preferenc
     return AtomicFile::reason(outcome.problem, QFileInfo(preferences.filePath()).fileName());
 }
 
+QString settingNotKept(AtomicFile::Outcome outcome, const Preferences& preferences)
+{
+    //: %1 says why the change was not saved, such as "the disk is full"
+    return Tr::tr("Setting changed for this session only: %1").arg(storageProblem(outcome, preferences));
+}
+
 } // namespace
 
 void AppModel::setSaved(QStringList ids)
@@ -218,7 +232,9 @@ void AppModel::setSaved(QStringList ids)
     // the preferences themselves leave it alone in demo mode.
     if (!m_isDemo) {
         if (const Preferences::Outcome outcome = m_preferences.setSavedCVEs(ids); !outcome)
-            toast(u"Saved list changed for this session only: "_s + storageProblem(outcome, m_preferences));
+            //: %1 says why the change was not saved, such as "the disk is full"
+            toast(Tr::tr("Saved list changed for this session only: %1")
+                      .arg(storageProblem(outcome, m_preferences)));
     }
     adoptSaved(std::move(ids));
 }
@@ -238,7 +254,7 @@ void AppModel::adoptSaved(QStringList ids)
 void AppModel::setAppearance(Appearance appearance)
 {
     if (const Preferences::Outcome outcome = m_preferences.setAppearance(appearance); !outcome)
-        toast(u"Setting changed for this session only: "_s + storageProblem(outcome, m_preferences));
+        toast(settingNotKept(outcome, m_preferences));
     adoptAppearance(appearance);
 }
 
@@ -253,7 +269,7 @@ void AppModel::adoptAppearance(Appearance appearance)
 void AppModel::setAlerts(AlertPreferences alerts)
 {
     if (const Preferences::Outcome outcome = m_preferences.setAlerts(alerts); !outcome)
-        toast(u"Setting changed for this session only: "_s + storageProblem(outcome, m_preferences));
+        toast(settingNotKept(outcome, m_preferences));
     adoptAlerts(alerts);
 }
 
@@ -357,9 +373,10 @@ bool AppModel::notificationsAllowed() const
 QString AppModel::statusLine() const
 {
     if (m_isLoading && !m_pulse)
-        return u"loading the pulse…"_s;
+        //: The status under the list's heading while the first pulse loads
+        return Tr::tr("loading the pulse…");
     if (!m_pulse)
-        return m_problem.value_or(u"no data yet"_s);
+        return m_problem.value_or(Tr::tr("no data yet"));
     return Format::updated(m_pulse->asOf, m_clock.now());
 }
 

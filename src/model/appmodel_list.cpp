@@ -1,6 +1,15 @@
 #include "model/appmodel.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(AppModel)
+};
+} // namespace
 
 std::optional<TrendingCVE> AppModel::cve(const QString& id) const
 {
@@ -26,8 +35,10 @@ void AppModel::toggleSaved(const QString& id)
         return;
     }
     const std::optional<QString> problem = storeSaved(id, false);
-    toast(problem ? u"Removed "_s + id + u" for this session only: "_s + *problem
-                  : u"Removed "_s + id + u" from Saved"_s);
+    //: %1 is a CVE identifier, %2 why the change was not saved
+    toast(problem ? Tr::tr("Removed %1 for this session only: %2").arg(id, *problem)
+                  //: %1 is a CVE identifier
+                  : Tr::tr("Removed %1 from Saved").arg(id));
     scheduleSpotlight();
 }
 
@@ -40,10 +51,13 @@ std::optional<QString> AppModel::saveNew(const QString& id)
 {
     const std::optional<QString> problem = storeSaved(id, true);
     if (problem)
-        toast(u"Saved "_s + id + u" for this session only: "_s + *problem);
+        //: %1 is a CVE identifier, %2 why the change was not saved
+        toast(Tr::tr("Saved %1 for this session only: %2").arg(id, *problem));
     else
-        toast(m_alerts.savedHeatingUp && notificationsAllowed() ? u"Saved. You'll hear when it heats up."_s
-                                                                : u"Saved "_s + id);
+        toast(m_alerts.savedHeatingUp && notificationsAllowed()
+                  ? Tr::tr("Saved. You'll hear when it heats up.")
+                  //: %1 is a CVE identifier
+                  : Tr::tr("Saved %1").arg(id));
     if (m_alerts.savedHeatingUp &&
         m_notificationStatus == NotificationCenter::AuthorizationStatus::notDetermined)
         startPermissionFlow();

@@ -1,6 +1,7 @@
 #include "listexport.h"
 
 #include "feed/dates.h"
+#include "language/language.h"
 #include "listops.h"
 
 #include <array>
@@ -11,6 +12,13 @@
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(ListExport)
+};
+} // namespace
 
 namespace {
 
@@ -122,7 +130,9 @@ QString cvssText(const std::optional<double>& cvss)
 
 QString signalsPhrase(qint64 count)
 {
-    return QString::number(count) + (count == 1 ? u" signal"_s : u" signals"_s);
+    // A document's figures keep plain digits, in this format as in the others.
+    return Language::count("ListExport", QT_TRANSLATE_N_NOOP("ListExport", "%n signals"), count,
+                           QLocale::c());
 }
 
 } // namespace
@@ -323,7 +333,10 @@ QByteArray ListExport::history(ExportFormat format, const QList<HistoryDay>& day
     switch (format) {
     case ExportFormat::text: {
         QString out =
-            context.cveID + (firstSeen ? u": first seen trending "_s + *firstSeen : QString()) + u'\n';
+            //: A history's first line; %1 is a CVE identifier, %2 a day such as 2027-01-31
+            (firstSeen ? Tr::tr("%1: first seen trending %2").arg(context.cveID, *firstSeen)
+                       : context.cveID) +
+            u'\n';
         for (const HistoryDay& day : days) {
             out += DayKey::format(day.day) + u"  #"_s + QString::number(day.bestRank) + u"  "_s +
                    signalsPhrase(day.peakSignals) + u'\n';

@@ -1,22 +1,36 @@
 #include "model/spotlightitems.h"
 
+#include "language/language.h"
+
 #include <cmath>
+#include <QCoreApplication>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(SpotlightItems)
+};
+} // namespace
 
 QString SpotlightItems::trendingDescription(const TrendingCVE& entry, const QLocale& locale)
 {
     const qint64 count = entry.signalsToday();
     QStringList facts;
-    facts << u"#"_s + QString::number(entry.rank) + u" on vexlo today"_s
-          << locale.toString(count) + (count == 1 ? u" signal"_s : u" signals"_s) << entry.momentumLabel();
+    //: A search result's fact; %1 is the CVE's rank today
+    facts << Tr::tr("#%1 on vexlo today").arg(entry.rank)
+          << Language::count("SpotlightItems", QT_TRANSLATE_N_NOOP("SpotlightItems", "%n signals"), count,
+                             locale)
+          << entry.momentumWord();
     if (entry.severity() != Severity::unknown)
-        facts << SeverityText::label(entry.severity());
+        facts << SeverityText::word(entry.severity());
     if (const std::optional<double> score = entry.cvss())
-        facts << u"CVSS "_s + QString::asprintf("%.1f", std::round(*score * 10) / 10);
+        //: A search result's fact; %1 is a CVSS score such as 9.8
+        facts << Tr::tr("CVSS %1").arg(QString::asprintf("%.1f", std::round(*score * 10) / 10));
     if (entry.inKEV())
-        facts << u"known exploited"_s;
+        facts << Tr::tr("known exploited");
     return entry.title() + u'\n' + facts.join(u" · "_s);
 }
 
@@ -32,7 +46,8 @@ SearchableItem SpotlightItems::trendingItem(const TrendingCVE& entry, Time built
 
 SearchableItem SpotlightItems::savedItem(const QString& id)
 {
-    return SearchableItem{id, SearchDomain::saved(), id, u"Saved in vexlo"_s, {id, u"CVE"_s}, std::nullopt};
+    return SearchableItem{id,          SearchDomain::saved(), id, Tr::tr("Saved in vexlo"), {id, u"CVE"_s},
+                          std::nullopt};
 }
 
 QList<SearchableItem> SpotlightItems::build(const QList<TrendingCVE>& trending, const QStringList& saved,

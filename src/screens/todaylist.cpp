@@ -66,7 +66,8 @@ bool showsEmptyState(qsizetype visibleCount, ListFilter filter, qsizetype savedO
     return visibleCount == 0 && !showsSavedOffList(filter, savedOffListCount);
 }
 
-EmptyState emptyState(bool listIsEmpty, bool isLoading, const QString& searchText, ListFilter filter)
+EmptyState emptyState(bool listIsEmpty, bool isLoading, const QString& searchText, ListFilter filter,
+                      bool hasPulse)
 {
     if (listIsEmpty && isLoading)
         return EmptyState::loading;
@@ -83,7 +84,9 @@ EmptyState emptyState(bool listIsEmpty, bool isLoading, const QString& searchTex
     case ListFilter::rising:
         break;
     }
-    return listIsEmpty ? EmptyState::noPulse : EmptyState::nothingHere;
+    if (!listIsEmpty)
+        return EmptyState::nothingHere;
+    return hasPulse ? EmptyState::emptyToday : EmptyState::noPulse;
 }
 
 EmptyContent emptyContent(EmptyState state, const QString& searchText, const std::optional<QString>& problem,
@@ -116,6 +119,10 @@ EmptyContent emptyContent(EmptyState state, const QString& searchText, const std
     case EmptyState::noPulse:
         return {Tr::tr("No pulse yet"), u"waveform.path.ecg"_s,
                 problem ? ProblemText::withoutPulse(*problem) : Tr::tr("Press Ctrl+R to load today's list.")};
+    case EmptyState::emptyToday:
+        return {Tr::tr("Nothing on today's list"), u"list.number"_s,
+                problem ? *problem
+                        : Tr::tr("vexlo's list for today holds no CVE yet. Press Ctrl+R to look again.")};
     }
     return {};
 }

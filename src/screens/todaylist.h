@@ -52,7 +52,8 @@ enum class EmptyState
     noneExploited,
     nothingWatched,
     nothingHere,
-    noPulse
+    noPulse,
+    emptyToday // a list arrived and holds no CVE
 };
 
 struct EmptyContent
@@ -68,7 +69,8 @@ struct EmptyContent
 // while the saved filter has saved CVEs off today's list (they get their own section).
 bool showsEmptyState(qsizetype visibleCount, ListFilter filter, qsizetype savedOffListCount);
 // The first matching case: loading, a search, then by filter.
-EmptyState emptyState(bool listIsEmpty, bool isLoading, const QString& searchText, ListFilter filter);
+EmptyState emptyState(bool listIsEmpty, bool isLoading, const QString& searchText, ListFilter filter,
+                      bool hasPulse = false);
 // The title, symbol and description of a state; the search state carries the wording of a
 // standard no-results view for the search text. `problem` describes an empty pulse; the watched
 // state's hint depends on whether the watch list has words.

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -19,6 +20,13 @@
 #endif
 
 using namespace Qt::StringLiterals;
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(AtomicFile)
+};
+} // namespace
 
 namespace {
 
@@ -95,7 +103,12 @@ struct TemporaryFile
     }
 };
 
-bool writeAll(int fd, const QByteArray& data)
+#endif
+
+} // namespace
+
+#ifdef Q_OS_UNIX
+bool AtomicFile::writeAll(int fd, const QByteArray& data)
 {
     const char* next = data.constData();
     qsizetype left = data.size();
@@ -115,10 +128,7 @@ bool writeAll(int fd, const QByteArray& data)
     }
     return true;
 }
-
 #endif
-
-} // namespace
 
 AtomicFile::Outcome AtomicFile::write(const QString& location, const QByteArray& data, Temporary naming)
 {
@@ -198,13 +208,17 @@ QString AtomicFile::reason(Problem problem, const QString& fileName)
 {
     switch (problem) {
     case Problem::noSpace:
-        return u"the disk is full"_s;
+        //: Why a file was not saved; it follows a colon, so it starts in lower case
+        return Tr::tr("the disk is full");
     case Problem::notWritable:
-        return fileName + u" can't be written"_s;
+        //: Why a file was not saved, after a colon; %1 is the file's name
+        return Tr::tr("%1 can't be written").arg(fileName);
     case Problem::busy:
-        return u"another program is writing "_s + fileName;
+        //: Why a file was not saved, after a colon; %1 is the file's name
+        return Tr::tr("another program is writing %1").arg(fileName);
     case Problem::other:
-        return fileName + u" could not be written"_s;
+        //: Why a file was not saved, after a colon; %1 is the file's name
+        return Tr::tr("%1 could not be written").arg(fileName);
     case Problem::none:
         break;
     }

@@ -35,6 +35,12 @@ enum class Temporary
     hidden
 };
 
+#ifdef Q_OS_UNIX
+// Writes all of `data` to the descriptor, through interrupted and short writes; on failure
+// errno says why (a write that takes nothing is a full device).
+bool writeAll(int fd, const QByteArray& data);
+#endif
+
 // Creates the folder when missing. `location` must name a file, not a folder.
 Outcome write(const QString& location, const QByteArray& data, Temporary temporary = Temporary::beside);
 

@@ -39,30 +39,9 @@ int descriptorNamed(const QString& location)
     return -1;
 }
 
-bool writeAll(int fd, const QByteArray& data)
-{
-    const char* next = data.constData();
-    qsizetype left = data.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, next, size_t(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (written == 0) {
-            errno = ENOSPC;
-            return false;
-        }
-        next += written;
-        left -= written;
-    }
-    return true;
-}
-
 OutputFile::Outcome writeThrough(int fd, const QByteArray& data)
 {
-    return writeAll(fd, data) ? OutputFile::Outcome{} : OutputFile::Outcome{errno};
+    return AtomicFile::writeAll(fd, data) ? OutputFile::Outcome{} : OutputFile::Outcome{errno};
 }
 
 // The file a chain of symbolic links ends at, which need not exist yet (the shell creates the

@@ -11,11 +11,6 @@ QString grouped(qint64 value, const QLocale& locale)
     return locale.toString(value);
 }
 
-QString phrase(qint64 value, const QString& singular, const QString& plural, const QLocale& locale)
-{
-    return grouped(value, locale) + u' ' + (value == 1 ? singular : plural);
-}
-
 QString signalCount(qint64 value, const QLocale& locale)
 {
     //: A count of signals (references, posts and links) in one place or hour

@@ -176,17 +176,9 @@ QString explanation()
     return Tr::tr(
         "Same order as the list. Size = signals today, colour = the last 6 hours against the 42 before.");
 }
-QString emptyTitle()
-{
-    return Tr::tr("No pulse yet");
-}
 QString emptySymbol()
 {
     return u"square.grid.3x3"_s;
-}
-QString emptyDescription()
-{
-    return Tr::tr("Press Ctrl+R to refresh the list.");
 }
 QString done()
 {

@@ -75,8 +75,6 @@ namespace PulseMapText {
 QString title();   // "Pulse Map"
 QString heading(); // "today's most active CVEs"
 QString explanation();
-QString emptyTitle();  // "No pulse yet"
 QString emptySymbol(); // "square.grid.3x3"
-QString emptyDescription();
-QString done(); // "Done"
+QString done();        // "Done"
 } // namespace PulseMapText

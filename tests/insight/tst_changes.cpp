@@ -1,4 +1,5 @@
 #include "insight/changes.h"
+#include "insight/digest.h"
 #include "insight/whytrending.h"
 #include "testtime.h"
 
@@ -102,6 +103,9 @@ private slots:
     void multiples();
     void whyTrending_data();
     void whyTrending();
+    void digestOnceADayAfterSeven_data();
+    void digestOnceADayAfterSeven();
+    void digestText();
 };
 
 void ChangesTest::events_data()
@@ -404,6 +408,42 @@ void ChangesTest::whyTrending()
     }
     QCOMPARE(texts, lines);
     QCOMPARE(warned, warnings);
+}
+
+void ChangesTest::digestOnceADayAfterSeven_data()
+{
+    QTest::addColumn<std::optional<QDate>>("lastPosted");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<bool>("due");
+    const QDate today(2025, 1, 8);
+    QTest::newRow("before seven") << std::optional<QDate>() << QTime(6, 59) << false;
+    QTest::newRow("seven, never posted") << std::optional<QDate>() << QTime(7, 0) << true;
+    QTest::newRow("first check after seven") << std::optional(today.addDays(-1)) << QTime(9, 30) << true;
+    QTest::newRow("already posted today") << std::optional(today) << QTime(18, 0) << false;
+    QTest::newRow("clock set back a day") << std::optional(today.addDays(1)) << QTime(8, 0) << false;
+}
+
+void ChangesTest::digestOnceADayAfterSeven()
+{
+    QFETCH(std::optional<QDate>, lastPosted);
+    QFETCH(QTime, time);
+    QFETCH(bool, due);
+    QCOMPARE(Digest::isDue(lastPosted, QDateTime(QDate(2025, 1, 8), time, Qt::LocalTime)), due);
+}
+
+void ChangesTest::digestText()
+{
+    const auto of = [](std::initializer_list<ChangeKind> kinds) {
+        QList<Change> changes;
+        for (ChangeKind kind : kinds)
+            changes.append(Change{kind, QStringLiteral("CVE-2025-0001"), {}, {}, {}, {}, {}, {}, {}});
+        return changes;
+    };
+    QCOMPARE(Digest::text(of({ChangeKind::knownExploited, ChangeKind::breakout, ChangeKind::knownExploited})),
+             std::optional<QString>(QStringLiteral("Overnight: 2 newly known exploited, 1 breakout")));
+    QCOMPARE(Digest::text(of({ChangeKind::newcomer, ChangeKind::epssJump, ChangeKind::epssJump})),
+             std::optional<QString>(QStringLiteral("Overnight: 1 new on the list, 2 EPSS jumps")));
+    QCOMPARE(Digest::text(of({ChangeKind::climbed, ChangeKind::left})), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(ChangesTest)

@@ -879,6 +879,50 @@ private Q_SLOTS:
         QCOMPARE(stored, ids);
     }
 
+    // The watch list from the command line: its exit codes, a refused word that stores nothing,
+    // and several processes adding at once keeping every word.
+    void watchCommand()
+    {
+        const Program program;
+        const QStringList service{u"--service"_s, closedPortAddress()};
+        const Run empty = program.run(service + QStringList{u"watch"_s});
+        QCOMPARE(empty.exitCode, 0);
+        QCOMPARE(empty.out, QString());
+
+        const Run added =
+            program.run(service + QStringList{u"watch"_s, u"add"_s, u"nginx"_s, u" OpenSSH  server "_s});
+        QCOMPARE(added.exitCode, 0);
+        QCOMPARE(added.out, u"nginx\nOpenSSH server\n"_s);
+
+        const Run refused = program.run(service + QStringList{u"watch"_s, u"add"_s, u"exim"_s, u"x"_s});
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY(
+            refused.err.startsWith(u"vexlo: “x” needs at least 2 letters or digits to be a watch word.\n"_s));
+        QCOMPARE(Preferences(program.configFile()).watchWords(),
+                 (QStringList{u"nginx"_s, u"OpenSSH server"_s}));
+
+        const Run missing = program.run(service + QStringList{u"watch"_s, u"remove"_s, u"exim"_s});
+        QCOMPARE(missing.exitCode, 1);
+        QCOMPARE(missing.err, u"vexlo: exim is not on the watch list\n"_s);
+        const Run removed = program.run(service + QStringList{u"watch"_s, u"remove"_s, u"NGINX"_s});
+        QCOMPARE(removed.exitCode, 0);
+        QCOMPARE(removed.out, u"OpenSSH server\n"_s);
+        QCOMPARE(program.run(service + QStringList{u"watch"_s, u"frob"_s}).exitCode, 2);
+
+        std::vector<std::unique_ptr<QProcess>> processes;
+        QStringList words{u"OpenSSH server"_s};
+        for (int i = 0; i < 8; ++i) {
+            words.append(u"product%1"_s.arg(i));
+            processes.push_back(program.start(service + QStringList{u"watch"_s, u"add"_s, words.last()}));
+        }
+        for (const auto& process : processes)
+            QCOMPARE(Program::finish(*process).exitCode, 0);
+        QStringList stored = Preferences(program.configFile()).watchWords();
+        stored.sort();
+        words.sort();
+        QCOMPARE(stored, words);
+    }
+
     // When nothing could be stored: exit 1, one line naming the CVE and why, the file as it was.
     void saveThatCannotBeStored_data()
     {

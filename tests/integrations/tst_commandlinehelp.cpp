@@ -242,8 +242,9 @@ private Q_SLOTS:
         QTest::newRow("a command") << QStringList{u"tr"_s} << QStringList{u"trending"_s};
         QTest::newRow("every command")
             << QStringList{QString()}
-            << QStringList{u"trending"_s, u"search"_s,  u"suggest"_s, u"save"_s,   u"unsave"_s, u"open"_s,
-                           u"map"_s,      u"history"_s, u"changes"_s, u"export"_s, u"alerts"_s, u"check"_s};
+            << QStringList{u"trending"_s, u"search"_s, u"suggest"_s, u"save"_s,    u"unsave"_s,
+                           u"open"_s,     u"map"_s,    u"history"_s, u"changes"_s, u"export"_s,
+                           u"alerts"_s,   u"check"_s,  u"watch"_s};
         QTest::newRow("after an option's value")
             << QStringList{u"--service"_s, u"http://127.0.0.1:1"_s, u"sa"_s} << QStringList{u"save"_s};
         QTest::newRow("a value's choices")

@@ -1,7 +1,10 @@
 #include "language/language.h"
 
+#include <memory>
+#include <QCoreApplication>
 #include <QHash>
 #include <QTest>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +18,8 @@ private slots:
     void chooseFallsBackToEnglish_data();
     void chooseFallsBackToEnglish();
     void theBuildEmbedsGermanAndFrench();
+    void pluralsAndArgumentOrder_data();
+    void pluralsAndArgumentOrder();
 };
 
 void TestLanguage::wantedFollowsTheEnvironment_data()
@@ -79,6 +84,53 @@ void TestLanguage::chooseFallsBackToEnglish()
 void TestLanguage::theBuildEmbedsGermanAndFrench()
 {
     QCOMPARE(Language::available(), (QStringList{u"de"_s, u"fr"_s}));
+}
+
+void TestLanguage::pluralsAndArgumentOrder_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("signalText");  // a plain count
+    QTest::addColumn<QString>("nothingKept"); // a count after an argument that the translation moves
+
+    const QString en = u"vexlo: nothing kept about CVE-2027-0001 in the last %1"_s;
+    QTest::newRow("en 0") << u"en"_s << 0 << u"0 signals"_s << en.arg(u"0 days"_s);
+    QTest::newRow("en 1") << u"en"_s << 1 << u"1 signal"_s << en.arg(u"1 day"_s);
+    QTest::newRow("en 21") << u"en"_s << 21 << u"21 signals"_s << en.arg(u"21 days"_s);
+    const QString de = u"vexlo: In den letzten %1 Tagen ist nichts über CVE-2027-0001 gespeichert"_s;
+    QTest::newRow("de 0") << u"de"_s << 0 << u"0 Signale"_s << de.arg(0);
+    QTest::newRow("de 1") << u"de"_s << 1 << u"1 Signal"_s
+                          << u"vexlo: Am letzten Tag ist nichts über CVE-2027-0001 gespeichert"_s;
+    QTest::newRow("de 2") << u"de"_s << 2 << u"2 Signale"_s << de.arg(2);
+    QTest::newRow("de 5") << u"de"_s << 5 << u"5 Signale"_s << de.arg(5);
+    QTest::newRow("de 21") << u"de"_s << 21 << u"21 Signale"_s << de.arg(21);
+    // French takes the singular for 0 as for 1.
+    const QString fr = u"vexlo : rien de gardé sur CVE-2027-0001 dans les %1 derniers jours"_s;
+    const QString frOne = u"vexlo : rien de gardé sur CVE-2027-0001 le dernier jour"_s;
+    QTest::newRow("fr 0") << u"fr"_s << 0 << u"0 signal"_s << frOne;
+    QTest::newRow("fr 1") << u"fr"_s << 1 << u"1 signal"_s << frOne;
+    QTest::newRow("fr 2") << u"fr"_s << 2 << u"2 signaux"_s << fr.arg(2);
+    QTest::newRow("fr 5") << u"fr"_s << 5 << u"5 signaux"_s << fr.arg(5);
+    QTest::newRow("fr 21") << u"fr"_s << 21 << u"21 signaux"_s << fr.arg(21);
+}
+
+void TestLanguage::pluralsAndArgumentOrder()
+{
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, signalText);
+    QFETCH(QString, nothingKept);
+    std::unique_ptr<QTranslator> translator;
+    if (language != u"en"_s) {
+        translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+        QVERIFY(translator->load(u":/i18n/vexlo_"_s + language + u".qm"_s));
+        QVERIFY(QCoreApplication::installTranslator(translator.get()));
+    }
+    QCOMPARE(Language::count("CountText", "%n signals", count, QLocale::c()), signalText);
+    QCOMPARE(QCoreApplication::translate("CommandLine", "vexlo: nothing kept about %1 in the last %n days",
+                                         nullptr, count)
+                 .arg(u"CVE-2027-0001"_s),
+             nothingKept);
 }
 
 QTEST_GUILESS_MAIN(TestLanguage)

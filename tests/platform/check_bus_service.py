@@ -75,9 +75,8 @@ def check(program, port, scratch):
                       f"Exec={program} --service http://127.0.0.1:{port} --gapplication-service\n")
     config = os.path.join(scratch, "bus.conf")
     with open(config, "w", encoding="utf-8") as bus:
-        bus.write(f"""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
+        # No DOCTYPE: it would name an outside address, and the daemon needs none.
+        bus.write(f"""<busconfig>
   <type>session</type>
   <listen>unix:dir={scratch}</listen>
   <servicedir>{services}</servicedir>

@@ -33,22 +33,32 @@ private slots:
         QTest::addColumn<bool>("isLoading");
         QTest::addColumn<QString>("search");
         QTest::addColumn<ListFilter>("filter");
+        QTest::addColumn<bool>("hasPulse");
         QTest::addColumn<EmptyState>("expected");
 
-        QTest::newRow("first load") << true << true << u"x"_s << ListFilter::saved << EmptyState::loading;
+        QTest::newRow("first load") << true << true << u"x"_s << ListFilter::saved << false
+                                    << EmptyState::loading;
         QTest::newRow("loading with a list is not loading")
-            << false << true << QString() << ListFilter::rising << EmptyState::nothingHere;
+            << false << true << QString() << ListFilter::rising << false << EmptyState::nothingHere;
         QTest::newRow("search beats the filter")
-            << false << false << u"zzz"_s << ListFilter::saved << EmptyState::noSearchResults;
+            << false << false << u"zzz"_s << ListFilter::saved << false << EmptyState::noSearchResults;
         QTest::newRow("nothing saved")
-            << false << false << QString() << ListFilter::saved << EmptyState::nothingSaved;
+            << false << false << QString() << ListFilter::saved << false << EmptyState::nothingSaved;
         QTest::newRow("none exploited")
-            << true << false << QString() << ListFilter::exploited << EmptyState::noneExploited;
+            << true << false << QString() << ListFilter::exploited << false << EmptyState::noneExploited;
         QTest::newRow("nothing rising")
-            << false << false << QString() << ListFilter::rising << EmptyState::nothingHere;
-        QTest::newRow("no pulse") << true << false << QString() << ListFilter::all << EmptyState::noPulse;
+            << false << false << QString() << ListFilter::rising << false << EmptyState::nothingHere;
+        QTest::newRow("no pulse") << true << false << QString() << ListFilter::all << false
+                                  << EmptyState::noPulse;
+        // A list came and holds nothing: that is what is said, not that none came.
+        QTest::newRow("an empty day")
+            << true << false << QString() << ListFilter::all << true << EmptyState::emptyToday;
+        QTest::newRow("an empty day, rising")
+            << true << false << QString() << ListFilter::rising << true << EmptyState::emptyToday;
+        QTest::newRow("loading over an empty day")
+            << true << true << QString() << ListFilter::all << true << EmptyState::loading;
         QTest::newRow("nothing watched")
-            << false << false << QString() << ListFilter::watched << EmptyState::nothingWatched;
+            << false << false << QString() << ListFilter::watched << false << EmptyState::nothingWatched;
     }
 
     void emptyState()
@@ -57,8 +67,9 @@ private slots:
         QFETCH(bool, isLoading);
         QFETCH(QString, search);
         QFETCH(ListFilter, filter);
+        QFETCH(bool, hasPulse);
         QFETCH(EmptyState, expected);
-        QCOMPARE(TodayList::emptyState(listIsEmpty, isLoading, search, filter), expected);
+        QCOMPARE(TodayList::emptyState(listIsEmpty, isLoading, search, filter, hasPulse), expected);
     }
 
     void problemShowsOnce()
@@ -93,6 +104,10 @@ private slots:
         QCOMPARE(TodayList::emptyContent(EmptyState::nothingHere, QString(), offline),
                  (TodayList::EmptyContent{u"Nothing here right now"_s, u"list.number"_s,
                                           u"Try another filter."_s}));
+        QCOMPARE(TodayList::emptyContent(EmptyState::emptyToday, QString(), std::nullopt),
+                 (TodayList::EmptyContent{
+                     u"Nothing on today's list"_s, u"list.number"_s,
+                     u"vexlo's list for today holds no CVE yet. Press Ctrl+R to look again."_s}));
         QCOMPARE(TodayList::emptyContent(EmptyState::nothingSaved, QString(), std::nullopt).title,
                  u"Nothing saved yet"_s);
         QCOMPARE(TodayList::emptyContent(EmptyState::noSearchResults, u"log4j"_s, offline).title,

@@ -1,5 +1,6 @@
 #include "integrations/macupdates.h"
 #include "integrations/macupdatescheck.h"
+#include "language/language.h"
 #include "model/listexport.h"
 #include "modelfixture.h"
 #include "screens/links.h"
@@ -8,6 +9,7 @@
 #include "screens/qml/cvelistmodel.h"
 #include "screens/qml/menuview.h"
 #include "screens/qml/pulsemapmodel.h"
+#include "screens/qml/pulsemapview.h"
 #include "screens/qml/renderer.h"
 #include "screens/qml/settingsview.h"
 #include "screens/qml/theme.h"
@@ -215,6 +217,41 @@ private Q_SLOTS:
         QVERIFY(empty);
         QCOMPARE(rig.text(u"emptyTitle"_s), title);
         QCOMPARE(rig.text(u"emptyDescription"_s), description);
+    }
+
+    // The list and the map tell one state in one message: the first load, a failure with no
+    // pulse, and a day whose list is empty.
+    void listAndMapSayTheSame()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        PulseMapView& map = rig.host->mapScreen();
+        TodayListView& list = rig.today();
+        rig.model.goOffline();
+        rig.model.network.hold = true;
+        rig.app().requestRefresh(true);
+        rig.settle();
+        QCOMPARE(list.emptyKind(), TodayListView::EmptyKind::Loading);
+        QVERIFY(map.emptyLoading());
+        QCOMPARE(map.emptyDescription(), rig.app().statusLine());
+
+        rig.model.network.hold = false;
+        rig.model.network.releaseAll();
+        QTRY_VERIFY(!rig.app().isLoading());
+        rig.settle();
+        QVERIFY(!map.emptyLoading());
+        QCOMPARE(map.emptyTitle(), list.emptyTitle());
+        QCOMPARE(map.emptyDescription(), list.emptyDescription());
+        QCOMPARE(list.emptyDescription(), u"You're offline. Today's list loads once you're back online."_s);
+
+        rig.model.servePulse(rig.model.clock.now(), {});
+        rig.model.serveBoard(rig.model.clock.now(), {});
+        QCoro::waitFor(rig.app().refresh(true));
+        rig.settle();
+        QCOMPARE(list.emptyTitle(), u"Nothing on today's list"_s);
+        QCOMPARE(map.emptyTitle(), list.emptyTitle());
+        QCOMPARE(map.emptyDescription(), list.emptyDescription());
+        QCOMPARE(rig.text(u"emptyTitle"_s), u"Nothing on today's list"_s);
     }
 
     void savedOffListHasNoEmptyState()
@@ -1616,6 +1653,9 @@ private Q_SLOTS:
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    // English under the tests' own locale; LANGUAGE and LANG render the screens in another
+    // language for people to look at (renderEveryScreen).
+    Language::install();
     TestWindow test;
     return QTest::qExec(&test, argc, argv);
 }

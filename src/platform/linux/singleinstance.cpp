@@ -4,11 +4,19 @@
 #include "model/deeplink.h"
 #include "platform/linux/dbustypes.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+} // namespace
 
 namespace {
 constexpr int handOverTimeoutMs = 10'000;
@@ -61,7 +69,8 @@ QDBusMessage callApplication(QDBusConnection& connection, const QString& name, c
 
 SingleInstance::Outcome unanswered(const QDBusMessage& reply)
 {
-    return {CommandLine::exitFailed, u"vexlo: the running vexlo did not answer: "_s + reply.errorMessage()};
+    return {CommandLine::exitFailed,
+            Tr::tr("vexlo: the running vexlo did not answer: %1").arg(reply.errorMessage())};
 }
 
 } // namespace
@@ -76,7 +85,7 @@ SingleInstance::Outcome SingleInstance::handOver(QDBusConnection connection, con
     if (link && (reply.arguments().isEmpty() || !reply.arguments().first().toBool())) {
         if (invocation.subcommand != CommandLine::Subcommand::open || !DeepLink::isAddress(invocation.text))
             return {CommandLine::exitUsage,
-                    u"vexlo: not a CVE identifier or a vexlo link: "_s + invocation.text};
+                    Tr::tr("vexlo: not a CVE identifier or a vexlo link: %1").arg(invocation.text)};
         reply = callApplication(connection, name, u"Activate"_s, std::nullopt);
         if (reply.type() != QDBusMessage::ReplyMessage)
             return unanswered(reply);

@@ -4,6 +4,7 @@
 #include "platform/linux/dbusnotificationcenter.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCoroTask>
 #include <QIcon>
 #include <QMenu>
@@ -11,15 +12,22 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(Tray)
+};
+} // namespace
+
 TrayController::TrayController(AppModel& model, DBusNotificationCenter* notifications, Actions actions,
                                QObject* parent)
     : QObject(parent), m_model(model), m_notifications(notifications), m_actions(std::move(actions)),
       m_menu(std::make_unique<QMenu>())
 {
-    m_menu->addAction(u"Open vexlo"_s, this, [this] { m_actions.present(); });
-    m_menu->addAction(u"Refresh"_s, this, [this] { m_model.requestRefresh(true); });
+    m_menu->addAction(Tr::tr("Open vexlo"), this, [this] { m_actions.present(); });
+    m_menu->addAction(Tr::tr("Refresh"), this, [this] { m_model.requestRefresh(true); });
     if (m_notifications) {
-        m_consent = m_menu->addAction(u"Allow Notifications"_s);
+        m_consent = m_menu->addAction(Tr::tr("Allow Notifications"));
         m_consent->setCheckable(true);
         connect(m_consent, &QAction::triggered, this, [this](bool allowed) {
             m_notifications->setConsent(allowed ? DBusNotificationCenter::Consent::allowed
@@ -31,7 +39,7 @@ TrayController::TrayController(AppModel& model, DBusNotificationCenter* notifica
         updateConsent();
     }
     m_menu->addSeparator();
-    m_menu->addAction(u"Quit"_s, this, [this] { m_actions.quit(); });
+    m_menu->addAction(Tr::tr("Quit"), this, [this] { m_actions.quit(); });
 
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         m_icon = std::make_unique<QSystemTrayIcon>(QIcon(u":/vexlo/io.vexlo.Vexlo.svg"_s));

@@ -22,12 +22,71 @@ MenuItemData item(const MenuCommands::Item& i)
                         i.shortcut.toString(QKeySequence::NativeText), i.enabled};
 }
 
-QVariantList items(const QList<MenuCommands::Item>& list)
+// Where each item of the menus goes by its command (and, for the filters, the filter it sets).
+void place(MenuContent& content, const MenuCommands::Item& i)
 {
-    QVariantList result;
-    for (const auto& i : list)
-        result.append(QVariant::fromValue(item(i)));
-    return result;
+    using MenuCommands::Command;
+    MenuItemData* slot = nullptr;
+    switch (i.command) {
+    case Command::settings:
+        slot = &content.settings;
+        break;
+    case Command::checkForUpdates:
+        slot = &content.checkForUpdates;
+        break;
+    case Command::refresh:
+        slot = &content.refresh;
+        break;
+    case Command::pulseMap:
+        slot = &content.pulseMap;
+        break;
+    case Command::filter:
+        switch (i.filter.value_or(ListFilter::all)) {
+        case ListFilter::all:
+            slot = &content.filterAll;
+            break;
+        case ListFilter::rising:
+            slot = &content.filterRising;
+            break;
+        case ListFilter::exploited:
+            slot = &content.filterExploited;
+            break;
+        case ListFilter::saved:
+            slot = &content.filterSaved;
+            break;
+        case ListFilter::watched:
+            slot = &content.filterWatched;
+            break;
+        }
+        break;
+    case Command::next:
+        slot = &content.next;
+        break;
+    case Command::previous:
+        slot = &content.previous;
+        break;
+    case Command::toggleSaved:
+        slot = &content.toggleSaved;
+        break;
+    case Command::openOnTarvik:
+        slot = &content.openOnTarvik;
+        break;
+    case Command::copyID:
+        slot = &content.copyID;
+        break;
+    case Command::exportList:
+        slot = &content.exportList;
+        break;
+    case Command::copyListAsMarkdown:
+        slot = &content.copyListAsMarkdown;
+        break;
+    case Command::separator:
+    case Command::about:
+    case Command::quit:
+        break;
+    }
+    if (slot)
+        *slot = item(i);
 }
 
 } // namespace
@@ -47,11 +106,6 @@ MenuView* MenuView::create(QQmlEngine* engine, QJSEngine*)
 QString MenuView::applicationTitle()
 {
     return MenuCommands::applicationMenuTitle();
-}
-
-QVariantList MenuView::application()
-{
-    return items(MenuCommands::applicationMenu());
 }
 
 MenuItemData MenuView::about()
@@ -85,20 +139,22 @@ QString MenuView::pulseTitle()
     return MenuCommands::pulseMenuTitle();
 }
 
-QVariantList MenuView::pulse()
-{
-    return items(MenuCommands::pulseMenu());
-}
-
 QString MenuView::cveTitle()
 {
     return MenuCommands::cveMenuTitle();
 }
 
-QVariantList MenuView::cve() const
+MenuContent MenuView::commands() const
 {
     const QString selected = m_context.model.selectedID().value_or(QString());
-    return items(MenuCommands::cveMenu(selected, m_context.model.saved().contains(selected)));
+    MenuContent content;
+    for (const QList<MenuCommands::Item>& menu :
+         {MenuCommands::applicationMenu(), MenuCommands::pulseMenu(),
+          MenuCommands::cveMenu(selected, m_context.model.saved().contains(selected))}) {
+        for (const MenuCommands::Item& i : menu)
+            place(content, i);
+    }
+    return content;
 }
 
 void MenuView::settings()

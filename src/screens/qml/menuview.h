@@ -21,16 +21,15 @@ class MenuView : public QObject
     QML_NAMED_ELEMENT(Menus)
     QML_SINGLETON
     Q_PROPERTY(QString applicationTitle READ applicationTitle CONSTANT)
-    Q_PROPERTY(QVariantList application READ application CONSTANT)
     Q_PROPERTY(MenuItemData about READ about CONSTANT)
     Q_PROPERTY(QString aboutTitle READ aboutTitle CONSTANT)
     Q_PROPERTY(QString aboutVersion READ aboutVersion CONSTANT)
     Q_PROPERTY(QString aboutText READ aboutText CONSTANT)
     Q_PROPERTY(MenuItemData quit READ quit CONSTANT)
     Q_PROPERTY(QString pulseTitle READ pulseTitle CONSTANT)
-    Q_PROPERTY(QVariantList pulse READ pulse CONSTANT)
     Q_PROPERTY(QString cveTitle READ cveTitle CONSTANT)
-    Q_PROPERTY(QVariantList cve READ cve NOTIFY cveChanged)
+    // Every command of the menus by name; the CVE menu's follow the selection and its saved state.
+    Q_PROPERTY(MenuContent commands READ commands NOTIFY cveChanged)
     Q_PROPERTY(QString exportTitle READ exportTitle CONSTANT)
     Q_PROPERTY(QStringList exportNameFilters READ exportNameFilters CONSTANT)
     // The sheet shown where the file chooser could not open.
@@ -44,16 +43,14 @@ public:
     static MenuView* create(QQmlEngine* engine, QJSEngine*);
 
     static QString applicationTitle();
-    static QVariantList application();
     static MenuItemData about();
     static QString aboutTitle();
     static QString aboutVersion();
     static QString aboutText();
     static MenuItemData quit();
     static QString pulseTitle();
-    static QVariantList pulse();
     static QString cveTitle();
-    QVariantList cve() const;
+    MenuContent commands() const;
     static QString exportTitle();
     static QStringList exportNameFilters();
 

@@ -8,7 +8,8 @@
 
 PulseMapView::PulseMapView(ViewContext& context, QObject* parent) : QObject(parent), m_context(context)
 {
-    for (auto signal : {&AppModel::statusLineChanged, &AppModel::problemChanged, &AppModel::pulseChanged})
+    for (auto signal : {&AppModel::statusLineChanged, &AppModel::problemChanged, &AppModel::pulseChanged,
+                        &AppModel::cvesChanged, &AppModel::isLoadingChanged})
         connect(&context.model, signal, this, &PulseMapView::statusChanged);
 }
 
@@ -32,19 +33,39 @@ QString PulseMapView::explanation()
     return PulseMapText::explanation();
 }
 
-QString PulseMapView::emptyTitle()
+namespace {
+// The map holds every CVE of the list, whatever the list's filter or search.
+TodayList::EmptyState mapEmptyState(const AppModel& m)
 {
-    return PulseMapText::emptyTitle();
+    return TodayList::emptyState(m.cves().isEmpty(), m.isLoading(), QString(), ListFilter::all,
+                                 m.pulse().has_value());
+}
+} // namespace
+
+bool PulseMapView::emptyLoading() const
+{
+    return mapEmptyState(m_context.model) == TodayList::EmptyState::loading;
 }
 
-QString PulseMapView::emptySymbol()
+QString PulseMapView::emptyTitle() const
 {
-    return PulseMapText::emptySymbol();
+    const AppModel& m = m_context.model;
+    return TodayList::emptyContent(mapEmptyState(m), QString(), m.problem()).title;
 }
 
-QString PulseMapView::emptyDescription()
+QString PulseMapView::emptySymbol() const
 {
-    return PulseMapText::emptyDescription();
+    const AppModel& m = m_context.model;
+    const TodayList::EmptyContent content = TodayList::emptyContent(mapEmptyState(m), QString(), m.problem());
+    return content.symbol.isEmpty() ? PulseMapText::emptySymbol() : content.symbol;
+}
+
+QString PulseMapView::emptyDescription() const
+{
+    const AppModel& m = m_context.model;
+    if (emptyLoading())
+        return m.statusLine();
+    return TodayList::emptyContent(mapEmptyState(m), QString(), m.problem()).description;
 }
 
 QString PulseMapView::done()

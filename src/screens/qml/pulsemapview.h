@@ -17,9 +17,12 @@ class PulseMapView : public QObject
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString heading READ heading CONSTANT)
     Q_PROPERTY(QString explanation READ explanation CONSTANT)
-    Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT)
-    Q_PROPERTY(QString emptySymbol READ emptySymbol CONSTANT)
-    Q_PROPERTY(QString emptyDescription READ emptyDescription CONSTANT)
+    // With no tile, the map says what the list says: loading (in words: the card beside it has the
+    // one spinner), no pulse and why, or an empty day.
+    Q_PROPERTY(bool emptyLoading READ emptyLoading NOTIFY statusChanged)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY statusChanged)
+    Q_PROPERTY(QString emptySymbol READ emptySymbol NOTIFY statusChanged)
+    Q_PROPERTY(QString emptyDescription READ emptyDescription NOTIFY statusChanged)
     Q_PROPERTY(QString done READ done CONSTANT)
     // LegendItem values.
     Q_PROPERTY(QVariantList legend READ legend CONSTANT)
@@ -33,9 +36,10 @@ public:
     static QString title();
     static QString heading();
     static QString explanation();
-    static QString emptyTitle();
-    static QString emptySymbol();
-    static QString emptyDescription();
+    bool emptyLoading() const;
+    QString emptyTitle() const;
+    QString emptySymbol() const;
+    QString emptyDescription() const;
     static QString done();
     static QVariantList legend();
     static QString legendAccessible();

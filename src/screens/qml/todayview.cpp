@@ -108,7 +108,8 @@ bool TodayListView::showsEmptyState() const
 namespace {
 TodayList::EmptyState emptyStateOf(const AppModel& m)
 {
-    return TodayList::emptyState(m.cves().isEmpty(), m.isLoading(), m.searchText(), m.filter());
+    return TodayList::emptyState(m.cves().isEmpty(), m.isLoading(), m.searchText(), m.filter(),
+                                 m.pulse().has_value());
 }
 } // namespace
 

@@ -169,6 +169,47 @@ public:
     bool operator==(const MenuItemData&) const = default;
 };
 
+// The menu bar's commands by name, for the window's actions and menus.
+struct MenuContent
+{
+    Q_GADGET
+    QML_VALUE_TYPE(menuContent)
+    Q_PROPERTY(MenuItemData settings MEMBER settings CONSTANT)
+    Q_PROPERTY(MenuItemData checkForUpdates MEMBER checkForUpdates CONSTANT)
+    Q_PROPERTY(MenuItemData refresh MEMBER refresh CONSTANT)
+    Q_PROPERTY(MenuItemData pulseMap MEMBER pulseMap CONSTANT)
+    Q_PROPERTY(MenuItemData filterAll MEMBER filterAll CONSTANT)
+    Q_PROPERTY(MenuItemData filterRising MEMBER filterRising CONSTANT)
+    Q_PROPERTY(MenuItemData filterExploited MEMBER filterExploited CONSTANT)
+    Q_PROPERTY(MenuItemData filterSaved MEMBER filterSaved CONSTANT)
+    Q_PROPERTY(MenuItemData filterWatched MEMBER filterWatched CONSTANT)
+    Q_PROPERTY(MenuItemData exportList MEMBER exportList CONSTANT)
+    Q_PROPERTY(MenuItemData copyListAsMarkdown MEMBER copyListAsMarkdown CONSTANT)
+    Q_PROPERTY(MenuItemData next MEMBER next CONSTANT)
+    Q_PROPERTY(MenuItemData previous MEMBER previous CONSTANT)
+    Q_PROPERTY(MenuItemData toggleSaved MEMBER toggleSaved CONSTANT)
+    Q_PROPERTY(MenuItemData openOnTarvik MEMBER openOnTarvik CONSTANT)
+    Q_PROPERTY(MenuItemData copyID MEMBER copyID CONSTANT)
+public:
+    MenuItemData settings;
+    MenuItemData checkForUpdates;
+    MenuItemData refresh;
+    MenuItemData pulseMap;
+    MenuItemData filterAll;
+    MenuItemData filterRising;
+    MenuItemData filterExploited;
+    MenuItemData filterSaved;
+    MenuItemData filterWatched;
+    MenuItemData exportList;
+    MenuItemData copyListAsMarkdown;
+    MenuItemData next;
+    MenuItemData previous;
+    MenuItemData toggleSaved;
+    MenuItemData openOnTarvik;
+    MenuItemData copyID;
+    bool operator==(const MenuContent&) const = default;
+};
+
 // A toolbar button: its title (tooltip and accessibility label) and symbol.
 struct ToolbarButtonItem
 {

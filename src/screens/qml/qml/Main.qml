@@ -118,22 +118,22 @@ ApplicationWindow {
     onWidthChanged: App.compact = width < 700
 
     // The commands live outside the menus, so their shortcuts work before the menus are built.
-    Action { id: settingsAction; text: Menus.application[0].title; shortcut: Menus.application[0].shortcut; onTriggered: Menus.settings() }
+    Action { id: settingsAction; text: Menus.commands.settings.title; shortcut: Menus.commands.settings.shortcut; onTriggered: Menus.settings() }
     Action { id: aboutAction; objectName: "aboutAction"; text: Menus.about.title; onTriggered: window.showAbout() }
-    Action { id: updatesAction; text: Menus.application[1].title; enabled: Updates.available; onTriggered: Updates.checkNow() }
-    Action { id: refreshAction; text: Menus.pulse[0].title; shortcut: Menus.pulse[0].shortcut; onTriggered: Menus.refresh() }
-    Action { id: mapAction; objectName: "mapAction"; text: Menus.pulse[1].title; shortcut: Menus.pulse[1].shortcut; onTriggered: Menus.pulseMap() }
-    Action { id: allAction; text: Menus.pulse[3].title; shortcut: Menus.pulse[3].shortcut; onTriggered: Menus.filter(Today.All) }
-    Action { id: risingAction; text: Menus.pulse[4].title; shortcut: Menus.pulse[4].shortcut; onTriggered: Menus.filter(Today.Rising) }
-    Action { id: exploitedAction; text: Menus.pulse[5].title; shortcut: Menus.pulse[5].shortcut; onTriggered: Menus.filter(Today.Exploited) }
-    Action { id: savedAction; text: Menus.pulse[6].title; shortcut: Menus.pulse[6].shortcut; onTriggered: Menus.filter(Today.Saved) }
-    Action { id: exportAction; objectName: "exportAction"; text: Menus.pulse[8].title; shortcut: Menus.pulse[8].shortcut; onTriggered: window.exportList() }
-    Action { id: copyMarkdownAction; objectName: "copyMarkdownAction"; text: Menus.pulse[9].title; shortcut: Menus.pulse[9].shortcut; onTriggered: Menus.copyListAsMarkdown() }
-    Action { id: nextAction; text: Menus.cve[0].title; shortcut: Menus.cve[0].shortcut; onTriggered: Menus.move(1) }
-    Action { id: previousAction; text: Menus.cve[1].title; shortcut: Menus.cve[1].shortcut; onTriggered: Menus.move(-1) }
-    Action { id: saveAction; objectName: "saveAction"; text: Menus.cve[3].title; shortcut: Menus.cve[3].shortcut; enabled: Menus.cve[3].enabled; onTriggered: Menus.toggleSaved() }
-    Action { id: openAction; objectName: "openAction"; text: Menus.cve[4].title; shortcut: Menus.cve[4].shortcut; enabled: Menus.cve[4].enabled; onTriggered: Menus.openOnTarvik() }
-    Action { id: copyAction; objectName: "copyAction"; text: Menus.cve[5].title; shortcut: Menus.cve[5].shortcut; enabled: Menus.cve[5].enabled; onTriggered: Menus.copyID() }
+    Action { id: updatesAction; text: Menus.commands.checkForUpdates.title; enabled: Updates.available; onTriggered: Updates.checkNow() }
+    Action { id: refreshAction; text: Menus.commands.refresh.title; shortcut: Menus.commands.refresh.shortcut; onTriggered: Menus.refresh() }
+    Action { id: mapAction; objectName: "mapAction"; text: Menus.commands.pulseMap.title; shortcut: Menus.commands.pulseMap.shortcut; onTriggered: Menus.pulseMap() }
+    Action { id: allAction; text: Menus.commands.filterAll.title; shortcut: Menus.commands.filterAll.shortcut; onTriggered: Menus.filter(Today.All) }
+    Action { id: risingAction; text: Menus.commands.filterRising.title; shortcut: Menus.commands.filterRising.shortcut; onTriggered: Menus.filter(Today.Rising) }
+    Action { id: exploitedAction; text: Menus.commands.filterExploited.title; shortcut: Menus.commands.filterExploited.shortcut; onTriggered: Menus.filter(Today.Exploited) }
+    Action { id: savedAction; text: Menus.commands.filterSaved.title; shortcut: Menus.commands.filterSaved.shortcut; onTriggered: Menus.filter(Today.Saved) }
+    Action { id: exportAction; objectName: "exportAction"; text: Menus.commands.exportList.title; shortcut: Menus.commands.exportList.shortcut; onTriggered: window.exportList() }
+    Action { id: copyMarkdownAction; objectName: "copyMarkdownAction"; text: Menus.commands.copyListAsMarkdown.title; shortcut: Menus.commands.copyListAsMarkdown.shortcut; onTriggered: Menus.copyListAsMarkdown() }
+    Action { id: nextAction; text: Menus.commands.next.title; shortcut: Menus.commands.next.shortcut; onTriggered: Menus.move(1) }
+    Action { id: previousAction; text: Menus.commands.previous.title; shortcut: Menus.commands.previous.shortcut; onTriggered: Menus.move(-1) }
+    Action { id: saveAction; objectName: "saveAction"; text: Menus.commands.toggleSaved.title; shortcut: Menus.commands.toggleSaved.shortcut; enabled: Menus.commands.toggleSaved.enabled; onTriggered: Menus.toggleSaved() }
+    Action { id: openAction; objectName: "openAction"; text: Menus.commands.openOnTarvik.title; shortcut: Menus.commands.openOnTarvik.shortcut; enabled: Menus.commands.openOnTarvik.enabled; onTriggered: Menus.openOnTarvik() }
+    Action { id: copyAction; objectName: "copyAction"; text: Menus.commands.copyID.title; shortcut: Menus.commands.copyID.shortcut; enabled: Menus.commands.copyID.enabled; onTriggered: Menus.copyID() }
     Action { id: quitAction; text: Menus.quit.title; shortcut: Menus.quit.shortcut; onTriggered: Qt.quit() }
 
     // The bar's titles show at once; the menus behind them are built just after the first frame.
@@ -165,7 +165,7 @@ ApplicationWindow {
                 MenuEntry { action: aboutAction }
                 MenuEntry { action: updatesAction }
                 MenuSeparator {}
-                MenuEntry { action: settingsAction; shortcutText: Menus.application[0].shortcutText }
+                MenuEntry { action: settingsAction; shortcutText: Menus.commands.settings.shortcutText }
                 MenuSeparator {}
                 MenuEntry { action: quitAction; shortcutText: Menus.quit.shortcutText }
             }
@@ -173,27 +173,27 @@ ApplicationWindow {
                 objectName: "pulseMenu"
                 title: Menus.pulseTitle
                 onClosed: bar.release()
-                MenuEntry { action: refreshAction; shortcutText: Menus.pulse[0].shortcutText }
-                MenuEntry { action: mapAction; shortcutText: Menus.pulse[1].shortcutText }
+                MenuEntry { action: refreshAction; shortcutText: Menus.commands.refresh.shortcutText }
+                MenuEntry { action: mapAction; shortcutText: Menus.commands.pulseMap.shortcutText }
                 MenuSeparator {}
-                MenuEntry { action: allAction; shortcutText: Menus.pulse[3].shortcutText }
-                MenuEntry { action: risingAction; shortcutText: Menus.pulse[4].shortcutText }
-                MenuEntry { action: exploitedAction; shortcutText: Menus.pulse[5].shortcutText }
-                MenuEntry { action: savedAction; shortcutText: Menus.pulse[6].shortcutText }
+                MenuEntry { action: allAction; shortcutText: Menus.commands.filterAll.shortcutText }
+                MenuEntry { action: risingAction; shortcutText: Menus.commands.filterRising.shortcutText }
+                MenuEntry { action: exploitedAction; shortcutText: Menus.commands.filterExploited.shortcutText }
+                MenuEntry { action: savedAction; shortcutText: Menus.commands.filterSaved.shortcutText }
                 MenuSeparator {}
-                MenuEntry { action: exportAction; shortcutText: Menus.pulse[8].shortcutText }
-                MenuEntry { action: copyMarkdownAction; shortcutText: Menus.pulse[9].shortcutText }
+                MenuEntry { action: exportAction; shortcutText: Menus.commands.exportList.shortcutText }
+                MenuEntry { action: copyMarkdownAction; shortcutText: Menus.commands.copyListAsMarkdown.shortcutText }
             }
             Menu {
                 objectName: "cveMenu"
                 title: Menus.cveTitle
                 onClosed: bar.release()
-                MenuEntry { action: nextAction; shortcutText: Menus.cve[0].shortcutText }
-                MenuEntry { action: previousAction; shortcutText: Menus.cve[1].shortcutText }
+                MenuEntry { action: nextAction; shortcutText: Menus.commands.next.shortcutText }
+                MenuEntry { action: previousAction; shortcutText: Menus.commands.previous.shortcutText }
                 MenuSeparator {}
-                MenuEntry { objectName: "saveEntry"; action: saveAction; shortcutText: Menus.cve[3].shortcutText }
-                MenuEntry { action: openAction; shortcutText: Menus.cve[4].shortcutText }
-                MenuEntry { action: copyAction; shortcutText: Menus.cve[5].shortcutText }
+                MenuEntry { objectName: "saveEntry"; action: saveAction; shortcutText: Menus.commands.toggleSaved.shortcutText }
+                MenuEntry { action: openAction; shortcutText: Menus.commands.openOnTarvik.shortcutText }
+                MenuEntry { action: copyAction; shortcutText: Menus.commands.copyID.shortcutText }
             }
         }
         // qmllint enable unqualified
