@@ -73,20 +73,20 @@ Option filterOption()
     QStringList names;
     for (ListFilter filter : allListFilters)
         names.append(ListFilterText::rawValue(filter));
-    return Option{u"--filter"_s,
-                  {},
-                  u"FILTER"_s,
-                  Tr::tr("the list's filter (default all)"),
-                  names,
-                  [](Invocation& invocation, const QString& value) {
-                      const std::optional<ListFilter> filter = ListFilterText::fromRawValue(value);
-                      if (!filter)
-                          //: %1 is what the user gave; the filters' names are typed as they stand
-                          return Tr::tr("--filter must be all, rising, exploited, saved or watched, not %1")
-                              .arg(value);
-                      invocation.filter = *filter;
-                      return QString();
-                  }};
+    return Option{
+        u"--filter"_s,
+        {},
+        u"FILTER"_s,
+        Tr::tr("the list's filter (default all)"),
+        names,
+        [](Invocation& invocation, const QString& value) {
+            const std::optional<ListFilter> filter = ListFilterText::fromRawValue(value);
+            if (!filter)
+                //: %1 is what the user gave; the filters' names are typed as they stand
+                return Tr::tr("--filter must be all, rising, exploited, saved or watched, not %1").arg(value);
+            invocation.filter = *filter;
+            return QString();
+        }};
 }
 
 QString noWords(Invocation&, const QStringList& words)

@@ -275,17 +275,18 @@ QByteArray ListExport::list(ExportFormat format, const QList<TrendingCVE>& entri
     case ExportFormat::json: {
         JsonElements elements;
         for (const TrendingCVE& cve : entries) {
-            elements.append(jsonObject({{u"rank"_s, QString::number(cve.rank)},
-                                        {u"cve_id"_s, jsonString(cve.cveID)},
-                                        {u"title"_s, jsonString(cve.title())},
-                                        {u"severity"_s, jsonString(SeverityText::rawValue(cve.severity()))},
-                                        {u"cvss"_s, jsonNumber(cve.cvss())},
-                                        {u"known_exploited"_s, jsonBool(cve.inKEV())},
-                                        {u"momentum"_s, jsonString(cve.momentumLabel())},
-                                        {u"signals_today"_s, QString::number(cve.signalsToday())},
-                                        {u"heating_up"_s, jsonBool(cve.isHeatingUp())},
-                                        {u"saved"_s, jsonBool(context.saved.contains(cve.cveID))},
-                                        {u"watch_matches"_s, jsonStrings(watchWordsOf(context, cve.cveID))}}));
+            elements.append(
+                jsonObject({{u"rank"_s, QString::number(cve.rank)},
+                            {u"cve_id"_s, jsonString(cve.cveID)},
+                            {u"title"_s, jsonString(cve.title())},
+                            {u"severity"_s, jsonString(SeverityText::rawValue(cve.severity()))},
+                            {u"cvss"_s, jsonNumber(cve.cvss())},
+                            {u"known_exploited"_s, jsonBool(cve.inKEV())},
+                            {u"momentum"_s, jsonString(cve.momentumLabel())},
+                            {u"signals_today"_s, QString::number(cve.signalsToday())},
+                            {u"heating_up"_s, jsonBool(cve.isHeatingUp())},
+                            {u"saved"_s, jsonBool(context.saved.contains(cve.cveID))},
+                            {u"watch_matches"_s, jsonStrings(watchWordsOf(context, cve.cveID))}}));
         }
         return jsonDocument({{u"version"_s, QString::number(jsonVersion)},
                              {u"kind"_s, jsonString(u"list")},
@@ -301,12 +302,11 @@ QByteArray ListExport::list(ExportFormat format, const QList<TrendingCVE>& entri
                                  u"saved"_s, u"watch_matches"_s}};
         for (const TrendingCVE& cve : entries) {
             const std::optional<double> cvss = cve.cvss();
-            rows.append({QString::number(cve.rank), cve.cveID, cve.title(),
-                         SeverityText::rawValue(cve.severity()),
-                         cvss && std::isfinite(*cvss) ? number(*cvss) : QString(), jsonBool(cve.inKEV()),
-                         cve.momentumLabel(), QString::number(cve.signalsToday()),
-                         jsonBool(cve.isHeatingUp()), jsonBool(context.saved.contains(cve.cveID)),
-                         watchWordsOf(context, cve.cveID).join(u';')});
+            rows.append(
+                {QString::number(cve.rank), cve.cveID, cve.title(), SeverityText::rawValue(cve.severity()),
+                 cvss && std::isfinite(*cvss) ? number(*cvss) : QString(), jsonBool(cve.inKEV()),
+                 cve.momentumLabel(), QString::number(cve.signalsToday()), jsonBool(cve.isHeatingUp()),
+                 jsonBool(context.saved.contains(cve.cveID)), watchWordsOf(context, cve.cveID).join(u';')});
         }
         return csvDocument(rows);
     }
@@ -318,11 +318,11 @@ QByteArray ListExport::list(ExportFormat format, const QList<TrendingCVE>& entri
                          cve.inKEV() ? u"yes"_s : QString(), cve.momentumLabel(),
                          QString::number(cve.signalsToday()), watchWordsOf(context, cve.cveID).join(u';')});
         }
-        return markdownTable({u"#"_s, u"CVE"_s, u"Title"_s, u"Severity"_s, u"CVSS"_s, u"Known exploited"_s,
-                              u"Momentum"_s, u"Signals today"_s, u"Watch matches"_s},
-                             {u"---:"_s, u"---"_s, u"---"_s, u"---"_s, u"---:"_s, u"---"_s, u"---"_s, u"---:"_s,
-                              u"---"_s},
-                             rows);
+        return markdownTable(
+            {u"#"_s, u"CVE"_s, u"Title"_s, u"Severity"_s, u"CVSS"_s, u"Known exploited"_s, u"Momentum"_s,
+             u"Signals today"_s, u"Watch matches"_s},
+            {u"---:"_s, u"---"_s, u"---"_s, u"---"_s, u"---:"_s, u"---"_s, u"---"_s, u"---:"_s, u"---"_s},
+            rows);
     }
     }
     return {};

@@ -555,8 +555,9 @@ private Q_SLOTS:
         const Run run = Program().run({u"--help"_s});
         QCOMPARE(run.exitCode, 0);
         for (const QString& command :
-             {u"trending [--count N] [--all] [--format FORMAT] [--filter FILTER]"_s, u"search TEXT"_s, u"suggest"_s,
-              u"save ID"_s, u"open ID|URL"_s, u"map"_s, u"history ID [--days N] [--format FORMAT]"_s,
+             {u"trending [--count N] [--all] [--format FORMAT] [--filter FILTER]"_s, u"search TEXT"_s,
+              u"suggest"_s, u"save ID"_s, u"open ID|URL"_s, u"map"_s,
+              u"history ID [--days N] [--format FORMAT]"_s,
               u"export [--format FORMAT] [--filter FILTER] [--search TEXT] [--output FILE]"_s, u"unsave ID"_s,
               u"alerts [RULE on|off]"_s, u"check [--repeat]"_s, u"-V, --version"_s, u"--service URL"_s})
             QVERIFY2(run.out.contains(command), qPrintable(command));
@@ -982,7 +983,8 @@ private Q_SLOTS:
                              .out),
                  watched);
 
-        const Run csv = program.run(service + QStringList{u"export"_s, u"--format=csv"_s, u"--filter=watched"_s});
+        const Run csv =
+            program.run(service + QStringList{u"export"_s, u"--format=csv"_s, u"--filter=watched"_s});
         const QStringList rows = csv.out.split(u"\r\n"_s, Qt::SkipEmptyParts);
         QCOMPARE(rows.size(), watched.size() + 1);
         QVERIFY2(rows.first().endsWith(u",saved,watch_matches"_s), qPrintable(rows.first()));

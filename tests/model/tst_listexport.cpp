@@ -242,9 +242,9 @@ private Q_SLOTS:
     void jsonDocumentsFollowTheDocumentedSchema()
     {
         const QHash<QString, QHash<QString, QString>> schemas = documentedSchemas();
-        const QByteArray listJSON =
-            ListExport::list(Format::json, entries(),
-                             {asOf, ListFilter::rising, u"a \"b\""_s, {}, {{u"CVE-2026-1002"_s, pipeAndBold}}});
+        const QByteArray listJSON = ListExport::list(
+            Format::json, entries(),
+            {asOf, ListFilter::rising, u"a \"b\""_s, {}, {{u"CVE-2026-1002"_s, pipeAndBold}}});
         QJsonParseError error;
         const QJsonObject list = QJsonDocument::fromJson(listJSON, &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
@@ -259,7 +259,8 @@ private Q_SLOTS:
                  entries()[2].title());
         QCOMPARE(list.value(u"cves"_s).toArray()[2].toObject().value(u"watch_matches"_s).toArray(),
                  (QJsonArray{u"pipe"_s, u"\"quote\""_s}));
-        QCOMPARE(list.value(u"cves"_s).toArray()[1].toObject().value(u"watch_matches"_s).toArray(), QJsonArray());
+        QCOMPARE(list.value(u"cves"_s).toArray()[1].toObject().value(u"watch_matches"_s).toArray(),
+                 QJsonArray());
         QVERIFY(QJsonDocument::fromJson(ListExport::list(Format::json, {}, {}))
                     .object()
                     .value(u"as_of"_s)
@@ -344,7 +345,8 @@ private Q_SLOTS:
         static const QRegularExpression unescapedPipe(u"(?<!\\\\)\\|"_s);
         for (const QString& line : lines)
             QCOMPARE(line.count(unescapedPipe), 10);
-        QCOMPARE(lines[2], u"| 1 | CVE-2026-1000 | Plain title | critical | 9.8 | yes | surging | 500 |  |"_s);
+        QCOMPARE(lines[2],
+                 u"| 1 | CVE-2026-1000 | Plain title | critical | 9.8 | yes | surging | 500 |  |"_s);
         QVERIFY2(lines[4].endsWith(u"| pipe;\"quote\" |"_s), qPrintable(lines[4]));
         QVERIFY(lines[6].contains(u"| unscored |  |"_s));
     }
@@ -367,9 +369,10 @@ private Q_SLOTS:
             ids(ListExport::visibleList(Format::csv, entries(),
                                         {asOf, ListFilter::saved, {}, {u"CVE-2026-2000"_s, u"CVE-1"_s}})),
             QStringList{u"CVE-2026-2000"_s});
-        const QHash<QString, WatchMatch> matches{{u"CVE-2026-1002"_s, pipeAndBold},
-                                                 {u"CVE-2026-2000"_s, WatchMatch{{WatchHit{u"sum"_s, true}}}}};
-        QCOMPARE(ids(ListExport::visibleList(Format::csv, entries(), {asOf, ListFilter::watched, {}, {}, matches})),
+        const QHash<QString, WatchMatch> matches{
+            {u"CVE-2026-1002"_s, pipeAndBold}, {u"CVE-2026-2000"_s, WatchMatch{{WatchHit{u"sum"_s, true}}}}};
+        QCOMPARE(ids(ListExport::visibleList(Format::csv, entries(),
+                                             {asOf, ListFilter::watched, {}, {}, matches})),
                  (QStringList{u"CVE-2026-1002"_s, u"CVE-2026-2000"_s}));
         QCOMPARE(ids(ListExport::visibleList(Format::csv, entries(), {asOf, ListFilter::watched, {}, {}})),
                  QStringList());
