@@ -139,13 +139,15 @@ QString alertsFooter(bool scheduleMissing)
     // The checks are the user's timer or autostart entry, not the window: both run only while
     // the user is logged in, and both catch up after a reboot or sleep.
     if (scheduleMissing)
-        return Tr::tr("This system does not let vexlo check in the background, so alerts come only from the "
-                      "refreshes of its open window. They appear as desktop notifications, at most three at a "
-                      "time and one per CVE a day. \"Heats up\" means new, rising or surging.");
-    return Tr::tr("While an alert is on, vexlo checks the list in the background about every 30 minutes while "
-                  "you are logged in, also after a reboot, whether its window is open or not. Alerts appear as "
-                  "desktop notifications, at most three at a time and one per CVE a day. \"Heats up\" means "
-                  "new, rising or surging.");
+        return Tr::tr(
+            "This system does not let vexlo check in the background, so alerts come only from the "
+            "refreshes of its open window. They appear as desktop notifications, at most three at a "
+            "time and one per CVE a day. \"Heats up\" means new, rising or surging.");
+    return Tr::tr(
+        "While an alert is on, vexlo checks the list in the background about every 30 minutes while "
+        "you are logged in, also after a reboot, whether its window is open or not. Alerts appear as "
+        "desktop notifications, at most three at a time and one per CVE a day. \"Heats up\" means "
+        "new, rising or surging.");
 }
 QString savedHeatsUp()
 {

@@ -56,7 +56,6 @@ private Q_SLOTS:
     void searchIndexRewriteReplacesByDomainAndIdentifier();
     void unreadableIndexFileCountsAsEmpty();
 
-
     void activityOfTheDetailPage();
     void notificationBodyAndHints();
     void trayIsAShortcutThatKeepsNothingRunning();

@@ -23,9 +23,8 @@ class UserSchedule;
 // The Linux desktop over the session bus: freedesktop notifications, the on-disk search index
 // served to GNOME Shell and KRunner, one instance per session under the name io.vexlo.Vexlo.
 // Background checks are not the window's: the user's timer or autostart entry runs them as
-// `vexlo check`, so the window's scheduler refuses every request. The tray and the questions a window asks are the
-// window program's part (linuxdesktopwindow.cpp), so this part needs neither widgets nor a
-// display.
+// `vexlo check`, so the window's scheduler refuses every request. The tray and the questions a window asks
+// are the window program's part (linuxdesktopwindow.cpp), so this part needs neither widgets nor a display.
 class LinuxDesktop final : public QObject, public Desktop
 {
     Q_OBJECT
