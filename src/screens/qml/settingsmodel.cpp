@@ -66,6 +66,7 @@ SettingsModel::SettingsModel(ViewContext& context, QObject* parent) : QObject(pa
     connect(&model, &AppModel::alertsChanged, this, &SettingsModel::alertsChanged);
     connect(&model, &AppModel::alertsChanged, this, &SettingsModel::permissionChanged);
     connect(&model, &AppModel::notificationStatusChanged, this, &SettingsModel::permissionChanged);
+    connect(&model, &AppModel::alertScheduleChanged, this, &SettingsModel::alertsFooterChanged);
 }
 
 SettingsModel::~SettingsModel()
@@ -93,9 +94,9 @@ QString SettingsModel::alertsHeader()
     return Settings::alertsHeader();
 }
 
-QString SettingsModel::alertsFooter()
+QString SettingsModel::alertsFooter() const
 {
-    return Settings::alertsFooter();
+    return Settings::alertsFooter(m_context.model.alertScheduleMissing());
 }
 
 QString SettingsModel::savedHeatsUp()
