@@ -705,11 +705,6 @@ und die meisten Signale an jedem der letzten N Tage</translation>
         <translation>der Filter der Liste (Vorgabe all)</translation>
     </message>
     <message>
-        <source>--filter must be all, rising, exploited or saved, not %1</source>
-        <extracomment>%1 is what the user gave</extracomment>
-        <translation>--filter muss all, rising, exploited oder saved sein, nicht %1</translation>
-    </message>
-    <message>
         <source>keep the CVEs that match TEXT</source>
         <translation>die CVEs behalten, die zu TEXT passen</translation>
     </message>
@@ -919,6 +914,32 @@ $XDG_DATA_HOME/vexlo/history.sqlite gespeichert, das history liest.</translation
         <source>%1 is not on the watch list</source>
         <extracomment>%1 is a word the user asked to take off the watch list</extracomment>
         <translation>%1 steht nicht auf der Beobachtungsliste</translation>
+    </message>
+    <message>
+        <source>no CVE on today&apos;s list passes --filter %1</source>
+        <extracomment>%1 is a filter&apos;s name as typed after --filter, such as watched</extracomment>
+        <translation>kein CVE der heutigen Liste besteht --filter %1</translation>
+    </message>
+    <message>
+        <source>--filter must be all, rising, exploited, saved or watched, not %1</source>
+        <extracomment>%1 is what the user gave; the filters&apos; names are typed as they stand</extracomment>
+        <translation>--filter muss all, rising, exploited, saved oder watched sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>print the watch list, one word a line, or add or remove words: products,
+vendors or packages whose CVEs the Watched filter keeps</source>
+        <translation>die Beobachtungsliste ausgeben, ein Begriff je Zeile, oder Begriffe hinzufügen oder entfernen:
+Produkte, Hersteller oder Pakete, deren CVEs der Filter Beobachtet behält</translation>
+    </message>
+    <message>
+        <source>watch takes add or remove, not %1</source>
+        <extracomment>%1 is what the user gave; &quot;add&quot; and &quot;remove&quot; are typed as they stand</extracomment>
+        <translation>watch nimmt add oder remove, nicht %1</translation>
+    </message>
+    <message>
+        <source>watch %1 needs at least one word</source>
+        <extracomment>%1 is add or remove, as typed</extracomment>
+        <translation>watch %1 braucht mindestens einen Begriff</translation>
     </message>
 </context>
 <context>

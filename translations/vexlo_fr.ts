@@ -705,11 +705,6 @@ et le pic de signaux de chacun des N derniers jours</translation>
         <translation>le filtre de la liste (all par défaut)</translation>
     </message>
     <message>
-        <source>--filter must be all, rising, exploited or saved, not %1</source>
-        <extracomment>%1 is what the user gave</extracomment>
-        <translation>--filter doit être all, rising, exploited ou saved, pas %1</translation>
-    </message>
-    <message>
         <source>keep the CVEs that match TEXT</source>
         <translation>garder les CVE qui correspondent à TEXTE</translation>
     </message>
@@ -919,6 +914,32 @@ $XDG_DATA_HOME/vexlo/history.sqlite, que history lit.</translation>
         <source>%1 is not on the watch list</source>
         <extracomment>%1 is a word the user asked to take off the watch list</extracomment>
         <translation>%1 n’est pas sur la liste de surveillance</translation>
+    </message>
+    <message>
+        <source>no CVE on today&apos;s list passes --filter %1</source>
+        <extracomment>%1 is a filter&apos;s name as typed after --filter, such as watched</extracomment>
+        <translation>aucune CVE de la liste du jour ne passe --filter %1</translation>
+    </message>
+    <message>
+        <source>--filter must be all, rising, exploited, saved or watched, not %1</source>
+        <extracomment>%1 is what the user gave; the filters&apos; names are typed as they stand</extracomment>
+        <translation>--filter doit être all, rising, exploited, saved ou watched, pas %1</translation>
+    </message>
+    <message>
+        <source>print the watch list, one word a line, or add or remove words: products,
+vendors or packages whose CVEs the Watched filter keeps</source>
+        <translation>afficher la liste de surveillance, un terme par ligne, ou ajouter ou retirer des termes :
+produits, éditeurs ou paquets dont le filtre Surveillés garde les CVE</translation>
+    </message>
+    <message>
+        <source>watch takes add or remove, not %1</source>
+        <extracomment>%1 is what the user gave; &quot;add&quot; and &quot;remove&quot; are typed as they stand</extracomment>
+        <translation>watch prend add ou remove, pas %1</translation>
+    </message>
+    <message>
+        <source>watch %1 needs at least one word</source>
+        <extracomment>%1 is add or remove, as typed</extracomment>
+        <translation>watch %1 demande au moins un terme</translation>
     </message>
 </context>
 <context>

@@ -218,7 +218,7 @@ namespace {
 ListExport::ListContext listContext(const AppModel& model)
 {
     return {model.pulse() ? model.pulse()->knownAsOf() : std::nullopt, model.filter(), model.searchText(),
-            model.saved()};
+            model.saved(), model.watchMatches()};
 }
 
 } // namespace
