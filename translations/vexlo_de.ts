@@ -1583,10 +1583,6 @@ Produkte, Hersteller oder Pakete, deren CVEs der Filter Beobachtet behält</tran
         <translation>Hinweise</translation>
     </message>
     <message>
-        <source>While an alert is on, vexlo keeps running in the tray when its window closes and checks the pulse in the background, usually every hour or so. It sends at most three alerts at a time and one per CVE a day. &quot;Heats up&quot; means new, rising or surging.</source>
-        <translation>Solange ein Hinweis an ist, läuft vexlo nach dem Schließen des Fensters im Infobereich weiter und prüft den Puls im Hintergrund, meist etwa stündlich. Es sendet höchstens drei Hinweise auf einmal und einen pro CVE am Tag. „Im Aufwind“ heißt neu, steigend oder stark steigend.</translation>
-    </message>
-    <message>
         <source>A saved CVE heats up</source>
         <translation>Eine gemerkte CVE ist im Aufwind</translation>
     </message>
@@ -1656,6 +1652,14 @@ Produkte, Hersteller oder Pakete, deren CVEs der Filter Beobachtet behält</tran
         <source>Don&apos;t Allow</source>
         <extracomment>Answers the question whether vexlo may show notifications.</extracomment>
         <translation>Nicht erlauben</translation>
+    </message>
+    <message>
+        <source>This system does not let vexlo check in the background, so alerts come only from the refreshes of its open window. They appear as desktop notifications, at most three at a time and one per CVE a day. &quot;Heats up&quot; means new, rising or surging.</source>
+        <translation>Dieses System lässt vexlo nicht im Hintergrund prüfen, daher kommen Hinweise nur aus den Aktualisierungen des geöffneten Fensters. Sie erscheinen als Desktop-Benachrichtigungen, höchstens drei auf einmal und einer pro CVE am Tag. „Im Aufwind“ heißt neu, steigend oder stark steigend.</translation>
+    </message>
+    <message>
+        <source>While an alert is on, vexlo checks the list in the background about every 30 minutes while you are logged in, also after a reboot, whether its window is open or not. Alerts appear as desktop notifications, at most three at a time and one per CVE a day. &quot;Heats up&quot; means new, rising or surging.</source>
+        <translation>Solange ein Hinweis an ist, prüft vexlo die Liste im Hintergrund etwa alle 30 Minuten, solange Sie angemeldet sind, auch nach einem Neustart, ob sein Fenster offen ist oder nicht. Hinweise erscheinen als Desktop-Benachrichtigungen, höchstens drei auf einmal und einer pro CVE am Tag. „Im Aufwind“ heißt neu, steigend oder stark steigend.</translation>
     </message>
 </context>
 <context>

@@ -1583,10 +1583,6 @@ produits, éditeurs ou paquets dont le filtre Surveillés garde les CVE</transla
         <translation>Alertes</translation>
     </message>
     <message>
-        <source>While an alert is on, vexlo keeps running in the tray when its window closes and checks the pulse in the background, usually every hour or so. It sends at most three alerts at a time and one per CVE a day. &quot;Heats up&quot; means new, rising or surging.</source>
-        <translation>Tant qu&apos;une alerte est active, vexlo reste dans la zone de notification quand sa fenêtre se ferme et vérifie le pouls en arrière-plan, en général environ toutes les heures. Il envoie au plus trois alertes à la fois et une par CVE et par jour. « S&apos;emballe » veut dire nouvelle, en hausse ou en forte hausse.</translation>
-    </message>
-    <message>
         <source>A saved CVE heats up</source>
         <translation>Une CVE gardée s&apos;emballe</translation>
     </message>
@@ -1656,6 +1652,14 @@ produits, éditeurs ou paquets dont le filtre Surveillés garde les CVE</transla
         <source>Don&apos;t Allow</source>
         <extracomment>Answers the question whether vexlo may show notifications.</extracomment>
         <translation>Ne pas autoriser</translation>
+    </message>
+    <message>
+        <source>This system does not let vexlo check in the background, so alerts come only from the refreshes of its open window. They appear as desktop notifications, at most three at a time and one per CVE a day. &quot;Heats up&quot; means new, rising or surging.</source>
+        <translation>Ce système ne permet pas à vexlo de vérifier en arrière-plan : les alertes ne viennent donc que des actualisations de sa fenêtre ouverte. Elles s&apos;affichent en notifications de bureau, au plus trois à la fois et une par CVE et par jour. « S&apos;emballe » veut dire nouvelle, en hausse ou en forte hausse.</translation>
+    </message>
+    <message>
+        <source>While an alert is on, vexlo checks the list in the background about every 30 minutes while you are logged in, also after a reboot, whether its window is open or not. Alerts appear as desktop notifications, at most three at a time and one per CVE a day. &quot;Heats up&quot; means new, rising or surging.</source>
+        <translation>Tant qu&apos;une alerte est active, vexlo vérifie la liste en arrière-plan environ toutes les 30 minutes pendant que vous êtes connecté, y compris après un redémarrage, que sa fenêtre soit ouverte ou non. Les alertes s&apos;affichent en notifications de bureau, au plus trois à la fois et une par CVE et par jour. « S&apos;emballe » veut dire nouvelle, en hausse ou en forte hausse.</translation>
     </message>
 </context>
 <context>
