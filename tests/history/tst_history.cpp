@@ -445,7 +445,8 @@ private Q_SLOTS:
         QCOMPARE(record(store, HistoryFixture::pulse(asOf, 4)), Outcome::recorded);
 
         QCOMPARE(ranksHeld(store, keptAs), 4);
-        QCOMPARE(store.newestHour(), std::max(HistoryStore::hourOf(keptAs), HistoryStore::hourOf(noon - 24h)));
+        QCOMPARE(store.newestHour(),
+                 std::max(HistoryStore::hourOf(keptAs), HistoryStore::hourOf(noon - 24h)));
         QCOMPARE(store.entries(HistoryFixture::cveID(3), keptAs - 1h, keptAs + 1h).size(), 1);
         QCOMPARE(store.days(HistoryFixture::cveID(3), keptAs, keptAs + 1h).size(), 1);
         QCOMPARE(ranksHeld(store, noon - 24h), 3);
