@@ -100,6 +100,7 @@ Rectangle {
             description: MapScreen.emptyDescription
         }
         Row {
+            objectName: "mapLegend"
             spacing: 10
             Accessible.role: Accessible.Paragraph
             Accessible.name: MapScreen.legendAccessible
@@ -107,7 +108,7 @@ Rectangle {
                 model: MapScreen.legend
                 Row {
                     id: legendEntry
-                    required property var modelData
+                    required property legendItem modelData
                     spacing: 4
                     Rectangle {
                         width: 10
