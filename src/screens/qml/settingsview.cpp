@@ -2,6 +2,7 @@
 
 #include "model/appmodel.h"
 #include "screens/settings.h"
+#include "screens/watchlisttext.h"
 #include "urlopener.h"
 #include "vexloconfig.h"
 #include "viewcontext.h"
@@ -27,8 +28,7 @@ QVariantList rows(const QList<Settings::LinkRow>& list)
 
 bool anyAlertOn(const AppModel& model)
 {
-    const AlertPreferences& a = model.alerts();
-    return a.savedHeatingUp || a.exploitedInTopTen || a.newNumberOne;
+    return model.anyAlertOn();
 }
 
 Settings::NotificationService serviceOf(const AppModel& model)
@@ -111,6 +111,11 @@ QString SettingsView::exploitedInTopTen()
 QString SettingsView::newNumberOne()
 {
     return Settings::newNumberOne();
+}
+
+QString SettingsView::watchTrending()
+{
+    return WatchListText::alertTitle();
 }
 
 QString SettingsView::appearanceHeader()
@@ -225,6 +230,18 @@ void SettingsView::setAlertTop(bool on)
 {
     AlertPreferences alerts = m_context.model.alerts();
     alerts.newNumberOne = on;
+    m_context.model.setAlerts(alerts);
+}
+
+bool SettingsView::alertWatch() const
+{
+    return m_context.model.alerts().watchTrending;
+}
+
+void SettingsView::setAlertWatch(bool on)
+{
+    AlertPreferences alerts = m_context.model.alerts();
+    alerts.watchTrending = on;
     m_context.model.setAlerts(alerts);
 }
 
