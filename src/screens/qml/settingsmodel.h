@@ -15,14 +15,14 @@ struct ViewContext;
 
 // The settings sheet: alerts and the permission button, appearance, the follow and about rows.
 // The QML singleton `SettingsScreen`.
-class SettingsView : public QObject
+class SettingsModel : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SettingsScreen)
     QML_SINGLETON
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString alertsHeader READ alertsHeader CONSTANT)
-    Q_PROPERTY(QString alertsFooter READ alertsFooter CONSTANT)
+    Q_PROPERTY(QString alertsFooter READ alertsFooter NOTIFY alertsFooterChanged)
     Q_PROPERTY(QString savedHeatsUp READ savedHeatsUp CONSTANT)
     Q_PROPERTY(QString exploitedInTopTen READ exploitedInTopTen CONSTANT)
     Q_PROPERTY(QString newNumberOne READ newNumberOne CONSTANT)
@@ -58,13 +58,13 @@ public:
     };
     Q_ENUM(Appearance)
 
-    explicit SettingsView(ViewContext& context, QObject* parent = nullptr);
-    ~SettingsView() override;
-    static SettingsView* create(QQmlEngine* engine, QJSEngine*);
+    explicit SettingsModel(ViewContext& context, QObject* parent = nullptr);
+    ~SettingsModel() override;
+    static SettingsModel* create(QQmlEngine* engine, QJSEngine*);
 
     static QString title();
     static QString alertsHeader();
-    static QString alertsFooter();
+    QString alertsFooter() const;
     static QString savedHeatsUp();
     static QString exploitedInTopTen();
     static QString newNumberOne();
@@ -107,6 +107,7 @@ Q_SIGNALS:
     void appearanceChanged();
     void alertsChanged();
     void permissionChanged();
+    void alertsFooterChanged();
 
 private:
     ViewContext& m_context;
