@@ -8,6 +8,7 @@
 #include "screens/qml/charts.h"
 #include "screens/qml/cvelistmodel.h"
 #include "screens/qml/menuview.h"
+#include "screens/qml/pulsecardview.h"
 #include "screens/qml/pulsemapmodel.h"
 #include "screens/qml/pulsemapview.h"
 #include "screens/qml/renderer.h"
@@ -252,6 +253,69 @@ private Q_SLOTS:
         QCOMPARE(map.emptyTitle(), list.emptyTitle());
         QCOMPARE(map.emptyDescription(), list.emptyDescription());
         QCOMPARE(rig.text(u"emptyTitle"_s), u"Nothing on today's list"_s);
+    }
+
+    // The pulse failed while the board came: board items fill the list, so no empty state says
+    // the problem; the card at the head of the list says it, once, under Saved too. An empty day
+    // draws no chart of zeros. With a pulse shown, the map says the card's problem too.
+    void problemShownWhereTheUserLooks()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.model.network.answers.insert(u"/api/pulse"_s, {503, {}, QNetworkReply::NoError});
+        rig.model.serveBoard(rig.model.clock.now(), {{u"CVE-2025-0001"_s, 2}, {u"CVE-2025-0002"_s, 1}});
+        QCoro::waitFor(rig.app().refresh(true));
+        rig.settle();
+        PulseCardView& card = rig.host->pulseCard();
+        PulseMapView& map = rig.host->mapScreen();
+        TodayListView& list = rig.today();
+        QVERIFY(!rig.app().pulse());
+        QCOMPARE(list.visibleCount(), 2);
+        QVERIFY(!list.showsEmptyState());
+        const QString problem = rig.app().problem().value_or(QString());
+        QVERIFY(!problem.isEmpty());
+        QCOMPARE(card.problem(), problem);
+        QCOMPARE(card.status(), QString());
+        // The map has no tile for a CVE known only from the board: it says no pulse came.
+        QCOMPARE(map.emptyTitle(), u"No pulse yet"_s);
+        QCOMPARE(map.emptyDescription(), problem);
+
+        rig.app().setSaved({u"CVE-1999-0001"_s});
+        list.setFilter(TodayListView::Filter::Saved);
+        rig.settle();
+        QVERIFY(!list.showsEmptyState());
+        QCOMPARE(card.problem(), problem);
+
+        // Nothing at all: the list's empty state says it and the card does not repeat it.
+        rig.app().setSaved({});
+        rig.model.serveBoard(rig.model.clock.now(), {});
+        QCoro::waitFor(rig.app().refresh(true));
+        list.setFilter(TodayListView::Filter::All);
+        rig.settle();
+        QVERIFY(list.showsEmptyState());
+        QVERIFY(rig.app().problem());
+        QCOMPARE(list.emptyDescription(), *rig.app().problem());
+        QCOMPARE(card.problem(), QString());
+
+        rig.model.network.answers.insert(
+            u"/api/pulse"_s,
+            {200, "{\"as_of\":\"" + Fixture::iso(rig.model.clock.now()).toUtf8() + "\",\"items\":[]}",
+             QNetworkReply::NoError});
+        QCoro::waitFor(rig.app().refresh(true));
+        rig.settle();
+        QVERIFY(rig.app().pulse());
+        QCOMPARE(card.body(), PulseCardView::Body::Nothing);
+        QCOMPARE(list.emptyTitle(), u"Nothing on today's list"_s);
+
+        rig.model.servePulse(rig.model.clock.now(), Fixture::items(3));
+        QCoro::waitFor(rig.app().refresh(true));
+        rig.model.network.answers.insert(u"/api/pulse"_s, {503, {}, QNetworkReply::NoError});
+        QCoro::waitFor(rig.app().refresh(true));
+        rig.settle();
+        QVERIFY(rig.app().pulse());
+        QVERIFY(!map.problem().isEmpty());
+        QCOMPARE(map.problem(), card.problem());
+        QCOMPARE(rig.text(u"mapProblem"_s), map.problem());
     }
 
     void savedOffListHasNoEmptyState()
