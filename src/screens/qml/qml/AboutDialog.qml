@@ -14,13 +14,22 @@ Popup {
     width: 340
     padding: 24
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    background: Rectangle { radius: 14; color: Brand.card; border.color: Brand.line }
-    Overlay.modal: Rectangle { color: Brand.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.3) }
+    background: Rectangle {
+        radius: 14
+        color: Brand.card
+        border.color: Brand.line
+    }
+    Overlay.modal: Rectangle {
+        color: Brand.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.3)
+    }
     contentItem: ColumnLayout {
         spacing: 10
         // Read as a dialog named as the menu item that opens it.
         Component.onCompleted: parent.Accessible.name = Qt.binding(() => Menus.about.title)
-        WordmarkView { size: 22; Layout.alignment: Qt.AlignHCenter }
+        WordmarkView {
+            size: 22
+            Layout.alignment: Qt.AlignHCenter
+        }
         ReadableText {
             textFormat: Text.PlainText
             objectName: "aboutVersion"

@@ -48,18 +48,34 @@ SwipeDelegate {
     Accessible.onPressAction: (ApplicationWindow.window as Main).openPage(cveID, false)
     // A click also gives the list the keyboard, from this row: the arrows go on from here.
     onClicked: {
-        App.selectedID = cveID
+        App.selectedID = cveID;
         if (ListView.view) {
-            ListView.view.currentIndex = index
-            ListView.view.forceActiveFocus(Qt.MouseFocusReason)
+            ListView.view.currentIndex = index;
+            ListView.view.forceActiveFocus(Qt.MouseFocusReason);
         }
     }
 
     background: Rectangle {
-        color: row.selected ? Qt.rgba(Brand.link.r, Brand.link.g, Brand.link.b, Brand.dark ? 0.22 : 0.12)
-                            : (row.hovered ? Qt.rgba(Brand.ink.r, Brand.ink.g, Brand.ink.b, 0.04) : Brand.paper)
-        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16 } height: 1; color: Brand.line }
-        Rectangle { anchors.fill: parent; anchors.margins: 2; radius: 6; color: "transparent"; border.width: 2; border.color: Brand.link; visible: row.keyboardCurrent }
+        color: row.selected ? Qt.rgba(Brand.link.r, Brand.link.g, Brand.link.b, Brand.dark ? 0.22 : 0.12) : (row.hovered ? Qt.rgba(Brand.ink.r, Brand.ink.g, Brand.ink.b, 0.04) : Brand.paper)
+        Rectangle {
+            anchors {
+                left: parent.left
+                right: parent.right
+                bottom: parent.bottom
+                leftMargin: 16
+            }
+            height: 1
+            color: Brand.line
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 2
+            radius: 6
+            color: "transparent"
+            border.width: 2
+            border.color: Brand.link
+            visible: row.keyboardCurrent
+        }
     }
 
     // The row's id from the swipe's and the menu's components, which this qmllint cannot follow.
@@ -75,9 +91,17 @@ SwipeDelegate {
             font: Brand.ui(13, 2)
             color: Brand.paper
         }
-        TapHandler { onTapped: { App.toggleSaved(row.cveID); row.swipe.close() } }
+        TapHandler {
+            onTapped: {
+                App.toggleSaved(row.cveID);
+                row.swipe.close();
+            }
+        }
     }
-    swipe.onCompleted: { App.toggleSaved(row.cveID); swipe.close() }
+    swipe.onCompleted: {
+        App.toggleSaved(row.cveID);
+        swipe.close();
+    }
 
     // The control reads a press of any button as its own click, which would select the row: a
     // right press is taken above it, so the menu acts on the row and the selection stays.
@@ -85,23 +109,33 @@ SwipeDelegate {
         anchors.fill: parent
         z: 1
         acceptedButtons: Qt.RightButton
-        onClicked: (mouse) => row.contextMenu().popup(row, mouse.x, mouse.y)
+        onClicked: mouse => row.contextMenu().popup(row, mouse.x, mouse.y)
     }
     // Made on the first request: a menu in every row would cost each row at start several items.
     property Menu menu: null
-    Component { id: menuComponent; CVEContextMenu { cveID: row.cveID; saved: row.saved } }
+    Component {
+        id: menuComponent
+        CVEContextMenu {
+            cveID: row.cveID
+            saved: row.saved
+        }
+    }
     // qmllint enable unqualified
     function contextMenu() {
         if (!menu)
-            menu = menuComponent.createObject(row)
-        return menu
+            menu = menuComponent.createObject(row);
+        return menu;
     }
     // The menu key and Shift+F10 reach what a right click and the swipe do.
-    function openMenu() { contextMenu().popup(row, 50, row.height / 2) }
+    function openMenu() {
+        contextMenu().popup(row, 50, row.height / 2);
+    }
 
     contentItem: RowLayout {
         spacing: 12
-        Item { implicitWidth: 4 }
+        Item {
+            implicitWidth: 4
+        }
         // The rank, and under it how far it moved since the same hour yesterday, in a column of
         // fixed width so every row's text starts at the same place ("new today" takes two lines).
         Column {
@@ -109,8 +143,21 @@ SwipeDelegate {
             Layout.topMargin: 8
             Layout.preferredWidth: 26
             spacing: 2
-            Text { textFormat: Text.PlainText; text: row.rankText; font: Brand.mono(13, 1); color: row.rankColor }
-            Text { textFormat: Text.PlainText; visible: row.movementText !== ""; width: parent ? parent.width : 26; wrapMode: Text.WordWrap; text: row.movementText; font: Brand.mono(9); color: Brand.quiet }
+            Text {
+                textFormat: Text.PlainText
+                text: row.rankText
+                font: Brand.mono(13, 1)
+                color: row.rankColor
+            }
+            Text {
+                textFormat: Text.PlainText
+                visible: row.movementText !== ""
+                width: parent ? parent.width : 26
+                wrapMode: Text.WordWrap
+                text: row.movementText
+                font: Brand.mono(9)
+                color: Brand.quiet
+            }
         }
         ColumnLayout {
             Layout.fillWidth: true
@@ -119,9 +166,26 @@ SwipeDelegate {
             spacing: 5
             RowLayout {
                 spacing: 6
-                Text { textFormat: Text.PlainText; text: row.cveID; font: Brand.mono(15, 2); color: Brand.ink }
-                Glyph { visible: row.saved; symbol: Labels.savedSymbol; font: Brand.ui(10); color: Brand.cyan; Accessible.name: Labels.savedAccessible }
-                Text { textFormat: Text.PlainText; visible: row.hotTopic; text: Labels.hotTopic; font: Brand.mono(10, 2); color: Brand.alert }
+                Text {
+                    textFormat: Text.PlainText
+                    text: row.cveID
+                    font: Brand.mono(15, 2)
+                    color: Brand.ink
+                }
+                Glyph {
+                    visible: row.saved
+                    symbol: Labels.savedSymbol
+                    font: Brand.ui(10)
+                    color: Brand.cyan
+                    Accessible.name: Labels.savedAccessible
+                }
+                Text {
+                    textFormat: Text.PlainText
+                    visible: row.hotTopic
+                    text: Labels.hotTopic
+                    font: Brand.mono(10, 2)
+                    color: Brand.alert
+                }
             }
             Text {
                 textFormat: Text.PlainText
@@ -135,8 +199,16 @@ SwipeDelegate {
             }
             RowLayout {
                 spacing: 8
-                SeverityTag { text: row.severityText; tint: row.severityColor; accessibleName: row.severityAccessible; Accessible.ignored: true }
-                KEVTag { visible: row.inKEV; Accessible.ignored: true }
+                SeverityTag {
+                    text: row.severityText
+                    tint: row.severityColor
+                    accessibleName: row.severityAccessible
+                    Accessible.ignored: true
+                }
+                KEVTag {
+                    visible: row.inKEV
+                    Accessible.ignored: true
+                }
                 MomentumTag {
                     visible: row.hasMomentum
                     text: row.momentumText || ""
@@ -150,7 +222,12 @@ SwipeDelegate {
                     Layout.fillWidth: true
                     Layout.minimumWidth: 0
                     spacing: 3
-                    Glyph { symbol: Labels.watchSymbol; font: Brand.ui(10); color: Brand.cyan; Accessible.ignored: true }
+                    Glyph {
+                        symbol: Labels.watchSymbol
+                        font: Brand.ui(10)
+                        color: Brand.cyan
+                        Accessible.ignored: true
+                    }
                     Text {
                         textFormat: Text.PlainText
                         Layout.fillWidth: true
@@ -179,8 +256,20 @@ SwipeDelegate {
                 color: row.sparklineColor
                 Accessible.ignored: true
             }
-            Text { textFormat: Text.PlainText; Layout.alignment: Qt.AlignRight; text: row.signalsText; font: Brand.mono(12, 2); color: Brand.ink }
-            Text { textFormat: Text.PlainText; Layout.alignment: Qt.AlignRight; text: Labels.signalsCaption; font: Brand.mono(9); color: Brand.quiet }
+            Text {
+                textFormat: Text.PlainText
+                Layout.alignment: Qt.AlignRight
+                text: row.signalsText
+                font: Brand.mono(12, 2)
+                color: Brand.ink
+            }
+            Text {
+                textFormat: Text.PlainText
+                Layout.alignment: Qt.AlignRight
+                text: Labels.signalsCaption
+                font: Brand.mono(9)
+                color: Brand.quiet
+            }
         }
     }
 }

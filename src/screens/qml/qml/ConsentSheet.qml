@@ -16,19 +16,26 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     visible: Consent.presented
     // Escape or a closed window: no answer, so the question comes again next time.
-    onClosed: if (Consent.presented) Consent.dismiss()
+    onClosed: if (Consent.presented)
+        Consent.dismiss()
     onOpened: allowButton.forceActiveFocus()
-    background: Rectangle { radius: 14; color: Brand.card; border.color: Brand.line }
+    background: Rectangle {
+        radius: 14
+        color: Brand.card
+        border.color: Brand.line
+    }
     // The dimming darkens in either appearance; the default one turns a dark window grey.
-    Overlay.modal: Rectangle { color: Brand.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.3) }
+    Overlay.modal: Rectangle {
+        color: Brand.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.3)
+    }
     // The first button takes the focus when the sheet opens.
     // qmllint disable deferred-property-id
     contentItem: ColumnLayout {
         spacing: 12
         // Read as a dialog named by its question, the explanation as its description.
         Component.onCompleted: {
-            parent.Accessible.name = Qt.binding(() => Consent.title)
-            parent.Accessible.description = Qt.binding(() => Consent.message)
+            parent.Accessible.name = Qt.binding(() => Consent.title);
+            parent.Accessible.description = Qt.binding(() => Consent.message);
         }
         ReadableText {
             textFormat: Text.PlainText

@@ -7,37 +7,43 @@ import QtQuick.Layouts
 Rectangle {
     id: page
     property string cveID
-    readonly property CVEDetail d: CVEDetail { cveID: page.cveID }
+    readonly property CVEDetail d: CVEDetail {
+        cveID: page.cveID
+    }
     // What the page shows, as the rules made it.
     readonly property detailContent c: d.content
     color: Brand.canvas
     objectName: "detailPage"
     // Each newly selected CVE's page starts at its top.
     onCveIDChanged: flick.contentY = 0
-    function focusHeading() { identifier.forceActiveFocus() }
+    function focusHeading() {
+        identifier.forceActiveFocus();
+    }
     // Page Up and Down scroll by a screenful, Home and End to the ends, from any place on the page.
     function scrollKey(event: KeyEvent) {
         if (event.modifiers !== Qt.NoModifier && event.modifiers !== Qt.ShiftModifier)
-            return
+            return;
         if (event.modifiers === Qt.ShiftModifier && event.text.trim().length === 0)
-            return
-        const end = Math.max(0, flick.contentHeight - flick.height)
+            return;
+        const end = Math.max(0, flick.contentHeight - flick.height);
         if (event.key === Qt.Key_PageDown)
-            flick.contentY = Math.min(end, flick.contentY + flick.height * 0.9)
+            flick.contentY = Math.min(end, flick.contentY + flick.height * 0.9);
         else if (event.key === Qt.Key_PageUp)
-            flick.contentY = Math.max(0, flick.contentY - flick.height * 0.9)
+            flick.contentY = Math.max(0, flick.contentY - flick.height * 0.9);
         else if (event.key === Qt.Key_Home)
-            flick.contentY = 0
+            flick.contentY = 0;
         else if (event.key === Qt.Key_End)
-            flick.contentY = end
-        else if (event.text.trim().length > 0)
+            flick.contentY = end;
+        else if (event.text.trim().length > 0) {
             // Typing on a page is a search, as it would be in the list.
-            (ApplicationWindow.window as Main).typeIntoSearch(event.text) // qmllint disable
-        else
-            return
-        event.accepted = true
+            // qmllint disable
+            (ApplicationWindow.window as Main).typeIntoSearch(event.text);
+            // qmllint enable
+        } else
+            return;
+        event.accepted = true;
     }
-    Keys.onPressed: (event) => scrollKey(event)
+    Keys.onPressed: event => scrollKey(event)
     // Escape leaves the page for the list.
     Keys.onEscapePressed: (ApplicationWindow.window as Main).leavePage() // qmllint disable
 
@@ -49,45 +55,100 @@ Rectangle {
             Layout.fillWidth: true
             Layout.margins: 8
             Layout.leftMargin: 16
-            Text { textFormat: Text.PlainText; text: page.cveID; font: Brand.mono(13, 2); color: Brand.ink; Layout.fillWidth: true; elide: Text.ElideRight }
+            Text {
+                textFormat: Text.PlainText
+                text: page.cveID
+                font: Brand.mono(13, 2)
+                color: Brand.ink
+                Layout.fillWidth: true
+                elide: Text.ElideRight
+            }
             ToolButton {
                 id: saveButton
-                background: Rectangle { radius: 6; color: saveButton.hovered || saveButton.visualFocus ? Brand.canvas : "transparent"; border.width: saveButton.visualFocus ? 2 : 0; border.color: Brand.link }
+                background: Rectangle {
+                    radius: 6
+                    color: saveButton.hovered || saveButton.visualFocus ? Brand.canvas : "transparent"
+                    border.width: saveButton.visualFocus ? 2 : 0
+                    border.color: Brand.link
+                }
                 objectName: "toolbarSave"
                 text: page.c.toolbarSave.title
                 font: Brand.ui(13)
                 Accessible.name: text
                 // Qt 6.4 workaround: a button lists Press but ignores it; re-check from Qt 6.5 (tst_accessibility).
-                function accessiblePressAction() { clicked() }
+                function accessiblePressAction() {
+                    clicked();
+                }
                 onClicked: App.toggleSaved(page.cveID)
                 contentItem: Row {
                     spacing: 5
-                    Glyph { symbol: page.c.toolbarSave.symbol; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
-                    Text { textFormat: Text.PlainText; text: page.c.toolbarSave.title; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
+                    Glyph {
+                        symbol: page.c.toolbarSave.symbol
+                        font: Brand.ui(13)
+                        color: Brand.link
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Text {
+                        textFormat: Text.PlainText
+                        text: page.c.toolbarSave.title
+                        font: Brand.ui(13)
+                        color: Brand.link
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
                 }
             }
             ToolButton {
                 id: shareButton
-                background: Rectangle { radius: 6; color: shareButton.hovered || shareButton.visualFocus ? Brand.canvas : "transparent"; border.width: shareButton.visualFocus ? 2 : 0; border.color: Brand.link }
+                background: Rectangle {
+                    radius: 6
+                    color: shareButton.hovered || shareButton.visualFocus ? Brand.canvas : "transparent"
+                    border.width: shareButton.visualFocus ? 2 : 0
+                    border.color: Brand.link
+                }
                 objectName: "toolbarShare"
                 text: Labels.shareTitle
                 font: Brand.ui(13)
                 Accessible.name: text
-                function accessiblePressAction() { clicked() }
+                function accessiblePressAction() {
+                    clicked();
+                }
                 onClicked: shareMenu.popup(shareButton, 0, shareButton.height)
                 contentItem: Row {
                     spacing: 5
-                    Glyph { symbol: Labels.shareSymbol; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
-                    Text { textFormat: Text.PlainText; text: Labels.shareTitle; font: Brand.ui(13); color: Brand.link; anchors.verticalCenter: parent.verticalCenter }
+                    Glyph {
+                        symbol: Labels.shareSymbol
+                        font: Brand.ui(13)
+                        color: Brand.link
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Text {
+                        textFormat: Text.PlainText
+                        text: Labels.shareTitle
+                        font: Brand.ui(13)
+                        color: Brand.link
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
                 }
                 Menu {
                     id: shareMenu
-                    MenuItem { text: Labels.copyShareText; onTriggered: App.copyShareText(page.cveID) }
-                    MenuItem { objectName: "shareCopyLink"; text: Labels.copyLink; enabled: page.c.hasRecordPage; onTriggered: App.copyLink(page.cveID) }
+                    MenuItem {
+                        text: Labels.copyShareText
+                        onTriggered: App.copyShareText(page.cveID)
+                    }
+                    MenuItem {
+                        objectName: "shareCopyLink"
+                        text: Labels.copyLink
+                        enabled: page.c.hasRecordPage
+                        onTriggered: App.copyLink(page.cveID)
+                    }
                 }
             }
         }
-        Rectangle { Layout.fillWidth: true; height: 1; color: Brand.line }
+        Rectangle {
+            Layout.fillWidth: true
+            height: 1
+            color: Brand.line
+        }
 
         Flickable {
             id: flick
@@ -96,7 +157,10 @@ Rectangle {
             Layout.fillHeight: true
             contentHeight: content.implicitHeight + 32
             clip: true
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn; Accessible.name: Labels.pageScrollAccessible }
+            ScrollBar.vertical: ScrollBar {
+                policy: ScrollBar.AlwaysOn
+                Accessible.name: Labels.pageScrollAccessible
+            }
             Column {
                 id: content
                 width: Math.min(760, flick.width - 32)
@@ -110,11 +174,39 @@ Rectangle {
                     spacing: 10
                     RowLayout {
                         spacing: 8
-                        ReadableText { textFormat: Text.PlainText; visible: page.c.exists; text: page.c.rankText; font: Brand.mono(12, 2); color: Brand.cyan }
-                        ReadableText { textFormat: Text.PlainText; objectName: "detailMovement"; visible: page.c.movementText !== ""; text: page.c.movementText; font: Brand.mono(12, 2); color: Brand.quiet; Accessible.name: page.c.movementAccessible }
-                        ReadableText { textFormat: Text.PlainText; visible: page.c.hotTopic; text: page.c.hotTopicText; font: Brand.mono(12, 2); color: Brand.alert }
-                        Item { Layout.fillWidth: true }
-                        ReadableText { textFormat: Text.PlainText; visible: page.c.lastSeen; text: page.c.lastSeen; font: Brand.mono(11); color: Brand.quiet }
+                        ReadableText {
+                            textFormat: Text.PlainText
+                            visible: page.c.exists
+                            text: page.c.rankText
+                            font: Brand.mono(12, 2)
+                            color: Brand.cyan
+                        }
+                        ReadableText {
+                            textFormat: Text.PlainText
+                            objectName: "detailMovement"
+                            visible: page.c.movementText !== ""
+                            text: page.c.movementText
+                            font: Brand.mono(12, 2)
+                            color: Brand.quiet
+                            Accessible.name: page.c.movementAccessible
+                        }
+                        ReadableText {
+                            textFormat: Text.PlainText
+                            visible: page.c.hotTopic
+                            text: page.c.hotTopicText
+                            font: Brand.mono(12, 2)
+                            color: Brand.alert
+                        }
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                        ReadableText {
+                            textFormat: Text.PlainText
+                            visible: page.c.lastSeen
+                            text: page.c.lastSeen
+                            font: Brand.mono(11)
+                            color: Brand.quiet
+                        }
                     }
                     // The page's heading: where the focus goes when the page opens.
                     // Text, not a read-only TextEdit: that would keep Ctrl+F and other shortcuts
@@ -132,7 +224,15 @@ Rectangle {
                         font: Brand.mono(28, 2)
                         color: Brand.ink
                         // The keyboard's place: a ring, as on every other control.
-                        Rectangle { anchors.fill: parent; anchors.margins: -3; radius: 4; color: "transparent"; border.width: 2; border.color: Brand.link; visible: identifier.activeFocus }
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.margins: -3
+                            radius: 4
+                            color: "transparent"
+                            border.width: 2
+                            border.color: Brand.link
+                            visible: identifier.activeFocus
+                        }
                     }
                     ReadableText {
                         textFormat: Text.PlainText
@@ -146,16 +246,35 @@ Rectangle {
                     RowLayout {
                         visible: page.c.exists
                         spacing: 10
-                        SeverityTag { objectName: "detailSeverity"; compact: false; text: page.c.severityText; tint: page.c.severityColor; accessibleName: page.c.severityAccessible }
-                        KEVTag { objectName: "kevBadge"; visible: page.c.inKEV }
-                        MomentumTag { visible: page.c.hasMomentum; text: page.c.momentumText; color: page.c.momentumColor; accessibleName: page.c.momentumAccessible }
+                        SeverityTag {
+                            objectName: "detailSeverity"
+                            compact: false
+                            text: page.c.severityText
+                            tint: page.c.severityColor
+                            accessibleName: page.c.severityAccessible
+                        }
+                        KEVTag {
+                            objectName: "kevBadge"
+                            visible: page.c.inKEV
+                        }
+                        MomentumTag {
+                            visible: page.c.hasMomentum
+                            text: page.c.momentumText
+                            color: page.c.momentumColor
+                            accessibleName: page.c.momentumAccessible
+                        }
                     }
                     RowLayout {
                         objectName: "watchLine"
                         visible: page.c.watchLine !== ""
                         Layout.fillWidth: true
                         spacing: 6
-                        Glyph { Layout.alignment: Qt.AlignTop; symbol: Labels.watchSymbol; font: Brand.ui(12); color: Brand.cyan }
+                        Glyph {
+                            Layout.alignment: Qt.AlignTop
+                            symbol: Labels.watchSymbol
+                            font: Brand.ui(12)
+                            color: Brand.cyan
+                        }
                         ReadableText {
                             objectName: "watchLineText"
                             textFormat: Text.PlainText
@@ -194,9 +313,9 @@ Rectangle {
                             onClicked: App.toggleSaved(page.cveID)
                             // A toggle with its state; the control would reset both at start.
                             Component.onCompleted: {
-                                Accessible.name = Qt.binding(() => page.c.save.accessibleName)
-                                Accessible.checkable = true
-                                Accessible.checked = Qt.binding(() => page.c.saved)
+                                Accessible.name = Qt.binding(() => page.c.save.accessibleName);
+                                Accessible.checkable = true;
+                                Accessible.checked = Qt.binding(() => page.c.saved);
                             }
                         }
                         OutlineButton {
@@ -217,9 +336,18 @@ Rectangle {
                     implicitHeight: momentum.implicitHeight + 32
                     ColumnLayout {
                         id: momentum
-                        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+                        anchors {
+                            left: parent.left
+                            right: parent.right
+                            top: parent.top
+                            margins: 16
+                        }
                         spacing: 12
-                        SectionHeading { Layout.fillWidth: true; text: Labels.momentumHeading; trailing: Labels.momentumTrailing }
+                        SectionHeading {
+                            Layout.fillWidth: true
+                            text: Labels.momentumHeading
+                            trailing: Labels.momentumTrailing
+                        }
                         RowLayout {
                             spacing: 18
                             Repeater {
@@ -230,8 +358,20 @@ Rectangle {
                                     spacing: 1
                                     Accessible.role: Accessible.Paragraph
                                     Accessible.name: figure.modelData.accessibleName
-                                    Text { textFormat: Text.PlainText; text: figure.modelData.value; font: Brand.mono(22, 2); color: Brand.ink }
-                                    Text { textFormat: Text.PlainText; text: figure.modelData.caption; font: Brand.ui(11); color: Brand.quiet; wrapMode: Text.Wrap; width: Math.min(implicitWidth, 140) }
+                                    Text {
+                                        textFormat: Text.PlainText
+                                        text: figure.modelData.value
+                                        font: Brand.mono(22, 2)
+                                        color: Brand.ink
+                                    }
+                                    Text {
+                                        textFormat: Text.PlainText
+                                        text: figure.modelData.caption
+                                        font: Brand.ui(11)
+                                        color: Brand.quiet
+                                        wrapMode: Text.Wrap
+                                        width: Math.min(implicitWidth, 140)
+                                    }
                                 }
                             }
                         }
@@ -258,7 +398,10 @@ Rectangle {
                     }
                 }
 
-                WhyTrendingCard { width: parent.width; cveID: page.cveID }
+                WhyTrendingCard {
+                    width: parent.width
+                    cveID: page.cveID
+                }
 
                 // The last 30 days: each day's peak signals as a bar, its best rank as a mark.
                 CardFrame {
@@ -268,9 +411,18 @@ Rectangle {
                     implicitHeight: history.implicitHeight + 32
                     ColumnLayout {
                         id: history
-                        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+                        anchors {
+                            left: parent.left
+                            right: parent.right
+                            top: parent.top
+                            margins: 16
+                        }
                         spacing: 8
-                        SectionHeading { Layout.fillWidth: true; text: page.c.historyHeading; trailing: page.c.firstSeen }
+                        SectionHeading {
+                            Layout.fillWidth: true
+                            text: page.c.historyHeading
+                            trailing: page.c.firstSeen
+                        }
                         Row {
                             id: historyChart
                             objectName: "historyChart"
@@ -308,9 +460,21 @@ Rectangle {
                         }
                         RowLayout {
                             Layout.fillWidth: true
-                            Text { textFormat: Text.PlainText; text: page.c.historyStart; font: Brand.mono(10); color: Brand.quiet }
-                            Item { Layout.fillWidth: true }
-                            Text { textFormat: Text.PlainText; text: page.c.historyEnd; font: Brand.mono(10); color: Brand.quiet }
+                            Text {
+                                textFormat: Text.PlainText
+                                text: page.c.historyStart
+                                font: Brand.mono(10)
+                                color: Brand.quiet
+                            }
+                            Item {
+                                Layout.fillWidth: true
+                            }
+                            Text {
+                                textFormat: Text.PlainText
+                                text: page.c.historyEnd
+                                font: Brand.mono(10)
+                                color: Brand.quiet
+                            }
                         }
                     }
                 }
@@ -322,12 +486,30 @@ Rectangle {
                     implicitHeight: facts.implicitHeight + 32
                     ColumnLayout {
                         id: facts
-                        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+                        anchors {
+                            left: parent.left
+                            right: parent.right
+                            top: parent.top
+                            margins: 16
+                        }
                         spacing: 12
-                        SectionHeading { Layout.fillWidth: true; text: Labels.attentionHeading }
-                        FactGrid { Layout.fillWidth: true; facts: page.c.attention }
-                        SectionHeading { Layout.fillWidth: true; Layout.topMargin: 4; text: Labels.riskHeading }
-                        FactGrid { Layout.fillWidth: true; facts: page.c.risk }
+                        SectionHeading {
+                            Layout.fillWidth: true
+                            text: Labels.attentionHeading
+                        }
+                        FactGrid {
+                            Layout.fillWidth: true
+                            facts: page.c.attention
+                        }
+                        SectionHeading {
+                            Layout.fillWidth: true
+                            Layout.topMargin: 4
+                            text: Labels.riskHeading
+                        }
+                        FactGrid {
+                            Layout.fillWidth: true
+                            facts: page.c.risk
+                        }
                     }
                 }
 
@@ -339,12 +521,24 @@ Rectangle {
                     implicitHeight: coverage.implicitHeight + 32
                     ColumnLayout {
                         id: coverage
-                        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+                        anchors {
+                            left: parent.left
+                            right: parent.right
+                            top: parent.top
+                            margins: 16
+                        }
                         spacing: 4
-                        SectionHeading { Layout.fillWidth: true; Layout.bottomMargin: 6; text: Labels.coverageHeading; trailing: page.c.coverageTrailing }
+                        SectionHeading {
+                            Layout.fillWidth: true
+                            Layout.bottomMargin: 6
+                            text: Labels.coverageHeading
+                            trailing: page.c.coverageTrailing
+                        }
                         Repeater {
                             model: page.c.reports
-                            ReportRowView { Layout.fillWidth: true }
+                            ReportRowView {
+                                Layout.fillWidth: true
+                            }
                         }
                         ReadableText {
                             textFormat: Text.PlainText
@@ -365,15 +559,24 @@ Rectangle {
                     implicitHeight: publishers.implicitHeight + 32
                     ColumnLayout {
                         id: publishers
-                        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+                        anchors {
+                            left: parent.left
+                            right: parent.right
+                            top: parent.top
+                            margins: 16
+                        }
                         spacing: 12
-                        SectionHeading { Layout.fillWidth: true; text: Labels.publishersHeading }
+                        SectionHeading {
+                            Layout.fillWidth: true
+                            text: Labels.publishersHeading
+                        }
                         Flow {
                             Layout.fillWidth: true
                             spacing: 8
                             Repeater {
                                 model: page.c.domains
-                                PublisherChip {}
+                                PublisherChip {
+                                }
                             }
                         }
                     }
@@ -387,12 +590,27 @@ Rectangle {
                     implicitHeight: offList.implicitHeight + 32
                     ColumnLayout {
                         id: offList
-                        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+                        anchors {
+                            left: parent.left
+                            right: parent.right
+                            top: parent.top
+                            margins: 16
+                        }
                         spacing: 8
                         Row {
                             spacing: 6
-                            Glyph { symbol: page.c.offListSymbol; font: Brand.ui(15, 2); color: Brand.ink }
-                            ReadableText { textFormat: Text.PlainText; Accessible.role: Accessible.Heading; text: page.c.offListTitle; font: Brand.ui(15, 2); color: Brand.ink }
+                            Glyph {
+                                symbol: page.c.offListSymbol
+                                font: Brand.ui(15, 2)
+                                color: Brand.ink
+                            }
+                            ReadableText {
+                                textFormat: Text.PlainText
+                                Accessible.role: Accessible.Heading
+                                text: page.c.offListTitle
+                                font: Brand.ui(15, 2)
+                                color: Brand.ink
+                            }
                         }
                         ReadableText {
                             textFormat: Text.PlainText

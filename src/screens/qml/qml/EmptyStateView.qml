@@ -23,7 +23,12 @@ Item {
     Column {
         id: column
         visible: empty.kind !== Today.Loading
-        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 24 }
+        anchors {
+            left: parent.left
+            right: parent.right
+            verticalCenter: parent.verticalCenter
+            margins: 24
+        }
         spacing: 8
         Glyph {
             anchors.horizontalCenter: parent.horizontalCenter

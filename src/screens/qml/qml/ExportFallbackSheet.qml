@@ -15,17 +15,24 @@ Popup {
     padding: 20
     closePolicy: Popup.CloseOnEscape
     visible: Menus.exportFallbackPresented
-    onClosed: if (Menus.exportFallbackPresented) Menus.chooseExportFallback(-1)
-    background: Rectangle { radius: 14; color: Brand.card; border.color: Brand.line }
+    onClosed: if (Menus.exportFallbackPresented)
+        Menus.chooseExportFallback(-1)
+    background: Rectangle {
+        radius: 14
+        color: Brand.card
+        border.color: Brand.line
+    }
     // The dimming darkens in either appearance; the default one turns a dark window grey.
-    Overlay.modal: Rectangle { color: Brand.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.3) }
+    Overlay.modal: Rectangle {
+        color: Brand.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.3)
+    }
     // Built when shown: most exports never need it.
     contentItem: Loader {
         active: alert.visible
         // Read as a dialog named by its title, its message as the description.
         Component.onCompleted: {
-            parent.Accessible.name = Qt.binding(() => Menus.exportFallbackTitle)
-            parent.Accessible.description = Qt.binding(() => Menus.exportFallbackMessage)
+            parent.Accessible.name = Qt.binding(() => Menus.exportFallbackTitle);
+            parent.Accessible.description = Qt.binding(() => Menus.exportFallbackMessage);
         }
         sourceComponent: ColumnLayout {
             spacing: 12

@@ -23,9 +23,19 @@ GridLayout {
             Accessible.name: modelData.accessibleName
             Column {
                 id: col
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
+                anchors {
+                    left: parent.left
+                    right: parent.right
+                    top: parent.top
+                    margins: 12
+                }
                 spacing: 4
-                Text { textFormat: Text.PlainText; text: tile.modelData.label.toLowerCase(); font: Brand.mono(11); color: Brand.quiet }
+                Text {
+                    textFormat: Text.PlainText
+                    text: tile.modelData.label.toLowerCase()
+                    font: Brand.mono(11)
+                    color: Brand.quiet
+                }
                 Text {
                     textFormat: Text.PlainText
                     width: parent.width

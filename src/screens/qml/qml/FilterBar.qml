@@ -13,12 +13,12 @@ Rectangle {
     // Shift+Tab from the bar is the owner's to place, when it says so (a list whose header the bar
     // is in would otherwise hand the focus straight back to the bar).
     property bool leavesBackward: false
-    signal leftBackward()
+    signal leftBackward
     function leaveBackward(event: KeyEvent) {
-        holding = null
-        event.accepted = leavesBackward
+        holding = null;
+        event.accepted = leavesBackward;
         if (event.accepted)
-            leftBackward()
+            leftBackward();
     }
     // Where the titles do not all fit one row (a long translation, five choices in a narrow
     // sidebar), the owner asks for two: the first holds the larger half.
@@ -26,7 +26,10 @@ Rectangle {
     readonly property int firstRowCount: rows > 1 ? Math.ceil(titles.length / 2) : titles.length
     // Each title's width at the checked segment's font, for the owner to decide `rows` with.
     readonly property var titleWidths: titles.map(title => metrics.advanceWidth(title))
-    FontMetrics { id: metrics; font: Brand.ui(12, 2) }
+    FontMetrics {
+        id: metrics
+        font: Brand.ui(12, 2)
+    }
     implicitHeight: 4 + 26 * rows
     radius: 8
     color: Brand.canvas
@@ -35,23 +38,23 @@ Rectangle {
     Accessible.name: accessibleName
     function choose(index: int) {
         if (index < 0 || index >= titles.length)
-            return
-        chosen(index)
-        const segment = segments.itemAt(index)
+            return;
+        chosen(index);
+        const segment = segments.itemAt(index);
         if (segment) {
-            segment.forceActiveFocus()
-            holding = segment
+            segment.forceActiveFocus();
+            holding = segment;
         }
     }
     // Only the current segment is a Tab stop. Set here, again after every change of focus, rather
     // than bound: a button that has had the focus writes its own policy over a binding.
     function updateStops() {
         for (let i = 0; i < segments.count; ++i) {
-            const segment = segments.itemAt(i) as TabButton
+            const segment = segments.itemAt(i) as TabButton;
             // The one holding the focus is set again once it has let it go.
             if (segment && !segment.activeFocus) {
-                segment.focusPolicy = i === current ? Qt.StrongFocus : Qt.ClickFocus
-                segment.activeFocusOnTab = i === current
+                segment.focusPolicy = i === current ? Qt.StrongFocus : Qt.ClickFocus;
+                segment.activeFocusOnTab = i === current;
             }
         }
     }
@@ -62,13 +65,13 @@ Rectangle {
     Connections {
         target: bar.Window.window
         function onActiveFocusItemChanged() {
-            const held = bar.holding
-            const now = bar.Window.activeFocusItem
+            const held = bar.holding;
+            const now = bar.Window.activeFocusItem;
             if (!held || now === held)
-                return
-            bar.holding = null
+                return;
+            bar.holding = null;
             if (now && now.objectName.startsWith("row_"))
-                held.forceActiveFocus()
+                held.forceActiveFocus();
         }
     }
     Item {
@@ -101,13 +104,13 @@ Rectangle {
                 onActiveFocusChanged: Qt.callLater(bar.updateStops)
                 // Any other key, Tab among them, moves on from the choice.
                 Keys.onPressed: bar.holding = null
-                Keys.onBacktabPressed: (event) => bar.leaveBackward(event)
-                Keys.onTabPressed: (event) => {
+                Keys.onBacktabPressed: event => bar.leaveBackward(event)
+                Keys.onTabPressed: event => {
                     if (event.modifiers & Qt.ShiftModifier) {
-                        bar.leaveBackward(event)
+                        bar.leaveBackward(event);
                     } else {
-                        bar.holding = null
-                        event.accepted = false
+                        bar.holding = null;
+                        event.accepted = false;
                     }
                 }
                 Accessible.name: modelData
@@ -116,9 +119,11 @@ Rectangle {
                 font: Brand.ui(12, checked ? 2 : 0)
                 contentItem: Text {
                     textFormat: Text.PlainText
-                    text: seg.text; font: seg.font
+                    text: seg.text
+                    font: seg.font
                     color: Brand.ink
-                    horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
                 }
                 background: Rectangle {
                     radius: 6

@@ -10,11 +10,23 @@ Button {
     font: Brand.ui(15, 2)
     Accessible.name: text
     // Qt 6.4 workaround: a button lists Press but ignores it; re-check from Qt 6.5 (tst_accessibility).
-    function accessiblePressAction() { clicked() }
+    function accessiblePressAction() {
+        clicked();
+    }
     scale: down ? 0.985 : 1
     opacity: !enabled ? 0.4 : (down ? 0.8 : 1)
-    Behavior on scale { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
-    Behavior on opacity { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
+    Behavior on scale  {
+        NumberAnimation {
+            duration: 120
+            easing.type: Easing.OutQuad
+        }
+    }
+    Behavior on opacity  {
+        NumberAnimation {
+            duration: 120
+            easing.type: Easing.OutQuad
+        }
+    }
     // The label is centred inside a content item of fixed implicit size: padding that followed
     // the width would change the implicit width the layout sizes the button from, and loop.
     // qmllint disable deferred-property-id
@@ -25,8 +37,19 @@ Button {
             id: label
             anchors.centerIn: parent
             spacing: 8
-            Text { textFormat: Text.PlainText; text: control.text; font: control.font; color: Brand.paper; anchors.verticalCenter: parent.verticalCenter }
-            Glyph { symbol: control.symbol; font: control.font; color: Brand.paper; anchors.verticalCenter: parent.verticalCenter }
+            Text {
+                textFormat: Text.PlainText
+                text: control.text
+                font: control.font
+                color: Brand.paper
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Glyph {
+                symbol: control.symbol
+                font: control.font
+                color: Brand.paper
+                anchors.verticalCenter: parent.verticalCenter
+            }
         }
     }
     background: Rectangle {

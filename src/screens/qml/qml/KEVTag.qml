@@ -12,8 +12,8 @@ Rectangle {
     // Hidden, it says nothing.
     Accessible.ignored: !visible
     Text {
-        textFormat: Text.PlainText
         id: kev
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: Labels.kev
         font: Brand.mono(10, 2)

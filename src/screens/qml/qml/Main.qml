@@ -39,39 +39,41 @@ ApplicationWindow {
     // what opened is read out; a selection made anywhere else leaves the focus where it is.
     function openPage(id, viaModel) {
         if (viaModel)
-            App.select(id)
+            App.select(id);
         else
-            App.selectedID = id
-        const page = detail.item as DetailPage
+            App.selectedID = id;
+        const page = detail.item as DetailPage;
         if (App.selectedID === id && page)
-            page.focusHeading()
+            page.focusHeading();
     }
     // Escape on a page: back to the list, on the row that was current.
     function leavePage() {
-        App.selectedID = ""
-        todayView.focusList()
+        App.selectedID = "";
+        todayView.focusList();
     }
-    function typeIntoSearch(text: string) { todayView.typeIntoSearch(text) }
+    function typeIntoSearch(text: string) {
+        todayView.typeIntoSearch(text);
+    }
     // Every focus stop is seen: one inside a scrolled area is scrolled into view.
     onActiveFocusItemChanged: revealFocus()
     function revealFocus() {
-        const item = activeFocusItem
+        const item = activeFocusItem;
         if (!item)
-            return
-        let area = item.parent
+            return;
+        let area = item.parent;
         while (area && !(area instanceof Flickable))
-            area = area.parent
+            area = area.parent;
         if (!area)
-            return
-        const flickable = area as Flickable
-        const top = item.mapToItem(flickable.contentItem, 0, 0).y - 8
-        const bottom = top + item.height + 16
-        const first = flickable.originY
-        const last = Math.max(first, flickable.originY + flickable.contentHeight - flickable.height)
+            return;
+        const flickable = area as Flickable;
+        const top = item.mapToItem(flickable.contentItem, 0, 0).y - 8;
+        const bottom = top + item.height + 16;
+        const first = flickable.originY;
+        const last = Math.max(first, flickable.originY + flickable.contentHeight - flickable.height);
         if (top < flickable.contentY)
-            flickable.contentY = Math.max(first, top)
+            flickable.contentY = Math.max(first, top);
         else if (bottom > flickable.contentY + flickable.height)
-            flickable.contentY = Math.min(last, bottom - flickable.height)
+            flickable.contentY = Math.min(last, bottom - flickable.height);
     }
     // Where the focus was when a sheet opened; it goes back there when the sheet closes.
     property Item focusBeforeSheet: null
@@ -84,25 +86,25 @@ ApplicationWindow {
     property int sheetsOpen: 0
     function sheetOpening() {
         if (sheetsOpen++ > 0)
-            return
-        focusBeforeSheet = activeFocusItem
-        sheetOpen = true
+            return;
+        focusBeforeSheet = activeFocusItem;
+        sheetOpen = true;
         split.grabToImage(result => {
-            if (!window.sheetOpen)
-                return
-            backdrop.source = result.url
-            split.visible = false
-        })
+                if (!window.sheetOpen)
+                    return;
+                backdrop.source = result.url;
+                split.visible = false;
+            });
     }
     function sheetClosed() {
-        sheetsOpen = Math.max(0, sheetsOpen - 1)
+        sheetsOpen = Math.max(0, sheetsOpen - 1);
         if (sheetsOpen > 0)
-            return
-        sheetOpen = false
-        split.visible = true
-        backdrop.source = ""
+            return;
+        sheetOpen = false;
+        split.visible = true;
+        backdrop.source = "";
         if (focusBeforeSheet)
-            focusBeforeSheet.forceActiveFocus()
+            focusBeforeSheet.forceActiveFocus();
     }
 
     // The list comes first: the detail column (the map, or a page with its chart) is made while
@@ -111,30 +113,126 @@ ApplicationWindow {
     Connections {
         target: window
         enabled: !window.firstFrameShown
-        function onFrameSwapped() { window.firstFrameShown = true }
+        function onFrameSwapped() {
+            window.firstFrameShown = true;
+        }
     }
 
     // Below this width the window would show one column; the minimum size keeps it regular.
     onWidthChanged: App.compact = width < 700
 
     // The commands live outside the menus, so their shortcuts work before the menus are built.
-    Action { id: settingsAction; text: Menus.commands.settings.title; shortcut: Menus.commands.settings.shortcut; onTriggered: Menus.settings() }
-    Action { id: aboutAction; objectName: "aboutAction"; text: Menus.about.title; onTriggered: window.showAbout() }
-    Action { id: updatesAction; text: Menus.commands.checkForUpdates.title; enabled: Updates.available; onTriggered: Updates.checkNow() }
-    Action { id: refreshAction; text: Menus.commands.refresh.title; shortcut: Menus.commands.refresh.shortcut; onTriggered: Menus.refresh() }
-    Action { id: mapAction; objectName: "mapAction"; text: Menus.commands.pulseMap.title; shortcut: Menus.commands.pulseMap.shortcut; onTriggered: Menus.pulseMap() }
-    Action { id: allAction; text: Menus.commands.filterAll.title; shortcut: Menus.commands.filterAll.shortcut; onTriggered: Menus.filter(Today.All) }
-    Action { id: risingAction; text: Menus.commands.filterRising.title; shortcut: Menus.commands.filterRising.shortcut; onTriggered: Menus.filter(Today.Rising) }
-    Action { id: exploitedAction; text: Menus.commands.filterExploited.title; shortcut: Menus.commands.filterExploited.shortcut; onTriggered: Menus.filter(Today.Exploited) }
-    Action { id: savedAction; text: Menus.commands.filterSaved.title; shortcut: Menus.commands.filterSaved.shortcut; onTriggered: Menus.filter(Today.Saved) }
-    Action { id: exportAction; objectName: "exportAction"; text: Menus.commands.exportList.title; shortcut: Menus.commands.exportList.shortcut; onTriggered: window.exportList() }
-    Action { id: copyMarkdownAction; objectName: "copyMarkdownAction"; text: Menus.commands.copyListAsMarkdown.title; shortcut: Menus.commands.copyListAsMarkdown.shortcut; onTriggered: Menus.copyListAsMarkdown() }
-    Action { id: nextAction; text: Menus.commands.next.title; shortcut: Menus.commands.next.shortcut; onTriggered: Menus.move(1) }
-    Action { id: previousAction; text: Menus.commands.previous.title; shortcut: Menus.commands.previous.shortcut; onTriggered: Menus.move(-1) }
-    Action { id: saveAction; objectName: "saveAction"; text: Menus.commands.toggleSaved.title; shortcut: Menus.commands.toggleSaved.shortcut; enabled: Menus.commands.toggleSaved.enabled; onTriggered: Menus.toggleSaved() }
-    Action { id: openAction; objectName: "openAction"; text: Menus.commands.openOnTarvik.title; shortcut: Menus.commands.openOnTarvik.shortcut; enabled: Menus.commands.openOnTarvik.enabled; onTriggered: Menus.openOnTarvik() }
-    Action { id: copyAction; objectName: "copyAction"; text: Menus.commands.copyID.title; shortcut: Menus.commands.copyID.shortcut; enabled: Menus.commands.copyID.enabled; onTriggered: Menus.copyID() }
-    Action { id: quitAction; text: Menus.quit.title; shortcut: Menus.quit.shortcut; onTriggered: Qt.quit() }
+    Action {
+        id: settingsAction
+        text: Menus.commands.settings.title
+        shortcut: Menus.commands.settings.shortcut
+        onTriggered: Menus.settings()
+    }
+    Action {
+        id: aboutAction
+        objectName: "aboutAction"
+        text: Menus.about.title
+        onTriggered: window.showAbout()
+    }
+    Action {
+        id: updatesAction
+        text: Menus.commands.checkForUpdates.title
+        enabled: Updates.available
+        onTriggered: Updates.checkNow()
+    }
+    Action {
+        id: refreshAction
+        text: Menus.commands.refresh.title
+        shortcut: Menus.commands.refresh.shortcut
+        onTriggered: Menus.refresh()
+    }
+    Action {
+        id: mapAction
+        objectName: "mapAction"
+        text: Menus.commands.pulseMap.title
+        shortcut: Menus.commands.pulseMap.shortcut
+        onTriggered: Menus.pulseMap()
+    }
+    Action {
+        id: allAction
+        text: Menus.commands.filterAll.title
+        shortcut: Menus.commands.filterAll.shortcut
+        onTriggered: Menus.filter(Today.All)
+    }
+    Action {
+        id: risingAction
+        text: Menus.commands.filterRising.title
+        shortcut: Menus.commands.filterRising.shortcut
+        onTriggered: Menus.filter(Today.Rising)
+    }
+    Action {
+        id: exploitedAction
+        text: Menus.commands.filterExploited.title
+        shortcut: Menus.commands.filterExploited.shortcut
+        onTriggered: Menus.filter(Today.Exploited)
+    }
+    Action {
+        id: savedAction
+        text: Menus.commands.filterSaved.title
+        shortcut: Menus.commands.filterSaved.shortcut
+        onTriggered: Menus.filter(Today.Saved)
+    }
+    Action {
+        id: exportAction
+        objectName: "exportAction"
+        text: Menus.commands.exportList.title
+        shortcut: Menus.commands.exportList.shortcut
+        onTriggered: window.exportList()
+    }
+    Action {
+        id: copyMarkdownAction
+        objectName: "copyMarkdownAction"
+        text: Menus.commands.copyListAsMarkdown.title
+        shortcut: Menus.commands.copyListAsMarkdown.shortcut
+        onTriggered: Menus.copyListAsMarkdown()
+    }
+    Action {
+        id: nextAction
+        text: Menus.commands.next.title
+        shortcut: Menus.commands.next.shortcut
+        onTriggered: Menus.move(1)
+    }
+    Action {
+        id: previousAction
+        text: Menus.commands.previous.title
+        shortcut: Menus.commands.previous.shortcut
+        onTriggered: Menus.move(-1)
+    }
+    Action {
+        id: saveAction
+        objectName: "saveAction"
+        text: Menus.commands.toggleSaved.title
+        shortcut: Menus.commands.toggleSaved.shortcut
+        enabled: Menus.commands.toggleSaved.enabled
+        onTriggered: Menus.toggleSaved()
+    }
+    Action {
+        id: openAction
+        objectName: "openAction"
+        text: Menus.commands.openOnTarvik.title
+        shortcut: Menus.commands.openOnTarvik.shortcut
+        enabled: Menus.commands.openOnTarvik.enabled
+        onTriggered: Menus.openOnTarvik()
+    }
+    Action {
+        id: copyAction
+        objectName: "copyAction"
+        text: Menus.commands.copyID.title
+        shortcut: Menus.commands.copyID.shortcut
+        enabled: Menus.commands.copyID.enabled
+        onTriggered: Menus.copyID()
+    }
+    Action {
+        id: quitAction
+        text: Menus.quit.title
+        shortcut: Menus.quit.shortcut
+        onTriggered: Qt.quit()
+    }
 
     // The bar's titles show at once; the menus behind them are built just after the first frame.
     menuBar: Loader {
@@ -147,53 +245,126 @@ ApplicationWindow {
             id: bar
             objectName: "menuBar"
             implicitHeight: 30
-            background: Rectangle { color: Brand.card; Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Brand.line } }
+            background: Rectangle {
+                color: Brand.card
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: Brand.line
+                }
+            }
             delegate: MenuBarItem {
                 id: barItem
                 // Lit while its menu is open or the pointer is on it, never after it closed.
                 readonly property bool lit: (barItem.menu !== null && barItem.menu.visible) || barItem.hovered
-                contentItem: Text { textFormat: Text.PlainText; text: barItem.text; font: Brand.ui(13); color: Brand.ink }
-                background: Rectangle { radius: 4; color: barItem.lit ? Brand.canvas : "transparent" }
+                contentItem: Text {
+                    textFormat: Text.PlainText
+                    text: barItem.text
+                    font: Brand.ui(13)
+                    color: Brand.ink
+                }
+                background: Rectangle {
+                    radius: 4
+                    color: barItem.lit ? Brand.canvas : "transparent"
+                }
             }
             // A menu closed by Escape leaves the bar without a current item, so the next click on
             // any title opens its menu.
-            function release() { bar.currentIndex = -1 }
+            function release() {
+                bar.currentIndex = -1;
+            }
             Menu {
                 objectName: "applicationMenu"
                 title: Menus.applicationTitle
                 onClosed: bar.release()
-                MenuEntry { action: aboutAction }
-                MenuEntry { action: updatesAction }
-                MenuSeparator {}
-                MenuEntry { action: settingsAction; shortcutText: Menus.commands.settings.shortcutText }
-                MenuSeparator {}
-                MenuEntry { action: quitAction; shortcutText: Menus.quit.shortcutText }
+                MenuEntry {
+                    action: aboutAction
+                }
+                MenuEntry {
+                    action: updatesAction
+                }
+                MenuSeparator {
+                }
+                MenuEntry {
+                    action: settingsAction
+                    shortcutText: Menus.commands.settings.shortcutText
+                }
+                MenuSeparator {
+                }
+                MenuEntry {
+                    action: quitAction
+                    shortcutText: Menus.quit.shortcutText
+                }
             }
             Menu {
                 objectName: "pulseMenu"
                 title: Menus.pulseTitle
                 onClosed: bar.release()
-                MenuEntry { action: refreshAction; shortcutText: Menus.commands.refresh.shortcutText }
-                MenuEntry { action: mapAction; shortcutText: Menus.commands.pulseMap.shortcutText }
-                MenuSeparator {}
-                MenuEntry { action: allAction; shortcutText: Menus.commands.filterAll.shortcutText }
-                MenuEntry { action: risingAction; shortcutText: Menus.commands.filterRising.shortcutText }
-                MenuEntry { action: exploitedAction; shortcutText: Menus.commands.filterExploited.shortcutText }
-                MenuEntry { action: savedAction; shortcutText: Menus.commands.filterSaved.shortcutText }
-                MenuSeparator {}
-                MenuEntry { action: exportAction; shortcutText: Menus.commands.exportList.shortcutText }
-                MenuEntry { action: copyMarkdownAction; shortcutText: Menus.commands.copyListAsMarkdown.shortcutText }
+                MenuEntry {
+                    action: refreshAction
+                    shortcutText: Menus.commands.refresh.shortcutText
+                }
+                MenuEntry {
+                    action: mapAction
+                    shortcutText: Menus.commands.pulseMap.shortcutText
+                }
+                MenuSeparator {
+                }
+                MenuEntry {
+                    action: allAction
+                    shortcutText: Menus.commands.filterAll.shortcutText
+                }
+                MenuEntry {
+                    action: risingAction
+                    shortcutText: Menus.commands.filterRising.shortcutText
+                }
+                MenuEntry {
+                    action: exploitedAction
+                    shortcutText: Menus.commands.filterExploited.shortcutText
+                }
+                MenuEntry {
+                    action: savedAction
+                    shortcutText: Menus.commands.filterSaved.shortcutText
+                }
+                MenuSeparator {
+                }
+                MenuEntry {
+                    action: exportAction
+                    shortcutText: Menus.commands.exportList.shortcutText
+                }
+                MenuEntry {
+                    action: copyMarkdownAction
+                    shortcutText: Menus.commands.copyListAsMarkdown.shortcutText
+                }
             }
             Menu {
                 objectName: "cveMenu"
                 title: Menus.cveTitle
                 onClosed: bar.release()
-                MenuEntry { action: nextAction; shortcutText: Menus.commands.next.shortcutText }
-                MenuEntry { action: previousAction; shortcutText: Menus.commands.previous.shortcutText }
-                MenuSeparator {}
-                MenuEntry { objectName: "saveEntry"; action: saveAction; shortcutText: Menus.commands.toggleSaved.shortcutText }
-                MenuEntry { action: openAction; shortcutText: Menus.commands.openOnTarvik.shortcutText }
-                MenuEntry { action: copyAction; shortcutText: Menus.commands.copyID.shortcutText }
+                MenuEntry {
+                    action: nextAction
+                    shortcutText: Menus.commands.next.shortcutText
+                }
+                MenuEntry {
+                    action: previousAction
+                    shortcutText: Menus.commands.previous.shortcutText
+                }
+                MenuSeparator {
+                }
+                MenuEntry {
+                    objectName: "saveEntry"
+                    action: saveAction
+                    shortcutText: Menus.commands.toggleSaved.shortcutText
+                }
+                MenuEntry {
+                    action: openAction
+                    shortcutText: Menus.commands.openOnTarvik.shortcutText
+                }
+                MenuEntry {
+                    action: copyAction
+                    shortcutText: Menus.commands.copyID.shortcutText
+                }
             }
         }
         // qmllint enable unqualified
@@ -201,10 +372,10 @@ ApplicationWindow {
 
     // Where the file chooser cannot open, a sheet says so and offers the clipboard or Downloads.
     function exportList() {
-        exportDialog.selectedFile = Menus.exportSuggestion()
-        exportDialog.open()
+        exportDialog.selectedFile = Menus.exportSuggestion();
+        exportDialog.open();
         if (!exportDialog.visible)
-            Menus.exportUnavailable()
+            Menus.exportUnavailable();
     }
     // The system's file chooser (the desktop portal's where the platform theme uses it); the
     // name's suffix picks the format.
@@ -227,8 +398,15 @@ ApplicationWindow {
         handle: Item {
             objectName: "splitHandle"
             implicitWidth: 7
-            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 1; height: parent.height; color: Brand.line }
-            HoverHandler { cursorShape: Qt.SplitHCursor }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 1
+                height: parent.height
+                color: Brand.line
+            }
+            HoverHandler {
+                cursorShape: Qt.SplitHCursor
+            }
         }
         TodayView {
             id: todayView
@@ -249,20 +427,36 @@ ApplicationWindow {
                 asynchronous: !window.firstFrameShown
                 sourceComponent: App.selectedID.length > 0 ? detailComponent : mapComponent
             }
-            Component { id: detailComponent; DetailPage { cveID: App.selectedID } }
-            Component { id: mapComponent; PulseMapScreen { inSheet: false } }
+            Component {
+                id: detailComponent
+                DetailPage {
+                    cveID: App.selectedID
+                }
+            }
+            Component {
+                id: mapComponent
+                PulseMapScreen {
+                    inSheet: false
+                }
+            }
         }
     }
 
-    Image { id: backdrop; anchors.fill: split; visible: !split.visible }
+    Image {
+        id: backdrop
+        anchors.fill: split
+        visible: !split.visible
+    }
 
     // The sheets and dialogs are made the first time they are asked for, then kept.
     component Deferred: Loader {
         property bool wanted: false
         anchors.fill: parent
         active: false
-        onWantedChanged: if (wanted) active = true
-        Component.onCompleted: if (wanted) active = true
+        onWantedChanged: if (wanted)
+            active = true
+        Component.onCompleted: if (wanted)
+            active = true
     }
     Deferred {
         objectName: "settingsLoader"
@@ -277,8 +471,8 @@ ApplicationWindow {
         // qmllint enable unqualified
     }
     Deferred {
-        objectName: "aboutLoader"
         id: aboutLoader
+        objectName: "aboutLoader"
         // qmllint disable unqualified
         sourceComponent: AboutDialog {
             onAboutToShow: window.sheetOpening()
@@ -287,8 +481,8 @@ ApplicationWindow {
         // qmllint enable unqualified
     }
     function showAbout() {
-        aboutLoader.active = true
-        aboutLoader.item.open() // qmllint disable
+        aboutLoader.active = true;
+        aboutLoader.item.open(); // qmllint disable
     }
 
     Popup {
@@ -300,8 +494,15 @@ ApplicationWindow {
         height: parent ? parent.height : 600
         padding: 0
         onClosed: App.compactMap = false
-        Overlay.modal: Rectangle { color: Brand.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.3) }
-        contentItem: Loader { active: App.compactMap; sourceComponent: PulseMapScreen { inSheet: true } }
+        Overlay.modal: Rectangle {
+            color: Brand.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.3)
+        }
+        contentItem: Loader {
+            active: App.compactMap
+            sourceComponent: PulseMapScreen {
+                inSheet: true
+            }
+        }
     }
 
     Deferred {
@@ -333,11 +534,14 @@ ApplicationWindow {
         sourceComponent: ConsentSheet {
             // The focus inside a sheet below goes back there, not to the window behind both.
             property Item focusBefore: null
-            onAboutToShow: { focusBefore = window.activeFocusItem; window.sheetOpening() }
+            onAboutToShow: {
+                focusBefore = window.activeFocusItem;
+                window.sheetOpening();
+            }
             onClosed: {
-                window.sheetClosed()
+                window.sheetClosed();
                 if (focusBefore && window.sheetsOpen > 0)
-                    focusBefore.forceActiveFocus()
+                    focusBefore.forceActiveFocus();
             }
         }
         // qmllint enable unqualified

@@ -10,7 +10,9 @@ Button {
     font: Brand.ui(14, 2)
     Accessible.name: text
     // Qt 6.4 workaround: a button lists Press but ignores it; re-check from Qt 6.5 (tst_accessibility).
-    function accessiblePressAction() { clicked() }
+    function accessiblePressAction() {
+        clicked();
+    }
     opacity: down ? 0.7 : 1
     // Centred inside a content item of fixed implicit size, so the layout's width never feeds back.
     // qmllint disable deferred-property-id
@@ -21,8 +23,19 @@ Button {
             id: label
             anchors.centerIn: parent
             spacing: 6
-            Glyph { symbol: control.symbol; font: control.font; color: Brand.ink; anchors.verticalCenter: parent.verticalCenter }
-            Text { textFormat: Text.PlainText; text: control.text; font: control.font; color: Brand.ink; anchors.verticalCenter: parent.verticalCenter }
+            Glyph {
+                symbol: control.symbol
+                font: control.font
+                color: Brand.ink
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                textFormat: Text.PlainText
+                text: control.text
+                font: control.font
+                color: Brand.ink
+                anchors.verticalCenter: parent.verticalCenter
+            }
         }
     }
     horizontalPadding: 10

@@ -19,7 +19,8 @@ Rectangle {
         spacing: 6
         Rectangle {
             // PublisherLogo: a white plate with the initial under the loaded image.
-            width: 18; height: 18
+            width: 18
+            height: 18
             radius: 18 * 0.22
             color: "white"
             border.color: Brand.line
@@ -31,7 +32,14 @@ Rectangle {
                 radius: parent.radius
                 visible: logo.status !== Image.Ready
                 color: Brand.canvas
-                Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: chip.modelData.initial; font.pixelSize: Math.round(18 * 0.55); font.bold: true; color: Brand.quiet }
+                Text {
+                    textFormat: Text.PlainText
+                    anchors.centerIn: parent
+                    text: chip.modelData.initial
+                    font.pixelSize: Math.round(18 * 0.55)
+                    font.bold: true
+                    color: Brand.quiet
+                }
             }
             Image {
                 id: logo
@@ -44,6 +52,12 @@ Rectangle {
                 mipmap: true
             }
         }
-        Text { textFormat: Text.PlainText; text: chip.modelData.domain; font: Brand.mono(12); color: Brand.soft; anchors.verticalCenter: parent.verticalCenter }
+        Text {
+            textFormat: Text.PlainText
+            text: chip.modelData.domain
+            font: Brand.mono(12)
+            color: Brand.soft
+            anchors.verticalCenter: parent.verticalCenter
+        }
     }
 }

@@ -9,9 +9,18 @@ CardFrame {
     implicitHeight: column.implicitHeight + 32
     ColumnLayout {
         id: column
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+        anchors {
+            left: parent.left
+            right: parent.right
+            top: parent.top
+            margins: 16
+        }
         spacing: 12
-        SectionHeading { Layout.fillWidth: true; text: PulseCard.heading; trailing: PulseCard.status }
+        SectionHeading {
+            Layout.fillWidth: true
+            text: PulseCard.heading
+            trailing: PulseCard.status
+        }
         RowLayout {
             visible: PulseCard.body === PulseCard.Chart
             spacing: 16
@@ -19,17 +28,43 @@ CardFrame {
                 spacing: 1
                 Accessible.role: Accessible.Paragraph
                 Accessible.name: PulseCard.totalAccessible
-                Text { textFormat: Text.PlainText; text: PulseCard.totalText; font: Brand.mono(20, 2); color: Brand.ink; Accessible.ignored: true }
-                Text { textFormat: Text.PlainText; text: PulseCard.totalLabel; font: Brand.ui(11); color: Brand.quiet; Accessible.ignored: true }
+                Text {
+                    textFormat: Text.PlainText
+                    text: PulseCard.totalText
+                    font: Brand.mono(20, 2)
+                    color: Brand.ink
+                    Accessible.ignored: true
+                }
+                Text {
+                    textFormat: Text.PlainText
+                    text: PulseCard.totalLabel
+                    font: Brand.ui(11)
+                    color: Brand.quiet
+                    Accessible.ignored: true
+                }
             }
             Column {
                 spacing: 1
                 Accessible.role: Accessible.Paragraph
                 Accessible.name: PulseCard.recentAccessible
-                Text { textFormat: Text.PlainText; text: PulseCard.recentText; font: Brand.mono(20, 2); color: Brand.ink; Accessible.ignored: true }
-                Text { textFormat: Text.PlainText; text: PulseCard.recentLabel; font: Brand.ui(11); color: Brand.quiet; Accessible.ignored: true }
+                Text {
+                    textFormat: Text.PlainText
+                    text: PulseCard.recentText
+                    font: Brand.mono(20, 2)
+                    color: Brand.ink
+                    Accessible.ignored: true
+                }
+                Text {
+                    textFormat: Text.PlainText
+                    text: PulseCard.recentLabel
+                    font: Brand.ui(11)
+                    color: Brand.quiet
+                    Accessible.ignored: true
+                }
             }
-            Item { Layout.fillWidth: true }
+            Item {
+                Layout.fillWidth: true
+            }
         }
         Item {
             visible: PulseCard.body === PulseCard.Chart
@@ -71,7 +106,11 @@ CardFrame {
             visible: PulseCard.problem.length > 0
             spacing: 6
             Layout.fillWidth: true
-            Glyph { symbol: PulseCard.problemSymbol; font: Brand.ui(12); color: Brand.soft }
+            Glyph {
+                symbol: PulseCard.problemSymbol
+                font: Brand.ui(12)
+                color: Brand.soft
+            }
             ReadableText {
                 textFormat: Text.PlainText
                 text: PulseCard.problem

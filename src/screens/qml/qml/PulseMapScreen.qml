@@ -23,15 +23,28 @@ Rectangle {
         spacing: 12
         RowLayout {
             Layout.fillWidth: true
-            ReadableText { textFormat: Text.PlainText; text: MapScreen.title; font: Brand.ui(15, 2); color: Brand.ink; Layout.fillWidth: true; Accessible.role: Accessible.Heading }
+            ReadableText {
+                textFormat: Text.PlainText
+                text: MapScreen.title
+                font: Brand.ui(15, 2)
+                color: Brand.ink
+                Layout.fillWidth: true
+                Accessible.role: Accessible.Heading
+            }
             Button {
                 visible: screen.inSheet
                 text: MapScreen.done
                 onClicked: MapScreen.dismiss()
-                function accessiblePressAction() { clicked() }
+                function accessiblePressAction() {
+                    clicked();
+                }
             }
         }
-        SectionHeading { Layout.fillWidth: true; text: MapScreen.heading; trailing: MapScreen.status }
+        SectionHeading {
+            Layout.fillWidth: true
+            text: MapScreen.heading
+            trailing: MapScreen.status
+        }
         ReadableText {
             textFormat: Text.PlainText
             Layout.fillWidth: true
@@ -66,13 +79,14 @@ Rectangle {
             property int current: 0
             function step(by: int) {
                 if (tileViews.count === 0)
-                    return
-                current = Math.max(0, Math.min(tileViews.count - 1, current + by))
-                const tile = tileViews.itemAt(current)
+                    return;
+                current = Math.max(0, Math.min(tileViews.count - 1, current + by));
+                const tile = tileViews.itemAt(current);
                 if (tile)
-                    tile.forceActiveFocus()
+                    tile.forceActiveFocus();
             }
-            onActiveFocusChanged: if (activeFocus) step(0)
+            onActiveFocusChanged: if (activeFocus)
+                step(0)
             Repeater {
                 id: tileViews
                 model: tiles
@@ -111,12 +125,20 @@ Rectangle {
                     required property var modelData
                     spacing: 4
                     Rectangle {
-                        width: 10; height: 10; radius: 2
+                        width: 10
+                        height: 10
+                        radius: 2
                         color: Brand.dark, Brand.trend(legendEntry.modelData.momentum) // re-read on an appearance change
                         border.color: Brand.line
                         anchors.verticalCenter: parent.verticalCenter
                     }
-                    Text { textFormat: Text.PlainText; text: legendEntry.modelData.word; font: Brand.mono(10); color: Brand.quiet; Accessible.ignored: true }
+                    Text {
+                        textFormat: Text.PlainText
+                        text: legendEntry.modelData.word
+                        font: Brand.mono(10)
+                        color: Brand.quiet
+                        Accessible.ignored: true
+                    }
                 }
             }
         }

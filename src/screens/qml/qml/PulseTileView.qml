@@ -32,13 +32,44 @@ Rectangle {
     readonly property bool animates: moving && App.shown
     required property int index
     objectName: "tile_" + cveID
-    x: tileX; y: tileY; width: tileWidth; height: tileHeight
+    x: tileX
+    y: tileY
+    width: tileWidth
+    height: tileHeight
     // Stiff and fully damped: the tiles come to rest in under half a second without overshoot
     // (36 frames where the softer spring before drew 140).
-    Behavior on x { enabled: tile.animates; SpringAnimation { spring: 20; damping: 1; epsilon: 0.5 } }
-    Behavior on y { enabled: tile.animates; SpringAnimation { spring: 20; damping: 1; epsilon: 0.5 } }
-    Behavior on width { enabled: tile.animates; SpringAnimation { spring: 20; damping: 1; epsilon: 0.5 } }
-    Behavior on height { enabled: tile.animates; SpringAnimation { spring: 20; damping: 1; epsilon: 0.5 } }
+    Behavior on x  {
+        enabled: tile.animates
+        SpringAnimation {
+            spring: 20
+            damping: 1
+            epsilon: 0.5
+        }
+    }
+    Behavior on y  {
+        enabled: tile.animates
+        SpringAnimation {
+            spring: 20
+            damping: 1
+            epsilon: 0.5
+        }
+    }
+    Behavior on width  {
+        enabled: tile.animates
+        SpringAnimation {
+            spring: 20
+            damping: 1
+            epsilon: 0.5
+        }
+    }
+    Behavior on height  {
+        enabled: tile.animates
+        SpringAnimation {
+            spring: 20
+            damping: 1
+            epsilon: 0.5
+        }
+    }
     radius: 4
     color: fill
     border.width: showsKEVBorder ? 1.5 : 0
@@ -58,9 +89,15 @@ Rectangle {
     Accessible.description: accessibleValue
     // A function, not the attached handler: the button role lists Press already, and the
     // handler would list it a second time.
-    function accessiblePressAction() { (ApplicationWindow.window as Main).openPage(cveID, true) }
-    TapHandler { onTapped: App.select(tile.cveID) }
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
+    function accessiblePressAction() {
+        (ApplicationWindow.window as Main).openPage(cveID, true);
+    }
+    TapHandler {
+        onTapped: App.select(tile.cveID)
+    }
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
 
     ColumnLayout {
         visible: tile.showsIdentifier
@@ -81,7 +118,13 @@ Rectangle {
                 minimumPixelSize: Math.max(1, Math.round(tile.identifierSize * 0.6))
                 elide: Text.ElideRight
             }
-            Rectangle { visible: tile.showsKEVDot; width: 6; height: 6; radius: 3; color: Brand.alert }
+            Rectangle {
+                visible: tile.showsKEVDot
+                width: 6
+                height: 6
+                radius: 3
+                color: Brand.alert
+            }
         }
         Text {
             visible: tile.showsTitle
@@ -95,7 +138,9 @@ Rectangle {
             maximumLineCount: Math.max(1, tile.titleLines)
             elide: Text.ElideRight
         }
-        Item { Layout.fillHeight: true }
+        Item {
+            Layout.fillHeight: true
+        }
         Text {
             visible: tile.showsMomentumLine
             Layout.fillWidth: true

@@ -14,26 +14,69 @@ ItemDelegate {
     onClicked: App.openURL(modelData.url)
     focusPolicy: modelData.hasURL ? Qt.StrongFocus : Qt.NoFocus
     Accessible.focusable: modelData.hasURL
-    Accessible.onPressAction: if (modelData.hasURL) App.openURL(modelData.url)
+    Accessible.onPressAction: if (modelData.hasURL)
+        App.openURL(modelData.url)
     Keys.onReturnPressed: App.openURL(modelData.url)
     Accessible.role: modelData.hasURL ? Accessible.Button : Accessible.StaticText
     Accessible.name: modelData.accessibleName
     Accessible.description: modelData.hint
     background: Item {
-        Rectangle { visible: row.modelData.divider; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: Brand.line }
-        Rectangle { anchors.fill: parent; radius: 6; color: "transparent"; border.width: 2; border.color: Brand.link; visible: row.visualFocus }
+        Rectangle {
+            visible: row.modelData.divider
+            anchors {
+                left: parent.left
+                right: parent.right
+                bottom: parent.bottom
+            }
+            height: 1
+            color: Brand.line
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 6
+            color: "transparent"
+            border.width: 2
+            border.color: Brand.link
+            visible: row.visualFocus
+        }
     }
     contentItem: RowLayout {
         spacing: 10
-        Glyph { Layout.alignment: Qt.AlignTop; Layout.topMargin: 10; Layout.preferredWidth: 18; symbol: row.modelData.symbol; font: Brand.ui(12); color: Brand.quiet }
+        Glyph {
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: 10
+            Layout.preferredWidth: 18
+            symbol: row.modelData.symbol
+            font: Brand.ui(12)
+            color: Brand.quiet
+        }
         ColumnLayout {
             Layout.fillWidth: true
             Layout.topMargin: 8
             Layout.bottomMargin: 8
             spacing: 3
-            Text { textFormat: Text.PlainText; Layout.fillWidth: true; text: row.modelData.title; font: Brand.ui(13); color: Brand.ink; wrapMode: Text.Wrap }
-            Text { textFormat: Text.PlainText; Layout.fillWidth: true; text: row.modelData.meta; font: Brand.mono(11); color: Brand.quiet; elide: Text.ElideRight }
+            Text {
+                textFormat: Text.PlainText
+                Layout.fillWidth: true
+                text: row.modelData.title
+                font: Brand.ui(13)
+                color: Brand.ink
+                wrapMode: Text.Wrap
+            }
+            Text {
+                textFormat: Text.PlainText
+                Layout.fillWidth: true
+                text: row.modelData.meta
+                font: Brand.mono(11)
+                color: Brand.quiet
+                elide: Text.ElideRight
+            }
         }
-        Glyph { visible: row.modelData.hasURL; symbol: "arrow.up.right"; font: Brand.ui(11); color: Brand.quiet }
+        Glyph {
+            visible: row.modelData.hasURL
+            symbol: "arrow.up.right"
+            font: Brand.ui(11)
+            color: Brand.quiet
+        }
     }
 }

@@ -20,26 +20,72 @@ SwipeDelegate {
     Keys.onReturnPressed: (ApplicationWindow.window as Main).openPage(modelData, false)
     background: Rectangle {
         color: row.selected ? Qt.rgba(Brand.link.r, Brand.link.g, Brand.link.b, Brand.dark ? 0.22 : 0.12) : Brand.paper
-        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16 } height: 1; color: Brand.line }
+        Rectangle {
+            anchors {
+                left: parent.left
+                right: parent.right
+                bottom: parent.bottom
+                leftMargin: 16
+            }
+            height: 1
+            color: Brand.line
+        }
     }
     // qmllint disable unqualified
     swipe.right: Rectangle {
-        width: 96; height: row.height
+        width: 96
+        height: row.height
         anchors.right: parent.right
         color: Brand.alert
-        Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: row.unsaveTitle; font: Brand.ui(13, 2); color: Brand.paper }
-        TapHandler { onTapped: App.toggleSaved(row.modelData) }
+        Text {
+            textFormat: Text.PlainText
+            anchors.centerIn: parent
+            text: row.unsaveTitle
+            font: Brand.ui(13, 2)
+            color: Brand.paper
+        }
+        TapHandler {
+            onTapped: App.toggleSaved(row.modelData)
+        }
     }
     // qmllint enable unqualified
     swipe.onCompleted: App.toggleSaved(modelData)
-    TapHandler { acceptedButtons: Qt.RightButton; onTapped: menu.popup() }
-    CVEContextMenu { id: menu; cveID: row.modelData; saved: true }
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: menu.popup()
+    }
+    CVEContextMenu {
+        id: menu
+        cveID: row.modelData
+        saved: true
+    }
     contentItem: RowLayout {
         spacing: 8
-        Item { implicitWidth: 8 }
-        Glyph { symbol: Labels.savedOffListSymbol; font: Brand.ui(11); color: Brand.cyan }
-        Text { textFormat: Text.PlainText; Layout.topMargin: 6; Layout.bottomMargin: 6; text: row.modelData; font: Brand.mono(15, 2); color: Brand.ink }
-        Item { Layout.fillWidth: true }
-        Text { textFormat: Text.PlainText; Layout.rightMargin: 16; text: row.quietText; font: Brand.mono(11); color: Brand.quiet }
+        Item {
+            implicitWidth: 8
+        }
+        Glyph {
+            symbol: Labels.savedOffListSymbol
+            font: Brand.ui(11)
+            color: Brand.cyan
+        }
+        Text {
+            textFormat: Text.PlainText
+            Layout.topMargin: 6
+            Layout.bottomMargin: 6
+            text: row.modelData
+            font: Brand.mono(15, 2)
+            color: Brand.ink
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        Text {
+            textFormat: Text.PlainText
+            Layout.rightMargin: 16
+            text: row.quietText
+            font: Brand.mono(11)
+            color: Brand.quiet
+        }
     }
 }

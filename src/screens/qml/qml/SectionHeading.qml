@@ -31,5 +31,8 @@ RowLayout {
         color: Brand.quiet
         Accessible.ignored: true
     }
-    Item { visible: heading.trailing.length === 0; Layout.fillWidth: true }
+    Item {
+        visible: heading.trailing.length === 0
+        Layout.fillWidth: true
+    }
 }

@@ -17,9 +17,15 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: SettingsScreen.shown()
     onClosed: App.settingsPresented = false
-    background: Rectangle { radius: 14; color: Brand.canvas; border.color: Brand.line }
+    background: Rectangle {
+        radius: 14
+        color: Brand.canvas
+        border.color: Brand.line
+    }
     // The dimming darkens in either appearance; the default one turns a dark window grey.
-    Overlay.modal: Rectangle { color: Brand.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.3) }
+    Overlay.modal: Rectangle {
+        color: Brand.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.3)
+    }
 
     component Header: ReadableText {
         Accessible.role: Accessible.Heading
@@ -44,7 +50,12 @@ Popup {
         radius: 10
         color: Brand.card
         border.color: Brand.line
-        ColumnLayout { id: groupColumn; anchors.left: parent.left; anchors.right: parent.right; spacing: 0 }
+        ColumnLayout {
+            id: groupColumn
+            anchors.left: parent.left
+            anchors.right: parent.right
+            spacing: 0
+        }
     }
     component SwitchRow: Switch {
         id: sw
@@ -55,17 +66,39 @@ Popup {
         Accessible.name: text
         // Qt 6.4 workaround: the switch's own Toggle action flips it without a signal; this one is a
         // click. Re-check from Qt 6.5 (tst_accessibility).
-        function accessibleToggleAction() { toggle(); toggled() }
-        function accessiblePressAction() { toggle(); toggled() }
+        function accessibleToggleAction() {
+            toggle();
+            toggled();
+        }
+        function accessiblePressAction() {
+            toggle();
+            toggled();
+        }
         // qmllint disable deferred-property-id
-    contentItem: Text { textFormat: Text.PlainText; text: sw.text; font: sw.font; color: Brand.ink; verticalAlignment: Text.AlignVCenter; rightPadding: sw.indicator.width + 8 }
+        contentItem: Text {
+            textFormat: Text.PlainText
+            text: sw.text
+            font: sw.font
+            color: Brand.ink
+            verticalAlignment: Text.AlignVCenter
+            rightPadding: sw.indicator.width + 8
+        }
         indicator: Rectangle {
             x: sw.width - width - sw.rightPadding
             y: (sw.height - height) / 2
-            implicitWidth: 40; implicitHeight: 22; radius: 11
+            implicitWidth: 40
+            implicitHeight: 22
+            radius: 11
             color: sw.checked ? Brand.link : Brand.rule
             border.color: sw.visualFocus ? Brand.ink : "transparent"
-            Rectangle { x: sw.checked ? parent.width - width - 2 : 2; y: 2; width: 18; height: 18; radius: 9; color: "white" }
+            Rectangle {
+                x: sw.checked ? parent.width - width - 2 : 2
+                y: 2
+                width: 18
+                height: 18
+                radius: 9
+                color: "white"
+            }
         }
     }
     // A row that opens an address. Not a delegate control (Qt 6.4 workaround: every ItemDelegate
@@ -79,13 +112,25 @@ Popup {
         Accessible.role: Accessible.Link
         Accessible.name: row.title
         // A function, not the attached handler: the link role lists Press already.
-        function accessiblePressAction() { open() }
-        function open() { if (row.external) App.openURL(row.url); else SettingsScreen.openWebRow(row.url) }
+        function accessiblePressAction() {
+            open();
+        }
+        function open() {
+            if (row.external)
+                App.openURL(row.url);
+            else
+                SettingsScreen.openWebRow(row.url);
+        }
         Keys.onReturnPressed: open()
         Keys.onEnterPressed: open()
         Keys.onSpacePressed: open()
-        TapHandler { onTapped: link.open() }
-        HoverHandler { id: linkHover; cursorShape: Qt.PointingHandCursor }
+        TapHandler {
+            onTapped: link.open()
+        }
+        HoverHandler {
+            id: linkHover
+            cursorShape: Qt.PointingHandCursor
+        }
         Rectangle {
             anchors.fill: parent
             color: linkHover.hovered ? Qt.rgba(Brand.ink.r, Brand.ink.g, Brand.ink.b, 0.04) : "transparent"
@@ -95,10 +140,31 @@ Popup {
         }
         RowLayout {
             id: linkContent
-            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 12; rightMargin: 12 }
-            Glyph { symbol: link.row.symbol; font: Brand.ui(13); color: Brand.link; Layout.preferredWidth: 20 }
-            Text { textFormat: Text.PlainText; text: link.row.title; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
-            Glyph { symbol: link.row.external ? Labels.externalSymbol : Labels.internalSymbol; font: Brand.ui(11); color: Brand.quiet }
+            anchors {
+                left: parent.left
+                right: parent.right
+                verticalCenter: parent.verticalCenter
+                leftMargin: 12
+                rightMargin: 12
+            }
+            Glyph {
+                symbol: link.row.symbol
+                font: Brand.ui(13)
+                color: Brand.link
+                Layout.preferredWidth: 20
+            }
+            Text {
+                textFormat: Text.PlainText
+                text: link.row.title
+                font: Brand.ui(13)
+                color: Brand.ink
+                Layout.fillWidth: true
+            }
+            Glyph {
+                symbol: link.row.external ? Labels.externalSymbol : Labels.internalSymbol
+                font: Brand.ui(11)
+                color: Brand.quiet
+            }
         }
     }
 
@@ -112,8 +178,18 @@ Popup {
             RowLayout {
                 Layout.fillWidth: true
                 Layout.margins: 12
-                Item { Layout.preferredWidth: done.width }
-                ReadableText { textFormat: Text.PlainText; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: SettingsScreen.title; font: Brand.ui(15, 2); color: Brand.ink; Accessible.role: Accessible.Heading }
+                Item {
+                    Layout.preferredWidth: done.width
+                }
+                ReadableText {
+                    textFormat: Text.PlainText
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: SettingsScreen.title
+                    font: Brand.ui(15, 2)
+                    color: Brand.ink
+                    Accessible.role: Accessible.Heading
+                }
                 Button {
                     id: done
                     objectName: "settingsDone"
@@ -121,9 +197,17 @@ Popup {
                     flat: true
                     font: Brand.ui(14, 2)
                     onClicked: App.settingsPresented = false
-                    function accessiblePressAction() { clicked() }
-                    contentItem: Text { textFormat: Text.PlainText; text: done.text; font: done.font; color: Brand.link }
-                    background: Item {}
+                    function accessiblePressAction() {
+                        clicked();
+                    }
+                    contentItem: Text {
+                        textFormat: Text.PlainText
+                        text: done.text
+                        font: done.font
+                        color: Brand.link
+                    }
+                    background: Item {
+                    }
                 }
             }
             Flickable {
@@ -132,18 +216,35 @@ Popup {
                 Layout.fillHeight: true
                 contentHeight: form.implicitHeight + 24
                 clip: true
-                ScrollBar.vertical: ScrollBar { Accessible.name: SettingsScreen.title }
+                ScrollBar.vertical: ScrollBar {
+                    Accessible.name: SettingsScreen.title
+                }
                 ColumnLayout {
                     id: form
                     x: 16
                     width: parent.width - 32
                     spacing: 6
 
-                    Header { text: SettingsScreen.alertsHeader }
+                    Header {
+                        text: SettingsScreen.alertsHeader
+                    }
                     Group {
-                        SwitchRow { objectName: "alertSaved"; text: SettingsScreen.savedHeatsUp; checked: SettingsScreen.alertSaved; onToggled: SettingsScreen.alertSaved = checked }
-                        SwitchRow { text: SettingsScreen.exploitedInTopTen; checked: SettingsScreen.alertKEV; onToggled: SettingsScreen.alertKEV = checked }
-                        SwitchRow { text: SettingsScreen.newNumberOne; checked: SettingsScreen.alertTop; onToggled: SettingsScreen.alertTop = checked }
+                        SwitchRow {
+                            objectName: "alertSaved"
+                            text: SettingsScreen.savedHeatsUp
+                            checked: SettingsScreen.alertSaved
+                            onToggled: SettingsScreen.alertSaved = checked
+                        }
+                        SwitchRow {
+                            text: SettingsScreen.exploitedInTopTen
+                            checked: SettingsScreen.alertKEV
+                            onToggled: SettingsScreen.alertKEV = checked
+                        }
+                        SwitchRow {
+                            text: SettingsScreen.newNumberOne
+                            checked: SettingsScreen.alertTop
+                            onToggled: SettingsScreen.alertTop = checked
+                        }
                         Button {
                             id: permission
                             objectName: "permissionButton"
@@ -152,9 +253,17 @@ Popup {
                             text: SettingsScreen.permissionButton
                             flat: true
                             onClicked: SettingsScreen.pressPermissionButton()
-                            function accessiblePressAction() { clicked() }
-                            contentItem: Text { textFormat: Text.PlainText; text: permission.text; font: Brand.ui(13); color: Brand.link }
-                            background: Item {}
+                            function accessiblePressAction() {
+                                clicked();
+                            }
+                            contentItem: Text {
+                                textFormat: Text.PlainText
+                                text: permission.text
+                                font: Brand.ui(13)
+                                color: Brand.link
+                            }
+                            background: Item {
+                            }
                         }
                         ReadableText {
                             objectName: "permissionNote"
@@ -170,52 +279,112 @@ Popup {
                             wrapMode: Text.Wrap
                         }
                     }
-                    Note { text: SettingsScreen.alertsFooter }
+                    Note {
+                        text: SettingsScreen.alertsFooter
+                    }
 
-                    WatchListSection { Layout.fillWidth: true }
+                    WatchListSection {
+                        Layout.fillWidth: true
+                    }
 
-                    Header { text: SettingsScreen.appearanceHeader }
+                    Header {
+                        text: SettingsScreen.appearanceHeader
+                    }
                     Group {
                         RowLayout {
                             Layout.fillWidth: true
                             Layout.margins: 10
-                            ReadableText { textFormat: Text.PlainText; text: SettingsScreen.themeLabel; font: Brand.ui(13); color: Brand.ink }
-                            Item { Layout.fillWidth: true }
+                            ReadableText {
+                                textFormat: Text.PlainText
+                                text: SettingsScreen.themeLabel
+                                font: Brand.ui(13)
+                                color: Brand.ink
+                            }
+                            Item {
+                                Layout.fillWidth: true
+                            }
                             FilterBar {
                                 objectName: "themePicker"
                                 implicitWidth: 240
                                 titles: SettingsScreen.appearances
                                 current: SettingsScreen.appearance
                                 accessibleName: SettingsScreen.themeLabel
-                                onChosen: (index) => SettingsScreen.appearance = index
+                                onChosen: index => SettingsScreen.appearance = index
                             }
                         }
                     }
 
-                    Header { text: SettingsScreen.followHeader }
+                    Header {
+                        text: SettingsScreen.followHeader
+                    }
                     Group {
-                        Repeater { model: SettingsScreen.followRows; LinkRow { required property var modelData; row: modelData } }
+                        Repeater {
+                            model: SettingsScreen.followRows
+                            LinkRow {
+                                required property var modelData
+                                row: modelData
+                            }
+                        }
                     }
 
-                    Header { text: SettingsScreen.aboutHeader }
+                    Header {
+                        text: SettingsScreen.aboutHeader
+                    }
                     Group {
                         RowLayout {
-                            Layout.fillWidth: true; Layout.margins: 12
-                            ReadableText { textFormat: Text.PlainText; text: SettingsScreen.dataLabel; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
-                            ReadableText { textFormat: Text.PlainText; text: SettingsScreen.dataValue; font: Brand.ui(13); color: Brand.quiet }
+                            Layout.fillWidth: true
+                            Layout.margins: 12
+                            ReadableText {
+                                textFormat: Text.PlainText
+                                text: SettingsScreen.dataLabel
+                                font: Brand.ui(13)
+                                color: Brand.ink
+                                Layout.fillWidth: true
+                            }
+                            ReadableText {
+                                textFormat: Text.PlainText
+                                text: SettingsScreen.dataValue
+                                font: Brand.ui(13)
+                                color: Brand.quiet
+                            }
                         }
                         RowLayout {
-                            Layout.fillWidth: true; Layout.margins: 12
-                            ReadableText { textFormat: Text.PlainText; text: SettingsScreen.versionLabel; font: Brand.ui(13); color: Brand.ink; Layout.fillWidth: true }
-                            ReadableText { textFormat: Text.PlainText; objectName: "versionText"; text: SettingsScreen.versionText; font: Brand.ui(13); color: Brand.quiet }
+                            Layout.fillWidth: true
+                            Layout.margins: 12
+                            ReadableText {
+                                textFormat: Text.PlainText
+                                text: SettingsScreen.versionLabel
+                                font: Brand.ui(13)
+                                color: Brand.ink
+                                Layout.fillWidth: true
+                            }
+                            ReadableText {
+                                textFormat: Text.PlainText
+                                objectName: "versionText"
+                                text: SettingsScreen.versionText
+                                font: Brand.ui(13)
+                                color: Brand.quiet
+                            }
                         }
-                        Repeater { model: SettingsScreen.aboutRows; LinkRow { required property var modelData; row: modelData } }
+                        Repeater {
+                            model: SettingsScreen.aboutRows
+                            LinkRow {
+                                required property var modelData
+                                row: modelData
+                            }
+                        }
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 10
-                        Note { text: SettingsScreen.aboutFooter }
-                        WordmarkView { size: 14; Layout.topMargin: 6; Layout.leftMargin: 4 }
+                        Note {
+                            text: SettingsScreen.aboutFooter
+                        }
+                        WordmarkView {
+                            size: 14
+                            Layout.topMargin: 6
+                            Layout.leftMargin: 4
+                        }
                     }
                 }
             }

@@ -11,7 +11,9 @@ Row {
     Accessible.role: Accessible.Paragraph
     Accessible.name: accessibleName
     Rectangle {
-        width: 6; height: 6; radius: 3
+        width: 6
+        height: 6
+        radius: 3
         color: parent.tint
         anchors.verticalCenter: parent.verticalCenter
     }

@@ -12,12 +12,21 @@ CardFrame {
     implicitHeight: visible ? content.implicitHeight + 28 : 0
     ColumnLayout {
         id: content
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 14 }
+        anchors {
+            left: parent.left
+            right: parent.right
+            top: parent.top
+            margins: 14
+        }
         spacing: 6
         RowLayout {
             Layout.fillWidth: true
             spacing: 8
-            SectionHeading { Layout.fillWidth: true; text: SinceLastLook.title; trailing: SinceLastLook.countText }
+            SectionHeading {
+                Layout.fillWidth: true
+                text: SinceLastLook.title
+                trailing: SinceLastLook.countText
+            }
             ToolButton {
                 objectName: "sinceLastLookDismiss"
                 implicitWidth: 28
@@ -45,7 +54,10 @@ CardFrame {
                     color: Brand.ink
                     wrapMode: Text.Wrap
                 }
-                background: Rectangle { radius: 6; color: line.hovered || line.visualFocus ? Brand.canvas : "transparent" }
+                background: Rectangle {
+                    radius: 6
+                    color: line.hovered || line.visualFocus ? Brand.canvas : "transparent"
+                }
                 onClicked: SinceLastLook.open(line.modelData.cveID)
             }
         }
@@ -59,8 +71,14 @@ CardFrame {
             font: Brand.ui(12, 2)
             Accessible.name: text
             // qmllint disable deferred-property-id
-            contentItem: Text { textFormat: Text.PlainText; text: more.text; font: more.font; color: Brand.link }
-            background: Item {}
+            contentItem: Text {
+                textFormat: Text.PlainText
+                text: more.text
+                font: more.font
+                color: Brand.link
+            }
+            background: Item {
+            }
             onClicked: SinceLastLook.expanded = !SinceLastLook.expanded
         }
     }

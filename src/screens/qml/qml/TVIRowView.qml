@@ -16,12 +16,19 @@ AbstractButton {
     hoverEnabled: true
     onClicked: Today.openRecord(index)
     // Qt 6.4 workaround: a button lists Press but ignores it; re-check from Qt 6.5 (tst_accessibility).
-    function accessiblePressAction() { clicked() }
+    function accessiblePressAction() {
+        clicked();
+    }
     Keys.onReturnPressed: clicked()
     Accessible.role: Accessible.Button
     Accessible.name: modelData.accessibleName
     Accessible.description: modelData.hint
-    background: Rectangle { color: row.hovered ? Qt.rgba(Brand.ink.r, Brand.ink.g, Brand.ink.b, 0.04) : "transparent"; radius: 6; border.width: row.visualFocus ? 2 : 0; border.color: Brand.link }
+    background: Rectangle {
+        color: row.hovered ? Qt.rgba(Brand.ink.r, Brand.ink.g, Brand.ink.b, 0.04) : "transparent"
+        radius: 6
+        border.width: row.visualFocus ? 2 : 0
+        border.color: Brand.link
+    }
     contentItem: ColumnLayout {
         spacing: 4
         RowLayout {
@@ -29,10 +36,28 @@ AbstractButton {
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             spacing: 8
-            Text { textFormat: Text.PlainText; text: row.modelData.tviID; font: Brand.mono(11); color: Brand.quiet }
-            Text { textFormat: Text.PlainText; text: row.modelData.tier; font: Brand.mono(11, 2); color: row.modelData.tierColor }
-            Item { Layout.fillWidth: true }
-            Text { textFormat: Text.PlainText; visible: row.modelData.age.length > 0; text: row.modelData.age; font: Brand.mono(11); color: Brand.quiet }
+            Text {
+                textFormat: Text.PlainText
+                text: row.modelData.tviID
+                font: Brand.mono(11)
+                color: Brand.quiet
+            }
+            Text {
+                textFormat: Text.PlainText
+                text: row.modelData.tier
+                font: Brand.mono(11, 2)
+                color: row.modelData.tierColor
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            Text {
+                textFormat: Text.PlainText
+                visible: row.modelData.age.length > 0
+                text: row.modelData.age
+                font: Brand.mono(11)
+                color: Brand.quiet
+            }
         }
         Text {
             Layout.fillWidth: true
@@ -56,6 +81,9 @@ AbstractButton {
             color: Brand.quiet
             elide: Text.ElideRight
         }
-        Item { implicitHeight: 4; visible: row.modelData.repoName.length === 0 }
+        Item {
+            implicitHeight: 4
+            visible: row.modelData.repoName.length === 0
+        }
     }
 }

@@ -7,22 +7,33 @@ Item {
     property string text
     readonly property bool shown: text.length > 0
     property string shownText
-    onTextChanged: if (text.length > 0) shownText = text
+    onTextChanged: if (text.length > 0)
+        shownText = text
     width: bubble.width
     height: bubble.height + 24
     opacity: shown ? 1 : 0
-    Behavior on opacity { NumberAnimation { duration: 180 } }
+    Behavior on opacity  {
+        NumberAnimation {
+            duration: 180
+        }
+    }
     Rectangle {
         id: shadow
         anchors.fill: bubble
-        anchors.topMargin: 4; anchors.bottomMargin: -4
+        anchors.topMargin: 4
+        anchors.bottomMargin: -4
         radius: height / 2
         color: Qt.rgba(0, 0, 0, 0.18)
     }
     Rectangle {
         id: bubble
         y: toast.shown ? 0 : 40
-        Behavior on y { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
+        Behavior on y  {
+            NumberAnimation {
+                duration: 220
+                easing.type: Easing.OutCubic
+            }
+        }
         width: label.implicitWidth + 32
         height: label.implicitHeight + 22
         radius: height / 2

@@ -15,22 +15,40 @@ Rectangle {
         text: button.title
         Accessible.name: text
         // Qt 6.4 workaround: a button lists Press but ignores it; re-check from Qt 6.5 (tst_accessibility).
-        function accessiblePressAction() { clicked() }
+        function accessiblePressAction() {
+            clicked();
+        }
         ToolTip.visible: hovered || visualFocus
         ToolTip.text: text
         // The focus ring: two points of the link colour, as every focus stop of the window has.
-        background: Rectangle { radius: 6; color: tb.hovered || tb.visualFocus ? Brand.canvas : "transparent"; border.width: tb.visualFocus ? 2 : 0; border.color: Brand.link }
-        contentItem: Glyph { symbol: tb.button.symbol; font: Brand.ui(16); color: Brand.link; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
+        background: Rectangle {
+            radius: 6
+            color: tb.hovered || tb.visualFocus ? Brand.canvas : "transparent"
+            border.width: tb.visualFocus ? 2 : 0
+            border.color: Brand.link
+        }
+        contentItem: Glyph {
+            symbol: tb.button.symbol
+            font: Brand.ui(16)
+            color: Brand.link
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
     }
 
-    Shortcut { sequences: [StandardKey.Find]; onActivated: search.forceActiveFocus() } // qmllint disable unqualified
+    Shortcut {
+        sequences: [StandardKey.Find] // qmllint disable unqualified
+        onActivated: search.forceActiveFocus() // qmllint disable unqualified
+    }
     // The list's current row takes the focus (a page left with Escape hands it back here).
-    function focusList() { list.focusRows() }
+    function focusList() {
+        list.focusRows();
+    }
     // What was typed elsewhere goes on in the search field.
     function typeIntoSearch(text: string) {
-        search.forceActiveFocus()
-        search.insert(search.cursorPosition, text)
-        Today.searchText = search.text
+        search.forceActiveFocus();
+        search.insert(search.cursorPosition, text);
+        Today.searchText = search.text;
     }
 
     ColumnLayout {
@@ -43,11 +61,27 @@ Rectangle {
             Layout.margins: 10
             Layout.leftMargin: 16
             spacing: 6
-            WordmarkView { size: 17 }
-            Item { Layout.fillWidth: true }
-            TitleButton { objectName: "refreshButton"; button: Labels.refreshButton; onClicked: App.refresh() }
-            TitleButton { objectName: "mapButton"; button: Labels.mapButton; onClicked: App.showMap() }
-            TitleButton { objectName: "settingsButton"; button: Labels.settingsButton; onClicked: App.showSettings() }
+            WordmarkView {
+                size: 17
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            TitleButton {
+                objectName: "refreshButton"
+                button: Labels.refreshButton
+                onClicked: App.refresh()
+            }
+            TitleButton {
+                objectName: "mapButton"
+                button: Labels.mapButton
+                onClicked: App.showMap()
+            }
+            TitleButton {
+                objectName: "settingsButton"
+                button: Labels.settingsButton
+                onClicked: App.showSettings()
+            }
         }
 
         TextField {
@@ -64,13 +98,16 @@ Rectangle {
             color: Brand.ink
             font: Brand.ui(13)
             Accessible.name: Today.searchPrompt
-            Keys.onEscapePressed: { text = ""; Today.searchText = "" }
+            Keys.onEscapePressed: {
+                text = "";
+                Today.searchText = "";
+            }
             Keys.onDownPressed: list.focusRows()
             // Shift+Tab comes as Backtab from a keyboard and as Tab with Shift from elsewhere.
-            Keys.onTabPressed: (event) => {
-                event.accepted = !(event.modifiers & Qt.ShiftModifier)
+            Keys.onTabPressed: event => {
+                event.accepted = !(event.modifiers & Qt.ShiftModifier);
                 if (event.accepted)
-                    list.focusRows()
+                    list.focusRows();
             }
             background: Rectangle {
                 radius: 8
@@ -88,7 +125,9 @@ Rectangle {
             clip: true
             model: Today.cveList
             boundsBehavior: Flickable.DragOverBounds
-            ScrollBar.vertical: ScrollBar { Accessible.name: Labels.listAccessible }
+            ScrollBar.vertical: ScrollBar {
+                Accessible.name: Labels.listAccessible
+            }
             reuseItems: true
             Accessible.role: Accessible.List
             Accessible.name: Labels.listAccessible
@@ -100,116 +139,140 @@ Rectangle {
             highlightFollowsCurrentItem: true
             currentIndex: -1
             function followSelection() {
-                const row = Today.cveList.indexOf(App.selectedID)
+                const row = Today.cveList.indexOf(App.selectedID);
                 if (row >= 0)
-                    currentIndex = row
+                    currentIndex = row;
             }
             Connections {
                 target: App
-                function onSelectedIDChanged() { list.followSelection() }
+                function onSelectedIDChanged() {
+                    list.followSelection();
+                }
             }
             Connections {
                 target: Today.cveList
-                function onModelReset() { list.currentIndex = -1; list.followSelection() }
+                function onModelReset() {
+                    list.currentIndex = -1;
+                    list.followSelection();
+                }
             }
             // The list's Tab stop is its current row; the filters in its header are the next one.
             // Focusing the list itself would bring back whichever of the two had the focus last.
             function focusRows() {
                 if (count > 0 && currentIndex < 0)
-                    currentIndex = 0
+                    currentIndex = 0;
                 if (currentItem)
-                    currentItem.forceActiveFocus()
+                    currentItem.forceActiveFocus();
                 else
-                    forceActiveFocus()
+                    forceActiveFocus();
             }
             function leaveRowsBackward(event: KeyEvent) {
-                event.accepted = !!currentItem && currentItem.activeFocus
+                event.accepted = !!currentItem && currentItem.activeFocus;
                 if (event.accepted)
-                    search.forceActiveFocus()
+                    search.forceActiveFocus();
             }
-            Keys.onBacktabPressed: (event) => leaveRowsBackward(event)
-            Keys.onTabPressed: (event) => {
+            Keys.onBacktabPressed: event => leaveRowsBackward(event)
+            Keys.onTabPressed: event => {
                 if (event.modifiers & Qt.ShiftModifier)
-                    leaveRowsBackward(event)
+                    leaveRowsBackward(event);
                 else
-                    event.accepted = false
+                    event.accepted = false;
             }
             Keys.onMenuPressed: openMenu()
-            Keys.onPressed: (event) => {
+            Keys.onPressed: event => {
                 if (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier) && currentItem) {
-                    openMenu()
-                    event.accepted = true
+                    openMenu();
+                    event.accepted = true;
                 } else if (event.modifiers === Qt.NoModifier && [Qt.Key_PageDown, Qt.Key_PageUp, Qt.Key_Home, Qt.Key_End].includes(event.key)) {
-                    step(event.key)
-                    event.accepted = true
+                    step(event.key);
+                    event.accepted = true;
                 }
             }
             // Page Up and Down move the current row by a screenful, Home and End to the ends.
             function step(key: int) {
                 if (count === 0)
-                    return
-                const rows = Math.max(1, Math.floor(height / (currentItem ? currentItem.height : 70)) - 1)
-                let row = Math.max(currentIndex, 0)
+                    return;
+                const rows = Math.max(1, Math.floor(height / (currentItem ? currentItem.height : 70)) - 1);
+                let row = Math.max(currentIndex, 0);
                 if (key === Qt.Key_Home)
-                    row = 0
+                    row = 0;
                 else if (key === Qt.Key_End)
-                    row = count - 1
+                    row = count - 1;
                 else
-                    row += key === Qt.Key_PageDown ? rows : -rows
-                currentIndex = Math.max(0, Math.min(count - 1, row))
-                positionViewAtIndex(currentIndex, ListView.Contain)
-                focusRows()
+                    row += key === Qt.Key_PageDown ? rows : -rows;
+                currentIndex = Math.max(0, Math.min(count - 1, row));
+                positionViewAtIndex(currentIndex, ListView.Contain);
+                focusRows();
             }
             Keys.onReturnPressed: openCurrent()
             Keys.onEnterPressed: openCurrent()
             Keys.onSpacePressed: openCurrent()
             function openCurrent() {
                 if (currentIndex >= 0)
-                    (ApplicationWindow.window as Main).openPage(Today.cveList.idAt(currentIndex), false) // qmllint disable
+                    (ApplicationWindow.window as Main).openPage(Today.cveList.idAt(currentIndex), false); // qmllint disable
             }
             function openMenu() {
                 if (currentItem)
-                    currentItem.openMenu() // qmllint disable
+                    currentItem.openMenu(); // qmllint disable
             }
             // Dragging the list down past its top refreshes it, as a pull does.
-            onDragEnded: if (contentY < originY - 70) App.refresh()
+            onDragEnded: if (contentY < originY - 70)
+                App.refresh()
             // The list stays at its top while the header grows (the card's chart arriving, an
             // empty state giving way to rows) until the user scrolls or steps away from it.
             property bool pinnedToTop: true
             onMovementStarted: pinnedToTop = false
             onMovementEnded: pinnedToTop = atYBeginning
-            onCurrentIndexChanged: if (activeFocus && currentIndex > 0) pinnedToTop = false
-            onOriginYChanged: if (pinnedToTop) positionViewAtBeginning()
-            onContentHeightChanged: if (pinnedToTop) positionViewAtBeginning()
+            onCurrentIndexChanged: if (activeFocus && currentIndex > 0)
+                pinnedToTop = false
+            onOriginYChanged: if (pinnedToTop)
+                positionViewAtBeginning()
+            onContentHeightChanged: if (pinnedToTop)
+                positionViewAtBeginning()
 
             header: Column {
                 width: list.width // qmllint disable unqualified
                 spacing: 10
-                Item { width: 1; height: 2 }
-                SinceLastLookCard { x: 16; width: parent.width - 32 }
-                PulseCardView { x: 16; width: parent.width - 32 }
-                Item { width: 1; height: 2 }
+                Item {
+                    width: 1
+                    height: 2
+                }
+                SinceLastLookCard {
+                    x: 16
+                    width: parent.width - 32
+                }
+                PulseCardView {
+                    x: 16
+                    width: parent.width - 32
+                }
+                Item {
+                    width: 1
+                    height: 2
+                }
                 FilterBar {
                     id: filterBar
                     objectName: "filterBar"
-                    x: 16; width: parent.width - 32
+                    x: 16
+                    width: parent.width - 32
                     titles: Today.filters
                     rows: Today.filterRows(filterBar.titleWidths, filterBar.width - 4, 12)
                     current: Today.filter
                     accessibleName: Today.filterTitle
-                    onChosen: (index) => Today.filter = index
+                    onChosen: index => Today.filter = index
                     leavesBackward: true
                     onLeftBackward: list.focusRows() // qmllint disable unqualified
                 }
                 SectionHeading {
                     objectName: "mainHeading"
-                    x: 16; width: parent.width - 32
+                    x: 16
+                    width: parent.width - 32
                     text: Today.sectionTitle
                     trailing: Today.countText
                 }
             }
 
-            delegate: CVERowDelegate {}
+            delegate: CVERowDelegate {
+            }
 
             footer: Column {
                 width: list.width // qmllint disable unqualified
@@ -227,10 +290,19 @@ Rectangle {
                     objectName: "savedOffList"
                     visible: Today.showsSavedOffList
                     width: parent.width
-                    SectionHeading { x: 16; width: parent.width - 32; height: 36; text: Today.savedOffListTitle }
+                    SectionHeading {
+                        x: 16
+                        width: parent.width - 32
+                        height: 36
+                        text: Today.savedOffListTitle
+                    }
                     Repeater {
                         model: Today.showsSavedOffList ? Today.savedOffList : []
-                        SavedOffListRowView { width: parent.width; unsaveTitle: Today.unsaveTitle; quietText: Today.quietToday }
+                        SavedOffListRowView {
+                            width: parent.width
+                            unsaveTitle: Today.unsaveTitle
+                            quietText: Today.quietToday
+                        }
                     }
                 }
                 Column {
@@ -238,10 +310,18 @@ Rectangle {
                     visible: Today.showsNoCVEYet
                     width: parent.width
                     topPadding: 10
-                    SectionHeading { x: 16; width: parent.width - 32; height: 30; text: Today.noCVEYetTitle; trailing: Today.noCVEYetTrailing }
+                    SectionHeading {
+                        x: 16
+                        width: parent.width - 32
+                        height: 30
+                        text: Today.noCVEYetTitle
+                        trailing: Today.noCVEYetTrailing
+                    }
                     Repeater {
                         model: Today.records
-                        TVIRowView { width: parent.width }
+                        TVIRowView {
+                            width: parent.width
+                        }
                     }
                 }
                 Column {
@@ -266,14 +346,28 @@ Rectangle {
                         color: Brand.link
                         Accessible.role: Accessible.Link
                         Accessible.name: text
-                        function accessiblePressAction() { Today.openTarvikHome() }
+                        function accessiblePressAction() {
+                            Today.openTarvikHome();
+                        }
                         activeFocusOnTab: true
                         Keys.onReturnPressed: Today.openTarvikHome()
                         Keys.onSpacePressed: Today.openTarvikHome()
                         // The keyboard's place: a ring, as on every other control.
-                        Rectangle { anchors.fill: parent; anchors.margins: -3; radius: 4; color: "transparent"; border.width: 2; border.color: Brand.link; visible: footerLink.activeFocus }
-                        TapHandler { onTapped: Today.openTarvikHome() }
-                        HoverHandler { cursorShape: Qt.PointingHandCursor }
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.margins: -3
+                            radius: 4
+                            color: "transparent"
+                            border.width: 2
+                            border.color: Brand.link
+                            visible: footerLink.activeFocus
+                        }
+                        TapHandler {
+                            onTapped: Today.openTarvikHome()
+                        }
+                        HoverHandler {
+                            cursorShape: Qt.PointingHandCursor
+                        }
                     }
                 }
             }

@@ -15,17 +15,24 @@ Popup {
     padding: 20
     closePolicy: Popup.CloseOnEscape
     visible: Updates.presented
-    onClosed: if (Updates.presented) Updates.dismiss()
-    background: Rectangle { radius: 14; color: Brand.card; border.color: Brand.line }
+    onClosed: if (Updates.presented)
+        Updates.dismiss()
+    background: Rectangle {
+        radius: 14
+        color: Brand.card
+        border.color: Brand.line
+    }
     // The dimming darkens in either appearance; the default one turns a dark window grey.
-    Overlay.modal: Rectangle { color: Brand.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.3) }
+    Overlay.modal: Rectangle {
+        color: Brand.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.3)
+    }
     // Built when shown: most starts never show the alert.
     contentItem: Loader {
         active: alert.visible
         // Read as a dialog named by its title, its message as the description.
         Component.onCompleted: {
-            parent.Accessible.name = Qt.binding(() => Updates.title)
-            parent.Accessible.description = Qt.binding(() => Updates.message)
+            parent.Accessible.name = Qt.binding(() => Updates.title);
+            parent.Accessible.description = Qt.binding(() => Updates.message);
         }
         sourceComponent: ColumnLayout {
             spacing: 12

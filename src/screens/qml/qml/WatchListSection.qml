@@ -11,7 +11,7 @@ ColumnLayout {
     spacing: 6
     function addTyped() {
         if (WatchList.add(field.text))
-            field.text = ""
+            field.text = "";
     }
     ReadableText {
         Accessible.role: Accessible.Heading
@@ -65,8 +65,15 @@ ColumnLayout {
                     font: Brand.ui(13, 2)
                     onClicked: section.addTyped()
                     Accessible.name: text
-                    function accessiblePressAction() { clicked() }
-                    contentItem: Text { textFormat: Text.PlainText; text: addButton.text; font: addButton.font; color: addButton.enabled ? Brand.link : Brand.quiet }
+                    function accessiblePressAction() {
+                        clicked();
+                    }
+                    contentItem: Text {
+                        textFormat: Text.PlainText
+                        text: addButton.text
+                        font: addButton.font
+                        color: addButton.enabled ? Brand.link : Brand.quiet
+                    }
                     background: Rectangle {
                         radius: 6
                         color: "transparent"
@@ -110,7 +117,11 @@ ColumnLayout {
                     Layout.leftMargin: 12
                     Layout.rightMargin: 6
                     spacing: 8
-                    Glyph { symbol: WatchList.symbol; font: Brand.ui(12); color: Brand.cyan }
+                    Glyph {
+                        symbol: WatchList.symbol
+                        font: Brand.ui(12)
+                        color: Brand.cyan
+                    }
                     ReadableText {
                         textFormat: Text.PlainText
                         Layout.fillWidth: true
@@ -129,8 +140,16 @@ ColumnLayout {
                         ToolTip.text: Accessible.name
                         ToolTip.visible: hovered
                         onClicked: WatchList.remove(wordRow.modelData)
-                        function accessiblePressAction() { clicked() }
-                        contentItem: Text { textFormat: Text.PlainText; text: removeButton.text; font: removeButton.font; color: Brand.quiet; horizontalAlignment: Text.AlignHCenter }
+                        function accessiblePressAction() {
+                            clicked();
+                        }
+                        contentItem: Text {
+                            textFormat: Text.PlainText
+                            text: removeButton.text
+                            font: removeButton.font
+                            color: Brand.quiet
+                            horizontalAlignment: Text.AlignHCenter
+                        }
                         background: Rectangle {
                             radius: 6
                             color: "transparent"

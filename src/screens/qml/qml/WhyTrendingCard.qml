@@ -8,14 +8,24 @@ CardFrame {
     id: card
     property alias cveID: why.cveID
     objectName: "whyTrendingCard"
-    readonly property WhyTrending why: WhyTrending { id: why }
+    readonly property WhyTrending why: WhyTrending {
+        id: why
+    }
     visible: why.lines.length > 0
     implicitHeight: visible ? content.implicitHeight + 32 : 0
     ColumnLayout {
         id: content
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
+        anchors {
+            left: parent.left
+            right: parent.right
+            top: parent.top
+            margins: 16
+        }
         spacing: 8
-        SectionHeading { Layout.fillWidth: true; text: why.title }
+        SectionHeading {
+            Layout.fillWidth: true
+            text: why.title
+        }
         Repeater {
             model: why.lines
             delegate: ReadableText {
