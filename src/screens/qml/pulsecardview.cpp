@@ -15,10 +15,10 @@ static_assert(int(PulseCardView::Body::Chart) == int(PulseCard::Body::chart) &&
 
 PulseCardView::PulseCardView(ViewContext& context, QObject* parent) : QObject(parent), m_context(context)
 {
-    for (auto signal : {&AppModel::pulseChanged, &AppModel::isLoadingChanged, &AppModel::problemChanged,
-                        &AppModel::statusLineChanged, &AppModel::visibleChanged,
-                        &AppModel::savedOffListChanged, &AppModel::cvesChanged, &AppModel::filterChanged,
-                        &AppModel::searchTextChanged})
+    for (auto signal :
+         {&AppModel::pulseChanged, &AppModel::isLoadingChanged, &AppModel::problemChanged,
+          &AppModel::statusLineChanged, &AppModel::visibleChanged, &AppModel::savedOffListChanged,
+          &AppModel::cvesChanged, &AppModel::filterChanged, &AppModel::searchTextChanged})
         connect(&context.model, signal, this, &PulseCardView::changed);
 }
 
@@ -51,8 +51,8 @@ QString PulseCardView::status() const
 QString PulseCardView::problem() const
 {
     const AppModel& m = m_context.model;
-    const TodayList::EmptyState state = TodayList::emptyState(m.cves().isEmpty(), m.isLoading(), m.searchText(),
-                                                              m.filter(), m.pulse().has_value());
+    const TodayList::EmptyState state = TodayList::emptyState(
+        m.cves().isEmpty(), m.isLoading(), m.searchText(), m.filter(), m.pulse().has_value());
     const bool saidByList = ProblemText::emptyStateSaysIt(
         TodayList::showsEmptyState(m.visible().size(), m.filter(), m.savedOffList().size()), state);
     return ProblemText::cardProblem(m.problem(), m.pulse().has_value(), saidByList).value_or(QString());

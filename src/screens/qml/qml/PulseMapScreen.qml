@@ -57,7 +57,11 @@ Rectangle {
             visible: MapScreen.problem.length > 0
             spacing: 6
             Layout.fillWidth: true
-            Glyph { symbol: MapScreen.problemSymbol; font: Brand.ui(12); color: Brand.soft }
+            Glyph {
+                symbol: MapScreen.problemSymbol
+                font: Brand.ui(12)
+                color: Brand.soft
+            }
             ReadableText {
                 objectName: "mapProblem"
                 textFormat: Text.PlainText
