@@ -164,8 +164,8 @@ QString noCVEYetTrailing()
 
 QString footerText()
 {
-    return Tr::tr("Signals are references, posts and links seen in the last 24 hours. Full exploitation, "
-                  "detection and remediation context for every CVE lives on Tarvik.");
+    return Tr::tr("Signals count every mention of a CVE that vexlo's sources picked up in the last 24 hours. "
+                  "Full exploitation, detection and remediation context for every CVE lives on Tarvik.");
 }
 
 QString footerLink()
@@ -313,9 +313,11 @@ QString symbol()
     return u"bookmark.fill"_s;
 }
 
-QString accessibilityLabel(const QString& id)
+QString accessibilityLabel(const QString& id, const QString& title)
 {
-    return Accessibility::combined({id, TodayList::savedOffListTrailing()});
+    if (title.isEmpty())
+        return Accessibility::combined({id, TodayList::savedOffListTrailing()});
+    return Accessibility::combined({id, title, TodayList::savedOffListTrailing()});
 }
 
 } // namespace SavedOffListRow

@@ -121,8 +121,8 @@ QString accessibilityLabel(const TVIRecord& record, Time now);
 
 namespace SavedOffListRow {
 QString symbol(); // "bookmark.fill"
-// The identifier, then "quiet today".
-QString accessibilityLabel(const QString& id);
+// The identifier, the last title the list had for it (when known), then "quiet today".
+QString accessibilityLabel(const QString& id, const QString& title = QString());
 } // namespace SavedOffListRow
 
 // Context menus, swipe actions and menu entries share this shape; the action says what to do.

@@ -1035,6 +1035,65 @@ private Q_SLOTS:
         QVERIFY(rig.opener.opened.isEmpty());
     }
 
+    // A saved CVE that left the list keeps the title it last had there, in its row under Saved
+    // and on its page, across launches, and its page still shows the days the history kept.
+    void savedCVEThatLeftTheList()
+    {
+        using namespace std::chrono_literals;
+        const QString id = u"CVE-2025-1003"_s;
+        const QString title = u"Flaw in CVE-2025-1003"_s;
+        Rig rig;
+        const QString path = rig.model.home.filePath(u"data/vexlo/history.sqlite"_s);
+        rig.model.history = std::make_unique<HistoryRecorder>(path, [&rig] { return rig.model.clock.now(); });
+        const Time now = rig.model.clock.now();
+        {
+            HistoryStore store(path, [now] { return now; });
+            for (const Time asOf : {now - 48h, now - 24h}) {
+                const Pulse pulse = Pulse::decode(Fixture::pulseJSON(asOf, Fixture::items(4)), asOf).value();
+                QCOMPARE(store.record(pulse, TrendingCVE::merge(&pulse, nullptr)),
+                         HistoryStore::Outcome::recorded);
+            }
+        }
+        QVERIFY(rig.start());
+        loadFixture(rig.app(), Fixture::items(4), now - 1h);
+        rig.app().setSaved({id});
+        loadFixture(rig.app(), Fixture::items(2), now);
+        QVERIFY(!rig.app().cve(id));
+        QCOMPARE(rig.app().knownTitle(id), std::optional<QString>(title));
+        QCOMPARE(rig.model.state().read().savedTitles().value(id), title);
+
+        rig.today().setFilter(TodayListView::Filter::Saved);
+        rig.settle();
+        QVERIFY(rig.shown(u"savedOffList"_s));
+        QCOMPARE(rig.today().savedOffListTitles(), QStringList{title});
+        QQuickItem* rowTitle = rig.shown(u"savedOffListTitle"_s);
+        QVERIFY(rowTitle);
+        QCOMPARE(rowTitle->property("text").toString(), title);
+
+        rig.window().select(id);
+        rig.settle();
+        QVERIFY(rig.shown(u"offListCard"_s));
+        QVERIFY(rig.shown(u"detailTitle"_s));
+        QCOMPARE(rig.text(u"detailTitle"_s), title);
+        QTRY_VERIFY(rig.shown(u"historyCard"_s));
+
+        // Unsaved, it is one more identifier: nothing of it is kept.
+        rig.app().setSaved({});
+        QCOMPARE(rig.app().knownTitle(id), std::nullopt);
+        QVERIFY(rig.model.state().read().savedTitles().isEmpty());
+    }
+
+    void savedTitleOutlivesTheLaunch()
+    {
+        ModelRig rig;
+        AppModel& first = rig.make();
+        first.setSaved({u"CVE-2025-1001"_s});
+        loadFixture(first, Fixture::items(1), rig.clock.now());
+        AppModel& second = rig.make();
+        QVERIFY(!second.cve(u"CVE-2025-1001"_s));
+        QCOMPARE(second.knownTitle(u"CVE-2025-1001"_s), std::optional<QString>(u"Flaw in CVE-2025-1001"_s));
+    }
+
     // With yesterday's list kept, the rows and the header show how far each CVE moved and the
     // page its last days; the menu's export saves what the command line's export writes.
     void historyAndExport()

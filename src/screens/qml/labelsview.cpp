@@ -159,7 +159,7 @@ QString LabelsView::themeIcon(const QString& symbol)
     return IconProvider::has(name) ? name : QString();
 }
 
-QString LabelsView::savedOffListAccessible(const QString& id)
+QString LabelsView::savedOffListAccessible(const QString& id, const QString& title)
 {
-    return SavedOffListRow::accessibilityLabel(id);
+    return SavedOffListRow::accessibilityLabel(id, title);
 }

@@ -27,7 +27,8 @@ TodayListView::TodayListView(ViewContext& context, QObject* parent)
     connect(&model, &AppModel::searchTextChanged, this, &TodayListView::searchTextChanged);
     for (auto signal : {&AppModel::visibleChanged, &AppModel::savedOffListChanged, &AppModel::cvesChanged,
                         &AppModel::isLoadingChanged, &AppModel::problemChanged, &AppModel::pulseChanged,
-                        &AppModel::searchTextChanged, &AppModel::filterChanged, &AppModel::watchWordsChanged})
+                        &AppModel::searchTextChanged, &AppModel::filterChanged, &AppModel::watchWordsChanged,
+                        &AppModel::savedTitlesChanged})
         connect(&model, signal, this, &TodayListView::changed);
     // The records' tier colours.
     connect(&context.theme, &Theme::changed, this, &TodayListView::changed);
@@ -153,6 +154,14 @@ bool TodayListView::showsSavedOffList() const
 QStringList TodayListView::savedOffList() const
 {
     return showsSavedOffList() ? m_context.model.savedOffList() : QStringList();
+}
+
+QStringList TodayListView::savedOffListTitles() const
+{
+    QStringList titles;
+    for (const QString& id : savedOffList())
+        titles.append(m_context.model.knownTitle(id).value_or(QString()));
+    return titles;
 }
 
 QString TodayListView::savedOffListTitle()
