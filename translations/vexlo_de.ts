@@ -132,6 +132,26 @@
     </message>
 </context>
 <context>
+    <name>Automation</name>
+    <message>
+        <source>count must be a whole number from 1 to 20</source>
+        <extracomment>&quot;count&quot; is the name of the method&apos;s argument, as the caller wrote it</extracomment>
+        <translation>count muss eine ganze Zahl von 1 bis 20 sein</translation>
+    </message>
+    <message>
+        <source>not a CVE identifier</source>
+        <translation>keine CVE-Kennung</translation>
+    </message>
+    <message>
+        <source>at most %1 identifiers of at most %2 characters</source>
+        <translation>höchstens %1 Kennungen mit je höchstens %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters</source>
+        <translation>der Text ist länger als %1 Zeichen</translation>
+    </message>
+</context>
+<context>
     <name>CVEDetail</name>
     <message>
         <source>#%1 today</source>
@@ -705,11 +725,6 @@ und die meisten Signale an jedem der letzten N Tage</translation>
         <translation>der Filter der Liste (Vorgabe all)</translation>
     </message>
     <message>
-        <source>--filter must be all, rising, exploited or saved, not %1</source>
-        <extracomment>%1 is what the user gave</extracomment>
-        <translation>--filter muss all, rising, exploited oder saved sein, nicht %1</translation>
-    </message>
-    <message>
         <source>keep the CVEs that match TEXT</source>
         <translation>die CVEs behalten, die zu TEXT passen</translation>
     </message>
@@ -919,6 +934,41 @@ $XDG_DATA_HOME/vexlo/history.sqlite gespeichert, das history liest.</translation
         <source>%1 is not on the watch list</source>
         <extracomment>%1 is a word the user asked to take off the watch list</extracomment>
         <translation>%1 steht nicht auf der Beobachtungsliste</translation>
+    </message>
+    <message>
+        <source>no CVE on today&apos;s list passes --filter %1</source>
+        <extracomment>%1 is a filter&apos;s name as typed after --filter, such as watched</extracomment>
+        <translation>kein CVE der heutigen Liste besteht --filter %1</translation>
+    </message>
+    <message>
+        <source>--filter must be all, rising, exploited, saved or watched, not %1</source>
+        <extracomment>%1 is what the user gave; the filters&apos; names are typed as they stand</extracomment>
+        <translation>--filter muss all, rising, exploited, saved oder watched sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>print the watch list, one word a line, or add or remove words: products,
+vendors or packages whose CVEs the Watched filter keeps</source>
+        <translation>die Beobachtungsliste ausgeben, ein Begriff je Zeile, oder Begriffe hinzufügen oder entfernen:
+Produkte, Hersteller oder Pakete, deren CVEs der Filter Beobachtet behält</translation>
+    </message>
+    <message>
+        <source>watch takes add or remove, not %1</source>
+        <extracomment>%1 is what the user gave; &quot;add&quot; and &quot;remove&quot; are typed as they stand</extracomment>
+        <translation>watch nimmt add oder remove, nicht %1</translation>
+    </message>
+    <message>
+        <source>watch %1 needs at least one word</source>
+        <extracomment>%1 is add or remove, as typed</extracomment>
+        <translation>watch %1 braucht mindestens einen Begriff</translation>
+    </message>
+    <message>
+        <source>%1 only shows the window; run vexlo</source>
+        <extracomment>%1 is this program&apos;s file name; vexlo is the command to run instead</extracomment>
+        <translation>%1 zeigt nur das Fenster; starten Sie vexlo</translation>
+    </message>
+    <message>
+        <source>vexlo: no session bus to serve</source>
+        <translation>vexlo: kein Sitzungsbus vorhanden, der Dienst kann nicht starten</translation>
     </message>
 </context>
 <context>
@@ -1567,10 +1617,6 @@ $XDG_DATA_HOME/vexlo/history.sqlite gespeichert, das history liest.</translation
         <translation>Hinweise</translation>
     </message>
     <message>
-        <source>While an alert is on, vexlo keeps running in the tray when its window closes and checks the pulse in the background, usually every hour or so. It sends at most three alerts at a time and one per CVE a day. &quot;Heats up&quot; means new, rising or surging.</source>
-        <translation>Solange ein Hinweis an ist, läuft vexlo nach dem Schließen des Fensters im Infobereich weiter und prüft den Puls im Hintergrund, meist etwa stündlich. Es sendet höchstens drei Hinweise auf einmal und einen pro CVE am Tag. „Im Aufwind“ heißt neu, steigend oder stark steigend.</translation>
-    </message>
-    <message>
         <source>A saved CVE heats up</source>
         <translation>Eine gemerkte CVE ist im Aufwind</translation>
     </message>
@@ -1640,6 +1686,14 @@ $XDG_DATA_HOME/vexlo/history.sqlite gespeichert, das history liest.</translation
         <source>Don&apos;t Allow</source>
         <extracomment>Answers the question whether vexlo may show notifications.</extracomment>
         <translation>Nicht erlauben</translation>
+    </message>
+    <message>
+        <source>This system does not let vexlo check in the background, so alerts come only from the refreshes of its open window. They appear as desktop notifications, at most three at a time and one per CVE a day. &quot;Heats up&quot; means new, rising or surging.</source>
+        <translation>Dieses System lässt vexlo nicht im Hintergrund prüfen, daher kommen Hinweise nur aus den Aktualisierungen des geöffneten Fensters. Sie erscheinen als Desktop-Benachrichtigungen, höchstens drei auf einmal und einer pro CVE am Tag. „Im Aufwind“ heißt neu, steigend oder stark steigend.</translation>
+    </message>
+    <message>
+        <source>While an alert is on, vexlo checks the list in the background about every 30 minutes while you are logged in, also after a reboot, whether its window is open or not. Alerts appear as desktop notifications, at most three at a time and one per CVE a day. &quot;Heats up&quot; means new, rising or surging.</source>
+        <translation>Solange ein Hinweis an ist, prüft vexlo die Liste im Hintergrund etwa alle 30 Minuten, solange Sie angemeldet sind, auch nach einem Neustart, ob sein Fenster offen ist oder nicht. Hinweise erscheinen als Desktop-Benachrichtigungen, höchstens drei auf einmal und einer pro CVE am Tag. „Im Aufwind“ heißt neu, steigend oder stark steigend.</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,26 @@
     </message>
 </context>
 <context>
+    <name>Automation</name>
+    <message>
+        <source>count must be a whole number from 1 to 20</source>
+        <extracomment>&quot;count&quot; is the name of the method&apos;s argument, as the caller wrote it</extracomment>
+        <translation>count doit être un nombre entier de 1 à 20</translation>
+    </message>
+    <message>
+        <source>not a CVE identifier</source>
+        <translation>pas un identifiant CVE</translation>
+    </message>
+    <message>
+        <source>at most %1 identifiers of at most %2 characters</source>
+        <translation>au plus %1 identifiants d’au plus %2 caractères chacun</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters</source>
+        <translation>le texte dépasse %1 caractères</translation>
+    </message>
+</context>
+<context>
     <name>CVEDetail</name>
     <message>
         <source>#%1 today</source>
@@ -705,11 +725,6 @@ et le pic de signaux de chacun des N derniers jours</translation>
         <translation>le filtre de la liste (all par défaut)</translation>
     </message>
     <message>
-        <source>--filter must be all, rising, exploited or saved, not %1</source>
-        <extracomment>%1 is what the user gave</extracomment>
-        <translation>--filter doit être all, rising, exploited ou saved, pas %1</translation>
-    </message>
-    <message>
         <source>keep the CVEs that match TEXT</source>
         <translation>garder les CVE qui correspondent à TEXTE</translation>
     </message>
@@ -919,6 +934,41 @@ $XDG_DATA_HOME/vexlo/history.sqlite, que history lit.</translation>
         <source>%1 is not on the watch list</source>
         <extracomment>%1 is a word the user asked to take off the watch list</extracomment>
         <translation>%1 n’est pas sur la liste de surveillance</translation>
+    </message>
+    <message>
+        <source>no CVE on today&apos;s list passes --filter %1</source>
+        <extracomment>%1 is a filter&apos;s name as typed after --filter, such as watched</extracomment>
+        <translation>aucune CVE de la liste du jour ne passe --filter %1</translation>
+    </message>
+    <message>
+        <source>--filter must be all, rising, exploited, saved or watched, not %1</source>
+        <extracomment>%1 is what the user gave; the filters&apos; names are typed as they stand</extracomment>
+        <translation>--filter doit être all, rising, exploited, saved ou watched, pas %1</translation>
+    </message>
+    <message>
+        <source>print the watch list, one word a line, or add or remove words: products,
+vendors or packages whose CVEs the Watched filter keeps</source>
+        <translation>afficher la liste de surveillance, un terme par ligne, ou ajouter ou retirer des termes :
+produits, éditeurs ou paquets dont le filtre Surveillés garde les CVE</translation>
+    </message>
+    <message>
+        <source>watch takes add or remove, not %1</source>
+        <extracomment>%1 is what the user gave; &quot;add&quot; and &quot;remove&quot; are typed as they stand</extracomment>
+        <translation>watch prend add ou remove, pas %1</translation>
+    </message>
+    <message>
+        <source>watch %1 needs at least one word</source>
+        <extracomment>%1 is add or remove, as typed</extracomment>
+        <translation>watch %1 demande au moins un terme</translation>
+    </message>
+    <message>
+        <source>%1 only shows the window; run vexlo</source>
+        <extracomment>%1 is this program&apos;s file name; vexlo is the command to run instead</extracomment>
+        <translation>%1 affiche seulement la fenêtre ; lancez vexlo</translation>
+    </message>
+    <message>
+        <source>vexlo: no session bus to serve</source>
+        <translation>vexlo : aucun bus de session, le service ne peut pas démarrer</translation>
     </message>
 </context>
 <context>
@@ -1567,10 +1617,6 @@ $XDG_DATA_HOME/vexlo/history.sqlite, que history lit.</translation>
         <translation>Alertes</translation>
     </message>
     <message>
-        <source>While an alert is on, vexlo keeps running in the tray when its window closes and checks the pulse in the background, usually every hour or so. It sends at most three alerts at a time and one per CVE a day. &quot;Heats up&quot; means new, rising or surging.</source>
-        <translation>Tant qu&apos;une alerte est active, vexlo reste dans la zone de notification quand sa fenêtre se ferme et vérifie le pouls en arrière-plan, en général environ toutes les heures. Il envoie au plus trois alertes à la fois et une par CVE et par jour. « S&apos;emballe » veut dire nouvelle, en hausse ou en forte hausse.</translation>
-    </message>
-    <message>
         <source>A saved CVE heats up</source>
         <translation>Une CVE gardée s&apos;emballe</translation>
     </message>
@@ -1640,6 +1686,14 @@ $XDG_DATA_HOME/vexlo/history.sqlite, que history lit.</translation>
         <source>Don&apos;t Allow</source>
         <extracomment>Answers the question whether vexlo may show notifications.</extracomment>
         <translation>Ne pas autoriser</translation>
+    </message>
+    <message>
+        <source>This system does not let vexlo check in the background, so alerts come only from the refreshes of its open window. They appear as desktop notifications, at most three at a time and one per CVE a day. &quot;Heats up&quot; means new, rising or surging.</source>
+        <translation>Ce système ne permet pas à vexlo de vérifier en arrière-plan : les alertes ne viennent donc que des actualisations de sa fenêtre ouverte. Elles s&apos;affichent en notifications de bureau, au plus trois à la fois et une par CVE et par jour. « S&apos;emballe » veut dire nouvelle, en hausse ou en forte hausse.</translation>
+    </message>
+    <message>
+        <source>While an alert is on, vexlo checks the list in the background about every 30 minutes while you are logged in, also after a reboot, whether its window is open or not. Alerts appear as desktop notifications, at most three at a time and one per CVE a day. &quot;Heats up&quot; means new, rising or surging.</source>
+        <translation>Tant qu&apos;une alerte est active, vexlo vérifie la liste en arrière-plan environ toutes les 30 minutes pendant que vous êtes connecté, y compris après un redémarrage, que sa fenêtre soit ouverte ou non. Les alertes s&apos;affichent en notifications de bureau, au plus trois à la fois et une par CVE et par jour. « S&apos;emballe » veut dire nouvelle, en hausse ou en forte hausse.</translation>
     </message>
 </context>
 <context>

@@ -566,39 +566,130 @@ Link parseLink(std::string_view text)
 
 namespace {
 
-// simdjson rejects a whole document for one number it cannot hold: an integer beyond 64 bits or
-// a literal beyond the double range. The rules treat those as values like any other (an integer
-// that does not fit, a number that is not finite), so such a document is read again with each of
-// them rewritten into a form with the same meaning: a wide integer as the same digits with ".0"
-// (a double, which no integer rule accepts) and an overflowing literal as null (absent).
-QByteArray withRepresentableNumbers(QByteArrayView bytes)
+int hexValue(char c)
+{
+    if (isDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The UTF-16 unit a "\uXXXX" escape at `p` spells; -1 when there is none.
+int escapedUnit(const char* p, const char* end)
+{
+    if (end - p < 6 || p[0] != '\\' || p[1] != 'u')
+        return -1;
+    int unit = 0;
+    for (int i = 2; i < 6; ++i) {
+        const int digit = hexValue(p[i]);
+        if (digit < 0)
+            return -1;
+        unit = unit * 16 + digit;
+    }
+    return unit;
+}
+
+bool isHighSurrogate(int unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool isLowSurrogate(int unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// Just past the container that opens at `p`; `end` when it never closes.
+const char* pastContainer(const char* p, const char* end)
+{
+    size_t depth = 0;
+    bool inString = false;
+    for (; p < end; ++p) {
+        const char c = *p;
+        if (inString) {
+            if (c == '\\' && p + 1 < end)
+                ++p;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            ++depth;
+        } else if ((c == ']' || c == '}') && --depth == 0) {
+            return p + 1;
+        }
+    }
+    return end;
+}
+
+// simdjson rejects a whole document for one value it cannot hold, where the rules would lose only
+// that value: an integer beyond 64 bits, a literal beyond the double range, a string escaping half
+// of a surrogate pair, a value nested deeper than the parser goes. Such a document is read again
+// with each of them rewritten into a form with the same meaning to the rules: a wide integer as the
+// same digits with ".0" (a double, which no integer rule accepts), an overflowing literal as null
+// (absent), a lone surrogate as U+FFFD (as a UTF-16 decoder reads it), and a container that would
+// open deeper than `maxDepth` as null, so the field holding it has no value of its kind and the
+// item around it keeps its other fields.
+QByteArray withReadableValues(QByteArrayView bytes, size_t maxDepth)
 {
     QByteArray out;
     out.reserve(bytes.size() + 64);
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
+    const char* copied = p; // the bytes before it are in `out`
+    const auto replace = [&](const char* from, const char* to, std::string_view with) {
+        out.append(copied, from - copied);
+        out.append(with.data(), qsizetype(with.size()));
+        copied = to;
+    };
+    size_t depth = 0;
     bool inString = false;
     while (p < end) {
         const char c = *p;
         if (inString) {
-            out.append(c);
-            ++p;
-            if (c == '\\' && p < end) {
-                out.append(*p);
-                ++p;
-            } else if (c == '"') {
+            if (c == '"')
                 inString = false;
+            if (c != '\\') {
+                ++p;
+                continue;
+            }
+            const int unit = escapedUnit(p, end);
+            if (unit < 0) {
+                p += std::min<qsizetype>(2, end - p);
+            } else if (isHighSurrogate(unit) && isLowSurrogate(escapedUnit(p + 6, end))) {
+                p += 12;
+            } else {
+                if (isHighSurrogate(unit) || isLowSurrogate(unit))
+                    replace(p, p + 6, "\\ufffd");
+                p += 6;
             }
             continue;
         }
         if (c == '"') {
             inString = true;
-            out.append(c);
+            ++p;
+            continue;
+        }
+        if (c == '[' || c == '{') {
+            if (depth < maxDepth) {
+                ++depth;
+                ++p;
+            } else {
+                const char* const after = pastContainer(p, end);
+                replace(p, after, "null");
+                p = after;
+            }
+            continue;
+        }
+        if (c == ']' || c == '}') {
+            depth -= depth > 0 ? 1 : 0;
             ++p;
             continue;
         }
         if (c != '-' && !isDigit(c)) {
-            out.append(c);
             ++p;
             continue;
         }
@@ -618,23 +709,20 @@ QByteArray withRepresentableNumbers(QByteArrayView bytes)
             const bool fits =
                 std::from_chars(token.data(), token.data() + token.size(), asSigned).ec == std::errc{} ||
                 std::from_chars(token.data(), token.data() + token.size(), asUnsigned).ec == std::errc{};
-            if (fits) {
-                out.append(token.data(), qsizetype(token.size()));
-            } else if (numberFromText(token)) {
-                out.append(token.data(), qsizetype(token.size()));
-                out.append(".0");
-            } else {
-                out.append("null");
-            }
+            if (fits)
+                continue;
+            if (numberFromText(token))
+                replace(p, p, ".0");
+            else
+                replace(begin, p, "null");
             continue;
         }
         double d = 0;
         const auto result = std::from_chars(digitsPart.data(), digitsPart.data() + digitsPart.size(), d);
         if (result.ec == std::errc::result_out_of_range && !numberFromText(token))
-            out.append("null");
-        else
-            out.append(token.data(), qsizetype(token.size()));
+            replace(begin, p, "null");
     }
+    out.append(copied, end - copied);
     return out;
 }
 
@@ -648,8 +736,10 @@ std::optional<Object> topLevelObject(simdjson::dom::parser& parser, QByteArrayVi
         bytes = bytes.sliced(3);
     element root;
     simdjson::error_code error = parser.parse(Decoding::padded(bytes), size_t(bytes.size()), false).get(root);
-    if (error == simdjson::NUMBER_ERROR) {
-        const QByteArray rewritten = withRepresentableNumbers(bytes);
+    if (error == simdjson::NUMBER_ERROR || error == simdjson::STRING_ERROR ||
+        error == simdjson::DEPTH_ERROR) {
+        // A value inside a container at the parser's full depth already fails it: one level of room.
+        const QByteArray rewritten = withReadableValues(bytes, parser.max_depth() - 1);
         error = parser.parse(Decoding::padded(rewritten), size_t(rewritten.size()), false).get(root);
     }
     Object object;

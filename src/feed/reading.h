@@ -56,10 +56,11 @@ QList<T> lossyArray(const Object& object, std::string_view key, Decode&& decode)
 
 // Parses `bytes` as a JSON document whose top level must be an object; a UTF-8 byte-order mark
 // before it is skipped. The object is valid until the parser's next parse.
-// simdjson refuses a whole document for one integer wider than 64 bits or one literal beyond the
-// double range; such a document is read a second time with those numbers given a form it holds
-// and that means the same to the rules: a wide integer becomes the double it spells (no integer
-// rule accepts it, number() gives its value), a literal beyond the double range becomes null.
+// simdjson refuses a whole document for one value it cannot hold; such a document is read a second
+// time with those values given a form it holds and that means the same to the rules: an integer
+// wider than 64 bits becomes the double it spells (no integer rule accepts it, number() gives its
+// value), a literal beyond the double range becomes null, an escaped lone surrogate U+FFFD, and a
+// value nested deeper than the parser's depth null (absent, so only the field holding it is lost).
 std::optional<Object> topLevelObject(simdjson::dom::parser& parser, QByteArrayView bytes);
 
 } // namespace Read

@@ -349,7 +349,8 @@ void sayKeptList(const AppModel& model, Time now, QTextStream& err)
 
 ListExport::ListContext listContext(const AppModel& model, ListFilter filter, const QString& search)
 {
-    return {model.pulse() ? model.pulse()->knownAsOf() : std::nullopt, filter, search, model.saved()};
+    return {model.pulse() ? model.pulse()->knownAsOf() : std::nullopt, filter, search, model.saved(),
+            model.watchMatches()};
 }
 
 int printHistory(const CommandLine::Invocation& invocation, AppModel& model, Time now, QTextStream& out,
@@ -445,16 +446,28 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
         co_return print(out, err, usage());
 
     case Subcommand::trending: {
-        if (invocation.format != ListExport::Format::text) {
+        if (invocation.format != ListExport::Format::text || invocation.filter != ListFilter::all) {
             co_await refreshIfStale(model, now);
             if (model.cves().isEmpty())
                 co_return unavailable(model, err);
             sayKeptList(model, now, err);
-            const QList<TrendingCVE> entries =
-                invocation.all ? model.cves() : model.cves().mid(0, invocation.count);
-            co_return writeDocument(
-                ListExport::list(invocation.format, entries, listContext(model, ListFilter::all, QString())),
-                QString(), out, err);
+            const ListExport::ListContext context = listContext(model, invocation.filter, QString());
+            const QList<TrendingCVE> passing =
+                ListOps::visible(model.cves(), context.filter, {}, context.saved, context.watchMatches);
+            const QList<TrendingCVE> entries = invocation.all ? passing : passing.mid(0, invocation.count);
+            if (invocation.format != ListExport::Format::text)
+                co_return writeDocument(ListExport::list(invocation.format, entries, context), QString(), out,
+                                        err);
+            if (entries.isEmpty()) {
+                //: %1 is a filter's name as typed after --filter, such as watched
+                sayFailure(err, Tr::tr("no CVE on today's list passes --filter %1")
+                                    .arg(ListFilterText::rawValue(invocation.filter)));
+                co_return exitOK;
+            }
+            QStringList lines;
+            for (const TrendingCVE& entry : entries)
+                lines.append(TrendingCVEsIntent::line(entry));
+            co_return print(out, err, inertLines(lines.join(u'\n')) + u'\n');
         }
         const auto result = co_await TrendingCVEsIntent{invocation.count}.perform(model, now);
         if (std::holds_alternative<IntentError>(result))

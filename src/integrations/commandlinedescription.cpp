@@ -67,6 +67,28 @@ QString readSince(Invocation& invocation, const QString& value)
     return {};
 }
 
+// The list's filters, as the window's segments order them.
+Option filterOption()
+{
+    QStringList names;
+    for (ListFilter filter : allListFilters)
+        names.append(ListFilterText::rawValue(filter));
+    return Option{
+        u"--filter"_s,
+        {},
+        u"FILTER"_s,
+        Tr::tr("the list's filter (default all)"),
+        names,
+        [](Invocation& invocation, const QString& value) {
+            const std::optional<ListFilter> filter = ListFilterText::fromRawValue(value);
+            if (!filter)
+                //: %1 is what the user gave; the filters' names are typed as they stand
+                return Tr::tr("--filter must be all, rising, exploited, saved or watched, not %1").arg(value);
+            invocation.filter = *filter;
+            return QString();
+        }};
+}
+
 QString noWords(Invocation&, const QStringList& words)
 {
     return words.isEmpty() ? QString() : Tr::tr("too many arguments: %1").arg(words.join(u' '));
@@ -176,7 +198,8 @@ Description make()
                         u"FORMAT"_s,
                         Tr::tr("how to print it (default text)"),
                         listFormats(),
-                        readFormat}},
+                        readFormat},
+                 filterOption()},
                 Subcommand::trending,
                 [](Invocation& invocation, const QStringList& words) {
                     if (invocation.all && invocation.format == ListExport::Format::text)
@@ -288,20 +311,7 @@ Description make()
                         Tr::tr("json, csv or markdown (required)"),
                         {u"json"_s, u"csv"_s, u"markdown"_s},
                         readFormat},
-                 Option{u"--filter"_s,
-                        {},
-                        u"FILTER"_s,
-                        Tr::tr("the list's filter (default all)"),
-                        {u"all"_s, u"rising"_s, u"exploited"_s, u"saved"_s},
-                        [](Invocation& invocation, const QString& value) {
-                            const std::optional<ListFilter> filter = ListFilterText::fromRawValue(value);
-                            if (!filter)
-                                //: %1 is what the user gave
-                                return Tr::tr("--filter must be all, rising, exploited or saved, not %1")
-                                    .arg(value);
-                            invocation.filter = *filter;
-                            return QString();
-                        }},
+                 filterOption(),
                  Option{u"--search"_s,
                         {},
                         u"TEXT"_s,
@@ -369,8 +379,8 @@ Description make()
                 noWords},
         Command{u"watch"_s,
                 u"[add WORD...|remove WORD...]"_s,
-                u"print the watch list, one word a line, or add or remove words: products,\n"
-                u"vendors or packages whose CVEs the Watched filter keeps"_s,
+                Tr::tr("print the watch list, one word a line, or add or remove words: products,\n"
+                       "vendors or packages whose CVEs the Watched filter keeps"),
                 {},
                 Subcommand::watch,
                 [](Invocation& invocation, const QStringList& words) -> QString {
@@ -378,9 +388,11 @@ Description make()
                         return {};
                     const QString action = words.first();
                     if (action != u"add"_s && action != u"remove"_s)
-                        return u"watch takes add or remove, not %1"_s.arg(action);
+                        //: %1 is what the user gave; "add" and "remove" are typed as they stand
+                        return Tr::tr("watch takes add or remove, not %1").arg(action);
                     if (words.size() < 2)
-                        return u"watch %1 needs at least one word"_s.arg(action);
+                        //: %1 is add or remove, as typed
+                        return Tr::tr("watch %1 needs at least one word").arg(action);
                     invocation.watchAction = action;
                     invocation.watchWords = words.mid(1);
                     return {};

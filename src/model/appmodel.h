@@ -228,6 +228,9 @@ public:
     bool wantsAlertSchedule() const;
     // Makes the schedule follow wantsAlertSchedule(); what exists afterwards.
     AlertSchedule::Kind syncAlertSchedule();
+    // Background checks are wanted but this system would not set up anything to run them, as of
+    // the last time the schedule was made to follow (false before that).
+    bool alertScheduleMissing() const;
     // Whether a background run could post anything: an alert switch is on, notifications are
     // allowed (as last read) and, for the saved rule, something is saved. Never in demo mode.
     bool canAlert() const;
@@ -320,6 +323,7 @@ Q_SIGNALS:
     void appearanceChanged();
     void alertsChanged();
     void notificationStatusChanged();
+    void alertScheduleChanged();
     void statusLineChanged();
     void visibleChanged();
     void savedOffListChanged();
@@ -392,6 +396,7 @@ private:
     std::unique_ptr<HistoryCache> m_historyCache;
     StateFile m_state;
     AlertSchedule* m_schedule = nullptr;
+    bool m_scheduleMissing = false;
     DeepLink::Hosts m_linkHosts;
     bool m_interactive = true;
     bool m_isDemo = false;

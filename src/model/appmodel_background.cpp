@@ -40,7 +40,19 @@ AlertSchedule::Kind AppModel::syncAlertSchedule()
 {
     if (!m_schedule || m_isDemo)
         return AlertSchedule::Kind::none;
-    return m_schedule->apply(wantsAlertSchedule());
+    const bool wanted = wantsAlertSchedule();
+    const AlertSchedule::Kind kind = m_schedule->apply(wanted);
+    const bool missing = wanted && kind == AlertSchedule::Kind::none;
+    if (missing != m_scheduleMissing) {
+        m_scheduleMissing = missing;
+        Q_EMIT alertScheduleChanged();
+    }
+    return kind;
+}
+
+bool AppModel::alertScheduleMissing() const
+{
+    return m_scheduleMissing;
 }
 
 bool AppModel::canAlert() const

@@ -128,6 +128,22 @@ QString cvssText(const std::optional<double>& cvss)
     return cvss && std::isfinite(*cvss) ? QString::number(*cvss, 'f', 1) : QString();
 }
 
+// The words an entry matched, in watch-list order; none when it matched nothing.
+QStringList watchWordsOf(const ListExport::ListContext& context, const QString& id)
+{
+    const auto found = context.watchMatches.constFind(id);
+    return found == context.watchMatches.cend() ? QStringList() : found->words();
+}
+
+QString jsonStrings(const QStringList& texts)
+{
+    QStringList literals;
+    literals.reserve(texts.size());
+    for (const QString& text : texts)
+        literals.append(ListExport::jsonString(text));
+    return u'[' + literals.join(u", "_s) + u']';
+}
+
 QString signalsPhrase(qint64 count)
 {
     // A document's figures keep plain digits, in this format as in the others.
@@ -259,16 +275,18 @@ QByteArray ListExport::list(ExportFormat format, const QList<TrendingCVE>& entri
     case ExportFormat::json: {
         JsonElements elements;
         for (const TrendingCVE& cve : entries) {
-            elements.append(jsonObject({{u"rank"_s, QString::number(cve.rank)},
-                                        {u"cve_id"_s, jsonString(cve.cveID)},
-                                        {u"title"_s, jsonString(cve.title())},
-                                        {u"severity"_s, jsonString(SeverityText::rawValue(cve.severity()))},
-                                        {u"cvss"_s, jsonNumber(cve.cvss())},
-                                        {u"known_exploited"_s, jsonBool(cve.inKEV())},
-                                        {u"momentum"_s, jsonString(cve.momentumLabel())},
-                                        {u"signals_today"_s, QString::number(cve.signalsToday())},
-                                        {u"heating_up"_s, jsonBool(cve.isHeatingUp())},
-                                        {u"saved"_s, jsonBool(context.saved.contains(cve.cveID))}}));
+            elements.append(
+                jsonObject({{u"rank"_s, QString::number(cve.rank)},
+                            {u"cve_id"_s, jsonString(cve.cveID)},
+                            {u"title"_s, jsonString(cve.title())},
+                            {u"severity"_s, jsonString(SeverityText::rawValue(cve.severity()))},
+                            {u"cvss"_s, jsonNumber(cve.cvss())},
+                            {u"known_exploited"_s, jsonBool(cve.inKEV())},
+                            {u"momentum"_s, jsonString(cve.momentumLabel())},
+                            {u"signals_today"_s, QString::number(cve.signalsToday())},
+                            {u"heating_up"_s, jsonBool(cve.isHeatingUp())},
+                            {u"saved"_s, jsonBool(context.saved.contains(cve.cveID))},
+                            {u"watch_matches"_s, jsonStrings(watchWordsOf(context, cve.cveID))}}));
         }
         return jsonDocument({{u"version"_s, QString::number(jsonVersion)},
                              {u"kind"_s, jsonString(u"list")},
@@ -281,14 +299,14 @@ QByteArray ListExport::list(ExportFormat format, const QList<TrendingCVE>& entri
     case ExportFormat::csv: {
         QList<QStringList> rows{{u"rank"_s, u"cve_id"_s, u"title"_s, u"severity"_s, u"cvss"_s,
                                  u"known_exploited"_s, u"momentum"_s, u"signals_today"_s, u"heating_up"_s,
-                                 u"saved"_s}};
+                                 u"saved"_s, u"watch_matches"_s}};
         for (const TrendingCVE& cve : entries) {
             const std::optional<double> cvss = cve.cvss();
-            rows.append({QString::number(cve.rank), cve.cveID, cve.title(),
-                         SeverityText::rawValue(cve.severity()),
-                         cvss && std::isfinite(*cvss) ? number(*cvss) : QString(), jsonBool(cve.inKEV()),
-                         cve.momentumLabel(), QString::number(cve.signalsToday()),
-                         jsonBool(cve.isHeatingUp()), jsonBool(context.saved.contains(cve.cveID))});
+            rows.append(
+                {QString::number(cve.rank), cve.cveID, cve.title(), SeverityText::rawValue(cve.severity()),
+                 cvss && std::isfinite(*cvss) ? number(*cvss) : QString(), jsonBool(cve.inKEV()),
+                 cve.momentumLabel(), QString::number(cve.signalsToday()), jsonBool(cve.isHeatingUp()),
+                 jsonBool(context.saved.contains(cve.cveID)), watchWordsOf(context, cve.cveID).join(u';')});
         }
         return csvDocument(rows);
     }
@@ -298,12 +316,13 @@ QByteArray ListExport::list(ExportFormat format, const QList<TrendingCVE>& entri
             rows.append({QString::number(cve.rank), cve.cveID, cve.title(),
                          SeverityText::label(cve.severity()), cvssText(cve.cvss()),
                          cve.inKEV() ? u"yes"_s : QString(), cve.momentumLabel(),
-                         QString::number(cve.signalsToday())});
+                         QString::number(cve.signalsToday()), watchWordsOf(context, cve.cveID).join(u';')});
         }
         return markdownTable(
             {u"#"_s, u"CVE"_s, u"Title"_s, u"Severity"_s, u"CVSS"_s, u"Known exploited"_s, u"Momentum"_s,
-             u"Signals today"_s},
-            {u"---:"_s, u"---"_s, u"---"_s, u"---"_s, u"---:"_s, u"---"_s, u"---"_s, u"---:"_s}, rows);
+             u"Signals today"_s, u"Watch matches"_s},
+            {u"---:"_s, u"---"_s, u"---"_s, u"---"_s, u"---:"_s, u"---"_s, u"---"_s, u"---:"_s, u"---"_s},
+            rows);
     }
     }
     return {};
@@ -312,7 +331,9 @@ QByteArray ListExport::list(ExportFormat format, const QList<TrendingCVE>& entri
 QByteArray ListExport::visibleList(ExportFormat format, const QList<TrendingCVE>& cves,
                                    const ListContext& context)
 {
-    return list(format, ListOps::visible(cves, context.filter, context.search, context.saved), context);
+    return list(format,
+                ListOps::visible(cves, context.filter, context.search, context.saved, context.watchMatches),
+                context);
 }
 
 ExportFormat ListExport::formatForFile(const QString& fileName)

@@ -3,6 +3,7 @@
 #include "feed/trendingcve.h"
 #include "history/historystore.h"
 #include "insight/changes.h"
+#include "insight/watchmatch.h"
 
 #include <optional>
 #include <QByteArray>
@@ -39,6 +40,8 @@ struct ListContext
     ListFilter filter = ListFilter::all;
     QString search;
     QStringList saved;
+    // The entries that match the watch list, by identifier: the `watched` filter keeps these.
+    QHash<QString, WatchMatch> watchMatches = {};
 };
 
 // The entries in the given order, in json, csv or markdown (text is the command line's own).

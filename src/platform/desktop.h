@@ -19,14 +19,14 @@ struct Invocation;
 
 // The operating system's side of the application, chosen once by the composition root: the
 // ports the model is built with, and everything that reaches the model from the desktop
-// (the bus name, the tray, background runs, notification taps, system search).
+// (the bus name, the tray, notification taps, system search).
 class Desktop
 {
 public:
     struct Options
     {
-        // A window process owns the bus name, the tray and the background runs; a command-line
-        // process only uses the ports.
+        // A window process owns the bus name and the tray; a command-line process only uses the
+        // ports.
         bool window = false;
         // Started by the bus (for a search, an automation call or an activation) rather than by
         // the user: owns the name and serves it, and shows the window only when asked.
@@ -63,8 +63,7 @@ public:
     // and settles who is the instance).
     virtual std::optional<int> handToRunningInstance(const CommandLine::Invocation& invocation) = 0;
 
-    // Once the model exists: serves it on the bus, runs background refreshes on it and keeps the
-    // application in the tray while an alert switch is on. The model must outlive the desktop.
+    // Once the model exists: serves it on the bus. The model must outlive the desktop.
     virtual void attach(AppModel& model) = 0;
 
     // How the desktop brings the window up when the user asks from outside (a second launch, a

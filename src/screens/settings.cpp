@@ -134,11 +134,20 @@ QString alertsHeader()
 {
     return Tr::tr("Alerts");
 }
-QString alertsFooter()
+QString alertsFooter(bool scheduleMissing)
 {
-    return Tr::tr("While an alert is on, vexlo keeps running in the tray when its window closes and checks "
-                  "the pulse in the background, usually every hour or so. It sends at most three alerts at a "
-                  "time and one per CVE a day. \"Heats up\" means new, rising or surging.");
+    // The checks are the user's timer or autostart entry, not the window: both run only while
+    // the user is logged in, and both catch up after a reboot or sleep.
+    if (scheduleMissing)
+        return Tr::tr(
+            "This system does not let vexlo check in the background, so alerts come only from the "
+            "refreshes of its open window. They appear as desktop notifications, at most three at a "
+            "time and one per CVE a day. \"Heats up\" means new, rising or surging.");
+    return Tr::tr(
+        "While an alert is on, vexlo checks the list in the background about every 30 minutes while "
+        "you are logged in, also after a reboot, whether its window is open or not. Alerts appear as "
+        "desktop notifications, at most three at a time and one per CVE a day. \"Heats up\" means "
+        "new, rising or surging.");
 }
 QString savedHeatsUp()
 {

@@ -73,7 +73,9 @@ inline constexpr int webRowDelayMilliseconds = 450;
 
 QString title();        // "Settings"
 QString alertsHeader(); // "Alerts"
-QString alertsFooter();
+// How the alerts come: the checks in the background and the limits; `scheduleMissing` when
+// background checks are wanted but the system would not run them.
+QString alertsFooter(bool scheduleMissing);
 QString savedHeatsUp(); // "A saved CVE heats up"
 QString exploitedInTopTen();
 QString newNumberOne();

@@ -125,10 +125,13 @@ private Q_SLOTS:
     void linksFromTheDesktopReachTheRunningInstance();
     void savesFromTheCommandLineReachTheRunningInstance();
     void busStartedServiceOpensTheWindowOnlyWhenAsked();
+    void closingTheWindowWithAnAlertOnLeavesNoProcess();
 
 private:
     // Whether the X display has a mapped window titled "vexlo"; nothing without xwininfo.
     std::optional<bool> windowMapped() const;
+    // The X identifiers of the windows titled "vexlo".
+    QStringList windowIds() const;
     // The CVE of the activity the window publishes, empty when no page shows.
     QString activityCVE() const;
     bool waitForActivity(const QString& id, int timeoutMs = 10'000) const;
@@ -365,15 +368,22 @@ void DesktopEndToEnd::linksFromTheDesktopReachTheRunningInstance()
     QCOMPARE(m_app->state(), QProcess::Running);
 }
 
+QStringList DesktopEndToEnd::windowIds() const
+{
+    QStringList ids;
+    const QString tree = m_desktop->run(u"xwininfo"_s, {u"-root"_s, u"-tree"_s});
+    for (const QString& line : tree.split(u'\n')) {
+        if (line.contains(u"\"vexlo\""_s))
+            ids.append(line.trimmed().section(u' ', 0, 0));
+    }
+    return ids;
+}
+
 std::optional<bool> DesktopEndToEnd::windowMapped() const
 {
     if (QStandardPaths::findExecutable(u"xwininfo"_s).isEmpty())
         return std::nullopt;
-    const QString tree = m_desktop->run(u"xwininfo"_s, {u"-root"_s, u"-tree"_s});
-    for (const QString& line : tree.split(u'\n')) {
-        if (!line.contains(u"\"vexlo\""_s))
-            continue;
-        const QString id = line.trimmed().section(u' ', 0, 0);
+    for (const QString& id : windowIds()) {
         if (m_desktop->run(u"xwininfo"_s, {u"-id"_s, id}).contains(u"Map State: IsViewable"_s))
             return true;
     }
@@ -498,6 +508,58 @@ void DesktopEndToEnd::busStartedServiceOpensTheWindowOnlyWhenAsked()
     QCOMPARE(m_app->exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_app->exitCode(), 0);
     QCOMPARE(m_desktop->bus().interface()->servicePid(appService).value(), m_windowPid);
+}
+
+// What a window manager does when the user closes the window: WM_DELETE_WINDOW, sent through
+// libX11 (no window manager runs on the test display).
+void DesktopEndToEnd::closingTheWindowWithAnAlertOnLeavesNoProcess()
+{
+    if (QStandardPaths::findExecutable(u"xwininfo"_s).isEmpty() || m_windowPid <= 0)
+        QSKIP("no window to close");
+    const QStringList ids = windowIds();
+    QVERIFY(!ids.isEmpty());
+    static const char* const closeScript = R"(
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+d = x.XOpenDisplay(None)
+if not d:
+    sys.exit(1)
+for w in sys.argv[1:]:
+    e = ClientMessage()
+    e.type = 33
+    e.window = int(w, 16)
+    e.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
+    e.format = 32
+    e.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
+    x.XSendEvent(d, e.window, 0, 0, ctypes.byref(e))
+x.XFlush(d)
+)";
+    int code = -1;
+    const QString output =
+        m_desktop->run(u"python3"_s, QStringList{u"-c"_s, QString::fromUtf8(closeScript)} + ids, &code);
+    QVERIFY2(code == 0, qPrintable(output));
+
+    // The user asked for alerts on the saved CVE, yet nothing of the window stays: the timer or
+    // the autostart entry runs the checks.
+    const auto gone = [this] {
+        QFile stat(u"/proc/%1/stat"_s.arg(m_windowPid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        // A zombie waiting for whoever adopted it has ended too.
+        return stat.readAll().split(' ').value(2) == "Z";
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(gone(), 10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_desktop->bus().interface()->isServiceRegistered(appService).value(), 5000);
+    m_windowPid = 0;
 }
 
 QTEST_GUILESS_MAIN(DesktopEndToEnd)

@@ -75,6 +75,8 @@ private slots:
     void pulseItems_data();
     void pulseItems();
     void pulseItemDropped();
+    void oneValueLosesOnlyItself_data();
+    void oneValueLosesOnlyItself();
     void tviRecords();
     void pulseFixture();
     void boardDocument();
@@ -141,6 +143,10 @@ void TestFeedDecoding::wholeDocument_data()
     QTest::newRow("html") << QByteArray("<!DOCTYPE html><html></html>") << false;
     QTest::newRow("bad number still bad") << QByteArray("{\"a\":1.2.3}") << false;
     QTest::newRow("invalid UTF-8") << QByteArray("{\"title\":\"\xC3\x28\"}") << false;
+    QTest::newRow("bad escape still bad") << QByteArray(R"({"items":[],"a":"\x"})") << false;
+    QTest::newRow("unclosed deep value") << ("{\"items\":[],\"a\":" + QByteArray(2000, '[')) << false;
+    QTest::newRow("lone surrogate in a truncated document")
+        << QByteArray(R"({"items":[],"a":"\ud800)") << false;
 }
 
 void TestFeedDecoding::wholeDocument()
@@ -384,6 +390,59 @@ void TestFeedDecoding::pulseItemDropped()
           R"({"cve_id":"CVE-2026-1016\u202e"})", R"({"cve_id":"CVE-99999-99999999999999"})",
           R"({"cve_id":"CVE-2026-12345678901234567890"})", R"({"cve_id":"CVE-2026-1016 and more"})"})
         QVERIFY2(!decodePulseItem(json), json.constData());
+}
+
+// What the parser cannot hold in one value costs that value, not the document: the items beside it,
+// and the item's own other fields, come through in both documents.
+void TestFeedDecoding::oneValueLosesOnlyItself_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QString>("title");
+    const auto nested = [](int depth, const QByteArray& inner = "1") {
+        return QByteArray(depth, '[') + inner + QByteArray(depth, ']');
+    };
+    const QByteArray id = R"("cve_id":"CVE-2024-0001")";
+    QTest::newRow("lone high surrogate") << (R"({"title":"a \ud800 b",)" + id + '}') << u"a \uFFFD b"_s;
+    QTest::newRow("lone low surrogate") << (R"({"title":"\uDC00",)" + id + '}') << u"\uFFFD"_s;
+    QTest::newRow("high surrogate before another escape")
+        << (R"({"title":"\ud800\u0041\ud800\ud800",)" + id + '}') << u"\uFFFDA\uFFFD\uFFFD"_s;
+    QTest::newRow("high surrogate at the end") << (R"({"title":"x\udbff",)" + id + '}') << u"x\uFFFD"_s;
+    QTest::newRow("pair kept beside a lone one")
+        << (R"({"title":"\ud83d\ude00\udc00\\ud800",)" + id + '}') << u"\U0001F600\uFFFD\\ud800"_s;
+    QTest::newRow("lone surrogate in a key") << (R"({"x\udc00":1,"title":"t",)" + id + '}') << u"t"_s;
+    QTest::newRow("unknown field 5,000 deep")
+        << (R"({"x":)" + nested(5000) + R"(,"title":"t",)" + id + '}') << u"t"_s;
+    QTest::newRow("unknown objects 2,000 deep") << (R"({"x":)" + QByteArray("{\"a\":").repeated(2000) + "1" +
+                                                    QByteArray(2000, '}') + R"(,"title":"t",)" + id + '}')
+                                                << u"t"_s;
+    QTest::newRow("known field too deep")
+        << (R"({"title":)" + nested(1100, "\"t\"") + ',' + id + '}') << QString();
+    QTest::newRow("deep brackets inside a string stay text")
+        << (R"({"title":")" + QByteArray(1100, '[') + "\"," + id + '}') << QString(1100, u'[');
+    QTest::newRow("deep value beside a wide integer and a lone surrogate")
+        << (R"({"n":123456789012345678901234,"title":"\ud800",)" + id + R"(,"x":)" + nested(1100) + '}')
+        << u"\uFFFD"_s;
+}
+
+void TestFeedDecoding::oneValueLosesOnlyItself()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QString, title);
+    const QByteArray second = R"({"cve_id":"CVE-2024-0002","title":"fine"})";
+    const QByteArray document = "{\"items\":[" + first + ',' + second + "]}";
+
+    const std::optional<Pulse> pulse = Pulse::decode(document, decodingTime);
+    QVERIFY(pulse);
+    QCOMPARE(pulse->items.size(), 2);
+    QCOMPARE(pulse->items[0].cveID, u"CVE-2024-0001"_s);
+    QCOMPARE(pulse->items[0].title, title);
+    QCOMPARE(pulse->items[1].title, u"fine"_s);
+
+    const std::optional<HotBoard> board = HotBoard::decode(document);
+    QVERIFY(board);
+    QCOMPARE(board->items.size(), 2);
+    QCOMPARE(board->items[0].title, title);
+    QCOMPARE(board->items[1].title, u"fine"_s);
 }
 
 void TestFeedDecoding::tviRecords()

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -426,6 +427,12 @@ private Q_SLOTS:
                                        i.search = u"acme"_s;
                                        i.output = u"list.csv"_s;
                                    });
+        QTest::newRow("trending watched")
+            << QStringList{u"trending"_s, u"--filter=watched"_s, u"--count"_s, u"20"_s}
+            << exporting(Subcommand::trending, [](auto& i) {
+                   i.filter = ListFilter::watched;
+                   i.count = 20;
+               });
         QTest::newRow("--all as text") << QStringList{u"trending"_s, u"--all"_s} << bad;
         QTest::newRow("--all wins over --count")
             << QStringList{u"trending"_s, u"--all"_s, u"--count=3"_s, u"--format=csv"_s}
@@ -498,6 +505,9 @@ private Q_SLOTS:
             << QStringList{u"alerts"_s, u"top"_s, u"yes"_s} << u"alerts top needs on or off"_s;
         QTest::newRow("check takes no words")
             << QStringList{u"check"_s, u"now"_s} << u"too many arguments: now"_s;
+        QTest::newRow("unknown filter")
+            << QStringList{u"trending"_s, u"--filter"_s, u"hot"_s}
+            << u"--filter must be all, rising, exploited, saved or watched, not hot"_s;
         QTest::newRow("unsave without identifier")
             << QStringList{u"unsave"_s} << u"unsave needs a CVE identifier"_s;
     }
@@ -545,8 +555,9 @@ private Q_SLOTS:
         const Run run = Program().run({u"--help"_s});
         QCOMPARE(run.exitCode, 0);
         for (const QString& command :
-             {u"trending [--count N] [--all] [--format FORMAT]"_s, u"search TEXT"_s, u"suggest"_s,
-              u"save ID"_s, u"open ID|URL"_s, u"map"_s, u"history ID [--days N] [--format FORMAT]"_s,
+             {u"trending [--count N] [--all] [--format FORMAT] [--filter FILTER]"_s, u"search TEXT"_s,
+              u"suggest"_s, u"save ID"_s, u"open ID|URL"_s, u"map"_s,
+              u"history ID [--days N] [--format FORMAT]"_s,
               u"export [--format FORMAT] [--filter FILTER] [--search TEXT] [--output FILE]"_s, u"unsave ID"_s,
               u"alerts [RULE on|off]"_s, u"check [--repeat]"_s, u"-V, --version"_s, u"--service URL"_s})
             QVERIFY2(run.out.contains(command), qPrintable(command));
@@ -921,6 +932,75 @@ private Q_SLOTS:
         stored.sort();
         words.sort();
         QCOMPARE(stored, words);
+    }
+
+    // A word from the top CVE's title: the watched filter of export and trending and the
+    // documents' watch_matches all keep the same CVEs.
+    void watchedFilterAgainstTheService()
+    {
+        SimProcess sim({u"--start"_s, u"2025-01-01T10:00:00Z"_s, u"--speed"_s, u"0"_s});
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        const Program program;
+        const QStringList service{u"--service"_s, sim.url().toString()};
+        const auto cvesOf = [](const Run& run) {
+            return QJsonDocument::fromJson(run.out.toUtf8()).object().value(u"cves"_s).toArray();
+        };
+
+        const QJsonArray all =
+            cvesOf(program.run(service + QStringList{u"trending"_s, u"--all"_s, u"--format=json"_s}));
+        QVERIFY(!all.isEmpty());
+        for (const QJsonValue& cve : all)
+            QCOMPARE(cve.toObject().value(u"watch_matches"_s).toArray(), QJsonArray());
+        QString word;
+        static const QRegularExpression letters(u"\\p{L}{4,}"_s);
+        for (const QRegularExpressionMatch& match :
+             letters.globalMatch(all.first().toObject().value(u"title"_s).toString()))
+            word = match.captured().size() > word.size() ? match.captured() : word;
+        QVERIFY(!word.isEmpty());
+        QCOMPARE(program.run(service + QStringList{u"watch"_s, u"add"_s, word}).exitCode, 0);
+
+        const Run exported =
+            program.run(service + QStringList{u"export"_s, u"--format=json"_s, u"--filter"_s, u"watched"_s});
+        QCOMPARE(exported.exitCode, 0);
+        const QJsonObject document = QJsonDocument::fromJson(exported.out.toUtf8()).object();
+        QCOMPARE(document.value(u"filter"_s).toString(), u"watched"_s);
+        const QStringList watched = jsonIDs(exported.out);
+        QCOMPARE(document.value(u"count"_s).toInt(), watched.size());
+        QVERIFY(watched.contains(all.first().toObject().value(u"cve_id"_s).toString()));
+        for (const QJsonValue& cve : cvesOf(exported))
+            QCOMPARE(cve.toObject().value(u"watch_matches"_s).toArray(), QJsonArray{word});
+
+        QStringList marked;
+        for (const QJsonValue& cve :
+             cvesOf(program.run(service + QStringList{u"trending"_s, u"--all"_s, u"--format=json"_s}))) {
+            if (!cve.toObject().value(u"watch_matches"_s).toArray().isEmpty())
+                marked.append(cve.toObject().value(u"cve_id"_s).toString());
+        }
+        QCOMPARE(marked, watched);
+        QCOMPARE(jsonIDs(program
+                             .run(service + QStringList{u"trending"_s, u"--filter=watched"_s, u"--all"_s,
+                                                        u"--format=json"_s})
+                             .out),
+                 watched);
+
+        const Run csv =
+            program.run(service + QStringList{u"export"_s, u"--format=csv"_s, u"--filter=watched"_s});
+        const QStringList rows = csv.out.split(u"\r\n"_s, Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), watched.size() + 1);
+        QVERIFY2(rows.first().endsWith(u",saved,watch_matches"_s), qPrintable(rows.first()));
+
+        const Run text = program.run(service + QStringList{u"trending"_s, u"--filter"_s, u"watched"_s});
+        QCOMPARE(text.exitCode, 0);
+        const QStringList top = lines(text.out);
+        QCOMPARE(top.size(), std::min<qsizetype>(watched.size(), 5));
+        for (qsizetype i = 0; i < top.size(); ++i)
+            QVERIFY2(top[i].contains(u' ' + watched[i] + u": "_s), qPrintable(top[i]));
+
+        QCOMPARE(program.run(service + QStringList{u"watch"_s, u"remove"_s, word}).exitCode, 0);
+        const Run none = program.run(service + QStringList{u"trending"_s, u"--filter"_s, u"watched"_s});
+        QCOMPARE(none.exitCode, 0);
+        QCOMPARE(none.out, QString());
+        QCOMPARE(none.err, u"vexlo: no CVE on today's list passes --filter watched\n"_s);
     }
 
     // When nothing could be stored: exit 1, one line naming the CVE and why, the file as it was.

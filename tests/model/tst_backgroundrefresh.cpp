@@ -130,12 +130,17 @@ class FakeSchedule final : public AlertSchedule
 {
 public:
     QList<bool> applied;
+    // A system with neither a user manager nor a place for the autostart entry.
+    bool refuses = false;
     Kind apply(bool wanted) override
     {
         applied.append(wanted);
         return current();
     }
-    Kind current() const override { return !applied.isEmpty() && applied.last() ? Kind::timer : Kind::none; }
+    Kind current() const override
+    {
+        return !refuses && !applied.isEmpty() && applied.last() ? Kind::timer : Kind::none;
+    }
 };
 
 // A model with everything around it: a temporary home, virtual time, the loopback service behind
@@ -509,8 +514,19 @@ void TestBackgroundRefresh::theScheduleFollowsConsentAndRules()
     QVERIFY(!wanted());
     model.setSaved({cve(1)});
     QVERIFY(wanted());
+    QVERIFY(!model.alertScheduleMissing());
+
+    // Where nothing can run the checks, the settings say so; once none is wanted, that is no news.
+    QSignalSpy changed(&model, &AppModel::alertScheduleChanged);
+    rig.schedule.refuses = true;
+    QCOMPARE(model.switchAlertRule(kev, true), std::nullopt);
+    QVERIFY(model.alertScheduleMissing());
+    QCOMPARE(changed.size(), 1);
     model.setSaved({});
+    QCOMPARE(model.switchAlertRule(kev, false), std::nullopt);
     QVERIFY(!wanted());
+    QVERIFY(!model.alertScheduleMissing());
+    QCOMPARE(changed.size(), 2);
 }
 
 void TestBackgroundRefresh::permission_data()

@@ -43,6 +43,9 @@ QList<TrendingCVE> entries()
     return TrendingCVE::merge(&pulse, &board);
 }
 
+// Two words found in the third entry's title, in watch-list order.
+const WatchMatch pipeAndBold{{WatchHit{u"pipe"_s, true}, WatchHit{u"\"quote\""_s, true}}};
+
 // An RFC 4180 reader, strict: CRLF after every record, quotes only around whole fields.
 std::optional<QList<QStringList>> readCSV(const QString& text)
 {
@@ -214,31 +217,34 @@ private Q_SLOTS:
     void csvListReadsBackRowByRow()
     {
         const QList<TrendingCVE> list = entries();
+        const QHash<QString, WatchMatch> matches{
+            {u"CVE-2026-1000"_s, WatchMatch{{WatchHit{u"plain"_s, true}, WatchHit{u"=title"_s, true}}}}};
         const QByteArray csv =
-            ListExport::list(Format::csv, list, {asOf, ListFilter::all, {}, {u"CVE-2026-1001"_s}});
+            ListExport::list(Format::csv, list, {asOf, ListFilter::all, {}, {u"CVE-2026-1001"_s}, matches});
         const std::optional<QList<QStringList>> rows = readCSV(QString::fromUtf8(csv));
         QVERIFY(rows);
         QCOMPARE(rows->size(), list.size() + 1);
         QCOMPARE(rows->first(), (QStringList{u"rank"_s, u"cve_id"_s, u"title"_s, u"severity"_s, u"cvss"_s,
                                              u"known_exploited"_s, u"momentum"_s, u"signals_today"_s,
-                                             u"heating_up"_s, u"saved"_s}));
+                                             u"heating_up"_s, u"saved"_s, u"watch_matches"_s}));
         QCOMPARE(rows->at(1),
                  (QStringList{u"1"_s, u"CVE-2026-1000"_s, u"Plain title"_s, u"critical"_s, u"9.8"_s,
-                              u"true"_s, u"surging"_s, u"500"_s, u"true"_s, u"false"_s}));
+                              u"true"_s, u"surging"_s, u"500"_s, u"true"_s, u"false"_s, u"plain;=title"_s}));
         QCOMPARE(rows->at(2)[2], u"'=HYPERLINK(\"http://x\",\"click\")"_s);
         QCOMPARE(rows->at(2)[9], u"true"_s);
         QCOMPARE(rows->at(3)[2], u"Comma, \"quote\"\r\nand | pipe **bold** <img src=x>"_s);
         QCOMPARE(rows->at(4)[2], u"'-1 and more"_s);
         QCOMPARE(rows->at(5),
                  (QStringList{u"5"_s, u"CVE-2026-2000"_s, u"'@SUM(A1)"_s, u"unknown"_s, QString(), u"false"_s,
-                              u"steady"_s, u"3"_s, u"false"_s, u"false"_s}));
+                              u"steady"_s, u"3"_s, u"false"_s, u"false"_s, QString()}));
     }
 
     void jsonDocumentsFollowTheDocumentedSchema()
     {
         const QHash<QString, QHash<QString, QString>> schemas = documentedSchemas();
-        const QByteArray listJSON =
-            ListExport::list(Format::json, entries(), {asOf, ListFilter::rising, u"a \"b\""_s, {}});
+        const QByteArray listJSON = ListExport::list(
+            Format::json, entries(),
+            {asOf, ListFilter::rising, u"a \"b\""_s, {}, {{u"CVE-2026-1002"_s, pipeAndBold}}});
         QJsonParseError error;
         const QJsonObject list = QJsonDocument::fromJson(listJSON, &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
@@ -251,6 +257,10 @@ private Q_SLOTS:
             checkAgainst(cve.toObject(), schemas.value(u"A CVE of the list"_s));
         QCOMPARE(list.value(u"cves"_s).toArray()[2].toObject().value(u"title"_s).toString(),
                  entries()[2].title());
+        QCOMPARE(list.value(u"cves"_s).toArray()[2].toObject().value(u"watch_matches"_s).toArray(),
+                 (QJsonArray{u"pipe"_s, u"\"quote\""_s}));
+        QCOMPARE(list.value(u"cves"_s).toArray()[1].toObject().value(u"watch_matches"_s).toArray(),
+                 QJsonArray());
         QVERIFY(QJsonDocument::fromJson(ListExport::list(Format::json, {}, {}))
                     .object()
                     .value(u"as_of"_s)
@@ -326,14 +336,18 @@ private Q_SLOTS:
     // Every row has the header's cells, whatever the titles hold.
     void markdownTableKeepsItsColumns()
     {
-        const QString table = QString::fromUtf8(ListExport::list(Format::markdown, entries(), {}));
+        ListExport::ListContext context;
+        context.watchMatches.insert(u"CVE-2026-1002"_s, pipeAndBold);
+        const QString table = QString::fromUtf8(ListExport::list(Format::markdown, entries(), context));
         const QStringList lines = table.split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), entries().size() + 2);
-        QCOMPARE(lines[1], u"|---:|---|---|---|---:|---|---|---:|"_s);
+        QCOMPARE(lines[1], u"|---:|---|---|---|---:|---|---|---:|---|"_s);
         static const QRegularExpression unescapedPipe(u"(?<!\\\\)\\|"_s);
         for (const QString& line : lines)
-            QCOMPARE(line.count(unescapedPipe), 9);
-        QCOMPARE(lines[2], u"| 1 | CVE-2026-1000 | Plain title | critical | 9.8 | yes | surging | 500 |"_s);
+            QCOMPARE(line.count(unescapedPipe), 10);
+        QCOMPARE(lines[2],
+                 u"| 1 | CVE-2026-1000 | Plain title | critical | 9.8 | yes | surging | 500 |  |"_s);
+        QVERIFY2(lines[4].endsWith(u"| pipe;\"quote\" |"_s), qPrintable(lines[4]));
         QVERIFY(lines[6].contains(u"| unscored |  |"_s));
     }
 
@@ -355,6 +369,13 @@ private Q_SLOTS:
             ids(ListExport::visibleList(Format::csv, entries(),
                                         {asOf, ListFilter::saved, {}, {u"CVE-2026-2000"_s, u"CVE-1"_s}})),
             QStringList{u"CVE-2026-2000"_s});
+        const QHash<QString, WatchMatch> matches{
+            {u"CVE-2026-1002"_s, pipeAndBold}, {u"CVE-2026-2000"_s, WatchMatch{{WatchHit{u"sum"_s, true}}}}};
+        QCOMPARE(ids(ListExport::visibleList(Format::csv, entries(),
+                                             {asOf, ListFilter::watched, {}, {}, matches})),
+                 (QStringList{u"CVE-2026-1002"_s, u"CVE-2026-2000"_s}));
+        QCOMPARE(ids(ListExport::visibleList(Format::csv, entries(), {asOf, ListFilter::watched, {}, {}})),
+                 QStringList());
         const QJsonObject json =
             QJsonDocument::fromJson(ListExport::visibleList(Format::json, entries(),
                                                             {asOf, ListFilter::rising, u"cve-2026"_s, {}}))

@@ -9,7 +9,6 @@
 #include "platform/linux/dbusnotificationcenter.h"
 #include "platform/linux/disksearchindex.h"
 #include "platform/linux/singleinstance.h"
-#include "platform/linux/timedscheduler.h"
 #include "platform/linux/tray.h"
 
 #include <QApplication>
@@ -56,10 +55,6 @@ private Q_SLOTS:
     void searchIndexKeepsItsItemsOnDiskAndHidesExpiredOnes();
     void searchIndexRewriteReplacesByDomainAndIdentifier();
     void unreadableIndexFileCountsAsEmpty();
-
-    void schedulerRunsNoEarlierThanRequestedAndOnce();
-    void schedulerRunsOnWakeARunThatFellDueDuringSleep();
-    void schedulerRunNowOnlyKnowsTheRefreshTask();
 
     void activityOfTheDetailPage();
     void notificationBodyAndHints();
@@ -171,58 +166,6 @@ void PlatformRules::unreadableIndexFileCountsAsEmpty()
     DiskSearchIndex index(path, [] { return ManualClock::defaultStart(); });
     QVERIFY(QCoro::waitFor(index.addItems({trendingItem(u"CVE-2025-0001"_s, u"x"_s, std::nullopt)})));
     QCOMPARE(DiskSearchIndex(path, [] { return ManualClock::defaultStart(); }).search({u"x"_s}).size(), 1);
-}
-
-void PlatformRules::schedulerRunsNoEarlierThanRequestedAndOnce()
-{
-    ManualClock clock;
-    TimedBackgroundScheduler scheduler(clock);
-    QStringList runs;
-    scheduler.setRunner([&runs](const QString& identifier) { runs.append(identifier); });
-    QVERIFY(!scheduler.submit({QString(), clock.now()}));
-    QVERIFY(scheduler.submit({BackgroundTask::refreshIdentifier(), clock.now() + 1800s}));
-    clock.advance(1799s);
-    QVERIFY(runs.isEmpty());
-    clock.advance(61s);
-    QCOMPARE(runs, QStringList{BackgroundTask::refreshIdentifier()});
-    clock.advance(3h);
-    QCOMPARE(runs.size(), 1);
-    // A new submission replaces the pending one.
-    scheduler.submit({BackgroundTask::refreshIdentifier(), clock.now() + 1800s});
-    scheduler.submit({BackgroundTask::refreshIdentifier(), clock.now() + 3600s});
-    clock.advance(1860s);
-    QCOMPARE(runs.size(), 1);
-    clock.advance(1800s);
-    QCOMPARE(runs.size(), 2);
-}
-
-void PlatformRules::schedulerRunsOnWakeARunThatFellDueDuringSleep()
-{
-    ManualClock clock;
-    TimedBackgroundScheduler scheduler(clock);
-    int runs = 0;
-    scheduler.setRunner([&runs](const QString&) { ++runs; });
-    scheduler.submit({BackgroundTask::refreshIdentifier(), clock.now() + 1800s});
-    // Asleep for two hours: the wall clock moves on, no timer fires meanwhile.
-    clock.setNow(clock.now() + 2h);
-    scheduler.check();
-    QCOMPARE(runs, 1);
-    QVERIFY(!scheduler.pending());
-}
-
-void PlatformRules::schedulerRunNowOnlyKnowsTheRefreshTask()
-{
-    ManualClock clock;
-    TimedBackgroundScheduler scheduler(clock);
-    int runs = 0;
-    QVERIFY(!scheduler.runNow(BackgroundTask::refreshIdentifier())); // nobody to run it yet
-    scheduler.setRunner([&runs](const QString&) { ++runs; });
-    QVERIFY(!scheduler.runNow(u"something.else"_s));
-    scheduler.submit({BackgroundTask::refreshIdentifier(), clock.now() + 1800s});
-    QVERIFY(scheduler.runNow(BackgroundTask::refreshIdentifier()));
-    QCOMPARE(runs, 1);
-    clock.advance(1h);
-    QCOMPARE(runs, 1);
 }
 
 void PlatformRules::activityOfTheDetailPage()

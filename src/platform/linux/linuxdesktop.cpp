@@ -11,7 +11,6 @@
 #include "platform/linux/searchadaptors.h"
 #include "platform/linux/signalwidgetcenter.h"
 #include "platform/linux/singleinstance.h"
-#include "platform/linux/timedscheduler.h"
 #include "platform/linux/userschedule.h"
 
 #include <QCoreApplication>
@@ -22,6 +21,13 @@
 #include <QTextStream>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+} // namespace
 
 std::unique_ptr<Desktop> Desktop::create(Clock& clock, Options options)
 {
@@ -38,7 +44,6 @@ LinuxDesktop::LinuxDesktop(Clock& clock, Options options, QDBusConnection connec
       m_notifications(std::make_unique<DBusNotificationCenter>(m_connection, m_options.preferencesFile)),
       m_searchIndex(std::make_unique<DiskSearchIndex>(DiskSearchIndex::defaultFilePath(),
                                                       [&clock] { return clock.now(); })),
-      m_scheduler(std::make_unique<TimedBackgroundScheduler>(clock)),
       m_widgets(std::make_unique<SignalWidgetCenter>()),
       m_schedule(std::make_unique<UserSchedule>(m_connection, UserSchedule::defaultAutostartFile(),
                                                 m_options.commandProgram))
@@ -68,7 +73,7 @@ SearchIndex& LinuxDesktop::searchIndex()
 
 BackgroundScheduler& LinuxDesktop::scheduler()
 {
-    return *m_scheduler;
+    return m_scheduler;
 }
 
 WidgetCenter& LinuxDesktop::widgets()
@@ -110,7 +115,7 @@ std::optional<int> LinuxDesktop::handOver(const CommandLine::Invocation& invocat
         return std::nullopt;
     case SingleInstance::Claim::noBus:
         if (m_options.service) {
-            QTextStream(stderr) << "vexlo: no session bus to serve\n";
+            QTextStream(stderr) << Tr::tr("vexlo: no session bus to serve") << '\n';
             return CommandLine::exitFailed;
         }
         return std::nullopt;
@@ -237,12 +242,6 @@ void LinuxDesktop::attach(AppModel& model)
         return;
     const auto present = [this] { this->present(); };
 
-    m_scheduler->setRunner([this, &model](const QString& identifier) {
-        if (identifier == BackgroundTask::refreshIdentifier())
-            QCoro::connect(model.backgroundRefresh(), this, [] {});
-    });
-    m_scheduler->watchSleep();
-
     connect(m_notifications.get(), &DBusNotificationCenter::responded, this, present);
 
     if (!m_ownsName)
@@ -250,7 +249,13 @@ void LinuxDesktop::attach(AppModel& model)
     m_applicationObject = std::make_unique<QObject>();
     m_application = new ApplicationAdaptor(
         m_applicationObject.get(), model, m_connection, DBusNames::applicationPath(), present,
-        [this](const QString& identifier) { return m_scheduler->runNow(identifier); });
+        // A check run on request, as the timer's would run, in this process.
+        [this, &model](const QString& identifier) {
+            if (identifier != BackgroundTask::refreshIdentifier())
+                return false;
+            QCoro::connect(model.backgroundCheck(), this, [](AppModel::CheckOutcome) {});
+            return true;
+        });
     m_application->setWindowShown(m_windowShown);
     auto* automation =
         new AutomationAdaptor(m_applicationObject.get(), model, m_clock, m_connection, present);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/backgroundscheduler.h"
 #include "model/clock.h"
 #include "platform/desktop.h"
 #include "platform/linux/searchadaptors.h"
@@ -17,14 +18,13 @@ class AutomationAdaptor;
 class DBusNotificationCenter;
 class DiskSearchIndex;
 class SignalWidgetCenter;
-class TimedBackgroundScheduler;
 class UserSchedule;
 
 // The Linux desktop over the session bus: freedesktop notifications, the on-disk search index
-// served to GNOME Shell and KRunner, an in-process background scheduler, one instance per
-// session under the name io.vexlo.Vexlo. The tray and the questions a window asks are the
-// window program's part (linuxdesktopwindow.cpp), so this part needs neither widgets nor a
-// display.
+// served to GNOME Shell and KRunner, one instance per session under the name io.vexlo.Vexlo.
+// Background checks are not the window's: the user's timer or autostart entry runs them as
+// `vexlo check`, so the window's scheduler refuses every request. The tray and the questions a window asks
+// are the window program's part (linuxdesktopwindow.cpp), so this part needs neither widgets nor a display.
 class LinuxDesktop final : public QObject, public Desktop
 {
     Q_OBJECT
@@ -72,7 +72,7 @@ private:
     QDBusConnection m_connection;
     std::unique_ptr<DBusNotificationCenter> m_notifications;
     std::unique_ptr<DiskSearchIndex> m_searchIndex;
-    std::unique_ptr<TimedBackgroundScheduler> m_scheduler;
+    NullBackgroundScheduler m_scheduler;
     std::unique_ptr<SignalWidgetCenter> m_widgets;
     std::unique_ptr<UserSchedule> m_schedule;
     std::unique_ptr<QObject> m_applicationObject;

@@ -66,6 +66,7 @@ SettingsView::SettingsView(ViewContext& context, QObject* parent) : QObject(pare
     connect(&model, &AppModel::alertsChanged, this, &SettingsView::alertsChanged);
     connect(&model, &AppModel::alertsChanged, this, &SettingsView::permissionChanged);
     connect(&model, &AppModel::notificationStatusChanged, this, &SettingsView::permissionChanged);
+    connect(&model, &AppModel::alertScheduleChanged, this, &SettingsView::alertsFooterChanged);
 }
 
 SettingsView::~SettingsView()
@@ -93,9 +94,9 @@ QString SettingsView::alertsHeader()
     return Settings::alertsHeader();
 }
 
-QString SettingsView::alertsFooter()
+QString SettingsView::alertsFooter() const
 {
-    return Settings::alertsFooter();
+    return Settings::alertsFooter(m_context.model.alertScheduleMissing());
 }
 
 QString SettingsView::savedHeatsUp()

@@ -22,7 +22,7 @@ class SettingsView : public QObject
     QML_SINGLETON
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString alertsHeader READ alertsHeader CONSTANT)
-    Q_PROPERTY(QString alertsFooter READ alertsFooter CONSTANT)
+    Q_PROPERTY(QString alertsFooter READ alertsFooter NOTIFY alertsFooterChanged)
     Q_PROPERTY(QString savedHeatsUp READ savedHeatsUp CONSTANT)
     Q_PROPERTY(QString exploitedInTopTen READ exploitedInTopTen CONSTANT)
     Q_PROPERTY(QString newNumberOne READ newNumberOne CONSTANT)
@@ -64,7 +64,7 @@ public:
 
     static QString title();
     static QString alertsHeader();
-    static QString alertsFooter();
+    QString alertsFooter() const;
     static QString savedHeatsUp();
     static QString exploitedInTopTen();
     static QString newNumberOne();
@@ -107,6 +107,7 @@ Q_SIGNALS:
     void appearanceChanged();
     void alertsChanged();
     void permissionChanged();
+    void alertsFooterChanged();
 
 private:
     ViewContext& m_context;
