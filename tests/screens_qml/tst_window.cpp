@@ -7,19 +7,19 @@
 #include "screens/menucommands.h"
 #include "screens/qml/charts.h"
 #include "screens/qml/cvelistmodel.h"
-#include "screens/qml/menuview.h"
-#include "screens/qml/pulsecardview.h"
+#include "screens/qml/menumodel.h"
+#include "screens/qml/pulsecardmodel.h"
 #include "screens/qml/pulsemapmodel.h"
-#include "screens/qml/pulsemapview.h"
+#include "screens/qml/pulsemapscreenmodel.h"
+#include "screens/qml/qmlbrand.h"
 #include "screens/qml/renderer.h"
-#include "screens/qml/settingsview.h"
-#include "screens/qml/theme.h"
-#include "screens/qml/todayview.h"
+#include "screens/qml/settingsmodel.h"
+#include "screens/qml/todaymodel.h"
 #include "screens/qml/urlopener.h"
 #include "screens/qml/viewitems.h"
 #include "screens/qml/window.h"
+#include "screens/qml/windowmodel.h"
 #include "screens/qml/windowplacement.h"
-#include "screens/qml/windowview.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -112,8 +112,8 @@ struct Rig
     }
 
     AppModel& app() { return *model.model; }
-    WindowView& window() { return host->app(); }
-    TodayListView& today() { return host->today(); }
+    WindowModel& window() { return host->app(); }
+    TodayModel& today() { return host->today(); }
 
     template <typename T = QQuickItem> T* find(const QString& name) const
     {
@@ -210,7 +210,7 @@ private Q_SLOTS:
         QVERIFY(rig.start());
         if (withList)
             loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now()); // steady, not exploited
-        rig.today().setFilter(TodayListView::Filter(filter));
+        rig.today().setFilter(TodayModel::Filter(filter));
         rig.today().setSearchText(search);
         rig.settle();
 
@@ -226,13 +226,13 @@ private Q_SLOTS:
     {
         Rig rig;
         QVERIFY(rig.start());
-        PulseMapView& map = rig.host->mapScreen();
-        TodayListView& list = rig.today();
+        PulseMapScreenModel& map = rig.host->mapScreen();
+        TodayModel& list = rig.today();
         rig.model.goOffline();
         rig.model.network.hold = true;
         rig.app().requestRefresh(true);
         rig.settle();
-        QCOMPARE(list.emptyKind(), TodayListView::EmptyKind::Loading);
+        QCOMPARE(list.emptyKind(), TodayModel::EmptyKind::Loading);
         QVERIFY(map.emptyLoading());
         QCOMPARE(map.emptyDescription(), rig.app().statusLine());
 
@@ -266,9 +266,9 @@ private Q_SLOTS:
         rig.model.serveBoard(rig.model.clock.now(), {{u"CVE-2025-0001"_s, 2}, {u"CVE-2025-0002"_s, 1}});
         QCoro::waitFor(rig.app().refresh(true));
         rig.settle();
-        PulseCardView& card = rig.host->pulseCard();
-        PulseMapView& map = rig.host->mapScreen();
-        TodayListView& list = rig.today();
+        PulseCardModel& card = rig.host->pulseCard();
+        PulseMapScreenModel& map = rig.host->mapScreen();
+        TodayModel& list = rig.today();
         QVERIFY(!rig.app().pulse());
         QCOMPARE(list.visibleCount(), 2);
         QVERIFY(!list.showsEmptyState());
@@ -281,7 +281,7 @@ private Q_SLOTS:
         QCOMPARE(map.emptyDescription(), problem);
 
         rig.app().setSaved({u"CVE-1999-0001"_s});
-        list.setFilter(TodayListView::Filter::Saved);
+        list.setFilter(TodayModel::Filter::Saved);
         rig.settle();
         QVERIFY(!list.showsEmptyState());
         QCOMPARE(card.problem(), problem);
@@ -290,7 +290,7 @@ private Q_SLOTS:
         rig.app().setSaved({});
         rig.model.serveBoard(rig.model.clock.now(), {});
         QCoro::waitFor(rig.app().refresh(true));
-        list.setFilter(TodayListView::Filter::All);
+        list.setFilter(TodayModel::Filter::All);
         rig.settle();
         QVERIFY(list.showsEmptyState());
         QVERIFY(rig.app().problem());
@@ -304,7 +304,7 @@ private Q_SLOTS:
         QCoro::waitFor(rig.app().refresh(true));
         rig.settle();
         QVERIFY(rig.app().pulse());
-        QCOMPARE(card.body(), PulseCardView::Body::Nothing);
+        QCOMPARE(card.body(), PulseCardModel::Body::Nothing);
         QCOMPARE(list.emptyTitle(), u"Nothing on today's list"_s);
 
         rig.model.servePulse(rig.model.clock.now(), Fixture::items(3));
@@ -324,7 +324,7 @@ private Q_SLOTS:
         QVERIFY(rig.start());
         loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now());
         rig.app().setSaved({u"CVE-1999-0001"_s});
-        rig.today().setFilter(TodayListView::Filter::Saved);
+        rig.today().setFilter(TodayModel::Filter::Saved);
         rig.settle();
         QVERIFY(!rig.shown(u"emptyState"_s));
         QVERIFY(rig.shown(u"savedOffList"_s));
@@ -1062,7 +1062,7 @@ private Q_SLOTS:
         QCOMPARE(rig.app().knownTitle(id), std::optional<QString>(title));
         QCOMPARE(rig.model.state().read().savedTitles().value(id), title);
 
-        rig.today().setFilter(TodayListView::Filter::Saved);
+        rig.today().setFilter(TodayModel::Filter::Saved);
         rig.settle();
         QVERIFY(rig.shown(u"savedOffList"_s));
         QCOMPARE(rig.today().savedOffListTitles(), QStringList{title});
@@ -1178,7 +1178,7 @@ private Q_SLOTS:
         const Time now = rig.model.clock.now();
         loadFixture(rig.app(), Fixture::items(3), now);
         rig.settle();
-        MenuView& menus = rig.host->menus();
+        MenuModel& menus = rig.host->menus();
         const QString name = MenuCommands::exportFileName(now);
         const QString downloads = rig.model.home.filePath(u"Downloads"_s);
 
@@ -1231,7 +1231,7 @@ private Q_SLOTS:
         rig.host->menus().move(1);
         QCOMPARE(rig.window().selectedID(), u"CVE-2025-1003"_s);
         rig.host->menus().filter(
-            TodayListView::Filter::Saved); // saved, empty: the selection goes and stepping finds nothing
+            TodayModel::Filter::Saved); // saved, empty: the selection goes and stepping finds nothing
         QCOMPARE(rig.window().selectedID(), QString());
         rig.host->menus().move(1);
         QCOMPARE(rig.window().selectedID(), QString());
@@ -1425,7 +1425,7 @@ private Q_SLOTS:
     {
         Rig rig;
         QVERIFY(rig.start());
-        Theme& theme = rig.host->theme();
+        QmlBrand& theme = rig.host->theme();
         rig.app().setAppearance(Appearance::dark);
         QVERIFY(theme.dark());
         QCOMPARE(theme.paper(), QColor(0x0B0D11));
@@ -1554,7 +1554,7 @@ private Q_SLOTS:
         QVERIFY(rig.start());
         rig.host->window()->resize(880, 620);
         AppModel& app = rig.app();
-        rig.today().setFilter(TodayListView::Filter::Watched);
+        rig.today().setFilter(TodayModel::Filter::Watched);
         rig.settle();
         QVERIFY(rig.shown(u"emptyState"_s));
         QCOMPARE(rig.text(u"emptyTitle"_s), u"Nothing on today's list matches your watch list"_s);
@@ -1735,7 +1735,7 @@ private Q_SLOTS:
     // own weight at its own size, also after the appearance changed.
     void monoFacesPerWeightAndSize()
     {
-        Theme theme(nullptr);
+        QmlBrand theme(nullptr);
         const struct
         {
             double size;
