@@ -67,6 +67,7 @@ SettingsView::SettingsView(ViewContext& context, QObject* parent) : QObject(pare
     connect(&model, &AppModel::alertsChanged, this, &SettingsView::permissionChanged);
     connect(&model, &AppModel::notificationStatusChanged, this, &SettingsView::permissionChanged);
     connect(&model, &AppModel::alertScheduleChanged, this, &SettingsView::alertsFooterChanged);
+    connect(&model, &AppModel::mutedAlertsChanged, this, &SettingsView::mutedRowsChanged);
 }
 
 SettingsView::~SettingsView()
@@ -112,6 +113,30 @@ QString SettingsView::exploitedInTopTen()
 QString SettingsView::newNumberOne()
 {
     return Settings::newNumberOne();
+}
+
+QString SettingsView::mutedHeader()
+{
+    return Settings::mutedHeader();
+}
+
+QString SettingsView::unmute()
+{
+    return Settings::unmute();
+}
+
+QVariantList SettingsView::mutedRows() const
+{
+    QVariantList result;
+    for (const Settings::MutedRow& row :
+         Settings::mutedRows(m_context.model.mutedAlerts(), QLocale(), QTimeZone::systemTimeZone()))
+        result.append(QVariant::fromValue(MutedRowItem{row.id, row.until, row.unmuteName}));
+    return result;
+}
+
+void SettingsView::unmuteAlerts(const QString& id)
+{
+    m_context.model.unmuteAlerts(id);
 }
 
 QString SettingsView::appearanceHeader()
@@ -241,6 +266,8 @@ QString SettingsView::permissionNote() const
 
 void SettingsView::shown()
 {
+    // A check in another process may have muted a CVE since.
+    Q_EMIT mutedRowsChanged();
     QCoro::connect(m_context.model.checkNotificationPermission(), this, [] {});
 }
 
