@@ -132,6 +132,26 @@
     </message>
 </context>
 <context>
+    <name>Automation</name>
+    <message>
+        <source>count must be a whole number from 1 to 20</source>
+        <extracomment>&quot;count&quot; is the name of the method&apos;s argument, as the caller wrote it</extracomment>
+        <translation>count muss eine ganze Zahl von 1 bis 20 sein</translation>
+    </message>
+    <message>
+        <source>not a CVE identifier</source>
+        <translation>keine CVE-Kennung</translation>
+    </message>
+    <message>
+        <source>at most %1 identifiers of at most %2 characters</source>
+        <translation>höchstens %1 Kennungen mit je höchstens %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters</source>
+        <translation>der Text ist länger als %1 Zeichen</translation>
+    </message>
+</context>
+<context>
     <name>CVEDetail</name>
     <message>
         <source>#%1 today</source>
@@ -940,6 +960,15 @@ Produkte, Hersteller oder Pakete, deren CVEs der Filter Beobachtet behält</tran
         <source>watch %1 needs at least one word</source>
         <extracomment>%1 is add or remove, as typed</extracomment>
         <translation>watch %1 braucht mindestens einen Begriff</translation>
+    </message>
+    <message>
+        <source>%1 only shows the window; run vexlo</source>
+        <extracomment>%1 is this program&apos;s file name; vexlo is the command to run instead</extracomment>
+        <translation>%1 zeigt nur das Fenster; starten Sie vexlo</translation>
+    </message>
+    <message>
+        <source>vexlo: no session bus to serve</source>
+        <translation>vexlo: kein Sitzungsbus vorhanden, der Dienst kann nicht starten</translation>
     </message>
 </context>
 <context>

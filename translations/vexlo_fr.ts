@@ -132,6 +132,26 @@
     </message>
 </context>
 <context>
+    <name>Automation</name>
+    <message>
+        <source>count must be a whole number from 1 to 20</source>
+        <extracomment>&quot;count&quot; is the name of the method&apos;s argument, as the caller wrote it</extracomment>
+        <translation>count doit être un nombre entier de 1 à 20</translation>
+    </message>
+    <message>
+        <source>not a CVE identifier</source>
+        <translation>pas un identifiant CVE</translation>
+    </message>
+    <message>
+        <source>at most %1 identifiers of at most %2 characters</source>
+        <translation>au plus %1 identifiants d’au plus %2 caractères chacun</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 characters</source>
+        <translation>le texte dépasse %1 caractères</translation>
+    </message>
+</context>
+<context>
     <name>CVEDetail</name>
     <message>
         <source>#%1 today</source>
@@ -940,6 +960,15 @@ produits, éditeurs ou paquets dont le filtre Surveillés garde les CVE</transla
         <source>watch %1 needs at least one word</source>
         <extracomment>%1 is add or remove, as typed</extracomment>
         <translation>watch %1 demande au moins un terme</translation>
+    </message>
+    <message>
+        <source>%1 only shows the window; run vexlo</source>
+        <extracomment>%1 is this program&apos;s file name; vexlo is the command to run instead</extracomment>
+        <translation>%1 affiche seulement la fenêtre ; lancez vexlo</translation>
+    </message>
+    <message>
+        <source>vexlo: no session bus to serve</source>
+        <translation>vexlo : aucun bus de session, le service ne peut pas démarrer</translation>
     </message>
 </context>
 <context>

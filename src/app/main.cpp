@@ -26,6 +26,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 int serveBus(Composition& composition, AppModel& model, const CommandLine::Invocation& invocation)
 {
     Desktop& desktop = composition.desktop();
@@ -39,7 +44,10 @@ int serveBus(Composition& composition, AppModel& model, const CommandLine::Invoc
             const QString program = WindowProgram::path();
             if (program.isEmpty() ||
                 !QProcess::startDetached(program, WindowProgram::resumeArguments(model, options)))
-                QTextStream(stderr) << "vexlo: " << WindowProgram::fileName() << " could not be started\n";
+                //: %1 is a program's file name
+                QTextStream(stderr) << "vexlo: "
+                                    << Tr::tr("%1 could not be started").arg(WindowProgram::fileName())
+                                    << '\n';
         });
     });
     desktop.setCallObserver([&session] { session.noteActivity(); });

@@ -19,6 +19,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 // The window asks, as a sheet, while it is on screen; a window not shown cannot.
 QCoro::Task<std::optional<bool>> askInWindow(WindowSession* session)
 {
@@ -62,23 +67,36 @@ int showWindow(Composition& composition, AppModel& model, const Launch& launch, 
     return status;
 }
 
+// The arguments are read before the display is opened, so that help and a usage error need none;
+// a core application of its own carries the user's language for those texts meanwhile.
+std::variant<Launch, int> readArguments(int argc, char* argv[])
+{
+    int readerArgc = argc;
+    const QCoreApplication reader(readerArgc, argv);
+    Language::install();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    std::variant<Launch, int> read = Launch::read(arguments, CommandLine::Program::window);
+    if (const Launch* launch = std::get_if<Launch>(&read);
+        launch && !CommandLine::showsWindow(launch->invocation.subcommand)) {
+        QTextStream err(stderr);
+        //: %1 is this program's file name; vexlo is the command to run instead
+        return CommandLine::usageError(
+            err, Tr::tr("%1 only shows the window; run vexlo").arg(WindowProgram::fileName()));
+    }
+    return read;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     ProcessMemory::returnLargeBlocks();
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const std::variant<Launch, int> read = Launch::read(arguments, CommandLine::Program::window);
+    const std::variant<Launch, int> read = readArguments(argc, argv);
     if (const int* code = std::get_if<int>(&read))
         return *code;
     const Launch& launch = std::get<Launch>(read);
-    if (!CommandLine::showsWindow(launch.invocation.subcommand)) {
-        QTextStream err(stderr);
-        return CommandLine::usageError(err,
-                                       WindowProgram::fileName() + u" only shows the window; run vexlo"_s);
-    }
 
     const std::unique_ptr<QGuiApplication> application = DesktopWindow::createApplication(argc, argv);
     QCoreApplication::setApplicationName(u"vexlo"_s);

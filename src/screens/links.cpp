@@ -171,7 +171,12 @@ QUrl telegram()
 
 QString trackingQuery()
 {
+    // The medium names the platform the visit came from, as the User-Agent does.
+#ifdef Q_OS_MACOS
     return u"utm_source=vexlo&utm_medium=ios"_s;
+#else
+    return u"utm_source=vexlo&utm_medium=linux"_s;
+#endif
 }
 
 std::optional<QUrl> tarvik(QStringView cveID)

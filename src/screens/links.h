@@ -25,7 +25,7 @@ QUrl bluesky();
 QUrl mastodon();
 QUrl telegram();
 
-QString trackingQuery(); // "utm_source=vexlo&utm_medium=ios"
+QString trackingQuery(); // "utm_source=vexlo&utm_medium=linux" (on a Mac "ios")
 
 // The publisher's page for a CVE, the identifier upper-cased. No address (and nothing to open)
 // when the identifier cannot stand as one path segment.

@@ -150,9 +150,10 @@ QString exportFallbackCancel()
     return Tr::tr("Cancel");
 }
 
-QString copiedListText(qsizetype count)
+QString copiedListText(qsizetype count, const QLocale& locale)
 {
-    return Tr::tr("Copied %n CVEs as Markdown", nullptr, Language::pluralCount(count));
+    return Language::count("MenuCommands", QT_TRANSLATE_N_NOOP("MenuCommands", "Copied %n CVEs as Markdown"),
+                           count, locale);
 }
 
 QString cveMenuTitle()

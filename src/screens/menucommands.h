@@ -6,6 +6,7 @@
 #include <optional>
 #include <QKeySequence>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -68,8 +69,9 @@ QString exportFallbackMessage(const QString& fileName); // names the file it wou
 QString exportFallbackCopy();                           // "Copy as Markdown"
 QString exportFallbackSave();                           // "Save to Downloads"
 QString exportFallbackCancel();                         // "Cancel"
-QString copiedListText(qsizetype count); // "Copied 24 CVEs as Markdown", "Copied 1 CVE as Markdown"
-QString cveMenuTitle();                  // "CVE"
+// "Copied 1,234 CVEs as Markdown", "Copied 1 CVE as Markdown"
+QString copiedListText(qsizetype count, const QLocale& locale);
+QString cveMenuTitle(); // "CVE"
 // The save, open and copy items need a selection, the open item one that has a record page;
 // the save title follows the saved state.
 QList<Item> cveMenu(const QString& selectedID, bool selectedIsSaved);

@@ -21,16 +21,18 @@ struct Run
 };
 
 // Numbers and dates follow LANG, the texts LANGUAGE, as on a desktop.
-Run run(const QStringList& arguments, const QString& lang, const QString& language)
+Run run(const QStringList& arguments, const QString& lang, const QString& language,
+        const QString& program = QString::fromUtf8(VEXLO_EXECUTABLE))
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "VEXLO_SERVICE_URL"})
+    // No display either: the window program answers its arguments without one.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "VEXLO_SERVICE_URL", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(u"LANG"_s, lang);
     environment.insert(u"LANGUAGE"_s, language);
     process.setProcessEnvironment(environment);
-    process.start(QString::fromUtf8(VEXLO_EXECUTABLE), arguments);
+    process.start(program, arguments);
     if (!process.waitForFinished(60'000)) {
         process.kill();
         process.waitForFinished();
@@ -88,6 +90,38 @@ private slots:
         const Run wrong = run({u"trending"_s, u"--bogus"_s}, lang, language);
         QCOMPARE(wrong.exitCode, 2);
         QVERIFY2(wrong.err.contains(unknownOption), qPrintable(wrong.err));
+    }
+
+    // The window program reads its arguments before it opens the display, in the same language.
+    void windowProgramAnswersInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("unknownOption");
+        QTest::addColumn<QString>("notAWindow");
+        QTest::newRow("German") << u"de"_s << u"unbekannte Option --bogus"_s
+                                << u"vexlo-window zeigt nur das Fenster; starten Sie vexlo"_s;
+        QTest::newRow("French") << u"fr"_s << u"option inconnue --bogus"_s
+                                << u"vexlo-window affiche seulement la fenêtre ; lancez vexlo"_s;
+        QTest::newRow("English") << u"xx"_s << u"unknown option --bogus"_s
+                                 << u"vexlo-window only shows the window; run vexlo"_s;
+    }
+
+    void windowProgramAnswersInTheLanguage()
+    {
+#ifndef VEXLO_WINDOW_EXECUTABLE
+        QSKIP("this build has no window program");
+#else
+        QFETCH(QString, language);
+        QFETCH(QString, unknownOption);
+        QFETCH(QString, notAWindow);
+        const QString program = QString::fromUtf8(VEXLO_WINDOW_EXECUTABLE);
+        const Run wrong = run({u"--bogus"_s}, u"de_DE.UTF-8"_s, language, program);
+        QCOMPARE(wrong.exitCode, 2);
+        QVERIFY2(wrong.err.contains(unknownOption), qPrintable(wrong.err));
+        const Run trending = run({u"trending"_s}, u"de_DE.UTF-8"_s, language, program);
+        QCOMPARE(trending.exitCode, 2);
+        QVERIFY2(trending.err.contains(notAWindow), qPrintable(trending.err));
+#endif
     }
 
     void textTranslatesAndDocumentsDoNot()

@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -296,13 +297,20 @@ void PlatformDBus::automationValidatesItsArguments_data()
 {
     QTest::addColumn<QString>("method");
     QTest::addColumn<QVariantList>("arguments");
-    QTest::newRow("count 0") << u"TrendingCVEs"_s << QVariantList{0};
-    QTest::newRow("count 21") << u"TrendingCVEs"_s << QVariantList{21};
-    QTest::newRow("save no identifier") << u"SaveCVE"_s << QVariantList{u"../../etc/passwd"_s};
-    QTest::newRow("open no identifier") << u"OpenCVE"_s << QVariantList{u"; rm -rf ~"_s};
-    QTest::newRow("overlong text") << u"CVEsMatching"_s << QVariantList{QString(300, u'a')};
+    QTest::addColumn<QString>("german"); // the message under a German desktop
+    QTest::newRow("count 0") << u"TrendingCVEs"_s << QVariantList{0}
+                             << u"count muss eine ganze Zahl von 1 bis 20 sein"_s;
+    QTest::newRow("count 21") << u"TrendingCVEs"_s << QVariantList{21}
+                              << u"count muss eine ganze Zahl von 1 bis 20 sein"_s;
+    QTest::newRow("save no identifier")
+        << u"SaveCVE"_s << QVariantList{u"../../etc/passwd"_s} << u"keine CVE-Kennung"_s;
+    QTest::newRow("open no identifier")
+        << u"OpenCVE"_s << QVariantList{u"; rm -rf ~"_s} << u"keine CVE-Kennung"_s;
+    QTest::newRow("overlong text") << u"CVEsMatching"_s << QVariantList{QString(300, u'a')}
+                                   << u"der Text ist länger als 256 Zeichen"_s;
     QTest::newRow("too many identifiers")
-        << u"CVEsForIdentifiers"_s << QVariantList{QStringList(101, u"CVE-2025-1001"_s)};
+        << u"CVEsForIdentifiers"_s << QVariantList{QStringList(101, u"CVE-2025-1001"_s)}
+        << u"höchstens 100 Kennungen mit je höchstens 256 Zeichen"_s;
 }
 
 void PlatformDBus::automationValidatesItsArguments()
@@ -315,6 +323,17 @@ void PlatformDBus::automationValidatesItsArguments()
     QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
     QCOMPARE(reply.errorName(), u"org.freedesktop.DBus.Error.InvalidArgs"_s);
     QCOMPARE(m_rig->model->saved(), savedBefore);
+
+    // The error's name is for programs; its message is for the person calling, in their language.
+    QFETCH(QString, german);
+    QTranslator translator;
+    QVERIFY(translator.load(u":/i18n/vexlo_de.qm"_s));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QDBusMessage translated =
+        callApp(u"/io/vexlo/Vexlo"_s, u"io.vexlo.Vexlo.Automation"_s, method, arguments);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(translated.errorName(), u"org.freedesktop.DBus.Error.InvalidArgs"_s);
+    QCOMPARE(translated.errorMessage(), german);
 }
 
 void PlatformDBus::automationActionsReachTheModel()

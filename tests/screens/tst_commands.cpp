@@ -149,8 +149,10 @@ private slots:
         QCOMPARE(pulse[9].shortcut, QKeySequence(u"Ctrl+E"_s));
         QCOMPARE(pulse[10].title, u"Copy List as Markdown"_s);
         QCOMPARE(pulse[10].shortcut, QKeySequence(u"Ctrl+Alt+C"_s));
-        QCOMPARE(MenuCommands::copiedListText(1), u"Copied 1 CVE as Markdown"_s);
-        QCOMPARE(MenuCommands::copiedListText(24), u"Copied 24 CVEs as Markdown"_s);
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        QCOMPARE(MenuCommands::copiedListText(1, english), u"Copied 1 CVE as Markdown"_s);
+        QCOMPARE(MenuCommands::copiedListText(24, english), u"Copied 24 CVEs as Markdown"_s);
+        QCOMPARE(MenuCommands::copiedListText(1234, english), u"Copied 1,234 CVEs as Markdown"_s);
         QCOMPARE(MenuCommands::exportFileName(Time(std::chrono::sys_days{std::chrono::year{2026} / 12 / 21})),
                  u"vexlo-2026-12-21.csv"_s);
         QCOMPARE(pulse[2].command, Command::separator);

@@ -12,6 +12,13 @@ QString publisherHost()
     return QUrl(QString::fromUtf8(VEXLO_PUBLISHER_URL)).host();
 }
 
+// Visits from the publisher's links say which platform they came from.
+#ifdef Q_OS_MACOS
+const QString tracking = u"utm_source=vexlo&utm_medium=ios"_s;
+#else
+const QString tracking = u"utm_source=vexlo&utm_medium=linux"_s;
+#endif
+
 TVIRecord record(const QString& id)
 {
     TVIRecord r;
@@ -43,11 +50,9 @@ private slots:
         QTest::newRow("privacy") << Links::privacy() << u"http://127.0.0.1:8123/privacy"_s;
         QTest::newRow("impressum") << Links::impressum() << u"http://127.0.0.1:8123/impressum"_s;
         QTest::newRow("publisher home")
-            << Links::tarvikHome()
-            << QString::fromUtf8(VEXLO_PUBLISHER_URL) + u"?utm_source=vexlo&utm_medium=ios"_s;
+            << Links::tarvikHome() << QString::fromUtf8(VEXLO_PUBLISHER_URL) + u"?"_s + tracking;
         QTest::newRow("record index")
-            << Links::tviIndex()
-            << QString::fromUtf8(VEXLO_PUBLISHER_URL) + u"tvi?utm_source=vexlo&utm_medium=ios"_s;
+            << Links::tviIndex() << QString::fromUtf8(VEXLO_PUBLISHER_URL) + u"tvi?"_s + tracking;
         QTest::newRow("bluesky") << Links::bluesky() << QString::fromUtf8(VEXLO_BLUESKY_URL);
         QTest::newRow("mastodon") << Links::mastodon() << QString::fromUtf8(VEXLO_MASTODON_URL);
         QTest::newRow("telegram") << Links::telegram() << QString::fromUtf8(VEXLO_TELEGRAM_URL);
@@ -86,7 +91,7 @@ private slots:
         if (url) {
             QCOMPARE(url->host(), publisherHost());
             QCOMPARE(url->path(), path);
-            QCOMPARE(url->query(), u"utm_source=vexlo&utm_medium=ios"_s);
+            QCOMPARE(url->query(), tracking);
         }
     }
 
@@ -106,7 +111,7 @@ private slots:
         const QUrl url = Links::tarvik(record(id));
         QCOMPARE(url.host(), publisherHost());
         QCOMPARE(url.path(), path);
-        QCOMPARE(url.query(), u"utm_source=vexlo&utm_medium=ios"_s);
+        QCOMPARE(url.query(), tracking);
     }
 
     void logo_data()

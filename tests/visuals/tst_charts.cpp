@@ -169,6 +169,8 @@ private slots:
         pulse.recentHours = 6;
         QCOMPARE(PulseCard::caption(pulse), u"signals per hour · last 48 hours"_s);
         QCOMPARE(PulseCard::recentLabel(pulse), u"in the last 6 hours"_s);
+        pulse.recentHours = 1;
+        QCOMPARE(PulseCard::recentLabel(pulse), u"in the last 1 hour"_s);
         pulse.fromYesterday = true;
         QCOMPARE(PulseCard::caption(pulse),
                  u"signals per hour · last 48 hours · the list still leans on yesterday"_s);

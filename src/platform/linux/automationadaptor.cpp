@@ -5,11 +5,18 @@
 #include "model/appmodel.h"
 #include "model/clock.h"
 
+#include <QCoreApplication>
 #include <QCoroTask>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The error names are the callers' to match on; the messages are for the person who called.
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(Automation)
+};
 
 DBusEntity toDBusEntity(const CVEEntity& entity)
 {
@@ -44,7 +51,8 @@ void AutomationAdaptor::fail(const QDBusMessage& message, const QString& name, c
 DBusEntityList AutomationAdaptor::TrendingCVEs(int count, const QDBusMessage& message, QString&)
 {
     if (!TrendingCVEsIntent::isValidCount(count)) {
-        fail(message, DBusNames::invalidArgumentError(), u"count must be a whole number from 1 to 20"_s);
+        //: "count" is the name of the method's argument, as the caller wrote it
+        fail(message, DBusNames::invalidArgumentError(), Tr::tr("count must be a whole number from 1 to 20"));
         return {};
     }
     message.setDelayedReply(true);
@@ -68,7 +76,7 @@ std::optional<CVEEntity> AutomationAdaptor::entityFor(const QString& id, const Q
     const QList<CVEEntity> found =
         id.size() <= maximumTextLength ? CVEQuery::entitiesFor(m_model, QStringList{id}) : QList<CVEEntity>{};
     if (found.isEmpty()) {
-        fail(message, DBusNames::invalidArgumentError(), u"not a CVE identifier"_s);
+        fail(message, DBusNames::invalidArgumentError(), Tr::tr("not a CVE identifier"));
         return std::nullopt;
     }
     return found.first();
@@ -108,7 +116,9 @@ DBusEntityList AutomationAdaptor::CVEsForIdentifiers(const QStringList& ids, con
             return id.size() > maximumTextLength;
         })) {
         fail(message, DBusNames::invalidArgumentError(),
-             u"at most 100 identifiers of at most 256 characters"_s);
+             Tr::tr("at most %1 identifiers of at most %2 characters")
+                 .arg(maximumIdentifiers)
+                 .arg(maximumTextLength));
         return {};
     }
     return toDBus(CVEQuery::entitiesFor(m_model, ids));
@@ -117,7 +127,8 @@ DBusEntityList AutomationAdaptor::CVEsForIdentifiers(const QStringList& ids, con
 DBusEntityList AutomationAdaptor::CVEsMatching(const QString& text, const QDBusMessage& message)
 {
     if (text.size() > maximumTextLength) {
-        fail(message, DBusNames::invalidArgumentError(), u"the text is longer than 256 characters"_s);
+        fail(message, DBusNames::invalidArgumentError(),
+             Tr::tr("the text is longer than %1 characters").arg(maximumTextLength));
         return {};
     }
     return toDBus(CVEQuery::entitiesMatching(m_model, text));

@@ -22,6 +22,13 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+struct Tr
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+} // namespace
+
 std::unique_ptr<Desktop> Desktop::create(Clock& clock, Options options)
 {
     return std::make_unique<LinuxDesktop>(clock, std::move(options));
@@ -108,7 +115,7 @@ std::optional<int> LinuxDesktop::handOver(const CommandLine::Invocation& invocat
         return std::nullopt;
     case SingleInstance::Claim::noBus:
         if (m_options.service) {
-            QTextStream(stderr) << "vexlo: no session bus to serve\n";
+            QTextStream(stderr) << Tr::tr("vexlo: no session bus to serve") << '\n';
             return CommandLine::exitFailed;
         }
         return std::nullopt;

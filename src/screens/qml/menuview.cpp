@@ -241,7 +241,7 @@ void MenuView::copyListAsMarkdown()
     AppModel& model = m_context.model;
     QGuiApplication::clipboard()->setText(QString::fromUtf8(
         ListExport::visibleList(ListExport::Format::markdown, model.cves(), listContext(model))));
-    model.toast(MenuCommands::copiedListText(model.visible().size()));
+    model.toast(MenuCommands::copiedListText(model.visible().size(), QLocale()));
 }
 
 QUrl MenuView::exportSuggestion() const
