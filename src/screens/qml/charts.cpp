@@ -1,9 +1,9 @@
 #include "charts.h"
 
 #include "model/appmodel.h"
+#include "qmlbrand.h"
 #include "screens/brand.h"
 #include "screens/labels.h"
-#include "theme.h"
 #include "viewcontext.h"
 #include "visuals/hourlybars.h"
 #include "visuals/pulsechart.h"
@@ -49,14 +49,14 @@ QColor faded(QColor c, double alpha)
 
 // The room the value axis's labels take on the leading side, so that "10,000" keeps its first
 // digit as well as "10" does.
-double valueAxisWidth(qint64 maximum, const Theme& theme)
+double valueAxisWidth(qint64 maximum, const QmlBrand& theme)
 {
     return ChartAxis::labelWidth(maximum, theme.mono(10));
 }
 
 // The ticks and labels of a vertical axis on the leading side; returns the top of the scale. The
 // zero sits above the baseline, clear of the time labels under it.
-qint64 drawValueAxis(QPainter* p, const QRectF& plot, qint64 maximum, const Theme& theme)
+qint64 drawValueAxis(QPainter* p, const QRectF& plot, qint64 maximum, const QmlBrand& theme)
 {
     const QList<qint64> ticks = ChartAxis::ticks(maximum);
     const qint64 top = ticks.isEmpty() ? 1 : qMax<qint64>(1, ticks.last());
@@ -196,7 +196,7 @@ void HourlyBarsItem::componentComplete()
     QQuickPaintedItem::componentComplete();
     m_context = ViewContext::of(this);
     if (m_context)
-        connect(&m_context->theme, &Theme::changed, this, [this] { update(); });
+        connect(&m_context->theme, &QmlBrand::changed, this, [this] { update(); });
     update();
 }
 
@@ -204,7 +204,7 @@ void HourlyBarsItem::paint(QPainter* p)
 {
     if (!m_context)
         return;
-    const Theme& theme = m_context->theme;
+    const QmlBrand& theme = m_context->theme;
     const QList<qint64> counts = toCounts(m_hourly);
     const QList<HourlyBars::Bar> bars = HourlyBars::bars(counts, fromMs(m_asOf.toMSecsSinceEpoch()));
     p->setRenderHint(QPainter::Antialiasing);
@@ -255,7 +255,7 @@ void PulseChartItem::componentComplete()
     m_context = ViewContext::of(this);
     if (m_context) {
         connect(&m_context->model, &AppModel::pulseChanged, this, [this] { update(); });
-        connect(&m_context->theme, &Theme::changed, this, [this] { update(); });
+        connect(&m_context->theme, &QmlBrand::changed, this, [this] { update(); });
     }
     update();
 }
@@ -311,7 +311,7 @@ void PulseChartItem::paint(QPainter* p)
 {
     if (!m_context || !m_context->model.pulse())
         return;
-    const Theme& theme = m_context->theme;
+    const QmlBrand& theme = m_context->theme;
     const Pulse& pulse = *m_context->model.pulse();
     const QList<PulsePoint>& series = pulse.series;
     p->setRenderHint(QPainter::Antialiasing);

@@ -1,10 +1,10 @@
 #include "cvelistmodel.h"
 
 #include "model/appmodel.h"
+#include "qmlbrand.h"
 #include "screens/labels.h"
 #include "screens/todaylist.h"
 #include "screens/watchlisttext.h"
-#include "theme.h"
 #include "visuals/counttext.h"
 
 #include <QLocale>
@@ -31,13 +31,13 @@ QVariantList toVariantList(const QList<qint64>& values)
 
 } // namespace
 
-CVEListModel::CVEListModel(const AppModel& model, const Theme& theme, QObject* parent)
+CVEListModel::CVEListModel(const AppModel& model, const QmlBrand& theme, QObject* parent)
     : QAbstractListModel(parent), m_model(model), m_theme(theme)
 {
     connect(&model, &AppModel::visibleChanged, this, &CVEListModel::update);
     connect(&model, &AppModel::savedChanged, this, &CVEListModel::update);
     connect(&model, &AppModel::watchMatchesChanged, this, &CVEListModel::update);
-    connect(&theme, &Theme::changed, this, &CVEListModel::recolour);
+    connect(&theme, &QmlBrand::changed, this, &CVEListModel::recolour);
     connect(&model, &AppModel::historyRecorded, this, [this] {
         m_comparedHour.reset();
         update();

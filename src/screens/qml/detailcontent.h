@@ -24,7 +24,7 @@ public:
     bool operator==(const ActionContent&) const = default;
 };
 
-// Everything the detail page of one identifier shows, made by the rules in one go (CVEDetailView)
+// Everything the detail page of one identifier shows, made by the rules in one go (CVEDetailModel)
 // and read by DetailPage.qml as one value.
 struct DetailContent
 {

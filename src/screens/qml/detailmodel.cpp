@@ -1,14 +1,14 @@
-#include "detailview.h"
+#include "detailmodel.h"
 
 #include "model/appmodel.h"
 #include "model/clock.h"
+#include "qmlbrand.h"
 #include "screens/cvedetail.h"
 #include "screens/labels.h"
 #include "screens/links.h"
 #include "screens/rankhistory.h"
 #include "screens/todaylist.h"
 #include "screens/watchlisttext.h"
-#include "theme.h"
 #include "viewcontext.h"
 #include "viewitems.h"
 #include "visuals/hourlybars.h"
@@ -49,14 +49,14 @@ QList<FactItem> facts(const QList<CVEDetail::Fact>& list)
 
 } // namespace
 
-CVEDetailView::CVEDetailView(QObject* parent) : QObject(parent) {}
+CVEDetailModel::CVEDetailModel(QObject* parent) : QObject(parent) {}
 
-CVEDetailView::CVEDetailView(ViewContext& context, QObject* parent) : QObject(parent)
+CVEDetailModel::CVEDetailModel(ViewContext& context, QObject* parent) : QObject(parent)
 {
     attach(context);
 }
 
-void CVEDetailView::componentComplete()
+void CVEDetailModel::componentComplete()
 {
     if (m_context)
         return;
@@ -64,17 +64,17 @@ void CVEDetailView::componentComplete()
         attach(*context);
 }
 
-void CVEDetailView::attach(ViewContext& context)
+void CVEDetailModel::attach(ViewContext& context)
 {
     m_context = &context;
     for (auto signal : {&AppModel::cvesChanged, &AppModel::pulseChanged, &AppModel::savedChanged,
                         &AppModel::historyRecorded, &AppModel::watchMatchesChanged})
-        connect(&context.model, signal, this, &CVEDetailView::update);
-    connect(&context.theme, &Theme::changed, this, &CVEDetailView::update);
+        connect(&context.model, signal, this, &CVEDetailModel::update);
+    connect(&context.theme, &QmlBrand::changed, this, &CVEDetailModel::update);
     update();
 }
 
-void CVEDetailView::setCveID(const QString& id)
+void CVEDetailModel::setCveID(const QString& id)
 {
     if (id == m_cveID)
         return;
@@ -83,7 +83,7 @@ void CVEDetailView::setCveID(const QString& id)
     update();
 }
 
-void CVEDetailView::update()
+void CVEDetailModel::update()
 {
     if (!m_context)
         return;
@@ -94,10 +94,10 @@ void CVEDetailView::update()
     Q_EMIT changed();
 }
 
-DetailContent CVEDetailView::read() const
+DetailContent CVEDetailModel::read() const
 {
     const AppModel& model = m_context->model;
-    const Theme& theme = m_context->theme;
+    const QmlBrand& theme = m_context->theme;
     const QString& id = m_cveID;
     const QLocale locale;
     const std::optional<TrendingCVE> cve = model.cve(id);
