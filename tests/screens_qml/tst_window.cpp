@@ -1513,6 +1513,13 @@ private Q_SLOTS:
         app.setSelectedID(std::nullopt);
         app.setSettingsPresented(true);
         QTRY_VERIFY(rig.shown(u"watchListSection"_s));
+        // The fourth alert switch, toggled as a click toggles it.
+        auto* watchSwitch = rig.shown(u"alertWatch"_s);
+        QVERIFY(watchSwitch);
+        QCOMPARE(watchSwitch->property("text").toString(), u"A CVE on your watch list is trending"_s);
+        QVERIFY(!app.alerts().watchTrending);
+        QVERIFY(QMetaObject::invokeMethod(watchSwitch, "accessibleToggleAction"));
+        QVERIFY(app.alerts().watchTrending);
         auto* section = rig.shown(u"watchListSection"_s);
         if (auto* form = rig.find<QQuickItem>(u"settingsFlick"_s))
             form->setProperty("contentY", std::max(0.0, section->y() - 20));

@@ -2,6 +2,7 @@
 
 #include "model/appmodel.h"
 #include "screens/settings.h"
+#include "screens/watchlisttext.h"
 #include "urlopener.h"
 #include "vexloconfig.h"
 #include "viewcontext.h"
@@ -27,8 +28,7 @@ QVariantList rows(const QList<Settings::LinkRow>& list)
 
 bool anyAlertOn(const AppModel& model)
 {
-    const AlertPreferences& a = model.alerts();
-    return a.savedHeatingUp || a.exploitedInTopTen || a.newNumberOne;
+    return model.anyAlertOn();
 }
 
 Settings::NotificationService serviceOf(const AppModel& model)
@@ -137,6 +137,11 @@ QVariantList SettingsModel::mutedRows() const
 void SettingsModel::unmuteAlerts(const QString& id)
 {
     m_context.model.unmuteAlerts(id);
+}
+
+QString SettingsModel::watchTrending()
+{
+    return WatchListText::alertTitle();
 }
 
 QString SettingsModel::appearanceHeader()
@@ -251,6 +256,18 @@ void SettingsModel::setAlertTop(bool on)
 {
     AlertPreferences alerts = m_context.model.alerts();
     alerts.newNumberOne = on;
+    m_context.model.setAlerts(alerts);
+}
+
+bool SettingsModel::alertWatch() const
+{
+    return m_context.model.alerts().watchTrending;
+}
+
+void SettingsModel::setAlertWatch(bool on)
+{
+    AlertPreferences alerts = m_context.model.alerts();
+    alerts.watchTrending = on;
     m_context.model.setAlerts(alerts);
 }
 
