@@ -159,6 +159,10 @@
         <source>the text is longer than %1 characters</source>
         <translation>der Text ist länger als %1 Zeichen</translation>
     </message>
+    <message>
+        <source>at most %1 words of at most %2 characters</source>
+        <translation>höchstens %1 Begriffe mit je höchstens %2 Zeichen</translation>
+    </message>
 </context>
 <context>
     <name>CVEDetail</name>

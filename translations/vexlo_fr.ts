@@ -159,6 +159,10 @@
         <source>the text is longer than %1 characters</source>
         <translation>le texte dépasse %1 caractères</translation>
     </message>
+    <message>
+        <source>at most %1 words of at most %2 characters</source>
+        <translation>au plus %1 termes d’au plus %2 caractères</translation>
+    </message>
 </context>
 <context>
     <name>CVEDetail</name>
