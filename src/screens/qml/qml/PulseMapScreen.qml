@@ -119,6 +119,7 @@ Rectangle {
             description: MapScreen.emptyDescription
         }
         Row {
+            objectName: "mapLegend"
             spacing: 10
             Accessible.role: Accessible.Paragraph
             Accessible.name: MapScreen.legendAccessible
@@ -126,7 +127,7 @@ Rectangle {
                 model: MapScreen.legend
                 Row {
                     id: legendEntry
-                    required property var modelData
+                    required property legendItem modelData
                     spacing: 4
                     Rectangle {
                         width: 10
