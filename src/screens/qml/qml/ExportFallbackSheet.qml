@@ -55,10 +55,25 @@ Popup {
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
             }
-            RowLayout {
+            // Side by side while every label fits an equal share of the row, one under another
+            // where a language's labels are longer.
+            GridLayout {
+                id: buttonGrid
                 Layout.fillWidth: true
-                spacing: 10
+                columnSpacing: 10
+                rowSpacing: 8
+                readonly property real widest: {
+                    let widest = 0;
+                    for (let i = 0; i < buttons.count; ++i) {
+                        const button = buttons.itemAt(i);
+                        if (button)
+                            widest = Math.max(widest, button.implicitWidth);
+                    }
+                    return widest;
+                }
+                columns: buttons.count * widest + (buttons.count - 1) * columnSpacing <= width ? Math.max(1, buttons.count) : 1
                 Repeater {
+                    id: buttons
                     model: Menus.exportFallbackButtons
                     OutlineButton {
                         required property int index

@@ -99,7 +99,9 @@ Rectangle {
             symbol: MapScreen.emptySymbol
             description: MapScreen.emptyDescription
         }
-        Row {
+        // Its entries run on to a second line where a language's words are longer.
+        Flow {
+            Layout.fillWidth: true
             spacing: 10
             Accessible.role: Accessible.Paragraph
             Accessible.name: MapScreen.legendAccessible
