@@ -18,10 +18,10 @@
 #include <QHttpServer>
 #include <QHttpServerResponder>
 #include <QQuickItem>
-#include <QtQuick/private/qquickitem_p.h>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
+#include <QtQuick/private/qquickitem_p.h>
 #include <QTranslator>
 
 namespace {
@@ -193,7 +193,8 @@ QStringList feedTexts(const AppModel& model)
             texts << item.title;
         for (const QList<TVIRecord>& records : {pulse->tvi, pulse->tviEvents}) {
             for (const TVIRecord& record : records)
-                texts << record.title << record.description << record.tier << record.repoName.value_or(QString());
+                texts << record.title << record.description << record.tier
+                      << record.repoName.value_or(QString());
         }
     }
     if (const std::optional<HotBoard>& board = model.board()) {
@@ -326,7 +327,8 @@ private Q_SLOTS:
         app.setMapPresented(false);
         host.app().setCompact(false);
 
-        QVERIFY2(m_faults == 0, qPrintable(u"%1 texts untranslated, cut or overlapping (see above)"_s.arg(m_faults)));
+        QVERIFY2(m_faults == 0,
+                 qPrintable(u"%1 texts untranslated, cut or overlapping (see above)"_s.arg(m_faults)));
     }
 
 private:
@@ -341,14 +343,14 @@ private:
             // A row's menu belongs to its row, which is no child of the window's: its item is
             // in the overlay all the same.
             const QList<QQuickItem*> layer = overlay ? overlay->childItems() : QList<QQuickItem*>();
-            const bool popupOpen =
-                std::any_of(popups.begin(), popups.end(),
-                            [](QObject* object) {
-                                return object->inherits("QQuickPopup") && object->property("visible").toBool();
-                            }) ||
-                std::any_of(layer.begin(), layer.end(), [](QQuickItem* item) {
-                    return item->inherits("QQuickPopupItem") && item->isVisible();
-                });
+            const bool popupOpen = std::any_of(popups.begin(), popups.end(),
+                                               [](QObject* object) {
+                                                   return object->inherits("QQuickPopup") &&
+                                                          object->property("visible").toBool();
+                                               }) ||
+                                   std::any_of(layer.begin(), layer.end(), [](QQuickItem* item) {
+                                       return item->inherits("QQuickPopupItem") && item->isVisible();
+                                   });
             QList<Shown> found;
             collect(popupOpen && overlay ? overlay : root, all, false, found);
             return found;
@@ -360,10 +362,11 @@ private:
             QList<Shown> before = walk();
             QTest::qWait(150);
             texts = walk();
-            const bool still = before.size() == texts.size() &&
-                               std::equal(texts.begin(), texts.end(), before.begin(), [](const Shown& a, const Shown& b) {
-                                   return a.item == b.item && a.painted == b.painted && a.text == b.text;
-                               });
+            const bool still =
+                before.size() == texts.size() &&
+                std::equal(texts.begin(), texts.end(), before.begin(), [](const Shown& a, const Shown& b) {
+                    return a.item == b.item && a.painted == b.painted && a.text == b.text;
+                });
             if (still)
                 break;
         }
@@ -396,8 +399,8 @@ private:
         for (qsizetype i = 0; i < texts.size(); ++i) {
             for (qsizetype j = i + 1; j < texts.size(); ++j) {
                 const QRectF both = texts[i].visible & texts[j].visible;
-                if (both.width() > 1 && both.height() > 1 &&
-                    !texts[i].item->isAncestorOf(texts[j].item) && !texts[j].item->isAncestorOf(texts[i].item))
+                if (both.width() > 1 && both.height() > 1 && !texts[i].item->isAncestorOf(texts[j].item) &&
+                    !texts[j].item->isAncestorOf(texts[i].item))
                     faults << u"overlap: %1 (%2) and %3 (%4)"_s.arg(texts[i].text.left(40), texts[i].path,
                                                                     texts[j].text.left(40), texts[j].path);
             }

@@ -168,8 +168,9 @@ QVariant PulseMapModel::data(const QModelIndex& index, int role) const
         return cve.title();
     case MomentumLineRole: {
         const QFontMetricsF metrics(m_theme->mono(10, 1));
-        return PulseMap::momentumLine(cve, QLocale(), tile.frame.width() - 2 * content.padding,
-                                      [&metrics](const QString& text) { return metrics.horizontalAdvance(text); });
+        return PulseMap::momentumLine(
+            cve, QLocale(), tile.frame.width() - 2 * content.padding,
+            [&metrics](const QString& text) { return metrics.horizontalAdvance(text); });
     }
     case AccessibleNameRole:
         return PulseMap::accessibilityLabel(cve);
