@@ -37,8 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     for (const HotItem& item : first->items) {
         FUZZ_CHECK(item.cveID == item.cveID.toUpper());
-        FUZZ_CHECK(!item.cvss || std::isfinite(*item.cvss));
-        FUZZ_CHECK(std::isfinite(item.epss));
+        FUZZ_CHECK(!item.cvss || (*item.cvss >= 0 && *item.cvss <= 10));
+        FUZZ_CHECK(!item.epss || (*item.epss >= 0 && *item.epss <= 1));
+        FUZZ_CHECK(!item.codeCount || *item.codeCount >= 0);
+        FUZZ_CHECK(item.referencesToday >= 0 && item.sourcesToday >= 0 && item.postsToday >= 0 &&
+                   item.linksToday >= 0);
         for (const Report& report : item.reports) {
             FUZZ_CHECK(!report.title || !report.title->isEmpty());
             FUZZ_CHECK(!report.label || !report.label->isEmpty());

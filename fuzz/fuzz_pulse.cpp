@@ -5,6 +5,7 @@
 #include "feed/records.h"
 #include "fuzzcheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QByteArray>
 #include <simdjson.h>
@@ -57,11 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(*first == *second);
     FUZZ_CHECK(first->asOfKnown || first->asOf == now);
     FUZZ_CHECK(qHash(first->items) == qHash(second->items));
+    FUZZ_CHECK(first->recentHours >= 0 && first->totalLast24h() >= 0);
 
     for (const PulseItem& item : first->items) {
         FUZZ_CHECK(CVEID::normalized(item.cveID) == item.cveID);
         FUZZ_CHECK(int(item.momentum) >= -2 && int(item.momentum) <= 2);
-        FUZZ_CHECK(!item.cvss || std::isfinite(*item.cvss));
+        FUZZ_CHECK(!item.cvss || (*item.cvss >= 0 && *item.cvss <= 10));
+        FUZZ_CHECK(item.signals24h >= 0 && item.recent >= 0 && item.baseline >= 0);
+        FUZZ_CHECK(std::all_of(item.hourly.cbegin(), item.hourly.cend(), [](qint64 n) { return n >= 0; }));
         FUZZ_CHECK(isWebUrl(item.url));
     }
     for (const QList<TVIRecord>* list : {&first->tvi, &first->tviEvents}) {

@@ -8,7 +8,7 @@
 #include "integrations/macupdatescheck.h"
 #include "language/language.h"
 #include "platform/desktopwindow.h"
-#include "screens/qml/consentview.h"
+#include "screens/qml/consentmodel.h"
 #include "screens/qml/urlopener.h"
 #include "screens/qml/window.h"
 

@@ -142,21 +142,24 @@ std::optional<HotItem> decodeHotItem(const Read::Object& o)
     HotItem item;
     item.cveID = *id;
     item.title = Field::text(f[iTitle], QString());
-    item.heat = Field::integer(f[iHeat]).value_or(0);
-    item.referencesToday = Field::integer(f[iReports]).value_or(0);
-    item.sourcesToday = Field::integer(f[iSources]).value_or(0);
-    std::optional<qint64> posts = Field::integer(f[iPosts]);
+    item.heat = Field::integer(f[iHeat]);
+    const auto count = [](const Field::element* value) {
+        return Decoding::count(Field::integer(value)).value_or(0);
+    };
+    item.referencesToday = count(f[iReports]);
+    item.sourcesToday = count(f[iSources]);
+    std::optional<qint64> posts = Decoding::count(Field::integer(f[iPosts]));
     if (!posts)
-        posts = Field::integer(f[iMentions]);
+        posts = Decoding::count(Field::integer(f[iMentions]));
     item.postsToday = posts.value_or(0);
-    item.linksToday = Field::integer(f[iLinks]).value_or(0);
+    item.linksToday = count(f[iLinks]);
     item.hotTopic = Field::flag(f[iHotTopic], false);
     item.severity = Decoding::severity(f[iSeverity]);
-    item.cvss = Field::number(f[iCVSS]);
+    item.cvss = Decoding::cvss(Field::number(f[iCVSS]));
     item.threatScore = Field::integer(f[iThreat]).value_or(0);
-    item.epss = Field::number(f[iEPSS]).value_or(0);
+    item.epss = Decoding::within(Field::number(f[iEPSS]), 0, 1);
     item.inKEV = Field::flag(f[iKEV], false);
-    item.codeCount = Field::integer(f[iCode]).value_or(0);
+    item.codeCount = Decoding::count(Field::integer(f[iCode]));
     item.domains = Field::texts(f[iDomains], {});
     item.lastSeen = Field::timeText(f[iLastSeen]);
     item.reports = Decoding::lossyObjects<Report>(f[iReportList], decodeReport);

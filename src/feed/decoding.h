@@ -46,6 +46,21 @@ std::optional<std::string_view> optionalBytes(const element* value);
 
 namespace Decoding {
 
+// The ranges of the documents' numbers: a value outside its range is not given (a score of -5,
+// an EPSS of 1e308, a count of -9223372036854775808 are no readings to show, sum or keep).
+inline std::optional<double> within(std::optional<double> value, double low, double high)
+{
+    return value && *value >= low && *value <= high ? value : std::nullopt;
+}
+inline std::optional<qint64> count(std::optional<qint64> value)
+{
+    return value && *value >= 0 ? value : std::nullopt;
+}
+inline std::optional<double> cvss(std::optional<double> value)
+{
+    return within(value, 0, 10);
+}
+
 // Lower-cased, trimmed of blanks (not line breaks), and looked up among the raw values.
 Severity severity(const Field::element* value);
 

@@ -58,7 +58,7 @@ std::optional<PulsePoint> decodePoint(const Read::Object& o)
     const std::optional<Time> t = Field::timeText(f[pT]);
     if (!t)
         return std::nullopt; // "no time"
-    return PulsePoint{*t, Field::wholeNumber(f[pTotal], 0)};
+    return PulsePoint{*t, std::max<qint64>(Field::wholeNumber(f[pTotal], 0), 0)};
 }
 
 enum ItemKey
@@ -92,14 +92,19 @@ std::optional<PulseItem> decodeItem(const Read::Object& o)
     item.cveID = *id;
     item.title = Field::text(f[iTitle], QString());
     item.severity = Decoding::severity(f[iSeverity]);
-    item.cvss = Field::number(f[iCVSS]);
+    item.cvss = Decoding::cvss(Field::number(f[iCVSS]));
     item.inKEV = Field::flag(f[iKEV], false);
-    item.signals24h = Field::wholeNumber(f[iSignals], 0);
-    item.recent = Field::wholeNumber(f[iRecent], 0);
-    item.baseline = Field::wholeNumber(f[iBaseline], 0);
+    // A negative count is no count: it takes the default, as a count the service left out does.
+    item.signals24h = std::max<qint64>(Field::wholeNumber(f[iSignals], 0), 0);
+    item.recent = std::max<qint64>(Field::wholeNumber(f[iRecent], 0), 0);
+    item.baseline = std::max<qint64>(Field::wholeNumber(f[iBaseline], 0), 0);
     item.momentum = Momentum(int(std::clamp<qint64>(Field::wholeNumber(f[iTrend], 0), -2, 2)));
     item.isNew = Field::flag(f[iNew], false);
     item.hourly = Field::wholeNumbers(f[iHourly], {});
+    if (std::any_of(item.hourly.cbegin(), item.hourly.cend(), [](qint64 n) { return n < 0; })) {
+        for (qint64& n : item.hourly)
+            n = std::max<qint64>(n, 0);
+    }
     item.url = Field::url(f[iURL]);
     return item;
 }
@@ -165,6 +170,8 @@ std::optional<Pulse> Pulse::decode(QByteArrayView json, Time now)
     pulse.asOf = asOf.value_or(now);
     pulse.asOfKnown = asOf.has_value();
     pulse.recentHours = Field::wholeNumber(f[dRecentHours], 6);
+    if (pulse.recentHours < 0)
+        pulse.recentHours = 6;
     pulse.series = Decoding::lossyObjects<PulsePoint>(f[dSeries], decodePoint);
     pulse.items = Decoding::lossyObjects<PulseItem>(f[dItems], decodeItem);
     pulse.fromYesterday = Field::flag(f[dFromYesterday], false);

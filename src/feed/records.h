@@ -147,7 +147,7 @@ struct HotItem
 {
     QString cveID;
     QString title;
-    qint64 heat = 0;
+    std::optional<qint64> heat;
     qint64 referencesToday = 0;
     qint64 sourcesToday = 0;
     qint64 postsToday = 0;
@@ -156,9 +156,11 @@ struct HotItem
     Severity severity = Severity::unknown;
     std::optional<double> cvss;
     qint64 threatScore = 0;
-    double epss = 0;
+    // Heat, EPSS and the code count are absent when the board gave none it could stand behind
+    // (missing, unreadable, out of range), so the history keeps no made-up 0; screens show 0.
+    std::optional<double> epss;
     bool inKEV = false;
-    qint64 codeCount = 0;
+    std::optional<qint64> codeCount;
     QStringList domains;
     std::optional<Time> lastSeen;
     QList<Report> reports;

@@ -414,12 +414,17 @@ struct Placed
 
 HistoryStore::Outcome HistoryStore::record(const Pulse& pulse, const QList<TrendingCVE>& list)
 {
-    const qint64 hour = unixSeconds(hourOf(pulse.asOf));
+    // A pulse dated further ahead than the clock can be wrong by is kept as of the fetch, so one
+    // bad date can neither park a row years ahead, where it would pass for the newest hour, nor
+    // move the retention's cut.
+    const Time fetched = m_now();
+    const Time latest = fetched + trustedAhead;
+    const Time dated = pulse.asOf <= latest ? pulse.asOf : fetched;
+    const qint64 hour = unixSeconds(hourOf(dated));
     const qint64 dayKey = floorTo(hour, secondsPerDay);
-    const qint64 asOf = unixMicroseconds(pulse.asOf);
-    const qint64 newest = unixSeconds(hourOf(std::min(m_now(), pulse.asOf)));
-    const qint64 cutoff = newest - qint64(retentionDays) * secondsPerDay;
-    const qint64 hourlyCutoff = newest - qint64(hourlyDays) * secondsPerDay;
+    const qint64 asOf = unixMicroseconds(dated);
+    const qint64 cutoff = hour - qint64(retentionDays) * secondsPerDay;
+    const qint64 hourlyCutoff = hour - qint64(hourlyDays) * secondsPerDay;
 
     // True when the store holds this pulse or a newer one of its hour; nullopt on a failure.
     const auto held = [&](Connection& c) -> std::optional<bool> {
@@ -521,6 +526,8 @@ HistoryStore::Outcome HistoryStore::record(const Pulse& pulse, const QList<Trend
             }
         }
         for (const PulsePoint& point : pulse.series) {
+            if (point.t > latest)
+                continue;
             Use use(c.putPoint.get());
             if (!c.run(use.bind(unixSeconds(hourOf(point.t))).bind(point.total).bind(asOf)))
                 return fail();
@@ -727,8 +734,11 @@ std::optional<Time> HistoryStore::firstSeen(const QString& cveID)
 std::optional<Time> HistoryStore::newestHour()
 {
     std::optional<Time> newest;
+    // Hours further ahead than record() keeps them came from an older build; they never end a
+    // reading's span.
+    const qint64 latest = unixSeconds(m_now() + trustedAhead);
     read(
-        "SELECT max(hour) FROM hours", [](Use&) {},
+        "SELECT max(hour) FROM hours WHERE hour <= ?", [latest](Use& use) { use.bind(latest); },
         [&](const Use& use) {
             if (const auto hour = use.optionalInteger(0))
                 newest = fromUnixSeconds(*hour);

@@ -59,11 +59,14 @@ public:
     static constexpr int retentionDays = 400;
     // How long a CVE's hours are kept; older hours live on in their days.
     static constexpr int hourlyDays = 30;
+    // How far ahead of the device's clock a pulse's date is believed: clocks and services
+    // disagree by minutes, a simulator runs ahead by hours; a date beyond is wrong.
+    static constexpr Duration trustedAhead = std::chrono::hours(24);
     // The schema this build writes; see the migration steps in the source.
     static int schemaVersion();
 
-    // `now` is the device's clock: it stamps the name of a file moved aside and bounds the
-    // retention, so a pulse dated far ahead can never prune the store.
+    // `now` is the device's clock: it stamps the name of a file moved aside and bounds the dates
+    // believed, so a pulse dated far ahead can never prune the store or hide its hours.
     explicit HistoryStore(QString filePath, std::function<Time()> now = {});
     ~HistoryStore();
     HistoryStore(const HistoryStore&) = delete;
@@ -82,7 +85,9 @@ public:
     };
     // Keeps `list` (built from `pulse`) as the hour of the pulse's asOf, replacing what an older
     // pulse of the same hour left, plus the pulse's hourly totals; then drops what is older than
-    // the retention, counted from the earlier of the clock and the pulse's asOf. One transaction.
+    // the retention, counted from that hour. An asOf more than trustedAhead ahead of the clock
+    // is replaced by the clock's time, and totals dated beyond that are left out. One
+    // transaction.
     Outcome record(const Pulse& pulse, const QList<TrendingCVE>& list);
 
     // The latest problem the store met in this process, none when it met none.
@@ -116,7 +121,7 @@ public:
     QHash<QString, QList<HistoryDay>> allDays(Time from, Time to);
     // The first day the store holds for the CVE.
     std::optional<Time> firstSeen(const QString& cveID);
-    // The newest hour the store holds a pulse of.
+    // The newest hour the store holds a pulse of, up to trustedAhead ahead of the clock.
     std::optional<Time> newestHour();
     // The pulse's hourly totals kept for [from, to), oldest first; `t` is the hour.
     QList<PulsePoint> series(Time from, Time to);

@@ -155,10 +155,10 @@ QList<Fact> riskFacts(const HotItem& item, const QLocale& locale)
     //: A fact's label on the CVE page, in lower case: the publisher's threat score
     return {{Tr::tr("tarvik threat"), QString::number(item.threatScore)},
             //: A fact's label on the CVE page, in lower case: the Exploit Prediction Scoring System
-            {Tr::tr("epss"), epssText(item.epss)},
+            {Tr::tr("epss"), epssText(item.epss.value_or(0))},
             {Tr::tr("known exploited"), item.inKEV ? Tr::tr("yes") : Tr::tr("no"), item.inKEV},
             //: A fact's label on the CVE page, in lower case: how many public exploit repositories exist
-            {Tr::tr("published code"), CountText::grouped(item.codeCount, locale)}};
+            {Tr::tr("published code"), CountText::grouped(item.codeCount.value_or(0), locale)}};
 }
 
 Coverage coverage(const HotItem& item, const QLocale& locale)

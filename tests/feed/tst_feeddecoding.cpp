@@ -228,6 +228,7 @@ void TestFeedDecoding::pulseDefaults()
         Pulse::decode(R"({"as_of":"soon","recent_hours":"8","items":[]})", decodingTime);
     QCOMPARE(unreadable->asOf, decodingTime);
     QCOMPARE(unreadable->recentHours, 6);
+    QCOMPARE(Pulse::decode(R"({"recent_hours":-1,"items":[]})", decodingTime)->recentHours, 6);
 
     const std::optional<Pulse> given = Pulse::decode(
         R"({"as_of":"2024-05-14T09:00:00.123456Z","recent_hours":8,"from_yesterday":true,"items":[]})",
@@ -243,14 +244,16 @@ void TestFeedDecoding::pulseLists()
     const std::optional<Pulse> pulse = Pulse::decode(R"({
         "items": [{"cve_id":"CVE-2024-0001"}, {"title":"no id"}, 7, null, {"cve_id":"CVE-2024-0003"}],
         "series": [{"t":"2024-05-14T08:00:00Z"}, {"t":"noon","total":3}, {"total":4},
-                   {"t":"2024-05-14T09:00:00Z","total":9}],
+                   {"t":"2024-05-14T09:00:00Z","total":9}, {"t":"2024-05-14T10:00:00Z","total":-9223372036854775808}],
         "tvi": {"tvi_id":"TVI-1"},
         "tvi_events": [{"tvi_id":"TVI-2"}, {"title":"x"}]
     })",
                                                      decodingTime);
     QVERIFY(pulse);
     QCOMPARE(pulse->items, (QList<PulseItem>{pulseItem(u"CVE-2024-0001"_s), pulseItem(u"CVE-2024-0003"_s)}));
-    QCOMPARE(pulse->series, (QList<PulsePoint>{{at(2024, 5, 14, 8), 0}, {at(2024, 5, 14, 9), 9}}));
+    QCOMPARE(pulse->series,
+             (QList<PulsePoint>{{at(2024, 5, 14, 8), 0}, {at(2024, 5, 14, 9), 9}, {at(2024, 5, 14, 10), 0}}));
+    QCOMPARE(pulse->totalLast24h(), 9);
     QVERIFY(pulse->tvi.isEmpty());
     QCOMPARE(pulse->tviEvents.size(), 1);
 
@@ -315,8 +318,8 @@ void TestFeedDecoding::pulseItems_data()
         << QByteArray(R"({"cvss":1e999,"cve_id":"CVE-2024-0001"})") << pulseItem();
     QTest::newRow("cvss flag") << QByteArray(R"({"cvss":true,"cve_id":"CVE-2024-0001"})") << pulseItem();
     QTest::newRow("counts") << QByteArray(
-                                   R"({"cve_id":"CVE-2024-0001","signals_24h":12,"recent":-3,"baseline":0})")
-                            << with([](PulseItem& i) { i.signals24h = 12, i.recent = -3; });
+                                   R"({"cve_id":"CVE-2024-0001","signals_24h":12,"recent":3,"baseline":0})")
+                            << with([](PulseItem& i) { i.signals24h = 12, i.recent = 3; });
     QTest::newRow("count as string") << QByteArray(R"({"cve_id":"CVE-2024-0001","signals_24h":"12"})")
                                      << pulseItem();
     QTest::newRow("count null") << QByteArray(R"({"cve_id":"CVE-2024-0001","signals_24h":null})")
@@ -350,6 +353,19 @@ void TestFeedDecoding::pulseItems_data()
         << QByteArray(R"({"cve_id":"CVE-2024-0001","hourly":[1,2.5]})") << pulseItem();
     QTest::newRow("hourly not a list")
         << QByteArray(R"({"cve_id":"CVE-2024-0001","hourly":3})") << pulseItem();
+    // Out of range is not given: the score goes, a count takes its default.
+    QTest::newRow("cvss 10") << QByteArray(R"({"cvss":10,"cve_id":"CVE-2024-0001"})")
+                             << with([](PulseItem& i) { i.cvss = 10.0; });
+    for (const char* cvss : {"-5", "10.01", "1e308", "\"-0.5\""}) {
+        QTest::newRow(qPrintable(u"cvss out of range: "_s + QLatin1String(cvss)))
+            << ("{\"cve_id\":\"CVE-2024-0001\",\"cvss\":" + QByteArray(cvss) + "}") << pulseItem();
+    }
+    QTest::newRow("negative counts")
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","signals_24h":-5,"recent":-1,)"
+                      R"("baseline":-9223372036854775808,"hourly":[3,-2,-9223372036854775808,1]})")
+        << with([](PulseItem& i) {
+               i.hourly = {3, 0, 0, 1};
+           });
     QTest::newRow("url https") << QByteArray(
                                       R"({"cve_id":"CVE-2024-0001","url":"https://vexlo.example/cve/1"})")
                                << with([](PulseItem& i) { i.url = QUrl(u"https://vexlo.example/cve/1"_s); });
@@ -516,17 +532,17 @@ void TestFeedDecoding::hotItems_data()
     QTest::newRow("heat -2.5") << QByteArray(R"({"cve_id":"CVE-2024-0001","heat":-2.5})") << heat(-3);
     QTest::newRow("heat string -2.5")
         << QByteArray(R"({"cve_id":"CVE-2024-0001","heat":"-2.5"})") << heat(-3);
-    QTest::newRow("heat word") << QByteArray(R"({"cve_id":"CVE-2024-0001","heat":"hot"})") << heat(0);
+    QTest::newRow("heat word") << QByteArray(R"({"cve_id":"CVE-2024-0001","heat":"hot"})") << hotItem();
     QTest::newRow("heat beyond 64 bits as double")
-        << QByteArray(R"({"cve_id":"CVE-2024-0001","heat":1e300})") << heat(0);
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","heat":1e300})") << hotItem();
     QTest::newRow("heat 2^63") << QByteArray(R"({"cve_id":"CVE-2024-0001","heat":9223372036854775808})")
-                               << heat(0);
+                               << hotItem();
     QTest::newRow("heat wide integer")
-        << QByteArray(R"({"cve_id":"CVE-2024-0001","heat":-123456789012345678901234})") << heat(0);
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","heat":-123456789012345678901234})") << hotItem();
     QTest::newRow("heat largest") << QByteArray(R"({"cve_id":"CVE-2024-0001","heat":9223372036854775807})")
                                   << heat(std::numeric_limits<qint64>::max());
     QTest::newRow("heat infinity string")
-        << QByteArray(R"({"cve_id":"CVE-2024-0001","heat":"infinity"})") << heat(0);
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","heat":"infinity"})") << hotItem();
     QTest::newRow("counts lenient")
         << QByteArray(
                R"({"cve_id":"CVE-2024-0001","reports_today":"4","sources_today":2.4,"link_count_today":7,
@@ -552,6 +568,23 @@ void TestFeedDecoding::hotItems_data()
     QTest::newRow("epss string") << QByteArray(R"({"cve_id":"CVE-2024-0001","epss":"0.42"})")
                                  << with([](HotItem& i) { i.epss = 0.42; });
     QTest::newRow("epss word") << QByteArray(R"({"cve_id":"CVE-2024-0001","epss":"low"})") << hotItem();
+    QTest::newRow("zeros given are present")
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","heat":0,"epss":0,"code_count":0})")
+        << with([](HotItem& i) { i.heat = 0, i.epss = 0.0, i.codeCount = 0; });
+    QTest::newRow("epss 1") << QByteArray(R"({"cve_id":"CVE-2024-0001","epss":1})")
+                            << with([](HotItem& i) { i.epss = 1.0; });
+    for (const char* epss : {"1e308", "-0.1", "1.0001", "\"42\""}) {
+        QTest::newRow(qPrintable(u"epss out of range: "_s + QLatin1String(epss)))
+            << ("{\"cve_id\":\"CVE-2024-0001\",\"epss\":" + QByteArray(epss) + "}") << hotItem();
+    }
+    QTest::newRow("cvss out of range") << QByteArray(R"({"cve_id":"CVE-2024-0001","cvss":-5})") << hotItem();
+    QTest::newRow("negative counts")
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","reports_today":-1,"sources_today":"-2",)"
+                      R"("link_count_today":-5,"code_count":-9223372036854775808})")
+        << hotItem();
+    QTest::newRow("negative posts, mentions given")
+        << QByteArray(R"({"cve_id":"CVE-2024-0001","social_posts_today":-3,"social_mentions_today":4})")
+        << with([](HotItem& i) { i.postsToday = 4; });
     QTest::newRow("risk facts")
         << QByteArray(
                R"({"cve_id":"CVE-2024-0001","severity":"HIGH","cvss":"8.1","in_kev":true,"hot_topic":true,

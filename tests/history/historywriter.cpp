@@ -35,10 +35,12 @@ int main(int argc, char* argv[])
     }
 
     const Time first{std::chrono::seconds(firstHour)};
-    HistoryStore store(file, [first] { return first; });
+    // The clock follows the pulses, as a device's does the service's.
+    Time now = first;
+    HistoryStore store(file, [&now] { return now; });
     for (int k = 0; k < count; ++k) {
-        const Pulse pulse = HistoryFixture::pulse(first + std::chrono::hours(k) + std::chrono::minutes(5),
-                                                  limited && k > 0 ? 3000 : cves, k);
+        now = first + std::chrono::hours(k) + std::chrono::minutes(5);
+        const Pulse pulse = HistoryFixture::pulse(now, limited && k > 0 ? 3000 : cves, k);
         const char* names[] = {"recorded", "unchanged", "failed", "unavailable"};
         const HistoryStore::Outcome outcome = store.record(pulse, HistoryFixture::list(pulse));
         std::printf("%s%s\n", names[int(outcome)],

@@ -419,7 +419,56 @@ private Q_SLOTS:
         QCOMPARE(store.entries(HistoryFixture::cveID(0), old - 1h, old + 1h).size(), hourKept ? 1 : 0);
         QCOMPARE(store.days(HistoryFixture::cveID(0), old, old + 1h), dayKept ? day : QList<HistoryDay>());
         QCOMPARE(store.series(old - 49h, old).isEmpty(), !dayKept);
-        QCOMPARE(ranksHeld(store, next), 4);
+        // Every `next` is kept as of the clock's noon, the one far ahead too.
+        QCOMPARE(ranksHeld(store, noon), 4);
+    }
+
+    void believesADateOnlyUpToADayAhead_data()
+    {
+        QTest::addColumn<Time>("asOf");
+        QTest::addColumn<Time>("keptAs");
+        QTest::newRow("days behind") << noon - 72h << noon - 72h;
+        QTest::newRow("23 hours ahead") << noon + 23h << noon + 23h;
+        QTest::newRow("25 hours ahead") << noon + 25h << noon;
+        QTest::newRow("years ahead") << at(2030, 6, 1, 9, 0) << noon;
+    }
+
+    // A date beyond a day ahead is kept as of the fetch: the real hours around it stay the
+    // newest, and a real pulse a day old still counts as the previous day's.
+    void believesADateOnlyUpToADayAhead()
+    {
+        QFETCH(Time, asOf);
+        QFETCH(Time, keptAs);
+        QTemporaryDir dir;
+        HistoryStore store(dir.filePath(u"history.sqlite"_s), [] { return noon; });
+        QCOMPARE(record(store, HistoryFixture::pulse(noon - 24h, 3)), Outcome::recorded);
+        QCOMPARE(record(store, HistoryFixture::pulse(asOf, 4)), Outcome::recorded);
+
+        QCOMPARE(ranksHeld(store, keptAs), 4);
+        QCOMPARE(store.newestHour(),
+                 std::max(HistoryStore::hourOf(keptAs), HistoryStore::hourOf(noon - 24h)));
+        QCOMPARE(store.entries(HistoryFixture::cveID(3), keptAs - 1h, keptAs + 1h).size(), 1);
+        QCOMPARE(store.days(HistoryFixture::cveID(3), keptAs, keptAs + 1h).size(), 1);
+        QCOMPARE(ranksHeld(store, noon - 24h), 3);
+        // The totals dated beyond are not kept either.
+        const QList<PulsePoint> totals = store.series(noon - 100h, at(2031, 1, 1, 0, 0));
+        QVERIFY(!totals.isEmpty());
+        QVERIFY(totals.last().t <= noon + 24h);
+    }
+
+    // A store written by a build that believed every date: its row years ahead ends no span.
+    void anHourKeptYearsAheadIsNotTheNewest()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"history.sqlite"_s);
+        {
+            HistoryStore ahead(path, [] { return at(2030, 6, 1, 12, 0); });
+            QCOMPARE(record(ahead, HistoryFixture::pulse(at(2030, 6, 1, 9, 0), 2)), Outcome::recorded);
+        }
+        HistoryStore store(path, [] { return noon; });
+        QCOMPARE(store.newestHour(), std::nullopt);
+        QCOMPARE(record(store, HistoryFixture::pulse(noon, 3)), Outcome::recorded);
+        QCOMPARE(store.newestHour(), HistoryStore::hourOf(noon));
     }
 
     void twoProcessesWriteAtOnce()

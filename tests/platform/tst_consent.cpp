@@ -5,8 +5,8 @@
 #include "modelfixture.h"
 #include "platform/linux/dbusnotificationcenter.h"
 #include "privatebus.h"
-#include "screens/qml/consentview.h"
-#include "screens/qml/settingsview.h"
+#include "screens/qml/consentmodel.h"
+#include "screens/qml/settingsmodel.h"
 #include "screens/qml/urlopener.h"
 #include "screens/qml/window.h"
 

@@ -1,11 +1,11 @@
 #include "history/historystore.h"
 #include "modelfixture.h"
 #include "screens/links.h"
-#include "screens/qml/sincelastlookview.h"
+#include "screens/qml/sincelastlookmodel.h"
 #include "screens/qml/urlopener.h"
-#include "screens/qml/whytrendingview.h"
+#include "screens/qml/whytrendingmodel.h"
 #include "screens/qml/window.h"
-#include "screens/qml/windowview.h"
+#include "screens/qml/windowmodel.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -123,7 +123,7 @@ struct ChangesRig
             .toJson(QJsonDocument::Compact);
     }
 
-    SinceLastLookView& section() { return host->sinceLastLook(); }
+    SinceLastLookModel& section() { return host->sinceLastLook(); }
     QQuickItem* shown(const QString& name) const { return shownUnder(host->window()->contentItem(), name); }
 };
 
@@ -189,7 +189,7 @@ private Q_SLOTS:
         rig.model.model->setSelectedID(id(1003));
         QTRY_VERIFY(rig.shown(u"whyTrendingCard"_s));
         auto* card = rig.shown(u"whyTrendingCard"_s);
-        auto* why = qvariant_cast<WhyTrendingView*>(card->property("why"));
+        auto* why = qvariant_cast<WhyTrendingModel*>(card->property("why"));
         QVERIFY(why);
         QStringList lines;
         QStringList warnings;

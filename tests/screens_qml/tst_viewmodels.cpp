@@ -2,10 +2,10 @@
 #include "screens/cvedetail.h"
 #include "screens/icons.h"
 #include "screens/qml/cvelistmodel.h"
-#include "screens/qml/detailview.h"
+#include "screens/qml/detailmodel.h"
 #include "screens/qml/iconprovider.h"
 #include "screens/qml/pulsemapmodel.h"
-#include "screens/qml/theme.h"
+#include "screens/qml/qmlbrand.h"
 #include "screens/qml/urlopener.h"
 #include "screens/qml/viewcontext.h"
 
@@ -89,14 +89,14 @@ private Q_SLOTS:
     {
         ModelRig rig;
         AppModel& model = rig.make();
-        Theme theme(nullptr);
+        QmlBrand theme(nullptr);
         NoOpener opener;
         load(model, Fixture::items(3), rig.clock.now());
         ViewContext context{model, theme, opener, rig.clock};
-        CVEDetailView view(context);
+        CVEDetailModel view(context);
         const QString id = model.cves().at(1).cveID;
         view.setCveID(id);
-        QSignalSpy changed(&view, &CVEDetailView::changed);
+        QSignalSpy changed(&view, &CVEDetailModel::changed);
 
         const DetailContent& c = view.content();
         const TrendingCVE& cve = model.cves().at(1);
@@ -185,7 +185,7 @@ private Q_SLOTS:
         QFETCH(QStringList, changes);
         ModelRig rig;
         AppModel& model = rig.make();
-        Theme theme(nullptr);
+        QmlBrand theme(nullptr);
         const Time asOf = rig.clock.now();
         load(model, items(before), asOf);
         CVEListModel list(model, theme);
@@ -210,7 +210,7 @@ private Q_SLOTS:
     {
         ModelRig rig;
         AppModel& model = rig.make();
-        Theme theme(nullptr);
+        QmlBrand theme(nullptr);
         load(model, Fixture::items(5), rig.clock.now());
         model.setSaved({});
         CVEListModel list(model, theme);
@@ -236,7 +236,7 @@ private Q_SLOTS:
     {
         ModelRig rig;
         AppModel& model = rig.make();
-        Theme theme(nullptr);
+        QmlBrand theme(nullptr);
         load(model, Fixture::items(5), rig.clock.now());
         PulseMapModel map(model, theme);
         QAbstractItemModelTester tester(&map, QAbstractItemModelTester::FailureReportingMode::QtTest);

@@ -7,18 +7,18 @@
 #include "screens/menucommands.h"
 #include "screens/qml/charts.h"
 #include "screens/qml/cvelistmodel.h"
-#include "screens/qml/menuview.h"
+#include "screens/qml/menumodel.h"
 #include "screens/qml/pulsemapmodel.h"
-#include "screens/qml/pulsemapview.h"
+#include "screens/qml/pulsemapscreenmodel.h"
+#include "screens/qml/qmlbrand.h"
 #include "screens/qml/renderer.h"
-#include "screens/qml/settingsview.h"
-#include "screens/qml/theme.h"
-#include "screens/qml/todayview.h"
+#include "screens/qml/settingsmodel.h"
+#include "screens/qml/todaymodel.h"
 #include "screens/qml/urlopener.h"
 #include "screens/qml/viewitems.h"
 #include "screens/qml/window.h"
+#include "screens/qml/windowmodel.h"
 #include "screens/qml/windowplacement.h"
-#include "screens/qml/windowview.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -111,8 +111,8 @@ struct Rig
     }
 
     AppModel& app() { return *model.model; }
-    WindowView& window() { return host->app(); }
-    TodayListView& today() { return host->today(); }
+    WindowModel& window() { return host->app(); }
+    TodayModel& today() { return host->today(); }
 
     template <typename T = QQuickItem> T* find(const QString& name) const
     {
@@ -209,7 +209,7 @@ private Q_SLOTS:
         QVERIFY(rig.start());
         if (withList)
             loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now()); // steady, not exploited
-        rig.today().setFilter(TodayListView::Filter(filter));
+        rig.today().setFilter(TodayModel::Filter(filter));
         rig.today().setSearchText(search);
         rig.settle();
 
@@ -225,13 +225,13 @@ private Q_SLOTS:
     {
         Rig rig;
         QVERIFY(rig.start());
-        PulseMapView& map = rig.host->mapScreen();
-        TodayListView& list = rig.today();
+        PulseMapScreenModel& map = rig.host->mapScreen();
+        TodayModel& list = rig.today();
         rig.model.goOffline();
         rig.model.network.hold = true;
         rig.app().requestRefresh(true);
         rig.settle();
-        QCOMPARE(list.emptyKind(), TodayListView::EmptyKind::Loading);
+        QCOMPARE(list.emptyKind(), TodayModel::EmptyKind::Loading);
         QVERIFY(map.emptyLoading());
         QCOMPARE(map.emptyDescription(), rig.app().statusLine());
 
@@ -260,7 +260,7 @@ private Q_SLOTS:
         QVERIFY(rig.start());
         loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now());
         rig.app().setSaved({u"CVE-1999-0001"_s});
-        rig.today().setFilter(TodayListView::Filter::Saved);
+        rig.today().setFilter(TodayModel::Filter::Saved);
         rig.settle();
         QVERIFY(!rig.shown(u"emptyState"_s));
         QVERIFY(rig.shown(u"savedOffList"_s));
@@ -1055,7 +1055,7 @@ private Q_SLOTS:
         const Time now = rig.model.clock.now();
         loadFixture(rig.app(), Fixture::items(3), now);
         rig.settle();
-        MenuView& menus = rig.host->menus();
+        MenuModel& menus = rig.host->menus();
         const QString name = MenuCommands::exportFileName(now);
         const QString downloads = rig.model.home.filePath(u"Downloads"_s);
 
@@ -1108,7 +1108,7 @@ private Q_SLOTS:
         rig.host->menus().move(1);
         QCOMPARE(rig.window().selectedID(), u"CVE-2025-1003"_s);
         rig.host->menus().filter(
-            TodayListView::Filter::Saved); // saved, empty: the selection goes and stepping finds nothing
+            TodayModel::Filter::Saved); // saved, empty: the selection goes and stepping finds nothing
         QCOMPARE(rig.window().selectedID(), QString());
         rig.host->menus().move(1);
         QCOMPARE(rig.window().selectedID(), QString());
@@ -1302,7 +1302,7 @@ private Q_SLOTS:
     {
         Rig rig;
         QVERIFY(rig.start());
-        Theme& theme = rig.host->theme();
+        QmlBrand& theme = rig.host->theme();
         rig.app().setAppearance(Appearance::dark);
         QVERIFY(theme.dark());
         QCOMPARE(theme.paper(), QColor(0x0B0D11));
@@ -1363,6 +1363,12 @@ private Q_SLOTS:
         rig.settle();
         QCOMPARE(read(u"hourlyBars"_s, QAccessible::Name), u"Signals per hour, last 24 hours"_s);
         QCOMPARE(read(u"hourlyBars"_s, QAccessible::Description), u"1, 2, 3"_s);
+        // The charts get the counts themselves, through the row's role and the page's content.
+        const QList<qint64> counts{1, 2, 3};
+        QCOMPARE(rig.shown(u"hourlyBars"_s)->property("hourly").value<HourlyCounts>().counts, counts);
+        auto* sparkline = rig.shown(u"row_CVE-2025-1001"_s)->findChild<SparklineItem*>();
+        QVERIFY(sparkline);
+        QCOMPARE(sparkline->values().counts, counts);
         QCOMPARE(read(u"kevBadge"_s, QAccessible::Name), u"Known exploited, on CISA's KEV list"_s);
         QCOMPARE(read(u"detailSeverity"_s, QAccessible::Name), u"Severity high, CVSS 7.5"_s);
         QCOMPARE(read(u"toolbarShare"_s, QAccessible::Name), u"Share"_s);
@@ -1431,7 +1437,7 @@ private Q_SLOTS:
         QVERIFY(rig.start());
         rig.host->window()->resize(880, 620);
         AppModel& app = rig.app();
-        rig.today().setFilter(TodayListView::Filter::Watched);
+        rig.today().setFilter(TodayModel::Filter::Watched);
         rig.settle();
         QVERIFY(rig.shown(u"emptyState"_s));
         QCOMPARE(rig.text(u"emptyTitle"_s), u"Nothing on today's list matches your watch list"_s);
@@ -1612,7 +1618,7 @@ private Q_SLOTS:
     // own weight at its own size, also after the appearance changed.
     void monoFacesPerWeightAndSize()
     {
-        Theme theme(nullptr);
+        QmlBrand theme(nullptr);
         const struct
         {
             double size;

@@ -1,9 +1,9 @@
 #include "charts.h"
 
 #include "model/appmodel.h"
+#include "qmlbrand.h"
 #include "screens/brand.h"
 #include "screens/labels.h"
-#include "theme.h"
 #include "viewcontext.h"
 #include "visuals/hourlybars.h"
 #include "visuals/pulsechart.h"
@@ -21,15 +21,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QList<qint64> toCounts(const QVariantList& list)
-{
-    QList<qint64> counts;
-    counts.reserve(list.size());
-    for (const QVariant& v : list)
-        counts.append(v.toLongLong());
-    return counts;
-}
 
 qint64 toMs(Time t)
 {
@@ -49,14 +40,14 @@ QColor faded(QColor c, double alpha)
 
 // The room the value axis's labels take on the leading side, so that "10,000" keeps its first
 // digit as well as "10" does.
-double valueAxisWidth(qint64 maximum, const Theme& theme)
+double valueAxisWidth(qint64 maximum, const QmlBrand& theme)
 {
     return ChartAxis::labelWidth(maximum, theme.mono(10));
 }
 
 // The ticks and labels of a vertical axis on the leading side; returns the top of the scale. The
 // zero sits above the baseline, clear of the time labels under it.
-qint64 drawValueAxis(QPainter* p, const QRectF& plot, qint64 maximum, const Theme& theme)
+qint64 drawValueAxis(QPainter* p, const QRectF& plot, qint64 maximum, const QmlBrand& theme)
 {
     const QList<qint64> ticks = ChartAxis::ticks(maximum);
     const qint64 top = ticks.isEmpty() ? 1 : qMax<qint64>(1, ticks.last());
@@ -136,8 +127,10 @@ SparklineItem::SparklineItem(QQuickItem* parent) : QQuickPaintedItem(parent)
     connect(this, &SparklineItem::changed, this, [this] { update(); });
 }
 
-void SparklineItem::setValues(const QVariantList& values)
+void SparklineItem::setValues(const HourlyCounts& values)
 {
+    if (values == m_values)
+        return;
     m_values = values;
     Q_EMIT changed();
 }
@@ -150,7 +143,7 @@ void SparklineItem::setColor(const QColor& color)
 
 void SparklineItem::paint(QPainter* p)
 {
-    const QList<qint64> values = toCounts(m_values);
+    const QList<qint64>& values = m_values.counts;
     const QSizeF size(width(), height());
     const QList<QPointF> points = Sparkline::points(values, size);
     if (points.size() < 2)
@@ -173,8 +166,10 @@ HourlyBarsItem::HourlyBarsItem(QQuickItem* parent) : QQuickPaintedItem(parent)
     connect(this, &HourlyBarsItem::changed, this, [this] { update(); });
 }
 
-void HourlyBarsItem::setHourly(const QVariantList& hourly)
+void HourlyBarsItem::setHourly(const HourlyCounts& hourly)
 {
+    if (hourly == m_hourly)
+        return;
     m_hourly = hourly;
     Q_EMIT changed();
 }
@@ -196,7 +191,7 @@ void HourlyBarsItem::componentComplete()
     QQuickPaintedItem::componentComplete();
     m_context = ViewContext::of(this);
     if (m_context)
-        connect(&m_context->theme, &Theme::changed, this, [this] { update(); });
+        connect(&m_context->theme, &QmlBrand::changed, this, [this] { update(); });
     update();
 }
 
@@ -204,8 +199,8 @@ void HourlyBarsItem::paint(QPainter* p)
 {
     if (!m_context)
         return;
-    const Theme& theme = m_context->theme;
-    const QList<qint64> counts = toCounts(m_hourly);
+    const QmlBrand& theme = m_context->theme;
+    const QList<qint64>& counts = m_hourly.counts;
     const QList<HourlyBars::Bar> bars = HourlyBars::bars(counts, fromMs(m_asOf.toMSecsSinceEpoch()));
     p->setRenderHint(QPainter::Antialiasing);
     const qint64 maximum = largest(counts);
@@ -255,7 +250,7 @@ void PulseChartItem::componentComplete()
     m_context = ViewContext::of(this);
     if (m_context) {
         connect(&m_context->model, &AppModel::pulseChanged, this, [this] { update(); });
-        connect(&m_context->theme, &Theme::changed, this, [this] { update(); });
+        connect(&m_context->theme, &QmlBrand::changed, this, [this] { update(); });
     }
     update();
 }
@@ -311,7 +306,7 @@ void PulseChartItem::paint(QPainter* p)
 {
     if (!m_context || !m_context->model.pulse())
         return;
-    const Theme& theme = m_context->theme;
+    const QmlBrand& theme = m_context->theme;
     const Pulse& pulse = *m_context->model.pulse();
     const QList<PulsePoint>& series = pulse.series;
     p->setRenderHint(QPainter::Antialiasing);

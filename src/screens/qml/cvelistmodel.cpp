@@ -1,10 +1,11 @@
 #include "cvelistmodel.h"
 
 #include "model/appmodel.h"
+#include "qmlbrand.h"
 #include "screens/labels.h"
 #include "screens/todaylist.h"
 #include "screens/watchlisttext.h"
-#include "theme.h"
+#include "viewitems.h"
 #include "visuals/counttext.h"
 
 #include <QLocale>
@@ -20,24 +21,15 @@ QColor withOpacity(QColor colour, double opacity)
     return colour;
 }
 
-QVariantList toVariantList(const QList<qint64>& values)
-{
-    QVariantList list;
-    list.reserve(values.size());
-    for (qint64 v : values)
-        list.append(v);
-    return list;
-}
-
 } // namespace
 
-CVEListModel::CVEListModel(const AppModel& model, const Theme& theme, QObject* parent)
+CVEListModel::CVEListModel(const AppModel& model, const QmlBrand& theme, QObject* parent)
     : QAbstractListModel(parent), m_model(model), m_theme(theme)
 {
     connect(&model, &AppModel::visibleChanged, this, &CVEListModel::update);
     connect(&model, &AppModel::savedChanged, this, &CVEListModel::update);
     connect(&model, &AppModel::watchMatchesChanged, this, &CVEListModel::update);
-    connect(&theme, &Theme::changed, this, &CVEListModel::recolour);
+    connect(&theme, &QmlBrand::changed, this, &CVEListModel::recolour);
     connect(&model, &AppModel::historyRecorded, this, [this] {
         m_comparedHour.reset();
         update();
@@ -206,7 +198,7 @@ QVariant CVEListModel::data(const QModelIndex& index, int role) const
         return withOpacity(m_theme.resolve(look.colour), look.opacity);
     }
     case HourlyRole:
-        return cve.pulse ? toVariantList(cve.pulse->hourly) : QVariantList{};
+        return QVariant::fromValue(HourlyCounts{cve.pulse ? cve.pulse->hourly : QList<qint64>{}});
     case ShowsSparklineRole:
         return CVERow::showsSparkline(cve);
     case SparklineColorRole:

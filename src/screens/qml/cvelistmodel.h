@@ -10,7 +10,7 @@
 #include <QQmlEngine>
 
 class AppModel;
-class Theme;
+class QmlBrand;
 
 // The today list's rows: the model's visible entries. Every text comes from the screen rules. A
 // change of the list moves, inserts, removes or updates only the rows it touches, so a saved CVE
@@ -55,7 +55,7 @@ public:
         WatchMarkRole,
     };
 
-    CVEListModel(const AppModel& model, const Theme& theme, QObject* parent = nullptr);
+    CVEListModel(const AppModel& model, const QmlBrand& theme, QObject* parent = nullptr);
 
     // The row of an identifier, -1 when it is not in the list.
     Q_INVOKABLE int indexOf(const QString& id) const;
@@ -82,7 +82,7 @@ private:
     void recolour();
 
     const AppModel& m_model;
-    const Theme& m_theme;
+    const QmlBrand& m_theme;
     QList<Row> m_rows;
     std::optional<Time> m_comparedHour;
     std::optional<QHash<QString, qint64>> m_yesterday;

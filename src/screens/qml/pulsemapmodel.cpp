@@ -1,8 +1,8 @@
 #include "pulsemapmodel.h"
 
 #include "model/appmodel.h"
+#include "qmlbrand.h"
 #include "screens/brand.h"
-#include "theme.h"
 #include "viewcontext.h"
 #include "visuals/pulsemap.h"
 
@@ -11,7 +11,7 @@
 
 PulseMapModel::PulseMapModel(QObject* parent) : QAbstractListModel(parent) {}
 
-PulseMapModel::PulseMapModel(const AppModel& model, const Theme& theme, QObject* parent)
+PulseMapModel::PulseMapModel(const AppModel& model, const QmlBrand& theme, QObject* parent)
     : QAbstractListModel(parent)
 {
     attach(model, theme);
@@ -25,12 +25,12 @@ void PulseMapModel::componentComplete()
         attach(context->model, context->theme);
 }
 
-void PulseMapModel::attach(const AppModel& model, const Theme& theme)
+void PulseMapModel::attach(const AppModel& model, const QmlBrand& theme)
 {
     m_model = &model;
     m_theme = &theme;
     connect(&model, &AppModel::cvesChanged, this, &PulseMapModel::relayout);
-    connect(&theme, &Theme::changed, this, [this] {
+    connect(&theme, &QmlBrand::changed, this, [this] {
         if (!m_tiles.isEmpty())
             Q_EMIT dataChanged(index(0), index(int(m_tiles.size()) - 1), {FillRole, TextColorRole});
     });

@@ -12,7 +12,7 @@
 #include <QSizeF>
 
 class AppModel;
-class Theme;
+class QmlBrand;
 
 // The pulse map's tiles for a screen width and a map size, made by the map that shows them and
 // configured by its properties. Rows are kept per identifier, so a tile that stays on the map
@@ -62,7 +62,7 @@ public:
 
     // Made by QML: takes the window's model when the component completes.
     explicit PulseMapModel(QObject* parent = nullptr);
-    PulseMapModel(const AppModel& model, const Theme& theme, QObject* parent = nullptr);
+    PulseMapModel(const AppModel& model, const QmlBrand& theme, QObject* parent = nullptr);
 
     double screenWidth() const { return m_screenWidth; }
     double mapWidth() const { return m_size.width(); }
@@ -94,11 +94,11 @@ private:
         QRectF frame;
         bool operator==(const Tile&) const = default;
     };
-    void attach(const AppModel& model, const Theme& theme);
+    void attach(const AppModel& model, const QmlBrand& theme);
     void relayout();
 
     const AppModel* m_model = nullptr;
-    const Theme* m_theme = nullptr;
+    const QmlBrand* m_theme = nullptr;
     double m_screenWidth = 0;
     QSizeF m_size;
     QList<Tile> m_tiles;

@@ -8,7 +8,7 @@
 class AppModel;
 class Clock;
 class NotificationCenter;
-class Theme;
+class QmlBrand;
 class UrlOpener;
 class UpdateCheck;
 
@@ -17,7 +17,7 @@ class UpdateCheck;
 struct ViewContext
 {
     AppModel& model;
-    Theme& theme;
+    QmlBrand& theme;
     UrlOpener& opener;
     Clock& clock;
     // Where settings change the notification permission; none leaves the model's flow only.

@@ -1,25 +1,25 @@
 #include "window.h"
 
-#include "consentview.h"
+#include "consentmodel.h"
 #include "iconprovider.h"
-#include "labelsview.h"
-#include "menuview.h"
+#include "labelsmodel.h"
+#include "menumodel.h"
 #include "model/appmodel.h"
 #include "model/changesreading.h"
 #include "model/clock.h"
-#include "pulsecardview.h"
-#include "pulsemapview.h"
+#include "pulsecardmodel.h"
+#include "pulsemapscreenmodel.h"
+#include "qmlbrand.h"
 #include "renderer.h"
-#include "settingsview.h"
-#include "sincelastlookview.h"
-#include "theme.h"
-#include "todayview.h"
-#include "updatealertview.h"
+#include "settingsmodel.h"
+#include "sincelastlookmodel.h"
+#include "todaymodel.h"
+#include "updatealertmodel.h"
 #include "urlopener.h"
 #include "viewcontext.h"
-#include "watchlistview.h"
+#include "watchlistmodel.h"
+#include "windowmodel.h"
 #include "windowplacement.h"
-#include "windowview.h"
 
 #include <QCoroTask>
 #include <QDesktopServices>
@@ -40,24 +40,24 @@ void qml_register_types_Vexlo();
 
 WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener, Clock& clock,
                        Options options)
-    : m_model(model), m_theme(std::make_unique<Theme>(options.appearance)),
+    : m_model(model), m_theme(std::make_unique<QmlBrand>(options.appearance)),
       m_context(
           std::make_unique<ViewContext>(ViewContext{model, *m_theme, opener, clock, options.notifications})),
-      m_app(std::make_unique<WindowView>(*m_context)), m_labels(std::make_unique<LabelsView>(nullptr)),
-      m_today(std::make_unique<TodayListView>(*m_context)),
-      m_pulseCard(std::make_unique<PulseCardView>(*m_context)),
-      m_mapScreen(std::make_unique<PulseMapView>(*m_context)),
-      m_settings(std::make_unique<SettingsView>(*m_context)),
-      m_watchList(std::make_unique<WatchListView>(*m_context)),
-      m_menus(std::make_unique<MenuView>(*m_context, *m_app)),
-      m_updates(std::make_unique<UpdateAlertView>(updates)),
-      m_sinceLastLook(std::make_unique<SinceLastLookView>(
+      m_app(std::make_unique<WindowModel>(*m_context)), m_labels(std::make_unique<LabelsModel>(nullptr)),
+      m_today(std::make_unique<TodayModel>(*m_context)),
+      m_pulseCard(std::make_unique<PulseCardModel>(*m_context)),
+      m_mapScreen(std::make_unique<PulseMapScreenModel>(*m_context)),
+      m_settings(std::make_unique<SettingsModel>(*m_context)),
+      m_watchList(std::make_unique<WatchListModel>(*m_context)),
+      m_menus(std::make_unique<MenuModel>(*m_context, *m_app)),
+      m_updates(std::make_unique<UpdateAlertModel>(updates)),
+      m_sinceLastLook(std::make_unique<SinceLastLookModel>(
           *m_context, model.state(),
           [&model](Time from, Time to) {
               HistoryStore* history = model.history();
               return history ? ChangesReading::between(*history, from, to, model.cves()) : QList<Change>{};
           })),
-      m_consent(std::make_unique<ConsentView>(nullptr))
+      m_consent(std::make_unique<ConsentModel>(nullptr))
 {
     static const bool registered = [] {
         QQuickStyle::setStyle(u"Basic"_s);

@@ -8,25 +8,25 @@
 #include <QObject>
 
 class AppModel;
-class ConsentView;
-class MenuView;
+class ConsentModel;
+class MenuModel;
 class NotificationCenter;
-class PulseCardView;
-class PulseMapView;
+class PulseCardModel;
+class PulseMapScreenModel;
 class QGuiApplication;
 class QQmlApplicationEngine;
 class QQuickWindow;
-class SettingsView;
-class SinceLastLookView;
-class WatchListView;
+class SettingsModel;
+class SinceLastLookModel;
+class WatchListModel;
 class SystemAppearance;
-class Theme;
-class TodayListView;
-class UpdateAlertView;
+class QmlBrand;
+class TodayModel;
+class UpdateAlertModel;
 class UpdateCheck;
 class UrlOpener;
-class WindowView;
-class LabelsView;
+class WindowModel;
+class LabelsModel;
 struct ViewContext;
 
 // Shows the window for `model` until it closes; `updates` makes its quiet check when the window
@@ -57,35 +57,35 @@ public:
 
     QQuickWindow* window() const { return m_window; }
     QQmlApplicationEngine& engine() { return *m_engine; }
-    Theme& theme() { return *m_theme; }
+    QmlBrand& theme() { return *m_theme; }
     // The view objects QML reaches as its singletons.
-    WindowView& app() { return *m_app; }
-    TodayListView& today() { return *m_today; }
-    PulseCardView& pulseCard() { return *m_pulseCard; }
-    PulseMapView& mapScreen() { return *m_mapScreen; }
-    SettingsView& settings() { return *m_settings; }
-    MenuView& menus() { return *m_menus; }
-    UpdateAlertView& updates() { return *m_updates; }
-    SinceLastLookView& sinceLastLook() { return *m_sinceLastLook; }
-    ConsentView& consent() { return *m_consent; }
+    WindowModel& app() { return *m_app; }
+    TodayModel& today() { return *m_today; }
+    PulseCardModel& pulseCard() { return *m_pulseCard; }
+    PulseMapScreenModel& mapScreen() { return *m_mapScreen; }
+    SettingsModel& settings() { return *m_settings; }
+    MenuModel& menus() { return *m_menus; }
+    UpdateAlertModel& updates() { return *m_updates; }
+    SinceLastLookModel& sinceLastLook() { return *m_sinceLastLook; }
+    ConsentModel& consent() { return *m_consent; }
 
 private:
     void forwardScenePhase();
 
     AppModel& m_model;
-    std::unique_ptr<Theme> m_theme;
+    std::unique_ptr<QmlBrand> m_theme;
     std::unique_ptr<ViewContext> m_context;
-    std::unique_ptr<WindowView> m_app;
-    std::unique_ptr<LabelsView> m_labels;
-    std::unique_ptr<TodayListView> m_today;
-    std::unique_ptr<PulseCardView> m_pulseCard;
-    std::unique_ptr<PulseMapView> m_mapScreen;
-    std::unique_ptr<SettingsView> m_settings;
-    std::unique_ptr<WatchListView> m_watchList;
-    std::unique_ptr<MenuView> m_menus;
-    std::unique_ptr<UpdateAlertView> m_updates;
-    std::unique_ptr<SinceLastLookView> m_sinceLastLook;
-    std::unique_ptr<ConsentView> m_consent;
+    std::unique_ptr<WindowModel> m_app;
+    std::unique_ptr<LabelsModel> m_labels;
+    std::unique_ptr<TodayModel> m_today;
+    std::unique_ptr<PulseCardModel> m_pulseCard;
+    std::unique_ptr<PulseMapScreenModel> m_mapScreen;
+    std::unique_ptr<SettingsModel> m_settings;
+    std::unique_ptr<WatchListModel> m_watchList;
+    std::unique_ptr<MenuModel> m_menus;
+    std::unique_ptr<UpdateAlertModel> m_updates;
+    std::unique_ptr<SinceLastLookModel> m_sinceLastLook;
+    std::unique_ptr<ConsentModel> m_consent;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow* m_window = nullptr;
     int m_phase = -1;

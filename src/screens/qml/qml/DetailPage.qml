@@ -3,7 +3,7 @@ import Vexlo
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
-// CVEDetailView: everything known about one identifier today, or the off-list card.
+// CVEDetailModel: everything known about one identifier today, or the off-list card.
 Rectangle {
     id: page
     property string cveID

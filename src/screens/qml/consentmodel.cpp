@@ -1,43 +1,43 @@
-#include "consentview.h"
+#include "consentmodel.h"
 
 #include "screens/settings.h"
 #include "viewcontext.h"
 
 #include <QCoreApplication>
 
-ConsentView::ConsentView(QObject* parent) : QObject(parent) {}
+ConsentModel::ConsentModel(QObject* parent) : QObject(parent) {}
 
-ConsentView::~ConsentView()
+ConsentModel::~ConsentModel()
 {
     finish(std::nullopt);
 }
 
-ConsentView* ConsentView::create(QQmlEngine* engine, QJSEngine*)
+ConsentModel* ConsentModel::create(QQmlEngine* engine, QJSEngine*)
 {
-    return ViewObjects::instance<ConsentView>(engine);
+    return ViewObjects::instance<ConsentModel>(engine);
 }
 
-QString ConsentView::title()
+QString ConsentModel::title()
 {
     return Settings::consentTitle();
 }
 
-QString ConsentView::message()
+QString ConsentModel::message()
 {
     return Settings::consentMessage();
 }
 
-QString ConsentView::allow()
+QString ConsentModel::allow()
 {
     return Settings::consentAllow();
 }
 
-QString ConsentView::deny()
+QString ConsentModel::deny()
 {
     return Settings::consentDeny();
 }
 
-QCoro::Task<std::optional<bool>> ConsentView::ask()
+QCoro::Task<std::optional<bool>> ConsentModel::ask()
 {
     if (!m_presented) {
         m_presented = true;
@@ -48,17 +48,17 @@ QCoro::Task<std::optional<bool>> ConsentView::ask()
     co_return co_await Answer{this, std::nullopt};
 }
 
-void ConsentView::answer(bool allowed)
+void ConsentModel::answer(bool allowed)
 {
     finish(allowed);
 }
 
-void ConsentView::dismiss()
+void ConsentModel::dismiss()
 {
     finish(std::nullopt);
 }
 
-void ConsentView::finish(std::optional<bool> answer)
+void ConsentModel::finish(std::optional<bool> answer)
 {
     if (m_presented) {
         m_presented = false;

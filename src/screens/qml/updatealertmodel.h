@@ -8,7 +8,7 @@
 class UpdateCheck;
 
 // The update checker's alert and the menu's check. The QML singleton `Updates`.
-class UpdateAlertView : public QObject
+class UpdateAlertModel : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Updates)
@@ -22,9 +22,9 @@ class UpdateAlertView : public QObject
 
 public:
     // `check` may be null; not owned, must outlive this.
-    explicit UpdateAlertView(UpdateCheck* check, QObject* parent = nullptr);
-    ~UpdateAlertView() override;
-    static UpdateAlertView* create(QQmlEngine* engine, QJSEngine*);
+    explicit UpdateAlertModel(UpdateCheck* check, QObject* parent = nullptr);
+    ~UpdateAlertModel() override;
+    static UpdateAlertModel* create(QQmlEngine* engine, QJSEngine*);
 
     bool available() const { return m_check != nullptr; }
     bool presented() const;

@@ -9,7 +9,7 @@ struct ViewContext;
 
 // The pulse map screen's texts, legend and status; the tiles are a PulseMapModel the screen makes.
 // The QML singleton `MapScreen`.
-class PulseMapView : public QObject
+class PulseMapScreenModel : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(MapScreen)
@@ -30,8 +30,8 @@ class PulseMapView : public QObject
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
 
 public:
-    explicit PulseMapView(ViewContext& context, QObject* parent = nullptr);
-    static PulseMapView* create(QQmlEngine* engine, QJSEngine*);
+    explicit PulseMapScreenModel(ViewContext& context, QObject* parent = nullptr);
+    static PulseMapScreenModel* create(QQmlEngine* engine, QJSEngine*);
 
     static QString title();
     static QString heading();

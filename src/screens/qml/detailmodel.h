@@ -11,7 +11,7 @@ struct ViewContext;
 
 // The detail page of one identifier: made by the page, configured by its `cveID`, and giving
 // what the page shows as one DetailContent.
-class CVEDetailView : public QObject, public QQmlParserStatus
+class CVEDetailModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -21,8 +21,8 @@ class CVEDetailView : public QObject, public QQmlParserStatus
 
 public:
     // Made by QML: takes the window's model when the component completes.
-    explicit CVEDetailView(QObject* parent = nullptr);
-    CVEDetailView(ViewContext& context, QObject* parent = nullptr);
+    explicit CVEDetailModel(QObject* parent = nullptr);
+    CVEDetailModel(ViewContext& context, QObject* parent = nullptr);
 
     QString cveID() const { return m_cveID; }
     void setCveID(const QString& id);

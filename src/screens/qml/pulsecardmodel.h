@@ -8,7 +8,7 @@ struct ViewContext;
 
 // The pulse card at the head of the list: the 24-hour figures, the chart's caption and the
 // problem line. The QML singleton `PulseCard`; the chart item draws the pulse itself.
-class PulseCardView : public QObject
+class PulseCardModel : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(PulseCard)
@@ -38,8 +38,8 @@ public:
     };
     Q_ENUM(Body)
 
-    explicit PulseCardView(ViewContext& context, QObject* parent = nullptr);
-    static PulseCardView* create(QQmlEngine* engine, QJSEngine*);
+    explicit PulseCardModel(ViewContext& context, QObject* parent = nullptr);
+    static PulseCardModel* create(QQmlEngine* engine, QJSEngine*);
 
     static QString heading();
     static QString accessibleLabel();

@@ -23,7 +23,7 @@ public:
 
 // The card on a CVE's page that explains its attention from the board and the history kept,
 // configured by its `cveID`. No lines (no board item, no history) shows no card.
-class WhyTrendingView : public QObject, public QQmlParserStatus
+class WhyTrendingModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -33,8 +33,8 @@ class WhyTrendingView : public QObject, public QQmlParserStatus
     Q_PROPERTY(QList<WhyLineItem> lines READ lines NOTIFY changed)
 
 public:
-    explicit WhyTrendingView(QObject* parent = nullptr);
-    WhyTrendingView(ViewContext& context, QObject* parent = nullptr);
+    explicit WhyTrendingModel(QObject* parent = nullptr);
+    WhyTrendingModel(ViewContext& context, QObject* parent = nullptr);
 
     void classBegin() override {}
     void componentComplete() override;

@@ -9,7 +9,7 @@ struct ViewContext;
 
 // The window as a whole: what is selected and presented, the toast, and the actions on a CVE that
 // the rows, the detail page, the map and the menus share. The QML singleton `App`.
-class WindowView : public QObject
+class WindowModel : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(App)
@@ -26,8 +26,8 @@ class WindowView : public QObject
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
 
 public:
-    explicit WindowView(ViewContext& context, QObject* parent = nullptr);
-    static WindowView* create(QQmlEngine* engine, QJSEngine*);
+    explicit WindowModel(ViewContext& context, QObject* parent = nullptr);
+    static WindowModel* create(QQmlEngine* engine, QJSEngine*);
 
     QString selectedID() const;
     void setSelectedID(const QString& id);

@@ -33,7 +33,7 @@ public:
 //
 // The last look is the moment the window was last shown to the user: it moves whenever the
 // window is shown, hidden or closed, and never while the application lives only in the tray.
-class SinceLastLookView : public QObject
+class SinceLastLookModel : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SinceLastLook)
@@ -52,8 +52,9 @@ public:
     // The changes between two moments; none when no history is kept.
     using Source = std::function<QList<Change>(Time from, Time to)>;
 
-    SinceLastLookView(ViewContext& context, const StateFile& state, Source source, QObject* parent = nullptr);
-    static SinceLastLookView* create(QQmlEngine* engine, QJSEngine*);
+    SinceLastLookModel(ViewContext& context, const StateFile& state, Source source,
+                       QObject* parent = nullptr);
+    static SinceLastLookModel* create(QQmlEngine* engine, QJSEngine*);
 
     bool shown() const { return !m_changes.isEmpty() && !m_dismissed; }
     static QString title();

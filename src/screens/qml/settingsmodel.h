@@ -15,7 +15,7 @@ struct ViewContext;
 
 // The settings sheet: alerts and the permission button, appearance, the follow and about rows.
 // The QML singleton `SettingsScreen`.
-class SettingsView : public QObject
+class SettingsModel : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SettingsScreen)
@@ -58,9 +58,9 @@ public:
     };
     Q_ENUM(Appearance)
 
-    explicit SettingsView(ViewContext& context, QObject* parent = nullptr);
-    ~SettingsView() override;
-    static SettingsView* create(QQmlEngine* engine, QJSEngine*);
+    explicit SettingsModel(ViewContext& context, QObject* parent = nullptr);
+    ~SettingsModel() override;
+    static SettingsModel* create(QQmlEngine* engine, QJSEngine*);
 
     static QString title();
     static QString alertsHeader();

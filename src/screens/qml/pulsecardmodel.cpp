@@ -1,4 +1,4 @@
-#include "pulsecardview.h"
+#include "pulsecardmodel.h"
 
 #include "model/appmodel.h"
 #include "screens/labels.h"
@@ -9,94 +9,94 @@
 
 #include <QLocale>
 
-static_assert(int(PulseCardView::Body::Chart) == int(PulseCard::Body::chart) &&
-              int(PulseCardView::Body::Progress) == int(PulseCard::Body::progress) &&
-              int(PulseCardView::Body::Nothing) == int(PulseCard::Body::nothing));
+static_assert(int(PulseCardModel::Body::Chart) == int(PulseCard::Body::chart) &&
+              int(PulseCardModel::Body::Progress) == int(PulseCard::Body::progress) &&
+              int(PulseCardModel::Body::Nothing) == int(PulseCard::Body::nothing));
 
-PulseCardView::PulseCardView(ViewContext& context, QObject* parent) : QObject(parent), m_context(context)
+PulseCardModel::PulseCardModel(ViewContext& context, QObject* parent) : QObject(parent), m_context(context)
 {
     for (auto signal : {&AppModel::pulseChanged, &AppModel::isLoadingChanged, &AppModel::problemChanged,
                         &AppModel::statusLineChanged})
-        connect(&context.model, signal, this, &PulseCardView::changed);
+        connect(&context.model, signal, this, &PulseCardModel::changed);
 }
 
-PulseCardView* PulseCardView::create(QQmlEngine* engine, QJSEngine*)
+PulseCardModel* PulseCardModel::create(QQmlEngine* engine, QJSEngine*)
 {
-    return ViewObjects::instance<PulseCardView>(engine);
+    return ViewObjects::instance<PulseCardModel>(engine);
 }
 
-QString PulseCardView::heading()
+QString PulseCardModel::heading()
 {
     return PulseCard::heading();
 }
 
-QString PulseCardView::accessibleLabel()
+QString PulseCardModel::accessibleLabel()
 {
     return PulseChart::accessibilityLabel();
 }
 
-QString PulseCardView::problemSymbol()
+QString PulseCardModel::problemSymbol()
 {
     return PulseCard::problemSymbol();
 }
 
-QString PulseCardView::status() const
+QString PulseCardModel::status() const
 {
     const AppModel& m = m_context.model;
     return ProblemText::headingStatus(m.statusLine(), m.problem(), m.pulse().has_value());
 }
 
-QString PulseCardView::problem() const
+QString PulseCardModel::problem() const
 {
     const AppModel& m = m_context.model;
     return ProblemText::cardProblem(m.problem(), m.pulse().has_value()).value_or(QString());
 }
 
-PulseCardView::Body PulseCardView::body() const
+PulseCardModel::Body PulseCardModel::body() const
 {
     return Body(int(PulseCard::body(m_context.model.pulse().has_value(), m_context.model.isLoading())));
 }
 
-QString PulseCardView::totalText() const
+QString PulseCardModel::totalText() const
 {
     const auto& pulse = m_context.model.pulse();
     return pulse ? CountText::grouped(pulse->totalLast24h(), QLocale()) : QString();
 }
 
-QString PulseCardView::totalLabel()
+QString PulseCardModel::totalLabel()
 {
     return PulseCard::totalLabel();
 }
 
-QString PulseCardView::totalAccessible() const
+QString PulseCardModel::totalAccessible() const
 {
     return m_context.model.pulse() ? Accessibility::combined({totalText(), totalLabel()}) : QString();
 }
 
-QString PulseCardView::recentText() const
+QString PulseCardModel::recentText() const
 {
     const auto& pulse = m_context.model.pulse();
     return pulse ? CountText::grouped(PulseChart::recentTotal(*pulse), QLocale()) : QString();
 }
 
-QString PulseCardView::recentLabel() const
+QString PulseCardModel::recentLabel() const
 {
     const auto& pulse = m_context.model.pulse();
     return pulse ? PulseCard::recentLabel(*pulse) : QString();
 }
 
-QString PulseCardView::recentAccessible() const
+QString PulseCardModel::recentAccessible() const
 {
     return m_context.model.pulse() ? Accessibility::combined({recentText(), recentLabel()}) : QString();
 }
 
-QString PulseCardView::caption() const
+QString PulseCardModel::caption() const
 {
     const auto& pulse = m_context.model.pulse();
     return pulse ? PulseCard::caption(*pulse) : QString();
 }
 
-QString PulseCardView::accessibleValue() const
+QString PulseCardModel::accessibleValue() const
 {
     const auto& pulse = m_context.model.pulse();
     return pulse ? PulseChart::accessibilityValue(*pulse, QLocale()) : QString();

@@ -1,29 +1,29 @@
-#include "windowview.h"
+#include "windowmodel.h"
 
 #include "model/appmodel.h"
+#include "qmlbrand.h"
 #include "screens/cvedetail.h"
 #include "screens/links.h"
 #include "screens/todaylist.h"
-#include "theme.h"
 #include "urlopener.h"
 #include "viewcontext.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
-WindowView::WindowView(ViewContext& context, QObject* parent) : QObject(parent), m_context(context)
+WindowModel::WindowModel(ViewContext& context, QObject* parent) : QObject(parent), m_context(context)
 {
     AppModel& model = context.model;
     context.theme.setAppearance(model.appearance());
     connect(&model, &AppModel::appearanceChanged, this,
             [this] { m_context.theme.setAppearance(m_context.model.appearance()); });
-    connect(&model, &AppModel::selectedIDChanged, this, &WindowView::selectedIDChanged);
+    connect(&model, &AppModel::selectedIDChanged, this, &WindowModel::selectedIDChanged);
     connect(&model, &AppModel::mapPresentedChanged, this, [this] {
         Q_EMIT compactMapChanged();
         honourMapRequest();
     });
-    connect(&model, &AppModel::settingsPresentedChanged, this, &WindowView::settingsPresentedChanged);
-    connect(&model, &AppModel::toastTextChanged, this, &WindowView::toastTextChanged);
+    connect(&model, &AppModel::settingsPresentedChanged, this, &WindowModel::settingsPresentedChanged);
+    connect(&model, &AppModel::toastTextChanged, this, &WindowModel::toastTextChanged);
     // The browser of the original presents in-app; here every page goes to the desktop.
     connect(&model, &AppModel::webPageChanged, this, [this] {
         if (const auto page = m_context.model.webPage()) {
@@ -34,32 +34,32 @@ WindowView::WindowView(ViewContext& context, QObject* parent) : QObject(parent),
     });
 }
 
-WindowView* WindowView::create(QQmlEngine* engine, QJSEngine*)
+WindowModel* WindowModel::create(QQmlEngine* engine, QJSEngine*)
 {
-    return ViewObjects::instance<WindowView>(engine);
+    return ViewObjects::instance<WindowModel>(engine);
 }
 
-QString WindowView::selectedID() const
+QString WindowModel::selectedID() const
 {
     return m_context.model.selectedID().value_or(QString());
 }
 
-void WindowView::setSelectedID(const QString& id)
+void WindowModel::setSelectedID(const QString& id)
 {
     m_context.model.setSelectedID(id.isEmpty() ? std::nullopt : std::optional<QString>(id));
 }
 
-bool WindowView::compactMap() const
+bool WindowModel::compactMap() const
 {
     return m_context.model.mapPresented() && m_compact;
 }
 
-void WindowView::setCompactMap(bool presented)
+void WindowModel::setCompactMap(bool presented)
 {
     m_context.model.setMapPresented(presented);
 }
 
-void WindowView::setCompact(bool compact)
+void WindowModel::setCompact(bool compact)
 {
     if (compact == m_compact)
         return;
@@ -69,7 +69,7 @@ void WindowView::setCompact(bool compact)
 }
 
 // On a regular width the map lives in the detail column: the request deselects and is done.
-void WindowView::honourMapRequest()
+void WindowModel::honourMapRequest()
 {
     if (m_compact || !m_context.model.mapPresented())
         return;
@@ -77,17 +77,17 @@ void WindowView::honourMapRequest()
     m_context.model.setMapPresented(false);
 }
 
-bool WindowView::settingsPresented() const
+bool WindowModel::settingsPresented() const
 {
     return m_context.model.settingsPresented();
 }
 
-void WindowView::setSettingsPresented(bool presented)
+void WindowModel::setSettingsPresented(bool presented)
 {
     m_context.model.setSettingsPresented(presented);
 }
 
-void WindowView::setShown(bool shown)
+void WindowModel::setShown(bool shown)
 {
     if (shown == m_shown)
         return;
@@ -95,23 +95,23 @@ void WindowView::setShown(bool shown)
     Q_EMIT shownChanged();
 }
 
-QString WindowView::toastText() const
+QString WindowModel::toastText() const
 {
     return m_context.model.toastText().value_or(QString());
 }
 
-void WindowView::select(const QString& id)
+void WindowModel::select(const QString& id)
 {
     m_context.model.select(id);
 }
 
-void WindowView::toggleSaved(const QString& id)
+void WindowModel::toggleSaved(const QString& id)
 {
     if (!id.isEmpty())
         m_context.model.toggleSaved(id);
 }
 
-void WindowView::copyID(const QString& id)
+void WindowModel::copyID(const QString& id)
 {
     if (id.isEmpty())
         return;
@@ -120,7 +120,7 @@ void WindowView::copyID(const QString& id)
 }
 
 // The desktop has no share sheet: sharing copies the message with the address after it.
-void WindowView::copyShareText(const QString& id)
+void WindowModel::copyShareText(const QString& id)
 {
     if (id.isEmpty())
         return;
@@ -130,7 +130,7 @@ void WindowView::copyShareText(const QString& id)
     m_context.model.toast(CVEDetail::sharedToast(id, url.has_value()));
 }
 
-void WindowView::copyLink(const QString& id)
+void WindowModel::copyLink(const QString& id)
 {
     if (const auto url = Links::tarvik(id)) {
         QGuiApplication::clipboard()->setText(CVEDetail::linkText(*url));
@@ -138,29 +138,29 @@ void WindowView::copyLink(const QString& id)
     }
 }
 
-bool WindowView::hasRecordPage(const QString& id) const
+bool WindowModel::hasRecordPage(const QString& id) const
 {
     return CVEDetail::hasRecordPage(id);
 }
 
-void WindowView::openOnTarvik(const QString& id)
+void WindowModel::openOnTarvik(const QString& id)
 {
     if (const auto url = Links::tarvik(id))
         m_context.opener.open(*url);
 }
 
-void WindowView::openURL(const QUrl& url)
+void WindowModel::openURL(const QUrl& url)
 {
     if (Links::isOpenable(url))
         m_context.opener.open(url);
 }
 
-void WindowView::refresh()
+void WindowModel::refresh()
 {
     m_context.model.requestRefresh(true);
 }
 
-void WindowView::showMap()
+void WindowModel::showMap()
 {
     if (m_compact)
         m_context.model.setMapPresented(true);
@@ -168,7 +168,7 @@ void WindowView::showMap()
         m_context.model.setSelectedID(std::nullopt);
 }
 
-void WindowView::showSettings()
+void WindowModel::showSettings()
 {
     m_context.model.setSettingsPresented(true);
 }

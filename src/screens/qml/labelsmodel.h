@@ -8,7 +8,7 @@
 #include <QStringList>
 
 // The fixed texts and symbols of the shared components. The QML singleton `Labels`.
-class LabelsView : public QObject
+class LabelsModel : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Labels)
@@ -44,8 +44,8 @@ class LabelsView : public QObject
 
 public:
     // No default: QML would make a singleton of its own rather than take the window's.
-    explicit LabelsView(QObject* parent);
-    static LabelsView* create(QQmlEngine* engine, QJSEngine*);
+    explicit LabelsModel(QObject* parent);
+    static LabelsModel* create(QQmlEngine* engine, QJSEngine*);
 
     static QString kev();
     static QString kevAccessible();

@@ -1,4 +1,4 @@
-#include "menuview.h"
+#include "menumodel.h"
 
 #include "model/appmodel.h"
 #include "model/listexport.h"
@@ -6,7 +6,7 @@
 #include "service/atomicfile.h"
 #include "vexloconfig.h"
 #include "viewcontext.h"
-#include "windowview.h"
+#include "windowmodel.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -91,60 +91,60 @@ void place(MenuContent& content, const MenuCommands::Item& i)
 
 } // namespace
 
-MenuView::MenuView(ViewContext& context, WindowView& window, QObject* parent)
+MenuModel::MenuModel(ViewContext& context, WindowModel& window, QObject* parent)
     : QObject(parent), m_context(context), m_window(window)
 {
-    connect(&context.model, &AppModel::selectedIDChanged, this, &MenuView::cveChanged);
-    connect(&context.model, &AppModel::savedChanged, this, &MenuView::cveChanged);
+    connect(&context.model, &AppModel::selectedIDChanged, this, &MenuModel::cveChanged);
+    connect(&context.model, &AppModel::savedChanged, this, &MenuModel::cveChanged);
 }
 
-MenuView* MenuView::create(QQmlEngine* engine, QJSEngine*)
+MenuModel* MenuModel::create(QQmlEngine* engine, QJSEngine*)
 {
-    return ViewObjects::instance<MenuView>(engine);
+    return ViewObjects::instance<MenuModel>(engine);
 }
 
-QString MenuView::applicationTitle()
+QString MenuModel::applicationTitle()
 {
     return MenuCommands::applicationMenuTitle();
 }
 
-MenuItemData MenuView::about()
+MenuItemData MenuModel::about()
 {
     return item(MenuCommands::about());
 }
 
-QString MenuView::aboutTitle()
+QString MenuModel::aboutTitle()
 {
     return MenuCommands::aboutTitle();
 }
 
-QString MenuView::aboutVersion()
+QString MenuModel::aboutVersion()
 {
     return MenuCommands::aboutVersion(QString::fromUtf8(VEXLO_VERSION),
                                       QString::fromUtf8(VEXLO_BUILD_NUMBER));
 }
 
-QString MenuView::aboutText()
+QString MenuModel::aboutText()
 {
     return MenuCommands::aboutText();
 }
 
-MenuItemData MenuView::quit()
+MenuItemData MenuModel::quit()
 {
     return item(MenuCommands::quit());
 }
 
-QString MenuView::pulseTitle()
+QString MenuModel::pulseTitle()
 {
     return MenuCommands::pulseMenuTitle();
 }
 
-QString MenuView::cveTitle()
+QString MenuModel::cveTitle()
 {
     return MenuCommands::cveMenuTitle();
 }
 
-MenuContent MenuView::commands() const
+MenuContent MenuModel::commands() const
 {
     const QString selected = m_context.model.selectedID().value_or(QString());
     MenuContent content;
@@ -157,29 +157,29 @@ MenuContent MenuView::commands() const
     return content;
 }
 
-void MenuView::settings()
+void MenuModel::settings()
 {
     m_context.model.open(DeepLink::settings());
 }
 
-void MenuView::refresh()
+void MenuModel::refresh()
 {
     m_context.model.requestRefresh(true);
 }
 
-void MenuView::pulseMap()
+void MenuModel::pulseMap()
 {
     m_context.model.open(DeepLink::map());
 }
 
-void MenuView::filter(TodayListView::Filter filter)
+void MenuModel::filter(TodayModel::Filter filter)
 {
     if (int(filter) >= 0 && int(filter) < int(allListFilters.size()))
         m_context.model.setFilter(allListFilters[std::size_t(filter)]);
     m_context.model.setSelectedID(std::nullopt);
 }
 
-void MenuView::move(int step)
+void MenuModel::move(int step)
 {
     QStringList ids;
     for (const TrendingCVE& cve : m_context.model.visible())
@@ -188,27 +188,27 @@ void MenuView::move(int step)
         m_context.model.setSelectedID(*next);
 }
 
-void MenuView::toggleSaved()
+void MenuModel::toggleSaved()
 {
     m_window.toggleSaved(m_window.selectedID());
 }
 
-void MenuView::openOnTarvik()
+void MenuModel::openOnTarvik()
 {
     m_window.openOnTarvik(m_window.selectedID());
 }
 
-void MenuView::copyID()
+void MenuModel::copyID()
 {
     m_window.copyID(m_window.selectedID());
 }
 
-QString MenuView::exportTitle()
+QString MenuModel::exportTitle()
 {
     return MenuCommands::exportDialogTitle();
 }
 
-QStringList MenuView::exportNameFilters()
+QStringList MenuModel::exportNameFilters()
 {
     return MenuCommands::exportNameFilters();
 }
@@ -223,7 +223,7 @@ ListExport::ListContext listContext(const AppModel& model)
 
 } // namespace
 
-void MenuView::exportList(const QUrl& file)
+void MenuModel::exportList(const QUrl& file)
 {
     AppModel& model = m_context.model;
     const QString path = file.isLocalFile() ? file.toLocalFile() : file.toString(QUrl::PreferLocalFile);
@@ -236,7 +236,7 @@ void MenuView::exportList(const QUrl& file)
         model.toast(MenuCommands::exportedText(name));
 }
 
-void MenuView::copyListAsMarkdown()
+void MenuModel::copyListAsMarkdown()
 {
     AppModel& model = m_context.model;
     QGuiApplication::clipboard()->setText(QString::fromUtf8(
@@ -244,7 +244,7 @@ void MenuView::copyListAsMarkdown()
     model.toast(MenuCommands::copiedListText(model.visible().size(), QLocale()));
 }
 
-QUrl MenuView::exportSuggestion() const
+QUrl MenuModel::exportSuggestion() const
 {
     // A fresh profile may have no Documents folder yet; Qt's own file chooser then lists "/".
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -253,7 +253,7 @@ QUrl MenuView::exportSuggestion() const
     return QUrl::fromLocalFile(QDir(folder).filePath(MenuCommands::exportFileName(day)));
 }
 
-void MenuView::exportUnavailable()
+void MenuModel::exportUnavailable()
 {
     if (m_exportFallback)
         return;
@@ -261,7 +261,7 @@ void MenuView::exportUnavailable()
     Q_EMIT exportFallbackChanged();
 }
 
-void MenuView::chooseExportFallback(int button)
+void MenuModel::chooseExportFallback(int button)
 {
     if (!m_exportFallback)
         return;
@@ -276,23 +276,23 @@ void MenuView::chooseExportFallback(int button)
     }
 }
 
-QString MenuView::exportFallbackTitle()
+QString MenuModel::exportFallbackTitle()
 {
     return MenuCommands::exportFallbackTitle();
 }
 
-QString MenuView::exportFallbackMessage() const
+QString MenuModel::exportFallbackMessage() const
 {
     return MenuCommands::exportFallbackMessage(QFileInfo(downloadsPath()).fileName());
 }
 
-QStringList MenuView::exportFallbackButtons()
+QStringList MenuModel::exportFallbackButtons()
 {
     return {MenuCommands::exportFallbackCopy(), MenuCommands::exportFallbackSave(),
             MenuCommands::exportFallbackCancel()};
 }
 
-QString MenuView::downloadsPath() const
+QString MenuModel::downloadsPath() const
 {
     const QString location = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     const QDir folder(location.isEmpty() ? QDir::homePath() : location);

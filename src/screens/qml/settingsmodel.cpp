@@ -1,4 +1,4 @@
-#include "settingsview.h"
+#include "settingsmodel.h"
 
 #include "model/appmodel.h"
 #include "screens/settings.h"
@@ -11,9 +11,9 @@
 #include <QCoro/QCoroTask>
 #include <QPointer>
 
-static_assert(int(SettingsView::Appearance::System) == int(::Appearance::system) &&
-              int(SettingsView::Appearance::Light) == int(::Appearance::light) &&
-              int(SettingsView::Appearance::Dark) == int(::Appearance::dark));
+static_assert(int(SettingsModel::Appearance::System) == int(::Appearance::system) &&
+              int(SettingsModel::Appearance::Light) == int(::Appearance::light) &&
+              int(SettingsModel::Appearance::Dark) == int(::Appearance::dark));
 
 namespace {
 
@@ -59,17 +59,17 @@ QCoro::Task<> reconsiderPermission(NotificationCenter* notifications, QPointer<A
 
 } // namespace
 
-SettingsView::SettingsView(ViewContext& context, QObject* parent) : QObject(parent), m_context(context)
+SettingsModel::SettingsModel(ViewContext& context, QObject* parent) : QObject(parent), m_context(context)
 {
     AppModel& model = context.model;
-    connect(&model, &AppModel::appearanceChanged, this, &SettingsView::appearanceChanged);
-    connect(&model, &AppModel::alertsChanged, this, &SettingsView::alertsChanged);
-    connect(&model, &AppModel::alertsChanged, this, &SettingsView::permissionChanged);
-    connect(&model, &AppModel::notificationStatusChanged, this, &SettingsView::permissionChanged);
-    connect(&model, &AppModel::alertScheduleChanged, this, &SettingsView::alertsFooterChanged);
+    connect(&model, &AppModel::appearanceChanged, this, &SettingsModel::appearanceChanged);
+    connect(&model, &AppModel::alertsChanged, this, &SettingsModel::alertsChanged);
+    connect(&model, &AppModel::alertsChanged, this, &SettingsModel::permissionChanged);
+    connect(&model, &AppModel::notificationStatusChanged, this, &SettingsModel::permissionChanged);
+    connect(&model, &AppModel::alertScheduleChanged, this, &SettingsModel::alertsFooterChanged);
 }
 
-SettingsView::~SettingsView()
+SettingsModel::~SettingsModel()
 {
     // Taken out first: the opener may not reach back into a half-destroyed window.
     auto pending = std::move(m_pendingOpens);
@@ -79,52 +79,52 @@ SettingsView::~SettingsView()
     }
 }
 
-SettingsView* SettingsView::create(QQmlEngine* engine, QJSEngine*)
+SettingsModel* SettingsModel::create(QQmlEngine* engine, QJSEngine*)
 {
-    return ViewObjects::instance<SettingsView>(engine);
+    return ViewObjects::instance<SettingsModel>(engine);
 }
 
-QString SettingsView::title()
+QString SettingsModel::title()
 {
     return Settings::title();
 }
 
-QString SettingsView::alertsHeader()
+QString SettingsModel::alertsHeader()
 {
     return Settings::alertsHeader();
 }
 
-QString SettingsView::alertsFooter() const
+QString SettingsModel::alertsFooter() const
 {
     return Settings::alertsFooter(m_context.model.alertScheduleMissing());
 }
 
-QString SettingsView::savedHeatsUp()
+QString SettingsModel::savedHeatsUp()
 {
     return Settings::savedHeatsUp();
 }
 
-QString SettingsView::exploitedInTopTen()
+QString SettingsModel::exploitedInTopTen()
 {
     return Settings::exploitedInTopTen();
 }
 
-QString SettingsView::newNumberOne()
+QString SettingsModel::newNumberOne()
 {
     return Settings::newNumberOne();
 }
 
-QString SettingsView::appearanceHeader()
+QString SettingsModel::appearanceHeader()
 {
     return Settings::appearanceHeader();
 }
 
-QString SettingsView::themeLabel()
+QString SettingsModel::themeLabel()
 {
     return Settings::themeLabel();
 }
 
-QStringList SettingsView::appearances()
+QStringList SettingsModel::appearances()
 {
     QStringList titles;
     for (::Appearance a : allAppearances)
@@ -132,119 +132,119 @@ QStringList SettingsView::appearances()
     return titles;
 }
 
-QString SettingsView::followHeader()
+QString SettingsModel::followHeader()
 {
     return Settings::followHeader();
 }
 
-QVariantList SettingsView::followRows()
+QVariantList SettingsModel::followRows()
 {
     return rows(Settings::followRows());
 }
 
-QString SettingsView::aboutHeader()
+QString SettingsModel::aboutHeader()
 {
     return Settings::aboutHeader();
 }
 
-QString SettingsView::dataLabel()
+QString SettingsModel::dataLabel()
 {
     return Settings::dataLabel();
 }
 
-QString SettingsView::dataValue()
+QString SettingsModel::dataValue()
 {
     return Settings::dataValue();
 }
 
-QString SettingsView::versionLabel()
+QString SettingsModel::versionLabel()
 {
     return Settings::versionLabel();
 }
 
-QString SettingsView::versionText()
+QString SettingsModel::versionText()
 {
     return Settings::versionText(QString::fromUtf8(VEXLO_VERSION), QString::fromUtf8(VEXLO_BUILD_NUMBER));
 }
 
-QVariantList SettingsView::aboutRows()
+QVariantList SettingsModel::aboutRows()
 {
     return rows(Settings::aboutLinkRows());
 }
 
-QString SettingsView::aboutFooter()
+QString SettingsModel::aboutFooter()
 {
     return Settings::aboutFooter();
 }
 
-QString SettingsView::done()
+QString SettingsModel::done()
 {
     return PulseMapText::done();
 }
 
-SettingsView::Appearance SettingsView::appearance() const
+SettingsModel::Appearance SettingsModel::appearance() const
 {
     return Appearance(int(m_context.model.appearance()));
 }
 
-void SettingsView::setAppearance(Appearance appearance)
+void SettingsModel::setAppearance(Appearance appearance)
 {
     if (int(appearance) >= 0 && int(appearance) < int(allAppearances.size()))
         m_context.model.setAppearance(allAppearances[std::size_t(appearance)]);
 }
 
-bool SettingsView::alertSaved() const
+bool SettingsModel::alertSaved() const
 {
     return m_context.model.alerts().savedHeatingUp;
 }
 
-bool SettingsView::alertKEV() const
+bool SettingsModel::alertKEV() const
 {
     return m_context.model.alerts().exploitedInTopTen;
 }
 
-bool SettingsView::alertTop() const
+bool SettingsModel::alertTop() const
 {
     return m_context.model.alerts().newNumberOne;
 }
 
-void SettingsView::setAlertSaved(bool on)
+void SettingsModel::setAlertSaved(bool on)
 {
     AlertPreferences alerts = m_context.model.alerts();
     alerts.savedHeatingUp = on;
     m_context.model.setAlerts(alerts);
 }
 
-void SettingsView::setAlertKEV(bool on)
+void SettingsModel::setAlertKEV(bool on)
 {
     AlertPreferences alerts = m_context.model.alerts();
     alerts.exploitedInTopTen = on;
     m_context.model.setAlerts(alerts);
 }
 
-void SettingsView::setAlertTop(bool on)
+void SettingsModel::setAlertTop(bool on)
 {
     AlertPreferences alerts = m_context.model.alerts();
     alerts.newNumberOne = on;
     m_context.model.setAlerts(alerts);
 }
 
-QString SettingsView::permissionButton() const
+QString SettingsModel::permissionButton() const
 {
     return Settings::permissionButtonTitle(permissionButtonOf(m_context.model));
 }
 
-QString SettingsView::permissionNote() const
+QString SettingsModel::permissionNote() const
 {
     return Settings::permissionNote(anyAlertOn(m_context.model), serviceOf(m_context.model));
 }
 
-void SettingsView::shown()
+void SettingsModel::shown()
 {
     QCoro::connect(m_context.model.checkNotificationPermission(), this, [] {});
 }
 
-void SettingsView::pressPermissionButton()
+void SettingsModel::pressPermissionButton()
 {
     // After a refusal the model's flow would not ask again: the centre's settings are where an
     // answer is changed.
@@ -256,13 +256,13 @@ void SettingsView::pressPermissionButton()
     QCoro::connect(m_context.model.requestNotificationPermission(), this, [] {});
 }
 
-void SettingsView::openURL(const QUrl& url)
+void SettingsModel::openURL(const QUrl& url)
 {
     if (url.isValid() && !url.isEmpty())
         m_context.opener.open(url);
 }
 
-void SettingsView::openWebRow(const QUrl& url)
+void SettingsModel::openWebRow(const QUrl& url)
 {
     m_context.model.setSettingsPresented(false);
     const quint64 order = m_nextOpen++;

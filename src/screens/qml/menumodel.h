@@ -1,6 +1,6 @@
 #pragma once
 
-#include "todayview.h"
+#include "todaymodel.h"
 #include "viewitems.h"
 
 #include <QObject>
@@ -11,11 +11,11 @@
 #include <QVariantList>
 
 struct ViewContext;
-class WindowView;
+class WindowModel;
 
 // The menu bar's menus and their commands. The QML singleton `Menus`; each list holds
 // MenuItemData values in the rules' order, separators included.
-class MenuView : public QObject
+class MenuModel : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Menus)
@@ -39,8 +39,8 @@ class MenuView : public QObject
     Q_PROPERTY(QStringList exportFallbackButtons READ exportFallbackButtons CONSTANT)
 
 public:
-    MenuView(ViewContext& context, WindowView& window, QObject* parent = nullptr);
-    static MenuView* create(QQmlEngine* engine, QJSEngine*);
+    MenuModel(ViewContext& context, WindowModel& window, QObject* parent = nullptr);
+    static MenuModel* create(QQmlEngine* engine, QJSEngine*);
 
     static QString applicationTitle();
     static MenuItemData about();
@@ -57,7 +57,7 @@ public:
     Q_INVOKABLE void settings();
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void pulseMap();
-    Q_INVOKABLE void filter(TodayListView::Filter filter);
+    Q_INVOKABLE void filter(TodayModel::Filter filter);
     Q_INVOKABLE void move(int step);
     Q_INVOKABLE void toggleSaved();
     Q_INVOKABLE void openOnTarvik();
@@ -87,6 +87,6 @@ Q_SIGNALS:
 
 private:
     ViewContext& m_context;
-    WindowView& m_window;
+    WindowModel& m_window;
     bool m_exportFallback = false;
 };

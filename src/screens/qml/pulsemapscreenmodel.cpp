@@ -1,4 +1,4 @@
-#include "pulsemapview.h"
+#include "pulsemapscreenmodel.h"
 
 #include "model/appmodel.h"
 #include "screens/todaylist.h"
@@ -6,29 +6,30 @@
 #include "viewitems.h"
 #include "visuals/pulsemap.h"
 
-PulseMapView::PulseMapView(ViewContext& context, QObject* parent) : QObject(parent), m_context(context)
+PulseMapScreenModel::PulseMapScreenModel(ViewContext& context, QObject* parent)
+    : QObject(parent), m_context(context)
 {
     for (auto signal : {&AppModel::statusLineChanged, &AppModel::problemChanged, &AppModel::pulseChanged,
                         &AppModel::cvesChanged, &AppModel::isLoadingChanged})
-        connect(&context.model, signal, this, &PulseMapView::statusChanged);
+        connect(&context.model, signal, this, &PulseMapScreenModel::statusChanged);
 }
 
-PulseMapView* PulseMapView::create(QQmlEngine* engine, QJSEngine*)
+PulseMapScreenModel* PulseMapScreenModel::create(QQmlEngine* engine, QJSEngine*)
 {
-    return ViewObjects::instance<PulseMapView>(engine);
+    return ViewObjects::instance<PulseMapScreenModel>(engine);
 }
 
-QString PulseMapView::title()
+QString PulseMapScreenModel::title()
 {
     return PulseMapText::title();
 }
 
-QString PulseMapView::heading()
+QString PulseMapScreenModel::heading()
 {
     return PulseMapText::heading();
 }
 
-QString PulseMapView::explanation()
+QString PulseMapScreenModel::explanation()
 {
     return PulseMapText::explanation();
 }
@@ -42,25 +43,25 @@ TodayList::EmptyState mapEmptyState(const AppModel& m)
 }
 } // namespace
 
-bool PulseMapView::emptyLoading() const
+bool PulseMapScreenModel::emptyLoading() const
 {
     return mapEmptyState(m_context.model) == TodayList::EmptyState::loading;
 }
 
-QString PulseMapView::emptyTitle() const
+QString PulseMapScreenModel::emptyTitle() const
 {
     const AppModel& m = m_context.model;
     return TodayList::emptyContent(mapEmptyState(m), QString(), m.problem()).title;
 }
 
-QString PulseMapView::emptySymbol() const
+QString PulseMapScreenModel::emptySymbol() const
 {
     const AppModel& m = m_context.model;
     const TodayList::EmptyContent content = TodayList::emptyContent(mapEmptyState(m), QString(), m.problem());
     return content.symbol.isEmpty() ? PulseMapText::emptySymbol() : content.symbol;
 }
 
-QString PulseMapView::emptyDescription() const
+QString PulseMapScreenModel::emptyDescription() const
 {
     const AppModel& m = m_context.model;
     if (emptyLoading())
@@ -68,12 +69,12 @@ QString PulseMapView::emptyDescription() const
     return TodayList::emptyContent(mapEmptyState(m), QString(), m.problem()).description;
 }
 
-QString PulseMapView::done()
+QString PulseMapScreenModel::done()
 {
     return PulseMapText::done();
 }
 
-QVariantList PulseMapView::legend()
+QVariantList PulseMapScreenModel::legend()
 {
     QVariantList legend;
     for (Momentum m : allMomenta)
@@ -81,18 +82,18 @@ QVariantList PulseMapView::legend()
     return legend;
 }
 
-QString PulseMapView::legendAccessible()
+QString PulseMapScreenModel::legendAccessible()
 {
     return PulseMap::legendAccessibilityLabel();
 }
 
-QString PulseMapView::status() const
+QString PulseMapScreenModel::status() const
 {
     const AppModel& m = m_context.model;
     return ProblemText::headingStatus(m.statusLine(), m.problem(), m.pulse().has_value());
 }
 
-void PulseMapView::dismiss()
+void PulseMapScreenModel::dismiss()
 {
     m_context.model.setMapPresented(false);
 }

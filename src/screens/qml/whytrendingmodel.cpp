@@ -1,4 +1,4 @@
-#include "whytrendingview.h"
+#include "whytrendingmodel.h"
 
 #include "history/historystore.h"
 #include "model/appmodel.h"
@@ -6,14 +6,14 @@
 #include "screens/sincelastlook.h"
 #include "viewcontext.h"
 
-WhyTrendingView::WhyTrendingView(QObject* parent) : QObject(parent) {}
+WhyTrendingModel::WhyTrendingModel(QObject* parent) : QObject(parent) {}
 
-WhyTrendingView::WhyTrendingView(ViewContext& context, QObject* parent) : QObject(parent)
+WhyTrendingModel::WhyTrendingModel(ViewContext& context, QObject* parent) : QObject(parent)
 {
     attach(context);
 }
 
-void WhyTrendingView::componentComplete()
+void WhyTrendingModel::componentComplete()
 {
     if (m_context)
         return;
@@ -21,15 +21,15 @@ void WhyTrendingView::componentComplete()
         attach(*context);
 }
 
-void WhyTrendingView::attach(ViewContext& context)
+void WhyTrendingModel::attach(ViewContext& context)
 {
     m_context = &context;
     for (auto signal : {&AppModel::cvesChanged, &AppModel::historyRecorded})
-        connect(&context.model, signal, this, &WhyTrendingView::update);
+        connect(&context.model, signal, this, &WhyTrendingModel::update);
     update();
 }
 
-void WhyTrendingView::setCveID(const QString& id)
+void WhyTrendingModel::setCveID(const QString& id)
 {
     if (id == m_cveID)
         return;
@@ -38,12 +38,12 @@ void WhyTrendingView::setCveID(const QString& id)
     update();
 }
 
-QString WhyTrendingView::title()
+QString WhyTrendingModel::title()
 {
     return WhyTrendingCard::title();
 }
 
-void WhyTrendingView::update()
+void WhyTrendingModel::update()
 {
     if (!m_context)
         return;

@@ -1,61 +1,61 @@
-#include "todayview.h"
+#include "todaymodel.h"
 
 #include "model/appmodel.h"
+#include "qmlbrand.h"
 #include "screens/labels.h"
 #include "screens/links.h"
 #include "screens/todaylist.h"
 #include "screens/watchlisttext.h"
-#include "theme.h"
 #include "urlopener.h"
 #include "viewcontext.h"
 #include "viewitems.h"
 
 #include <QLocale>
 
-static_assert(int(TodayListView::Filter::All) == int(ListFilter::all) &&
-              int(TodayListView::Filter::Rising) == int(ListFilter::rising) &&
-              int(TodayListView::Filter::Exploited) == int(ListFilter::exploited) &&
-              int(TodayListView::Filter::Saved) == int(ListFilter::saved) &&
-              int(TodayListView::Filter::Watched) == int(ListFilter::watched));
+static_assert(int(TodayModel::Filter::All) == int(ListFilter::all) &&
+              int(TodayModel::Filter::Rising) == int(ListFilter::rising) &&
+              int(TodayModel::Filter::Exploited) == int(ListFilter::exploited) &&
+              int(TodayModel::Filter::Saved) == int(ListFilter::saved) &&
+              int(TodayModel::Filter::Watched) == int(ListFilter::watched));
 
-TodayListView::TodayListView(ViewContext& context, QObject* parent)
+TodayModel::TodayModel(ViewContext& context, QObject* parent)
     : QObject(parent), m_context(context),
       m_list(std::make_unique<CVEListModel>(context.model, context.theme))
 {
     AppModel& model = context.model;
-    connect(&model, &AppModel::filterChanged, this, &TodayListView::filterChanged);
-    connect(&model, &AppModel::searchTextChanged, this, &TodayListView::searchTextChanged);
+    connect(&model, &AppModel::filterChanged, this, &TodayModel::filterChanged);
+    connect(&model, &AppModel::searchTextChanged, this, &TodayModel::searchTextChanged);
     for (auto signal : {&AppModel::visibleChanged, &AppModel::savedOffListChanged, &AppModel::cvesChanged,
                         &AppModel::isLoadingChanged, &AppModel::problemChanged, &AppModel::pulseChanged,
                         &AppModel::searchTextChanged, &AppModel::filterChanged, &AppModel::watchWordsChanged})
-        connect(&model, signal, this, &TodayListView::changed);
+        connect(&model, signal, this, &TodayModel::changed);
     // The records' tier colours.
-    connect(&context.theme, &Theme::changed, this, &TodayListView::changed);
+    connect(&context.theme, &QmlBrand::changed, this, &TodayModel::changed);
 }
 
-TodayListView::~TodayListView() = default;
+TodayModel::~TodayModel() = default;
 
-TodayListView* TodayListView::create(QQmlEngine* engine, QJSEngine*)
+TodayModel* TodayModel::create(QQmlEngine* engine, QJSEngine*)
 {
-    return ViewObjects::instance<TodayListView>(engine);
+    return ViewObjects::instance<TodayModel>(engine);
 }
 
-QString TodayListView::title()
+QString TodayModel::title()
 {
     return TodayList::title();
 }
 
-QString TodayListView::searchPrompt()
+QString TodayModel::searchPrompt()
 {
     return TodayList::searchPrompt();
 }
 
-QString TodayListView::filterTitle()
+QString TodayModel::filterTitle()
 {
     return TodayList::filterPickerTitle();
 }
 
-QStringList TodayListView::filters()
+QStringList TodayModel::filters()
 {
     QStringList titles;
     for (ListFilter f : allListFilters)
@@ -63,43 +63,43 @@ QStringList TodayListView::filters()
     return titles;
 }
 
-TodayListView::Filter TodayListView::filter() const
+TodayModel::Filter TodayModel::filter() const
 {
     return Filter(int(m_context.model.filter()));
 }
 
-void TodayListView::setFilter(Filter filter)
+void TodayModel::setFilter(Filter filter)
 {
     if (int(filter) >= 0 && int(filter) < int(allListFilters.size()))
         m_context.model.setFilter(allListFilters[std::size_t(filter)]);
 }
 
-QString TodayListView::searchText() const
+QString TodayModel::searchText() const
 {
     return m_context.model.searchText();
 }
 
-void TodayListView::setSearchText(const QString& text)
+void TodayModel::setSearchText(const QString& text)
 {
     m_context.model.setSearchText(text);
 }
 
-QString TodayListView::sectionTitle() const
+QString TodayModel::sectionTitle() const
 {
     return TodayList::sectionTitle(m_context.model.filter());
 }
 
-QString TodayListView::countText() const
+QString TodayModel::countText() const
 {
     return TodayList::visibleCountText(m_context.model.visible().size(), QLocale()).value_or(QString());
 }
 
-int TodayListView::visibleCount() const
+int TodayModel::visibleCount() const
 {
     return int(m_context.model.visible().size());
 }
 
-bool TodayListView::showsEmptyState() const
+bool TodayModel::showsEmptyState() const
 {
     const AppModel& m = m_context.model;
     return TodayList::showsEmptyState(m.visible().size(), m.filter(), m.savedOffList().size());
@@ -113,7 +113,7 @@ TodayList::EmptyState emptyStateOf(const AppModel& m)
 }
 } // namespace
 
-TodayListView::EmptyKind TodayListView::emptyKind() const
+TodayModel::EmptyKind TodayModel::emptyKind() const
 {
     switch (emptyStateOf(m_context.model)) {
     case TodayList::EmptyState::loading:
@@ -125,69 +125,69 @@ TodayListView::EmptyKind TodayListView::emptyKind() const
     }
 }
 
-QString TodayListView::emptyTitle() const
+QString TodayModel::emptyTitle() const
 {
     const AppModel& m = m_context.model;
     return TodayList::emptyContent(emptyStateOf(m), m.searchText(), m.problem(), m.watchWords().size()).title;
 }
 
-QString TodayListView::emptySymbol() const
+QString TodayModel::emptySymbol() const
 {
     const AppModel& m = m_context.model;
     return TodayList::emptyContent(emptyStateOf(m), m.searchText(), m.problem(), m.watchWords().size())
         .symbol;
 }
 
-QString TodayListView::emptyDescription() const
+QString TodayModel::emptyDescription() const
 {
     const AppModel& m = m_context.model;
     return TodayList::emptyContent(emptyStateOf(m), m.searchText(), m.problem(), m.watchWords().size())
         .description;
 }
 
-bool TodayListView::showsSavedOffList() const
+bool TodayModel::showsSavedOffList() const
 {
     return TodayList::showsSavedOffList(m_context.model.filter(), m_context.model.savedOffList().size());
 }
 
-QStringList TodayListView::savedOffList() const
+QStringList TodayModel::savedOffList() const
 {
     return showsSavedOffList() ? m_context.model.savedOffList() : QStringList();
 }
 
-QString TodayListView::savedOffListTitle()
+QString TodayModel::savedOffListTitle()
 {
     return TodayList::savedOffListTitle();
 }
 
-QString TodayListView::quietToday()
+QString TodayModel::quietToday()
 {
     return TodayList::savedOffListTrailing();
 }
 
-QString TodayListView::unsaveTitle()
+QString TodayModel::unsaveTitle()
 {
     return CVEMenu::unsaveSwipe().title;
 }
 
-bool TodayListView::showsNoCVEYet() const
+bool TodayModel::showsNoCVEYet() const
 {
     const AppModel& m = m_context.model;
     const qsizetype recordCount = m.pulse() ? m.pulse()->tvi.size() : 0;
     return TodayList::showsNoCVEYet(m.filter(), m.searchText(), recordCount);
 }
 
-QString TodayListView::noCVEYetTitle()
+QString TodayModel::noCVEYetTitle()
 {
     return TodayList::noCVEYetTitle();
 }
 
-QString TodayListView::noCVEYetTrailing()
+QString TodayModel::noCVEYetTrailing()
 {
     return TodayList::noCVEYetTrailing();
 }
 
-QVariantList TodayListView::records() const
+QVariantList TodayModel::records() const
 {
     QVariantList records;
     if (!showsNoCVEYet())
@@ -202,17 +202,17 @@ QVariantList TodayListView::records() const
     return records;
 }
 
-QString TodayListView::footerText()
+QString TodayModel::footerText()
 {
     return TodayList::footerText();
 }
 
-QString TodayListView::footerLink()
+QString TodayModel::footerLink()
 {
     return TodayList::footerLink();
 }
 
-void TodayListView::openRecord(int index)
+void TodayModel::openRecord(int index)
 {
     if (!m_context.model.pulse())
         return;
@@ -221,12 +221,12 @@ void TodayListView::openRecord(int index)
         m_context.opener.open(Links::tarvik(records.at(index)));
 }
 
-void TodayListView::openTarvikHome()
+void TodayModel::openTarvikHome()
 {
     m_context.opener.open(Links::tarvikHome());
 }
 
-int TodayListView::filterRows(const QVariantList& titleWidths, qreal width, qreal padding)
+int TodayModel::filterRows(const QVariantList& titleWidths, qreal width, qreal padding)
 {
     QList<double> widths;
     for (const QVariant& w : titleWidths)

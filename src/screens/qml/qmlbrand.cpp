@@ -1,4 +1,4 @@
-#include "theme.h"
+#include "qmlbrand.h"
 
 #include "screens/brand.h"
 #include "screens/qml/systemappearance.h"
@@ -29,12 +29,12 @@ QFont::Weight uiWeight(int weight)
 
 } // namespace
 
-Theme* Theme::create(QQmlEngine* engine, QJSEngine*)
+QmlBrand* QmlBrand::create(QQmlEngine* engine, QJSEngine*)
 {
-    return ViewObjects::instance<Theme>(engine);
+    return ViewObjects::instance<QmlBrand>(engine);
 }
 
-Theme::Theme(SystemAppearance* system, QObject* parent) : QObject(parent)
+QmlBrand::QmlBrand(SystemAppearance* system, QObject* parent) : QObject(parent)
 {
     const int body = QFontInfo(QGuiApplication::font()).pixelSize();
     m_textScale = body > 13 ? body / 13.0 : 1.0;
@@ -47,19 +47,19 @@ Theme::Theme(SystemAppearance* system, QObject* parent) : QObject(parent)
     update();
 }
 
-void Theme::setAppearance(Appearance appearance)
+void QmlBrand::setAppearance(Appearance appearance)
 {
     m_appearance = appearance;
     update();
 }
 
-void Theme::setSystemDark(std::optional<bool> dark)
+void QmlBrand::setSystemDark(std::optional<bool> dark)
 {
     m_systemDark = dark;
     update();
 }
 
-void Theme::update()
+void QmlBrand::update()
 {
     bool dark = false;
     switch (m_appearance) {
@@ -80,66 +80,66 @@ void Theme::update()
     Q_EMIT changed();
 }
 
-QColor Theme::paper() const
+QColor QmlBrand::paper() const
 {
     return resolve(Brand::paper);
 }
-QColor Theme::canvas() const
+QColor QmlBrand::canvas() const
 {
     return resolve(Brand::canvas);
 }
-QColor Theme::card() const
+QColor QmlBrand::card() const
 {
     return resolve(Brand::card);
 }
-QColor Theme::ink() const
+QColor QmlBrand::ink() const
 {
     return resolve(Brand::ink);
 }
-QColor Theme::soft() const
+QColor QmlBrand::soft() const
 {
     return resolve(Brand::soft);
 }
-QColor Theme::quiet() const
+QColor QmlBrand::quiet() const
 {
     return resolve(Brand::quiet);
 }
-QColor Theme::line() const
+QColor QmlBrand::line() const
 {
     return resolve(Brand::line);
 }
-QColor Theme::rule() const
+QColor QmlBrand::rule() const
 {
     return resolve(Brand::rule);
 }
-QColor Theme::grid() const
+QColor QmlBrand::grid() const
 {
     return resolve(Brand::grid);
 }
-QColor Theme::alert() const
+QColor QmlBrand::alert() const
 {
     return resolve(Brand::alert);
 }
-QColor Theme::amber() const
+QColor QmlBrand::amber() const
 {
     return resolve(Brand::amber);
 }
-QColor Theme::link() const
+QColor QmlBrand::link() const
 {
     return resolve(Brand::link);
 }
-QColor Theme::cyan() const
+QColor QmlBrand::cyan() const
 {
     return resolve(Brand::cyan);
 }
 
-QColor Theme::trend(int momentum) const
+QColor QmlBrand::trend(int momentum) const
 {
     const auto m = MomentumValue::fromRawValue(momentum).value_or(Momentum::steady);
     return resolve(Brand::trend(m));
 }
 
-QFont Theme::mono(double size, int weight) const
+QFont QmlBrand::mono(double size, int weight) const
 {
     const auto w = weight == 2 ? Font::MonoWeight::semibold
                                : (weight == 1 ? Font::MonoWeight::medium : Font::MonoWeight::regular);
@@ -153,7 +153,7 @@ QFont Theme::mono(double size, int weight) const
     return font;
 }
 
-QFont Theme::ui(double size, int weight) const
+QFont QmlBrand::ui(double size, int weight) const
 {
     QFont font = QGuiApplication::font();
     font.setWeight(uiWeight(weight));

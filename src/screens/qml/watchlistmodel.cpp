@@ -1,58 +1,58 @@
-#include "watchlistview.h"
+#include "watchlistmodel.h"
 
 #include "model/appmodel.h"
 #include "screens/watchlisttext.h"
 #include "viewcontext.h"
 
-WatchListView::WatchListView(ViewContext& context, QObject* parent) : QObject(parent), m_context(context)
+WatchListModel::WatchListModel(ViewContext& context, QObject* parent) : QObject(parent), m_context(context)
 {
-    connect(&context.model, &AppModel::watchWordsChanged, this, &WatchListView::changed);
-    connect(&context.model, &AppModel::watchMatchesChanged, this, &WatchListView::changed);
+    connect(&context.model, &AppModel::watchWordsChanged, this, &WatchListModel::changed);
+    connect(&context.model, &AppModel::watchMatchesChanged, this, &WatchListModel::changed);
 }
 
-WatchListView::~WatchListView() = default;
+WatchListModel::~WatchListModel() = default;
 
-WatchListView* WatchListView::create(QQmlEngine* engine, QJSEngine*)
+WatchListModel* WatchListModel::create(QQmlEngine* engine, QJSEngine*)
 {
-    return ViewObjects::instance<WatchListView>(engine);
+    return ViewObjects::instance<WatchListModel>(engine);
 }
 
-QString WatchListView::header()
+QString WatchListModel::header()
 {
     return WatchListText::header();
 }
 
-QString WatchListView::footer()
+QString WatchListModel::footer()
 {
     return WatchListText::footer();
 }
 
-QString WatchListView::prompt()
+QString WatchListModel::prompt()
 {
     return WatchListText::fieldPrompt();
 }
 
-QString WatchListView::addTitle()
+QString WatchListModel::addTitle()
 {
     return WatchListText::addTitle();
 }
 
-QString WatchListView::noWords()
+QString WatchListModel::noWords()
 {
     return WatchListText::noWords();
 }
 
-QString WatchListView::symbol()
+QString WatchListModel::symbol()
 {
     return WatchListText::symbol();
 }
 
-QStringList WatchListView::words() const
+QStringList WatchListModel::words() const
 {
     return m_context.model.watchWords();
 }
 
-QString WatchListView::countText() const
+QString WatchListModel::countText() const
 {
     const AppModel& model = m_context.model;
     return model.watchWords().isEmpty()
@@ -60,29 +60,29 @@ QString WatchListView::countText() const
                : WatchListText::countText(model.watchWords().size(), model.watchMatches().size());
 }
 
-bool WatchListView::add(const QString& text)
+bool WatchListModel::add(const QString& text)
 {
     const std::optional<QString> problem = m_context.model.addWatchWords({text});
     setProblem(problem.value_or(QString()));
     return !problem;
 }
 
-void WatchListView::remove(const QString& word)
+void WatchListModel::remove(const QString& word)
 {
     setProblem(m_context.model.removeWatchWords({word}).value_or(QString()));
 }
 
-QString WatchListView::removeTitle(const QString& word)
+QString WatchListModel::removeTitle(const QString& word)
 {
     return WatchListText::removeTitle(word);
 }
 
-void WatchListView::clearProblem()
+void WatchListModel::clearProblem()
 {
     setProblem(QString());
 }
 
-void WatchListView::setProblem(const QString& problem)
+void WatchListModel::setProblem(const QString& problem)
 {
     if (m_problem == problem)
         return;

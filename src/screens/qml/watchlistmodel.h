@@ -8,7 +8,7 @@
 struct ViewContext;
 
 // The settings section of the user's watch list. The QML singleton `WatchList`.
-class WatchListView : public QObject
+class WatchListModel : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(WatchList)
@@ -25,9 +25,9 @@ class WatchListView : public QObject
     Q_PROPERTY(QString problem READ problem NOTIFY problemChanged)
 
 public:
-    explicit WatchListView(ViewContext& context, QObject* parent = nullptr);
-    ~WatchListView() override;
-    static WatchListView* create(QQmlEngine* engine, QJSEngine*);
+    explicit WatchListModel(ViewContext& context, QObject* parent = nullptr);
+    ~WatchListModel() override;
+    static WatchListModel* create(QQmlEngine* engine, QJSEngine*);
 
     static QString header();
     static QString footer();

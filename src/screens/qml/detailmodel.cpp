@@ -1,14 +1,14 @@
-#include "detailview.h"
+#include "detailmodel.h"
 
 #include "model/appmodel.h"
 #include "model/clock.h"
+#include "qmlbrand.h"
 #include "screens/cvedetail.h"
 #include "screens/labels.h"
 #include "screens/links.h"
 #include "screens/rankhistory.h"
 #include "screens/todaylist.h"
 #include "screens/watchlisttext.h"
-#include "theme.h"
 #include "viewcontext.h"
 #include "viewitems.h"
 #include "visuals/hourlybars.h"
@@ -30,15 +30,6 @@ QDateTime toDateTime(Time t)
         std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count(), Qt::UTC);
 }
 
-QVariantList toVariantList(const QList<qint64>& values)
-{
-    QVariantList list;
-    list.reserve(values.size());
-    for (qint64 v : values)
-        list.append(v);
-    return list;
-}
-
 QList<FactItem> facts(const QList<CVEDetail::Fact>& list)
 {
     QList<FactItem> result;
@@ -49,14 +40,14 @@ QList<FactItem> facts(const QList<CVEDetail::Fact>& list)
 
 } // namespace
 
-CVEDetailView::CVEDetailView(QObject* parent) : QObject(parent) {}
+CVEDetailModel::CVEDetailModel(QObject* parent) : QObject(parent) {}
 
-CVEDetailView::CVEDetailView(ViewContext& context, QObject* parent) : QObject(parent)
+CVEDetailModel::CVEDetailModel(ViewContext& context, QObject* parent) : QObject(parent)
 {
     attach(context);
 }
 
-void CVEDetailView::componentComplete()
+void CVEDetailModel::componentComplete()
 {
     if (m_context)
         return;
@@ -64,17 +55,17 @@ void CVEDetailView::componentComplete()
         attach(*context);
 }
 
-void CVEDetailView::attach(ViewContext& context)
+void CVEDetailModel::attach(ViewContext& context)
 {
     m_context = &context;
     for (auto signal : {&AppModel::cvesChanged, &AppModel::pulseChanged, &AppModel::savedChanged,
                         &AppModel::historyRecorded, &AppModel::watchMatchesChanged})
-        connect(&context.model, signal, this, &CVEDetailView::update);
-    connect(&context.theme, &Theme::changed, this, &CVEDetailView::update);
+        connect(&context.model, signal, this, &CVEDetailModel::update);
+    connect(&context.theme, &QmlBrand::changed, this, &CVEDetailModel::update);
     update();
 }
 
-void CVEDetailView::setCveID(const QString& id)
+void CVEDetailModel::setCveID(const QString& id)
 {
     if (id == m_cveID)
         return;
@@ -83,7 +74,7 @@ void CVEDetailView::setCveID(const QString& id)
     update();
 }
 
-void CVEDetailView::update()
+void CVEDetailModel::update()
 {
     if (!m_context)
         return;
@@ -94,10 +85,10 @@ void CVEDetailView::update()
     Q_EMIT changed();
 }
 
-DetailContent CVEDetailView::read() const
+DetailContent CVEDetailModel::read() const
 {
     const AppModel& model = m_context->model;
-    const Theme& theme = m_context->theme;
+    const QmlBrand& theme = m_context->theme;
     const QString& id = m_cveID;
     const QLocale locale;
     const std::optional<TrendingCVE> cve = model.cve(id);
@@ -174,7 +165,7 @@ DetailContent CVEDetailView::read() const
     if (sections.momentum) {
         for (const auto& f : CVEDetail::momentumFigures(*cve->pulse, *pulse, locale))
             c.figures.append(FigureItem{f.value, f.caption, CVEDetail::figureAccessibilityLabel(f)});
-        c.hourly = toVariantList(cve->pulse->hourly);
+        c.hourly = HourlyCounts{cve->pulse->hourly};
         c.hourlyAccessibleValue = HourlyBars::accessibilityValue(cve->pulse->hourly);
         c.asOf = toDateTime(pulse->asOf);
         c.recentHours = pulse->recentHours;

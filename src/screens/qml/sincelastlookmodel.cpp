@@ -1,31 +1,31 @@
-#include "sincelastlookview.h"
+#include "sincelastlookmodel.h"
 
 #include "screens/sincelastlook.h"
 #include "service/statefile.h"
 #include "viewcontext.h"
 
-SinceLastLookView::SinceLastLookView(ViewContext& context, const StateFile& state, Source source,
-                                     QObject* parent)
+SinceLastLookModel::SinceLastLookModel(ViewContext& context, const StateFile& state, Source source,
+                                       QObject* parent)
     : QObject(parent), m_context(context), m_state(state), m_source(std::move(source))
 {
 }
 
-SinceLastLookView* SinceLastLookView::create(QQmlEngine* engine, QJSEngine*)
+SinceLastLookModel* SinceLastLookModel::create(QQmlEngine* engine, QJSEngine*)
 {
-    return ViewObjects::instance<SinceLastLookView>(engine);
+    return ViewObjects::instance<SinceLastLookModel>(engine);
 }
 
-QString SinceLastLookView::title()
+QString SinceLastLookModel::title()
 {
     return SinceLastLook::title();
 }
 
-QString SinceLastLookView::countText() const
+QString SinceLastLookModel::countText() const
 {
     return SinceLastLook::count(m_changes.size());
 }
 
-QList<ChangeLineItem> SinceLastLookView::lines() const
+QList<ChangeLineItem> SinceLastLookModel::lines() const
 {
     QList<ChangeLineItem> result;
     for (const Change& change : SinceLastLook::shown(m_changes, m_expanded))
@@ -33,7 +33,7 @@ QList<ChangeLineItem> SinceLastLookView::lines() const
     return result;
 }
 
-void SinceLastLookView::setExpanded(bool expanded)
+void SinceLastLookModel::setExpanded(bool expanded)
 {
     if (expanded == m_expanded)
         return;
@@ -41,27 +41,27 @@ void SinceLastLookView::setExpanded(bool expanded)
     Q_EMIT changed();
 }
 
-bool SinceLastLookView::canExpand() const
+bool SinceLastLookModel::canExpand() const
 {
     return m_changes.size() > SinceLastLook::shortCount;
 }
 
-QString SinceLastLookView::showAllTitle()
+QString SinceLastLookModel::showAllTitle()
 {
     return SinceLastLook::showAll();
 }
 
-QString SinceLastLookView::showFewerTitle()
+QString SinceLastLookModel::showFewerTitle()
 {
     return SinceLastLook::showFewer();
 }
 
-QString SinceLastLookView::dismissTitle()
+QString SinceLastLookModel::dismissTitle()
 {
     return SinceLastLook::dismiss();
 }
 
-void SinceLastLookView::dismiss()
+void SinceLastLookModel::dismiss()
 {
     if (m_dismissed)
         return;
@@ -69,12 +69,12 @@ void SinceLastLookView::dismiss()
     Q_EMIT changed();
 }
 
-void SinceLastLookView::open(const QString& cveID)
+void SinceLastLookModel::open(const QString& cveID)
 {
     m_context.model.select(cveID);
 }
 
-void SinceLastLookView::reveal()
+void SinceLastLookModel::reveal()
 {
     if (!m_dismissed && m_expanded)
         return;
@@ -83,7 +83,7 @@ void SinceLastLookView::reveal()
     Q_EMIT changed();
 }
 
-void SinceLastLookView::scenePhaseChanged(AppModel::ScenePhase phase, Time now)
+void SinceLastLookModel::scenePhaseChanged(AppModel::ScenePhase phase, Time now)
 {
     using Phase = AppModel::ScenePhase;
     const bool wasInView = m_phase && *m_phase != Phase::background;

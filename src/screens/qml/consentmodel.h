@@ -9,7 +9,7 @@
 
 // The window's question whether vexlo may show notifications, asked as a sheet of the window.
 // The QML singleton `Consent`.
-class ConsentView : public QObject
+class ConsentModel : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Consent)
@@ -21,10 +21,10 @@ class ConsentView : public QObject
     Q_PROPERTY(QString deny READ deny CONSTANT)
 
 public:
-    explicit ConsentView(QObject* parent);
+    explicit ConsentModel(QObject* parent);
     // Whoever still waits hears "no answer".
-    ~ConsentView() override;
-    static ConsentView* create(QQmlEngine* engine, QJSEngine*);
+    ~ConsentModel() override;
+    static ConsentModel* create(QQmlEngine* engine, QJSEngine*);
 
     bool presented() const { return m_presented; }
     static QString title();
@@ -51,7 +51,7 @@ private:
     };
     struct Answer
     {
-        ConsentView* view;
+        ConsentModel* view;
         std::optional<bool> value;
         bool await_ready() const noexcept { return false; }
         void await_suspend(std::coroutine_handle<> handle) { view->m_waiting.push_back({handle, &value}); }

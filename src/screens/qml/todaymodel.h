@@ -13,7 +13,7 @@ struct ViewContext;
 
 // The today list: its filter and search, the sections after the ranked rows and the empty state.
 // The QML singleton `Today`; the ranked rows are its `cveList`.
-class TodayListView : public QObject
+class TodayModel : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Today)
@@ -67,9 +67,9 @@ public:
     };
     Q_ENUM(EmptyKind)
 
-    explicit TodayListView(ViewContext& context, QObject* parent = nullptr);
-    ~TodayListView() override;
-    static TodayListView* create(QQmlEngine* engine, QJSEngine*);
+    explicit TodayModel(ViewContext& context, QObject* parent = nullptr);
+    ~TodayModel() override;
+    static TodayModel* create(QQmlEngine* engine, QJSEngine*);
 
     static QString title();
     static QString searchPrompt();

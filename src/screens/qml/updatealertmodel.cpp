@@ -1,64 +1,64 @@
-#include "updatealertview.h"
+#include "updatealertmodel.h"
 
 #include "updatecheck.h"
 #include "viewcontext.h"
 
-UpdateAlertView::UpdateAlertView(UpdateCheck* check, QObject* parent) : QObject(parent), m_check(check)
+UpdateAlertModel::UpdateAlertModel(UpdateCheck* check, QObject* parent) : QObject(parent), m_check(check)
 {
     if (m_check)
         m_check->observe([this] { Q_EMIT changed(); });
 }
 
-UpdateAlertView::~UpdateAlertView()
+UpdateAlertModel::~UpdateAlertModel()
 {
     if (m_check)
         m_check->observe({});
 }
 
-UpdateAlertView* UpdateAlertView::create(QQmlEngine* engine, QJSEngine*)
+UpdateAlertModel* UpdateAlertModel::create(QQmlEngine* engine, QJSEngine*)
 {
-    return ViewObjects::instance<UpdateAlertView>(engine);
+    return ViewObjects::instance<UpdateAlertModel>(engine);
 }
 
-bool UpdateAlertView::presented() const
+bool UpdateAlertModel::presented() const
 {
     return m_check && m_check->alert().has_value();
 }
 
-QString UpdateAlertView::title() const
+QString UpdateAlertModel::title() const
 {
     return presented() ? m_check->alert()->title : QString();
 }
 
-QString UpdateAlertView::message() const
+QString UpdateAlertModel::message() const
 {
     return presented() ? m_check->alert()->message : QString();
 }
 
-QStringList UpdateAlertView::buttons() const
+QStringList UpdateAlertModel::buttons() const
 {
     return presented() ? m_check->alert()->buttons : QStringList();
 }
 
-void UpdateAlertView::checkNow()
+void UpdateAlertModel::checkNow()
 {
     if (m_check)
         m_check->checkNow();
 }
 
-void UpdateAlertView::checkInBackground()
+void UpdateAlertModel::checkInBackground()
 {
     if (m_check)
         m_check->checkInBackground();
 }
 
-void UpdateAlertView::choose(int button)
+void UpdateAlertModel::choose(int button)
 {
     if (m_check)
         m_check->choose(button);
 }
 
-void UpdateAlertView::dismiss()
+void UpdateAlertModel::dismiss()
 {
     if (m_check)
         m_check->dismiss();

@@ -1,4 +1,4 @@
-#include "labelsview.h"
+#include "labelsmodel.h"
 
 #include "iconprovider.h"
 #include "screens/brand.h"
@@ -20,132 +20,132 @@ ToolbarButtonItem toolbarButton(const TodayList::ToolbarButton& b)
 }
 } // namespace
 
-LabelsView::LabelsView(QObject* parent) : QObject(parent) {}
+LabelsModel::LabelsModel(QObject* parent) : QObject(parent) {}
 
-LabelsView* LabelsView::create(QQmlEngine* engine, QJSEngine*)
+LabelsModel* LabelsModel::create(QQmlEngine* engine, QJSEngine*)
 {
-    return ViewObjects::instance<LabelsView>(engine);
+    return ViewObjects::instance<LabelsModel>(engine);
 }
 
-QString LabelsView::kev()
+QString LabelsModel::kev()
 {
     return KEVBadge::text();
 }
-QString LabelsView::kevAccessible()
+QString LabelsModel::kevAccessible()
 {
     return KEVBadge::accessibilityLabel();
 }
-QString LabelsView::hotTopic()
+QString LabelsModel::hotTopic()
 {
     return CVERow::hotTopicText();
 }
-QString LabelsView::signalsCaption()
+QString LabelsModel::signalsCaption()
 {
     return CVERow::signalsCaption();
 }
-QString LabelsView::wordmark()
+QString LabelsModel::wordmark()
 {
     return Wordmark::text();
 }
-QString LabelsView::hourlyAccessible()
+QString LabelsModel::hourlyAccessible()
 {
     return HourlyBars::accessibilityLabel();
 }
-QString LabelsView::savedSymbol()
+QString LabelsModel::savedSymbol()
 {
     return CVERow::savedSymbol();
 }
-QString LabelsView::watchSymbol()
+QString LabelsModel::watchSymbol()
 {
     return WatchListText::symbol();
 }
-QString LabelsView::savedAccessible()
+QString LabelsModel::savedAccessible()
 {
     return CVERow::savedAccessibilityLabel();
 }
-QString LabelsView::listAccessible()
+QString LabelsModel::listAccessible()
 {
     return TodayList::listAccessibilityLabel();
 }
-QString LabelsView::pageScrollAccessible()
+QString LabelsModel::pageScrollAccessible()
 {
     return CVEDetail::scrollAccessibilityLabel();
 }
-QString LabelsView::savedOffListSymbol()
+QString LabelsModel::savedOffListSymbol()
 {
     return SavedOffListRow::symbol();
 }
-ToolbarButtonItem LabelsView::refreshButton()
+ToolbarButtonItem LabelsModel::refreshButton()
 {
     return toolbarButton(TodayList::refreshButton());
 }
-ToolbarButtonItem LabelsView::mapButton()
+ToolbarButtonItem LabelsModel::mapButton()
 {
     return toolbarButton(TodayList::mapButton());
 }
-ToolbarButtonItem LabelsView::settingsButton()
+ToolbarButtonItem LabelsModel::settingsButton()
 {
     return toolbarButton(TodayList::settingsButton());
 }
-QString LabelsView::shareTitle()
+QString LabelsModel::shareTitle()
 {
     return CVEDetail::share().title;
 }
-QString LabelsView::shareSymbol()
+QString LabelsModel::shareSymbol()
 {
     return CVEDetail::share().symbol;
 }
-QString LabelsView::copyShareText()
+QString LabelsModel::copyShareText()
 {
     return CVEDetail::copyShareText().title;
 }
-QString LabelsView::copyLink()
+QString LabelsModel::copyLink()
 {
     return CVEDetail::copyLink().title;
 }
-QString LabelsView::momentumHeading()
+QString LabelsModel::momentumHeading()
 {
     return CVEDetail::momentumHeading();
 }
-QString LabelsView::momentumTrailing()
+QString LabelsModel::momentumTrailing()
 {
     return CVEDetail::momentumTrailing();
 }
-QString LabelsView::attentionHeading()
+QString LabelsModel::attentionHeading()
 {
     return CVEDetail::attentionHeading();
 }
-QString LabelsView::riskHeading()
+QString LabelsModel::riskHeading()
 {
     return CVEDetail::riskHeading();
 }
-QString LabelsView::coverageHeading()
+QString LabelsModel::coverageHeading()
 {
     return CVEDetail::coverageHeading();
 }
-QString LabelsView::publishersHeading()
+QString LabelsModel::publishersHeading()
 {
     return CVEDetail::publishersHeading();
 }
-QString LabelsView::externalSymbol()
+QString LabelsModel::externalSymbol()
 {
     return Settings::trailingSymbol(true);
 }
-QString LabelsView::internalSymbol()
+QString LabelsModel::internalSymbol()
 {
     return Settings::trailingSymbol(false);
 }
-QString LabelsView::reportLinkSymbol()
+QString LabelsModel::reportLinkSymbol()
 {
     return u"arrow.up.right"_s;
 }
 
-QString LabelsView::sectionAccessible(const QString& text, const QString& trailing)
+QString LabelsModel::sectionAccessible(const QString& text, const QString& trailing)
 {
     return SectionLabel::accessibilityLabel(text, trailing);
 }
 
-QStringList LabelsView::cveMenuTitles(bool saved)
+QStringList LabelsModel::cveMenuTitles(bool saved)
 {
     QStringList titles;
     for (const MenuAction& action : CVEMenu::items(saved))
@@ -153,13 +153,13 @@ QStringList LabelsView::cveMenuTitles(bool saved)
     return titles;
 }
 
-QString LabelsView::themeIcon(const QString& symbol)
+QString LabelsModel::themeIcon(const QString& symbol)
 {
     const QString name = Icons::themeName(symbol);
     return IconProvider::has(name) ? name : QString();
 }
 
-QString LabelsView::savedOffListAccessible(const QString& id)
+QString LabelsModel::savedOffListAccessible(const QString& id)
 {
     return SavedOffListRow::accessibilityLabel(id);
 }

@@ -17,7 +17,7 @@ class SystemAppearance;
 // palette's lightness otherwise.
 //
 // The QML singleton `Brand`.
-class Theme : public QObject
+class QmlBrand : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Brand)
@@ -42,8 +42,8 @@ public:
     // Without `system` (tests, desktops that say nothing) "system" reads the palette only;
     // `system` must outlive the theme. No default: QML would make a singleton of its own rather
     // than take the window's.
-    explicit Theme(SystemAppearance* system, QObject* parent = nullptr);
-    static Theme* create(QQmlEngine* engine, QJSEngine*);
+    explicit QmlBrand(SystemAppearance* system, QObject* parent = nullptr);
+    static QmlBrand* create(QQmlEngine* engine, QJSEngine*);
 
     void setAppearance(Appearance appearance);
     Appearance appearance() const { return m_appearance; }
