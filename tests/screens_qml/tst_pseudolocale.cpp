@@ -7,11 +7,11 @@
 #include "integrations/macupdatescheck.h"
 #include "modelfixture.h"
 #include "screens/links.h"
-#include "screens/qml/consentview.h"
-#include "screens/qml/menuview.h"
+#include "screens/qml/consentmodel.h"
+#include "screens/qml/menumodel.h"
 #include "screens/qml/urlopener.h"
 #include "screens/qml/window.h"
-#include "screens/qml/windowview.h"
+#include "screens/qml/windowmodel.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -26,7 +26,9 @@ Popup {
     Overlay.modal: Rectangle {
         color: Brand.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.3)
     }
-    // Built when shown: most exports never need it.
+    // Built when shown: most exports never need it. The buttons' row is named only to measure
+    // them, inside a component the loader makes when asked.
+    // qmllint disable deferred-property-id
     contentItem: Loader {
         active: alert.visible
         // Read as a dialog named by its title, its message as the description.
@@ -58,7 +60,6 @@ Popup {
             // Side by side while every label fits an equal share of the row, one under another
             // where a language's labels are longer.
             GridLayout {
-                id: buttonGrid
                 Layout.fillWidth: true
                 columnSpacing: 10
                 rowSpacing: 8
