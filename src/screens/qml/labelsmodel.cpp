@@ -159,7 +159,7 @@ QString LabelsModel::themeIcon(const QString& symbol)
     return IconProvider::has(name) ? name : QString();
 }
 
-QString LabelsModel::savedOffListAccessible(const QString& id)
+QString LabelsModel::savedOffListAccessible(const QString& id, const QString& title)
 {
-    return SavedOffListRow::accessibilityLabel(id);
+    return SavedOffListRow::accessibilityLabel(id, title);
 }

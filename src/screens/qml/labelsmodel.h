@@ -79,7 +79,7 @@ public:
 
     // What a section label and a saved row off the list read as one element.
     Q_INVOKABLE static QString sectionAccessible(const QString& text, const QString& trailing);
-    Q_INVOKABLE static QString savedOffListAccessible(const QString& id);
+    Q_INVOKABLE static QString savedOffListAccessible(const QString& id, const QString& title);
     // The CVE menu's titles in order: save or remove, open, copy, share.
     Q_INVOKABLE static QStringList cveMenuTitles(bool saved);
     // The desktop theme's icon for a symbol, empty when the theme has none (the glyph stays).

@@ -28,6 +28,9 @@ class PulseMapScreenModel : public QObject
     Q_PROPERTY(QVariantList legend READ legend CONSTANT)
     Q_PROPERTY(QString legendAccessible READ legendAccessible CONSTANT)
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
+    // Why the map's pulse may be old: the same line as the card's.
+    Q_PROPERTY(QString problem READ problem NOTIFY statusChanged)
+    Q_PROPERTY(QString problemSymbol READ problemSymbol CONSTANT)
 
 public:
     explicit PulseMapScreenModel(ViewContext& context, QObject* parent = nullptr);
@@ -44,6 +47,8 @@ public:
     static QVariantList legend();
     static QString legendAccessible();
     QString status() const;
+    QString problem() const;
+    static QString problemSymbol();
 
     // Closes the compact sheet.
     Q_INVOKABLE void dismiss();

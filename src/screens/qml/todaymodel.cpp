@@ -27,7 +27,8 @@ TodayModel::TodayModel(ViewContext& context, QObject* parent)
     connect(&model, &AppModel::searchTextChanged, this, &TodayModel::searchTextChanged);
     for (auto signal : {&AppModel::visibleChanged, &AppModel::savedOffListChanged, &AppModel::cvesChanged,
                         &AppModel::isLoadingChanged, &AppModel::problemChanged, &AppModel::pulseChanged,
-                        &AppModel::searchTextChanged, &AppModel::filterChanged, &AppModel::watchWordsChanged})
+                        &AppModel::searchTextChanged, &AppModel::filterChanged, &AppModel::watchWordsChanged,
+                        &AppModel::savedTitlesChanged})
         connect(&model, signal, this, &TodayModel::changed);
     // The records' tier colours.
     connect(&context.theme, &QmlBrand::changed, this, &TodayModel::changed);
@@ -153,6 +154,14 @@ bool TodayModel::showsSavedOffList() const
 QStringList TodayModel::savedOffList() const
 {
     return showsSavedOffList() ? m_context.model.savedOffList() : QStringList();
+}
+
+QStringList TodayModel::savedOffListTitles() const
+{
+    QStringList titles;
+    for (const QString& id : savedOffList())
+        titles.append(m_context.model.knownTitle(id).value_or(QString()));
+    return titles;
 }
 
 QString TodayModel::savedOffListTitle()

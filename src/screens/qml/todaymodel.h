@@ -34,6 +34,8 @@ class TodayModel : public QObject
     Q_PROPERTY(QString emptyDescription READ emptyDescription NOTIFY changed)
     Q_PROPERTY(bool showsSavedOffList READ showsSavedOffList NOTIFY changed)
     Q_PROPERTY(QStringList savedOffList READ savedOffList NOTIFY changed)
+    // The last title the list had for each of them, empty where none is known.
+    Q_PROPERTY(QStringList savedOffListTitles READ savedOffListTitles NOTIFY changed)
     Q_PROPERTY(QString savedOffListTitle READ savedOffListTitle CONSTANT)
     Q_PROPERTY(QString quietToday READ quietToday CONSTANT)
     Q_PROPERTY(QString unsaveTitle READ unsaveTitle CONSTANT)
@@ -89,6 +91,7 @@ public:
     QString emptyDescription() const;
     bool showsSavedOffList() const;
     QStringList savedOffList() const;
+    QStringList savedOffListTitles() const;
     static QString savedOffListTitle();
     static QString quietToday();
     static QString unsaveTitle();

@@ -299,7 +299,9 @@ Rectangle {
                     Repeater {
                         model: Today.showsSavedOffList ? Today.savedOffList : []
                         SavedOffListRowView {
+                            required property int index
                             width: parent.width
+                            title: Today.savedOffListTitles[index] ?? ""
                             unsaveTitle: Today.unsaveTitle
                             quietText: Today.quietToday
                         }
