@@ -373,6 +373,14 @@ private Q_SLOTS:
         QVERIFY(map);
         QVERIFY(rig.find(u"detailColumn"_s)->isAncestorOf(map));
         QVERIFY(!rig.shown(u"compactMapSheet"_s));
+        // The legend's steps, from the typed list, in the scale's order.
+        QStringList words;
+        for (QQuickItem* step : rig.shown(u"mapLegend"_s)->childItems()) {
+            if (step->property("modelData").isValid())
+                words.append(step->property("modelData").value<LegendItem>().word);
+        }
+        QCOMPARE(words,
+                 (QStringList{u"cooling fast"_s, u"cooling"_s, u"steady"_s, u"rising"_s, u"surging"_s}));
     }
 
     void tileSelectsItsCVE()

@@ -120,6 +120,7 @@ Rectangle {
         }
         // Its entries run on to a second line where a language's words are longer.
         Flow {
+            objectName: "mapLegend"
             Layout.fillWidth: true
             spacing: 10
             Accessible.role: Accessible.Paragraph
@@ -128,7 +129,7 @@ Rectangle {
                 model: MapScreen.legend
                 Row {
                     id: legendEntry
-                    required property var modelData
+                    required property legendItem modelData
                     spacing: 4
                     Rectangle {
                         width: 10
