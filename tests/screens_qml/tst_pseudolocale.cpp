@@ -241,6 +241,12 @@ private Q_SLOTS:
         QCOMPARE(QCoreApplication::translate("Anywhere", "Saved %1"), u"[Šávéď %1 ẋ]"_s);
     }
 
+    // A binding that throws leaves its last value in place: a layout rule that stopped working.
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(u"TypeError|Could not convert|Binding loop|Polish loop"_s));
+    }
+
     void everyScreenAtTheSmallestWindow()
     {
         ModelRig model(LaunchOverrides{.demo = true});
