@@ -246,15 +246,6 @@
         <extracomment>Between the facts of a CVE in a text to share (&quot;critical, CVSS 9.8&quot;)</extracomment>
         <translation>, </translation>
     </message>
-    <message numerus="yes">
-        <source>signals today</source>
-        <comment>caption</comment>
-        <extracomment>The caption under a count of signals, which is shown above it and picks the form</extracomment>
-        <translation>
-            <numerusform>Signal heute</numerusform>
-            <numerusform>Signale heute</numerusform>
-        </translation>
-    </message>
     <message>
         <source>in the last %1h</source>
         <extracomment>A caption under a count; %1 is a number of hours</extracomment>
@@ -355,10 +346,6 @@
         <translation>Gerade schreibt niemand über %1. Der vollständige Eintrag ist auf Tarvik.</translation>
     </message>
     <message>
-        <source>Signals are references, posts and links seen in the last 24 hours. Tarvik has the full record: affected versions, exploitation, detection and fixes.</source>
-        <translation>Signale sind Verweise, Beiträge und Links der letzten 24 Stunden. Tarvik hat den vollständigen Eintrag: betroffene Versionen, Ausnutzung, Erkennung und Behebung.</translation>
-    </message>
-    <message>
         <source>Remove from Saved</source>
         <translation>Aus „Gemerkt“ entfernen</translation>
     </message>
@@ -430,6 +417,19 @@
     <message>
         <source>Opens the article</source>
         <translation>Öffnet den Artikel</translation>
+    </message>
+    <message numerus="yes">
+        <source>signals in 24 hours</source>
+        <comment>caption</comment>
+        <extracomment>The caption under a count of signals, which is shown above it and picks the form; the count is of the last 24 hours, not of the calendar day</extracomment>
+        <translation>
+            <numerusform>Signal in 24 Stunden</numerusform>
+            <numerusform>Signale in 24 Stunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Signals count every mention of the CVE that vexlo&apos;s sources picked up in the last 24 hours; the references, posts and links above are only those listed today. Tarvik has the full record: affected versions, exploitation, detection and fixes.</source>
+        <translation>Signale zählen jede Erwähnung der CVE, die vexlos Quellen in den letzten 24 Stunden aufgefangen haben; die Verweise, Beiträge und Links oben sind nur die heute aufgeführten. Tarvik hat den vollständigen Eintrag: betroffene Versionen, Ausnutzung, Erkennung und Korrekturen.</translation>
     </message>
 </context>
 <context>
@@ -1572,6 +1572,11 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <extracomment>%1 is a rank, %2 a day such as &quot;1 Jan&quot;</extracomment>
         <translation>bester Rang #%1 am %2</translation>
     </message>
+    <message>
+        <source>Bars: the most signals in 24 hours each day; today, the signals since midnight UTC. Dots: the best rank that day, higher is better.</source>
+        <extracomment>Under the CVE page&apos;s chart of its last 30 days</extracomment>
+        <translation>Balken: die meisten Signale in 24 Stunden an jedem Tag; heute die Signale seit Mitternacht UTC. Punkte: der beste Rang an dem Tag, höher ist besser.</translation>
+    </message>
 </context>
 <context>
     <name>Refresh</name>
@@ -1901,10 +1906,6 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <translation>noch keine CVE</translation>
     </message>
     <message>
-        <source>Signals are references, posts and links seen in the last 24 hours. Full exploitation, detection and remediation context for every CVE lives on Tarvik.</source>
-        <translation>Signale sind Verweise, Beiträge und Links der letzten 24 Stunden. Alles zu Ausnutzung, Erkennung und Behebung jeder CVE steht auf Tarvik.</translation>
-    </message>
-    <message>
         <source>Tarvik Intelligence ↗</source>
         <extracomment>A link to the publisher&apos;s site; keep the arrow</extracomment>
         <translation>Tarvik Intelligence ↗</translation>
@@ -2026,6 +2027,10 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
     <message>
         <source>vexlo&apos;s list for today holds no CVE yet. Press Ctrl+R to look again.</source>
         <translation>Die heutige Liste von vexlo enthält noch keine CVE. Mit Strg+R erneut nachsehen.</translation>
+    </message>
+    <message>
+        <source>Signals count every mention of a CVE that vexlo&apos;s sources picked up in the last 24 hours. Full exploitation, detection and remediation context for every CVE lives on Tarvik.</source>
+        <translation>Signale zählen jede Erwähnung einer CVE, die vexlos Quellen in den letzten 24 Stunden aufgefangen haben. Den vollständigen Kontext zu Ausnutzung, Erkennung und Behebung jeder CVE gibt es auf Tarvik.</translation>
     </message>
 </context>
 <context>
