@@ -117,8 +117,7 @@ Rectangle {
                 Accessible.onPressAction: bar.chosen(seg.index)
                 // qmllint enable unqualified
                 font: Brand.ui(12, checked ? 2 : 0)
-                contentItem: Text {
-                    textFormat: Text.PlainText
+                contentItem: PlainLabel {
                     text: seg.text
                     font: seg.font
                     color: Brand.ink

@@ -15,7 +15,6 @@ ColumnLayout {
     }
     ReadableText {
         Accessible.role: Accessible.Heading
-        textFormat: Text.PlainText
         text: WatchList.header
         font: Brand.ui(11, 2)
         color: Brand.quiet
@@ -64,8 +63,7 @@ ColumnLayout {
                     flat: true
                     font: Brand.ui(13, 2)
                     onClicked: section.addTyped()
-                    contentItem: Text {
-                        textFormat: Text.PlainText
+                    contentItem: PlainLabel {
                         text: addButton.text
                         font: addButton.font
                         color: addButton.enabled ? Brand.link : Brand.quiet
@@ -85,7 +83,6 @@ ColumnLayout {
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 Layout.bottomMargin: 8
-                textFormat: Text.PlainText
                 text: WatchList.problem
                 font: Brand.ui(12)
                 color: Brand.alert
@@ -98,7 +95,6 @@ ColumnLayout {
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 Layout.bottomMargin: 10
-                textFormat: Text.PlainText
                 text: WatchList.noWords
                 font: Brand.ui(12)
                 color: Brand.quiet
@@ -119,7 +115,6 @@ ColumnLayout {
                         color: Brand.cyan
                     }
                     ReadableText {
-                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: wordRow.modelData
                         font: Brand.mono(13, 1)
@@ -136,8 +131,7 @@ ColumnLayout {
                         ToolTip.text: Accessible.name
                         ToolTip.visible: hovered
                         onClicked: WatchList.remove(wordRow.modelData)
-                        contentItem: Text {
-                            textFormat: Text.PlainText
+                        contentItem: PlainLabel {
                             text: removeButton.text
                             font: removeButton.font
                             color: Brand.quiet
@@ -156,7 +150,6 @@ ColumnLayout {
                 visible: WatchList.countText.length > 0
                 Layout.fillWidth: true
                 Layout.margins: 12
-                textFormat: Text.PlainText
                 text: WatchList.countText
                 font: Brand.ui(11)
                 color: Brand.quiet
@@ -164,7 +157,6 @@ ColumnLayout {
         }
     }
     ReadableText {
-        textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.leftMargin: 4
         text: WatchList.footer
