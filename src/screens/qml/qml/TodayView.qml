@@ -162,11 +162,17 @@ Rectangle {
             Connections {
                 target: Today
                 function onSearchTextChanged() {
-                    Qt.callLater(list.revealOutcome);
+                    revealLater.restart();
                 }
                 function onFilterChanged() {
-                    Qt.callLater(list.revealOutcome);
+                    revealLater.restart();
                 }
+            }
+            // After the list took the change.
+            Timer {
+                id: revealLater
+                interval: 0
+                onTriggered: list.revealOutcome()
             }
             function revealOutcome() {
                 if (contentY <= originY + filterTop)
