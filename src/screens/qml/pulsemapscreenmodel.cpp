@@ -83,6 +83,11 @@ QVariantList PulseMapScreenModel::legend()
     return legend;
 }
 
+QString PulseMapScreenModel::exploitedLegend()
+{
+    return PulseMapText::exploitedLegend();
+}
+
 QString PulseMapScreenModel::legendAccessible()
 {
     return PulseMap::legendAccessibilityLabel();

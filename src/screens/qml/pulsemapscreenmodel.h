@@ -27,6 +27,7 @@ class PulseMapScreenModel : public QObject
     // LegendItem values.
     Q_PROPERTY(QVariantList legend READ legend CONSTANT)
     Q_PROPERTY(QString legendAccessible READ legendAccessible CONSTANT)
+    Q_PROPERTY(QString exploitedLegend READ exploitedLegend CONSTANT)
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
     // Why the map's pulse may be old: the same line as the card's.
     Q_PROPERTY(QString problem READ problem NOTIFY statusChanged)
@@ -46,6 +47,7 @@ public:
     static QString done();
     static QVariantList legend();
     static QString legendAccessible();
+    static QString exploitedLegend();
     QString status() const;
     QString problem() const;
     static QString problemSymbol();

@@ -118,31 +118,58 @@ Rectangle {
             symbol: MapScreen.emptySymbol
             description: MapScreen.emptyDescription
         }
-        Row {
-            spacing: 10
-            Accessible.role: Accessible.Paragraph
-            Accessible.name: MapScreen.legendAccessible
-            Repeater {
-                model: MapScreen.legend
-                Row {
-                    id: legendEntry
-                    required property var modelData
-                    spacing: 4
-                    Rectangle {
-                        width: 10
-                        height: 10
-                        radius: 2
-                        color: Brand.dark, Brand.trend(legendEntry.modelData.momentum) // re-read on an appearance change
-                        border.color: Brand.line
-                        anchors.verticalCenter: parent.verticalCenter
+        Flow {
+            Layout.fillWidth: true
+            spacing: 16
+            Row {
+                spacing: 10
+                Accessible.role: Accessible.Paragraph
+                Accessible.name: MapScreen.legendAccessible
+                Repeater {
+                    model: MapScreen.legend
+                    Row {
+                        id: legendEntry
+                        required property var modelData
+                        spacing: 4
+                        Rectangle {
+                            width: 10
+                            height: 10
+                            radius: 2
+                            color: Brand.dark, Brand.trend(legendEntry.modelData.momentum) // re-read on an appearance change
+                            border.color: Brand.line
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        Text {
+                            textFormat: Text.PlainText
+                            text: legendEntry.modelData.word
+                            font: Brand.mono(10)
+                            color: Brand.quiet
+                            Accessible.ignored: true
+                        }
                     }
-                    Text {
-                        textFormat: Text.PlainText
-                        text: legendEntry.modelData.word
-                        font: Brand.mono(10)
-                        color: Brand.quiet
-                        Accessible.ignored: true
-                    }
+                }
+            }
+            // What a red border (small tiles) or a red dot (larger ones) means.
+            Row {
+                objectName: "exploitedLegend"
+                spacing: 4
+                Accessible.role: Accessible.Paragraph
+                Accessible.name: MapScreen.exploitedLegend
+                Rectangle {
+                    width: 10
+                    height: 10
+                    radius: 2
+                    color: "transparent"
+                    border.color: Brand.alert
+                    border.width: 1.5
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    textFormat: Text.PlainText
+                    text: MapScreen.exploitedLegend
+                    font: Brand.mono(10)
+                    color: Brand.quiet
+                    Accessible.ignored: true
                 }
             }
         }
