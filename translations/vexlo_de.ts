@@ -1720,6 +1720,30 @@ watch (CVEs der Beobachtungsliste im Aufwind)</translation>
         <source>While an alert is on, vexlo checks the list in the background about every 30 minutes while you are logged in, also after a reboot, whether its window is open or not. Alerts appear as desktop notifications, at most three at a time and one per CVE a day. &quot;Heats up&quot; means new, rising or surging.</source>
         <translation>Solange ein Hinweis an ist, prüft vexlo die Liste im Hintergrund etwa alle 30 Minuten, solange Sie angemeldet sind, auch nach einem Neustart, ob sein Fenster offen ist oder nicht. Hinweise erscheinen als Desktop-Benachrichtigungen, höchstens drei auf einmal und einer pro CVE am Tag. „Im Aufwind“ heißt neu, steigend oder stark steigend.</translation>
     </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>A day&apos;s format (QLocale): day and short month name, as in &quot;3 Jan&quot;</extracomment>
+        <translation>d. MMM</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <extracomment>When a muted CVE&apos;s alerts come back; %1 is a day, as in &quot;3 Jan&quot;</extracomment>
+        <translation>bis %1</translation>
+    </message>
+    <message>
+        <source>Unmute %1</source>
+        <extracomment>The accessible name of the Unmute button beside a muted CVE</extracomment>
+        <translation>Stummschaltung von %1 aufheben</translation>
+    </message>
+    <message>
+        <source>Muted alerts</source>
+        <translation>Stummgeschaltete Hinweise</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <extracomment>Lets a muted CVE alert again</extracomment>
+        <translation>Stummschaltung aufheben</translation>
+    </message>
 </context>
 <context>
     <name>Severity</name>
@@ -2187,6 +2211,18 @@ watch (CVEs der Beobachtungsliste im Aufwind)</translation>
     <message>
         <source>vexlo&apos;s service took too long to answer.</source>
         <translation>Der Dienst von vexlo hat zu lange für die Antwort gebraucht.</translation>
+    </message>
+    <message>
+        <source>vexlo&apos;s service sent the request on to %1, an address vexlo doesn&apos;t use.</source>
+        <extracomment>%1 is the address the service redirected to</extracomment>
+        <translation>Der Dienst von vexlo hat die Anfrage an %1 weitergeleitet, eine Adresse, die vexlo nicht verwendet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>vexlo&apos;s service sent the request on more than %n time(s).</source>
+        <translation>
+            <numerusform>Der Dienst von vexlo hat die Anfrage mehr als %n Mal weitergeleitet.</numerusform>
+            <numerusform>Der Dienst von vexlo hat die Anfrage mehr als %n Mal weitergeleitet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -373,6 +373,14 @@ private Q_SLOTS:
         QVERIFY(map);
         QVERIFY(rig.find(u"detailColumn"_s)->isAncestorOf(map));
         QVERIFY(!rig.shown(u"compactMapSheet"_s));
+        // The legend's steps, from the typed list, in the scale's order.
+        QStringList words;
+        for (QQuickItem* step : rig.shown(u"mapLegend"_s)->childItems()) {
+            if (step->property("modelData").isValid())
+                words.append(step->property("modelData").value<LegendItem>().word);
+        }
+        QCOMPARE(words,
+                 (QStringList{u"cooling fast"_s, u"cooling"_s, u"steady"_s, u"rising"_s, u"surging"_s}));
     }
 
     void tileSelectsItsCVE()
@@ -1325,6 +1333,40 @@ private Q_SLOTS:
         QCOMPARE(centre.settingsOpenings, 1);
         QVERIFY(centre.authorizationRequests.isEmpty());
         QCOMPARE(rig.host->settings().permissionButton(), QString());
+    }
+
+    // A mute from a notification, or from a check in another process, is listed with its way back.
+    void mutedCVEsHaveAnUnmute()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        AppModel& app = rig.app();
+        app.muteAlerts(u"CVE-2025-1001"_s);
+        rig.model.clock.advance(std::chrono::hours(30));
+        rig.model.state().mute(u"CVE-2025-1002"_s, rig.model.clock.now() + std::chrono::hours(24),
+                               rig.model.clock.now());
+        app.setSettingsPresented(true);
+        QTRY_VERIFY(rig.shown(u"mutedAlerts"_s));
+        const auto buttons = [&] {
+            QList<QQuickItem*> found;
+            QList<QQuickItem*> items{rig.shown(u"mutedAlerts"_s)};
+            for (qsizetype i = 0; i < items.size(); ++i) {
+                if (items.at(i)->objectName() == u"unmute"_s && items.at(i)->isVisible())
+                    found.append(items.at(i));
+                items.append(items.at(i)->childItems());
+            }
+            return found;
+        };
+        QTRY_COMPARE(buttons().size(), 2);
+        // Soonest back first: the one muted in another process.
+        QCOMPARE(QAccessible::queryAccessibleInterface(buttons().first())->text(QAccessible::Name),
+                 u"Unmute CVE-2025-1002"_s);
+        QMetaObject::invokeMethod(buttons().first(), "clicked");
+        QTRY_COMPARE(buttons().size(), 1);
+        QCOMPARE(app.mutedAlerts().keys(), QStringList{u"CVE-2025-1001"_s});
+        QMetaObject::invokeMethod(buttons().first(), "clicked");
+        QTRY_VERIFY(!rig.shown(u"mutedAlerts"_s));
+        QVERIFY(app.mutedAlerts().isEmpty());
     }
 
     void serviceShowsTheWindowOnlyWhenAskedAndQuitsWhenIdle()

@@ -75,11 +75,11 @@ QString PulseMapScreenModel::done()
     return PulseMapText::done();
 }
 
-QVariantList PulseMapScreenModel::legend()
+QList<LegendItem> PulseMapScreenModel::legend()
 {
-    QVariantList legend;
+    QList<LegendItem> legend;
     for (Momentum m : allMomenta)
-        legend.append(QVariant::fromValue(LegendItem{PulseMap::legendWord(m), int(m)}));
+        legend.append(LegendItem{PulseMap::legendWord(m), int(m)});
     return legend;
 }
 

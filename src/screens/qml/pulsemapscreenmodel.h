@@ -1,9 +1,11 @@
 #pragma once
 
+#include "viewitems.h"
+
+#include <QList>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
-#include <QVariantList>
 
 struct ViewContext;
 
@@ -24,8 +26,7 @@ class PulseMapScreenModel : public QObject
     Q_PROPERTY(QString emptySymbol READ emptySymbol NOTIFY statusChanged)
     Q_PROPERTY(QString emptyDescription READ emptyDescription NOTIFY statusChanged)
     Q_PROPERTY(QString done READ done CONSTANT)
-    // LegendItem values.
-    Q_PROPERTY(QVariantList legend READ legend CONSTANT)
+    Q_PROPERTY(QList<LegendItem> legend READ legend CONSTANT)
     Q_PROPERTY(QString legendAccessible READ legendAccessible CONSTANT)
     Q_PROPERTY(QString exploitedLegend READ exploitedLegend CONSTANT)
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
@@ -45,7 +46,7 @@ public:
     QString emptySymbol() const;
     QString emptyDescription() const;
     static QString done();
-    static QVariantList legend();
+    static QList<LegendItem> legend();
     static QString legendAccessible();
     static QString exploitedLegend();
     QString status() const;

@@ -18,11 +18,11 @@ static_assert(int(SettingsModel::Appearance::System) == int(::Appearance::system
 
 namespace {
 
-QVariantList rows(const QList<Settings::LinkRow>& list)
+QList<LinkRowItem> rows(const QList<Settings::LinkRow>& list)
 {
-    QVariantList result;
+    QList<LinkRowItem> result;
     for (const auto& r : list)
-        result.append(QVariant::fromValue(LinkRowItem{r.title, r.symbol, r.url, r.external}));
+        result.append(LinkRowItem{r.title, r.symbol, r.url, r.external});
     return result;
 }
 
@@ -67,6 +67,7 @@ SettingsModel::SettingsModel(ViewContext& context, QObject* parent) : QObject(pa
     connect(&model, &AppModel::alertsChanged, this, &SettingsModel::permissionChanged);
     connect(&model, &AppModel::notificationStatusChanged, this, &SettingsModel::permissionChanged);
     connect(&model, &AppModel::alertScheduleChanged, this, &SettingsModel::alertsFooterChanged);
+    connect(&model, &AppModel::mutedAlertsChanged, this, &SettingsModel::mutedRowsChanged);
 }
 
 SettingsModel::~SettingsModel()
@@ -114,6 +115,30 @@ QString SettingsModel::newNumberOne()
     return Settings::newNumberOne();
 }
 
+QString SettingsModel::mutedHeader()
+{
+    return Settings::mutedHeader();
+}
+
+QString SettingsModel::unmute()
+{
+    return Settings::unmute();
+}
+
+QVariantList SettingsModel::mutedRows() const
+{
+    QVariantList result;
+    for (const Settings::MutedRow& row :
+         Settings::mutedRows(m_context.model.mutedAlerts(), QLocale(), QTimeZone::systemTimeZone()))
+        result.append(QVariant::fromValue(MutedRowItem{row.id, row.until, row.unmuteName}));
+    return result;
+}
+
+void SettingsModel::unmuteAlerts(const QString& id)
+{
+    m_context.model.unmuteAlerts(id);
+}
+
 QString SettingsModel::watchTrending()
 {
     return WatchListText::alertTitle();
@@ -142,7 +167,7 @@ QString SettingsModel::followHeader()
     return Settings::followHeader();
 }
 
-QVariantList SettingsModel::followRows()
+QList<LinkRowItem> SettingsModel::followRows()
 {
     return rows(Settings::followRows());
 }
@@ -172,7 +197,7 @@ QString SettingsModel::versionText()
     return Settings::versionText(QString::fromUtf8(VEXLO_VERSION), QString::fromUtf8(VEXLO_BUILD_NUMBER));
 }
 
-QVariantList SettingsModel::aboutRows()
+QList<LinkRowItem> SettingsModel::aboutRows()
 {
     return rows(Settings::aboutLinkRows());
 }
@@ -258,6 +283,8 @@ QString SettingsModel::permissionNote() const
 
 void SettingsModel::shown()
 {
+    // A check in another process may have muted a CVE since.
+    Q_EMIT mutedRowsChanged();
     QCoro::connect(m_context.model.checkNotificationPermission(), this, [] {});
 }
 

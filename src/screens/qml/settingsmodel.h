@@ -1,15 +1,16 @@
 #pragma once
 
 #include "model/clock.h"
+#include "viewitems.h"
 
 #include <map>
 #include <memory>
+#include <QList>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-#include <QVariantList>
 
 struct ViewContext;
 
@@ -26,19 +27,23 @@ class SettingsModel : public QObject
     Q_PROPERTY(QString savedHeatsUp READ savedHeatsUp CONSTANT)
     Q_PROPERTY(QString exploitedInTopTen READ exploitedInTopTen CONSTANT)
     Q_PROPERTY(QString newNumberOne READ newNumberOne CONSTANT)
+    Q_PROPERTY(QString mutedHeader READ mutedHeader CONSTANT)
+    Q_PROPERTY(QString unmute READ unmute CONSTANT)
+    // MutedRowItem values, soonest end first; read again each time the sheet shows.
+    Q_PROPERTY(QVariantList mutedRows READ mutedRows NOTIFY mutedRowsChanged)
     Q_PROPERTY(QString watchTrending READ watchTrending CONSTANT)
     Q_PROPERTY(QString appearanceHeader READ appearanceHeader CONSTANT)
     Q_PROPERTY(QString themeLabel READ themeLabel CONSTANT)
     Q_PROPERTY(QStringList appearances READ appearances CONSTANT)
     Q_PROPERTY(QString followHeader READ followHeader CONSTANT)
     // LinkRowItem values.
-    Q_PROPERTY(QVariantList followRows READ followRows CONSTANT)
+    Q_PROPERTY(QList<LinkRowItem> followRows READ followRows CONSTANT)
     Q_PROPERTY(QString aboutHeader READ aboutHeader CONSTANT)
     Q_PROPERTY(QString dataLabel READ dataLabel CONSTANT)
     Q_PROPERTY(QString dataValue READ dataValue CONSTANT)
     Q_PROPERTY(QString versionLabel READ versionLabel CONSTANT)
     Q_PROPERTY(QString versionText READ versionText CONSTANT)
-    Q_PROPERTY(QVariantList aboutRows READ aboutRows CONSTANT)
+    Q_PROPERTY(QList<LinkRowItem> aboutRows READ aboutRows CONSTANT)
     Q_PROPERTY(QString aboutFooter READ aboutFooter CONSTANT)
     Q_PROPERTY(QString done READ done CONSTANT)
     Q_PROPERTY(Appearance appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
@@ -70,18 +75,21 @@ public:
     static QString savedHeatsUp();
     static QString exploitedInTopTen();
     static QString newNumberOne();
+    static QString mutedHeader();
+    static QString unmute();
+    QVariantList mutedRows() const;
     static QString watchTrending();
     static QString appearanceHeader();
     static QString themeLabel();
     static QStringList appearances();
     static QString followHeader();
-    static QVariantList followRows();
+    static QList<LinkRowItem> followRows();
     static QString aboutHeader();
     static QString dataLabel();
     static QString dataValue();
     static QString versionLabel();
     static QString versionText();
-    static QVariantList aboutRows();
+    static QList<LinkRowItem> aboutRows();
     static QString aboutFooter();
     static QString done();
 
@@ -102,6 +110,7 @@ public:
     // through the model as it does before any answer.
     Q_INVOKABLE void shown();
     Q_INVOKABLE void pressPermissionButton();
+    Q_INVOKABLE void unmuteAlerts(const QString& id);
     // A row that leaves the window at once.
     Q_INVOKABLE void openURL(const QUrl& url);
     // A row that leaves the window: closes the sheet first and opens a little later. An address
@@ -113,6 +122,7 @@ Q_SIGNALS:
     void alertsChanged();
     void permissionChanged();
     void alertsFooterChanged();
+    void mutedRowsChanged();
 
 private:
     ViewContext& m_context;

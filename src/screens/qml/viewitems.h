@@ -149,6 +149,21 @@ public:
     bool operator==(const LinkRowItem&) const = default;
 };
 
+// A muted CVE in Settings, with its Unmute button's accessible name.
+struct MutedRowItem
+{
+    Q_GADGET
+    QML_VALUE_TYPE(mutedRowItem)
+    Q_PROPERTY(QString id MEMBER id CONSTANT)
+    Q_PROPERTY(QString until MEMBER until CONSTANT)
+    Q_PROPERTY(QString unmuteName MEMBER unmuteName CONSTANT)
+public:
+    QString id;
+    QString until;
+    QString unmuteName;
+    bool operator==(const MutedRowItem&) const = default;
+};
+
 // A word of the map's legend with the momentum whose colour it names.
 struct LegendItem
 {
@@ -220,6 +235,23 @@ public:
     MenuItemData openOnTarvik;
     MenuItemData copyID;
     bool operator==(const MenuContent&) const = default;
+};
+
+// The titles of a CVE's context menu, one per entry.
+struct CVEMenuTitles
+{
+    Q_GADGET
+    QML_VALUE_TYPE(cveMenuTitles)
+    Q_PROPERTY(QString toggleSaved MEMBER toggleSaved CONSTANT)
+    Q_PROPERTY(QString openOnTarvik MEMBER openOnTarvik CONSTANT)
+    Q_PROPERTY(QString copyID MEMBER copyID CONSTANT)
+    Q_PROPERTY(QString share MEMBER share CONSTANT)
+public:
+    QString toggleSaved;
+    QString openOnTarvik;
+    QString copyID;
+    QString share;
+    bool operator==(const CVEMenuTitles&) const = default;
 };
 
 // A toolbar button: its title (tooltip and accessibility label) and symbol.

@@ -122,6 +122,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 16
             Row {
+                objectName: "mapLegend"
                 spacing: 10
                 Accessible.role: Accessible.Paragraph
                 Accessible.name: MapScreen.legendAccessible
@@ -129,7 +130,7 @@ Rectangle {
                     model: MapScreen.legend
                     Row {
                         id: legendEntry
-                        required property var modelData
+                        required property legendItem modelData
                         spacing: 4
                         Rectangle {
                             width: 10
