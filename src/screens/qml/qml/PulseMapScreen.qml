@@ -118,35 +118,33 @@ Rectangle {
             symbol: MapScreen.emptySymbol
             description: MapScreen.emptyDescription
         }
+        // Its entries run on to a second line where a language's words are longer.
         Flow {
+            objectName: "mapLegend"
             Layout.fillWidth: true
-            spacing: 16
-            Row {
-                objectName: "mapLegend"
-                spacing: 10
-                Accessible.role: Accessible.Paragraph
-                Accessible.name: MapScreen.legendAccessible
-                Repeater {
-                    model: MapScreen.legend
-                    Row {
-                        id: legendEntry
-                        required property legendItem modelData
-                        spacing: 4
-                        Rectangle {
-                            width: 10
-                            height: 10
-                            radius: 2
-                            color: Brand.dark, Brand.trend(legendEntry.modelData.momentum) // re-read on an appearance change
-                            border.color: Brand.line
-                            anchors.verticalCenter: parent.verticalCenter
-                        }
-                        Text {
-                            textFormat: Text.PlainText
-                            text: legendEntry.modelData.word
-                            font: Brand.mono(10)
-                            color: Brand.quiet
-                            Accessible.ignored: true
-                        }
+            spacing: 10
+            Accessible.role: Accessible.Paragraph
+            Accessible.name: MapScreen.legendAccessible
+            Repeater {
+                model: MapScreen.legend
+                Row {
+                    id: legendEntry
+                    required property legendItem modelData
+                    spacing: 4
+                    Rectangle {
+                        width: 10
+                        height: 10
+                        radius: 2
+                        color: Brand.dark, Brand.trend(legendEntry.modelData.momentum) // re-read on an appearance change
+                        border.color: Brand.line
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Text {
+                        textFormat: Text.PlainText
+                        text: legendEntry.modelData.word
+                        font: Brand.mono(10)
+                        color: Brand.quiet
+                        Accessible.ignored: true
                     }
                 }
             }
