@@ -120,6 +120,9 @@ Rectangle {
                 contentItem: PlainLabel {
                     text: seg.text
                     font: seg.font
+                    // The rows are chosen so that every title fits; a title within a pixel of its
+                    // segment's width stays whole.
+                    elide: Text.ElideNone
                     color: Brand.ink
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
