@@ -43,17 +43,17 @@
     </message>
     <message>
         <source>%1 is new on vexlo</source>
-        <extracomment>A notification&apos;s title; %1 is a saved CVE&apos;s identifier</extracomment>
+        <extracomment>A notification&apos;s title; %1 is a CVE identifier</extracomment>
         <translation>%1 ist neu auf vexlo</translation>
     </message>
     <message>
         <source>%1 is rising</source>
-        <extracomment>A notification&apos;s title; %1 is a saved CVE&apos;s identifier</extracomment>
+        <extracomment>A notification&apos;s title; %1 is a CVE identifier</extracomment>
         <translation>%1 steigt</translation>
     </message>
     <message>
         <source>%1 is surging</source>
-        <extracomment>A notification&apos;s title; %1 is a saved CVE&apos;s identifier</extracomment>
+        <extracomment>A notification&apos;s title; %1 is a CVE identifier</extracomment>
         <translation>%1 steigt stark</translation>
     </message>
     <message numerus="yes">
@@ -62,6 +62,15 @@
             <numerusform>%n Signal heute</numerusform>
             <numerusform>%n Signale heute</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Matches your watch list: %1 · %2</source>
+        <extracomment>A notification&apos;s body; %1 is the watch words the CVE matched (&quot;nginx, OpenSSH&quot;), %2 the CVE&apos;s signals, severity and title</extracomment>
+        <translation>Passt zu Ihrer Beobachtungsliste: %1 · %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -150,6 +159,10 @@
         <source>the text is longer than %1 characters</source>
         <translation>der Text ist länger als %1 Zeichen</translation>
     </message>
+    <message>
+        <source>at most %1 words of at most %2 characters</source>
+        <translation>höchstens %1 Begriffe mit je höchstens %2 Zeichen</translation>
+    </message>
 </context>
 <context>
     <name>CVEDetail</name>
@@ -232,15 +245,6 @@
         <source>, </source>
         <extracomment>Between the facts of a CVE in a text to share (&quot;critical, CVSS 9.8&quot;)</extracomment>
         <translation>, </translation>
-    </message>
-    <message numerus="yes">
-        <source>signals today</source>
-        <comment>caption</comment>
-        <extracomment>The caption under a count of signals, which is shown above it and picks the form</extracomment>
-        <translation>
-            <numerusform>Signal heute</numerusform>
-            <numerusform>Signale heute</numerusform>
-        </translation>
     </message>
     <message>
         <source>in the last %1h</source>
@@ -342,10 +346,6 @@
         <translation>Gerade schreibt niemand über %1. Der vollständige Eintrag ist auf Tarvik.</translation>
     </message>
     <message>
-        <source>Signals are references, posts and links seen in the last 24 hours. Tarvik has the full record: affected versions, exploitation, detection and fixes.</source>
-        <translation>Signale sind Verweise, Beiträge und Links der letzten 24 Stunden. Tarvik hat den vollständigen Eintrag: betroffene Versionen, Ausnutzung, Erkennung und Behebung.</translation>
-    </message>
-    <message>
         <source>Remove from Saved</source>
         <translation>Aus „Gemerkt“ entfernen</translation>
     </message>
@@ -417,6 +417,19 @@
     <message>
         <source>Opens the article</source>
         <translation>Öffnet den Artikel</translation>
+    </message>
+    <message numerus="yes">
+        <source>signals in 24 hours</source>
+        <comment>caption</comment>
+        <extracomment>The caption under a count of signals, which is shown above it and picks the form; the count is of the last 24 hours, not of the calendar day</extracomment>
+        <translation>
+            <numerusform>Signal in 24 Stunden</numerusform>
+            <numerusform>Signale in 24 Stunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Signals count every mention of the CVE that vexlo&apos;s sources picked up in the last 24 hours; the references, posts and links above are only those listed today. Tarvik has the full record: affected versions, exploitation, detection and fixes.</source>
+        <translation>Signale zählen jede Erwähnung der CVE, die vexlos Quellen in den letzten 24 Stunden aufgefangen haben; die Verweise, Beiträge und Links oben sind nur die heute aufgeführten. Tarvik hat den vollständigen Eintrag: betroffene Versionen, Ausnutzung, Erkennung und Korrekturen.</translation>
     </message>
 </context>
 <context>
@@ -741,12 +754,6 @@ und die meisten Signale an jedem der letzten N Tage</translation>
         <translation>export braucht --format json, csv oder markdown</translation>
     </message>
     <message>
-        <source>print each alert rule with on or off, or switch one: saved (saved CVEs
-heating up), kev (known exploited entering the top ten), top (a new #1)</source>
-        <translation>jede Hinweisregel mit on oder off ausgeben oder eine umschalten: saved (gemerkte CVEs
-im Aufwind), kev (bekannt ausgenutzte in den ersten zehn), top (eine neue Nr. 1)</translation>
-    </message>
-    <message>
         <source>no alert rule %1: the rules are %2</source>
         <extracomment>%1 is what the user gave, %2 the rules&apos; names</extracomment>
         <translation>keine Hinweisregel %1: Die Regeln sind %2</translation>
@@ -969,6 +976,14 @@ Produkte, Hersteller oder Pakete, deren CVEs der Filter Beobachtet behält</tran
     <message>
         <source>vexlo: no session bus to serve</source>
         <translation>vexlo: kein Sitzungsbus vorhanden, der Dienst kann nicht starten</translation>
+    </message>
+    <message>
+        <source>print each alert rule with on or off, or switch one: saved (saved CVEs
+heating up), kev (known exploited entering the top ten), top (a new #1),
+watch (CVEs on the watch list heating up)</source>
+        <translation>jede Hinweisregel mit on oder off ausgeben oder eine umschalten: saved (gemerkte CVEs
+im Aufwind), kev (bekannt ausgenutzte in den ersten zehn), top (eine neue Nr. 1),
+watch (CVEs der Beobachtungsliste im Aufwind)</translation>
     </message>
 </context>
 <context>
@@ -1547,6 +1562,11 @@ Produkte, Hersteller oder Pakete, deren CVEs der Filter Beobachtet behält</tran
         <extracomment>%1 is a rank, %2 a day such as &quot;1 Jan&quot;</extracomment>
         <translation>bester Rang #%1 am %2</translation>
     </message>
+    <message>
+        <source>Bars: the most signals in 24 hours each day; today, the signals since midnight UTC. Dots: the best rank that day, higher is better.</source>
+        <extracomment>Under the CVE page&apos;s chart of its last 30 days</extracomment>
+        <translation>Balken: die meisten Signale in 24 Stunden an jedem Tag; heute die Signale seit Mitternacht UTC. Punkte: der beste Rang an dem Tag, höher ist besser.</translation>
+    </message>
 </context>
 <context>
     <name>Refresh</name>
@@ -1876,10 +1896,6 @@ Produkte, Hersteller oder Pakete, deren CVEs der Filter Beobachtet behält</tran
         <translation>noch keine CVE</translation>
     </message>
     <message>
-        <source>Signals are references, posts and links seen in the last 24 hours. Full exploitation, detection and remediation context for every CVE lives on Tarvik.</source>
-        <translation>Signale sind Verweise, Beiträge und Links der letzten 24 Stunden. Alles zu Ausnutzung, Erkennung und Behebung jeder CVE steht auf Tarvik.</translation>
-    </message>
-    <message>
         <source>Tarvik Intelligence ↗</source>
         <extracomment>A link to the publisher&apos;s site; keep the arrow</extracomment>
         <translation>Tarvik Intelligence ↗</translation>
@@ -2001,6 +2017,10 @@ Produkte, Hersteller oder Pakete, deren CVEs der Filter Beobachtet behält</tran
     <message>
         <source>vexlo&apos;s list for today holds no CVE yet. Press Ctrl+R to look again.</source>
         <translation>Die heutige Liste von vexlo enthält noch keine CVE. Mit Strg+R erneut nachsehen.</translation>
+    </message>
+    <message>
+        <source>Signals count every mention of a CVE that vexlo&apos;s sources picked up in the last 24 hours. Full exploitation, detection and remediation context for every CVE lives on Tarvik.</source>
+        <translation>Signale zählen jede Erwähnung einer CVE, die vexlos Quellen in den letzten 24 Stunden aufgefangen haben. Den vollständigen Kontext zu Ausnutzung, Erkennung und Behebung jeder CVE gibt es auf Tarvik.</translation>
     </message>
 </context>
 <context>

@@ -43,17 +43,17 @@
     </message>
     <message>
         <source>%1 is new on vexlo</source>
-        <extracomment>A notification&apos;s title; %1 is a saved CVE&apos;s identifier</extracomment>
+        <extracomment>A notification&apos;s title; %1 is a CVE identifier</extracomment>
         <translation>%1 est nouvelle sur vexlo</translation>
     </message>
     <message>
         <source>%1 is rising</source>
-        <extracomment>A notification&apos;s title; %1 is a saved CVE&apos;s identifier</extracomment>
+        <extracomment>A notification&apos;s title; %1 is a CVE identifier</extracomment>
         <translation>%1 monte</translation>
     </message>
     <message>
         <source>%1 is surging</source>
-        <extracomment>A notification&apos;s title; %1 is a saved CVE&apos;s identifier</extracomment>
+        <extracomment>A notification&apos;s title; %1 is a CVE identifier</extracomment>
         <translation>%1 monte fort</translation>
     </message>
     <message numerus="yes">
@@ -62,6 +62,15 @@
             <numerusform>%n signal aujourd&apos;hui</numerusform>
             <numerusform>%n signaux aujourd&apos;hui</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Matches your watch list: %1 · %2</source>
+        <extracomment>A notification&apos;s body; %1 is the watch words the CVE matched (&quot;nginx, OpenSSH&quot;), %2 the CVE&apos;s signals, severity and title</extracomment>
+        <translation>Correspond à votre liste de surveillance&#xa0;: %1 · %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -150,6 +159,10 @@
         <source>the text is longer than %1 characters</source>
         <translation>le texte dépasse %1 caractères</translation>
     </message>
+    <message>
+        <source>at most %1 words of at most %2 characters</source>
+        <translation>au plus %1 termes d’au plus %2 caractères</translation>
+    </message>
 </context>
 <context>
     <name>CVEDetail</name>
@@ -232,15 +245,6 @@
         <source>, </source>
         <extracomment>Between the facts of a CVE in a text to share (&quot;critical, CVSS 9.8&quot;)</extracomment>
         <translation>, </translation>
-    </message>
-    <message numerus="yes">
-        <source>signals today</source>
-        <comment>caption</comment>
-        <extracomment>The caption under a count of signals, which is shown above it and picks the form</extracomment>
-        <translation>
-            <numerusform>signal aujourd&apos;hui</numerusform>
-            <numerusform>signaux aujourd&apos;hui</numerusform>
-        </translation>
     </message>
     <message>
         <source>in the last %1h</source>
@@ -342,10 +346,6 @@
         <translation>Personne n&apos;écrit sur %1 en ce moment. Sa fiche complète est sur Tarvik.</translation>
     </message>
     <message>
-        <source>Signals are references, posts and links seen in the last 24 hours. Tarvik has the full record: affected versions, exploitation, detection and fixes.</source>
-        <translation>Les signaux sont les références, publications et liens vus dans les dernières 24 heures. Tarvik a la fiche complète : versions touchées, exploitation, détection et correctifs.</translation>
-    </message>
-    <message>
         <source>Remove from Saved</source>
         <translation>Retirer des gardées</translation>
     </message>
@@ -417,6 +417,19 @@
     <message>
         <source>Opens the article</source>
         <translation>Ouvre l&apos;article</translation>
+    </message>
+    <message numerus="yes">
+        <source>signals in 24 hours</source>
+        <comment>caption</comment>
+        <extracomment>The caption under a count of signals, which is shown above it and picks the form; the count is of the last 24 hours, not of the calendar day</extracomment>
+        <translation>
+            <numerusform>signal en 24 heures</numerusform>
+            <numerusform>signaux en 24 heures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Signals count every mention of the CVE that vexlo&apos;s sources picked up in the last 24 hours; the references, posts and links above are only those listed today. Tarvik has the full record: affected versions, exploitation, detection and fixes.</source>
+        <translation>Les signaux comptent chaque mention de la CVE relevée par les sources de vexlo au cours des dernières 24 heures ; les références, publications et liens ci-dessus ne sont que ceux listés aujourd&apos;hui. Tarvik a la fiche complète : versions touchées, exploitation, détection et correctifs.</translation>
     </message>
 </context>
 <context>
@@ -741,12 +754,6 @@ et le pic de signaux de chacun des N derniers jours</translation>
         <translation>export demande --format json, csv ou markdown</translation>
     </message>
     <message>
-        <source>print each alert rule with on or off, or switch one: saved (saved CVEs
-heating up), kev (known exploited entering the top ten), top (a new #1)</source>
-        <translation>afficher chaque règle d&apos;alerte avec on ou off, ou en changer une : saved (CVE gardées
-qui s&apos;emballent), kev (exploitation connue dans les dix premières), top (un nouveau n° 1)</translation>
-    </message>
-    <message>
         <source>no alert rule %1: the rules are %2</source>
         <extracomment>%1 is what the user gave, %2 the rules&apos; names</extracomment>
         <translation>pas de règle d&apos;alerte %1 : les règles sont %2</translation>
@@ -969,6 +976,14 @@ produits, éditeurs ou paquets dont le filtre Surveillés garde les CVE</transla
     <message>
         <source>vexlo: no session bus to serve</source>
         <translation>vexlo : aucun bus de session, le service ne peut pas démarrer</translation>
+    </message>
+    <message>
+        <source>print each alert rule with on or off, or switch one: saved (saved CVEs
+heating up), kev (known exploited entering the top ten), top (a new #1),
+watch (CVEs on the watch list heating up)</source>
+        <translation>afficher chaque règle d&apos;alerte avec on ou off, ou en changer une&#xa0;: saved (CVE gardées
+qui s&apos;emballent), kev (exploitation connue dans les dix premières), top (un nouveau n° 1),
+watch (CVE de la liste de surveillance qui s&apos;emballent)</translation>
     </message>
 </context>
 <context>
@@ -1547,6 +1562,11 @@ produits, éditeurs ou paquets dont le filtre Surveillés garde les CVE</transla
         <extracomment>%1 is a rank, %2 a day such as &quot;1 Jan&quot;</extracomment>
         <translation>meilleur rang n° %1 le %2</translation>
     </message>
+    <message>
+        <source>Bars: the most signals in 24 hours each day; today, the signals since midnight UTC. Dots: the best rank that day, higher is better.</source>
+        <extracomment>Under the CVE page&apos;s chart of its last 30 days</extracomment>
+        <translation>Barres : le plus de signaux en 24 heures chaque jour ; aujourd&apos;hui, les signaux depuis minuit UTC. Points : le meilleur rang du jour, plus haut est meilleur.</translation>
+    </message>
 </context>
 <context>
     <name>Refresh</name>
@@ -1876,10 +1896,6 @@ produits, éditeurs ou paquets dont le filtre Surveillés garde les CVE</transla
         <translation>pas encore de CVE</translation>
     </message>
     <message>
-        <source>Signals are references, posts and links seen in the last 24 hours. Full exploitation, detection and remediation context for every CVE lives on Tarvik.</source>
-        <translation>Les signaux sont les références, publications et liens vus dans les dernières 24 heures. Tout le contexte d&apos;exploitation, de détection et de correction de chaque CVE est sur Tarvik.</translation>
-    </message>
-    <message>
         <source>Tarvik Intelligence ↗</source>
         <extracomment>A link to the publisher&apos;s site; keep the arrow</extracomment>
         <translation>Tarvik Intelligence ↗</translation>
@@ -2001,6 +2017,10 @@ produits, éditeurs ou paquets dont le filtre Surveillés garde les CVE</transla
     <message>
         <source>vexlo&apos;s list for today holds no CVE yet. Press Ctrl+R to look again.</source>
         <translation>La liste du jour de vexlo ne contient encore aucune CVE. Appuyez sur Ctrl+R pour vérifier à nouveau.</translation>
+    </message>
+    <message>
+        <source>Signals count every mention of a CVE that vexlo&apos;s sources picked up in the last 24 hours. Full exploitation, detection and remediation context for every CVE lives on Tarvik.</source>
+        <translation>Les signaux comptent chaque mention d&apos;une CVE relevée par les sources de vexlo au cours des dernières 24 heures. Le contexte complet d&apos;exploitation, de détection et de correction de chaque CVE se trouve sur Tarvik.</translation>
     </message>
 </context>
 <context>

@@ -224,7 +224,8 @@ public:
     const std::optional<QString>& lastCheckFailure() const { return m_checkFailure; }
     const StateFile& state() const { return m_state; }
     // Whether background checks should run: consent is given and a rule is on that can fire
-    // (the saved rule cannot with nothing saved). Never in demo mode.
+    // (the saved rule cannot with nothing saved, the watch rule with no watch word). Never in
+    // demo mode.
     bool wantsAlertSchedule() const;
     // Makes the schedule follow wantsAlertSchedule(); what exists afterwards.
     AlertSchedule::Kind syncAlertSchedule();
@@ -232,12 +233,16 @@ public:
     // the last time the schedule was made to follow (false before that).
     bool alertScheduleMissing() const;
     // Whether a background run could post anything: an alert switch is on, notifications are
-    // allowed (as last read) and, for the saved rule, something is saved. Never in demo mode.
+    // allowed (as last read) and, for the saved and watch rules, something is saved or watched.
+    // Never in demo mode.
     bool canAlert() const;
 
     // --- List, selection, saved ----------------------------------------------------------------
     // The first entry with exactly this identifier.
     std::optional<TrendingCVE> cve(const QString& id) const;
+    // The CVE's title: the list's, or for a saved CVE that left it the last one the list had.
+    // None when neither says more than the identifier.
+    std::optional<QString> knownTitle(const QString& id) const;
     Q_INVOKABLE void select(const QString& id);
     // Saves an unsaved CVE, unsaves a saved one; the stored list takes the change as one
     // operation. When it cannot be stored the change holds for this run and a toast says so.
@@ -324,6 +329,7 @@ Q_SIGNALS:
     void statusLineChanged();
     void visibleChanged();
     void savedOffListChanged();
+    void savedTitlesChanged();
 
     // After each search-index rewrite: automation should refresh its shortcut parameters.
     void shortcutParametersUpdateRequested();
@@ -331,6 +337,7 @@ Q_SIGNALS:
     void historyRecorded();
 
 private:
+    void keepSavedTitles();
     struct RefreshPass;
 
     QCoro::Task<> performRefresh(bool force);
@@ -343,6 +350,9 @@ private:
     // Evaluates the rules for a fetched list against the shared baseline and moves it; posts
     // the alerts. `held` is the list held before, the baseline's stand-in before the first run.
     QCoro::Task<> evaluateAlerts(Pulse current, std::optional<Pulse> held);
+    bool anyAlertCanFire() const;
+    // The watch words each matching entry matched, by identifier.
+    QHash<QString, QStringList> watchedWords() const;
     struct SpotlightCapture
     {
         QList<TrendingCVE> trending;
@@ -410,6 +420,8 @@ private:
     std::optional<WebPage> m_webPage;
     std::optional<QString> m_toastText;
     QStringList m_saved;
+    // The last title the list had for each saved CVE, kept in the state file.
+    QHash<QString, QString> m_savedTitles;
     QStringList m_watchWords;
     WatchMatcher m_watchMatcher;
     QHash<QString, WatchMatch> m_watchMatches;

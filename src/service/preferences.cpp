@@ -235,6 +235,7 @@ const QList<AlertRule>& alertRules()
         {u"saved"_s, alertSavedKey, &AlertPreferences::savedHeatingUp},
         {u"kev"_s, alertKEVKey, &AlertPreferences::exploitedInTopTen},
         {u"top"_s, alertTopKey, &AlertPreferences::newNumberOne},
+        {u"watch"_s, alertWatchKey, &AlertPreferences::watchTrending},
     };
     return rules;
 }

@@ -2,6 +2,7 @@
 
 #include "model/appmodel.h"
 #include "screens/settings.h"
+#include "screens/watchlisttext.h"
 #include "urlopener.h"
 #include "vexloconfig.h"
 #include "viewcontext.h"
@@ -17,18 +18,17 @@ static_assert(int(SettingsModel::Appearance::System) == int(::Appearance::system
 
 namespace {
 
-QVariantList rows(const QList<Settings::LinkRow>& list)
+QList<LinkRowItem> rows(const QList<Settings::LinkRow>& list)
 {
-    QVariantList result;
+    QList<LinkRowItem> result;
     for (const auto& r : list)
-        result.append(QVariant::fromValue(LinkRowItem{r.title, r.symbol, r.url, r.external}));
+        result.append(LinkRowItem{r.title, r.symbol, r.url, r.external});
     return result;
 }
 
 bool anyAlertOn(const AppModel& model)
 {
-    const AlertPreferences& a = model.alerts();
-    return a.savedHeatingUp || a.exploitedInTopTen || a.newNumberOne;
+    return model.anyAlertOn();
 }
 
 Settings::NotificationService serviceOf(const AppModel& model)
@@ -114,6 +114,11 @@ QString SettingsModel::newNumberOne()
     return Settings::newNumberOne();
 }
 
+QString SettingsModel::watchTrending()
+{
+    return WatchListText::alertTitle();
+}
+
 QString SettingsModel::appearanceHeader()
 {
     return Settings::appearanceHeader();
@@ -137,7 +142,7 @@ QString SettingsModel::followHeader()
     return Settings::followHeader();
 }
 
-QVariantList SettingsModel::followRows()
+QList<LinkRowItem> SettingsModel::followRows()
 {
     return rows(Settings::followRows());
 }
@@ -167,7 +172,7 @@ QString SettingsModel::versionText()
     return Settings::versionText(QString::fromUtf8(VEXLO_VERSION), QString::fromUtf8(VEXLO_BUILD_NUMBER));
 }
 
-QVariantList SettingsModel::aboutRows()
+QList<LinkRowItem> SettingsModel::aboutRows()
 {
     return rows(Settings::aboutLinkRows());
 }
@@ -226,6 +231,18 @@ void SettingsModel::setAlertTop(bool on)
 {
     AlertPreferences alerts = m_context.model.alerts();
     alerts.newNumberOne = on;
+    m_context.model.setAlerts(alerts);
+}
+
+bool SettingsModel::alertWatch() const
+{
+    return m_context.model.alerts().watchTrending;
+}
+
+void SettingsModel::setAlertWatch(bool on)
+{
+    AlertPreferences alerts = m_context.model.alerts();
+    alerts.watchTrending = on;
     m_context.model.setAlerts(alerts);
 }
 

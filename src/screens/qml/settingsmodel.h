@@ -1,15 +1,16 @@
 #pragma once
 
 #include "model/clock.h"
+#include "viewitems.h"
 
 #include <map>
 #include <memory>
+#include <QList>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-#include <QVariantList>
 
 struct ViewContext;
 
@@ -26,24 +27,26 @@ class SettingsModel : public QObject
     Q_PROPERTY(QString savedHeatsUp READ savedHeatsUp CONSTANT)
     Q_PROPERTY(QString exploitedInTopTen READ exploitedInTopTen CONSTANT)
     Q_PROPERTY(QString newNumberOne READ newNumberOne CONSTANT)
+    Q_PROPERTY(QString watchTrending READ watchTrending CONSTANT)
     Q_PROPERTY(QString appearanceHeader READ appearanceHeader CONSTANT)
     Q_PROPERTY(QString themeLabel READ themeLabel CONSTANT)
     Q_PROPERTY(QStringList appearances READ appearances CONSTANT)
     Q_PROPERTY(QString followHeader READ followHeader CONSTANT)
     // LinkRowItem values.
-    Q_PROPERTY(QVariantList followRows READ followRows CONSTANT)
+    Q_PROPERTY(QList<LinkRowItem> followRows READ followRows CONSTANT)
     Q_PROPERTY(QString aboutHeader READ aboutHeader CONSTANT)
     Q_PROPERTY(QString dataLabel READ dataLabel CONSTANT)
     Q_PROPERTY(QString dataValue READ dataValue CONSTANT)
     Q_PROPERTY(QString versionLabel READ versionLabel CONSTANT)
     Q_PROPERTY(QString versionText READ versionText CONSTANT)
-    Q_PROPERTY(QVariantList aboutRows READ aboutRows CONSTANT)
+    Q_PROPERTY(QList<LinkRowItem> aboutRows READ aboutRows CONSTANT)
     Q_PROPERTY(QString aboutFooter READ aboutFooter CONSTANT)
     Q_PROPERTY(QString done READ done CONSTANT)
     Q_PROPERTY(Appearance appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
     Q_PROPERTY(bool alertSaved READ alertSaved WRITE setAlertSaved NOTIFY alertsChanged)
     Q_PROPERTY(bool alertKEV READ alertKEV WRITE setAlertKEV NOTIFY alertsChanged)
     Q_PROPERTY(bool alertTop READ alertTop WRITE setAlertTop NOTIFY alertsChanged)
+    Q_PROPERTY(bool alertWatch READ alertWatch WRITE setAlertWatch NOTIFY alertsChanged)
     Q_PROPERTY(QString permissionButton READ permissionButton NOTIFY permissionChanged)
     // Where no notification server takes alerts: the line that says so, in the button's place.
     Q_PROPERTY(QString permissionNote READ permissionNote NOTIFY permissionChanged)
@@ -68,17 +71,18 @@ public:
     static QString savedHeatsUp();
     static QString exploitedInTopTen();
     static QString newNumberOne();
+    static QString watchTrending();
     static QString appearanceHeader();
     static QString themeLabel();
     static QStringList appearances();
     static QString followHeader();
-    static QVariantList followRows();
+    static QList<LinkRowItem> followRows();
     static QString aboutHeader();
     static QString dataLabel();
     static QString dataValue();
     static QString versionLabel();
     static QString versionText();
-    static QVariantList aboutRows();
+    static QList<LinkRowItem> aboutRows();
     static QString aboutFooter();
     static QString done();
 
@@ -87,9 +91,11 @@ public:
     bool alertSaved() const;
     bool alertKEV() const;
     bool alertTop() const;
+    bool alertWatch() const;
     void setAlertSaved(bool on);
     void setAlertKEV(bool on);
     void setAlertTop(bool on);
+    void setAlertWatch(bool on);
     QString permissionButton() const;
     QString permissionNote() const;
 

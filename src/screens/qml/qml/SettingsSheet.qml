@@ -105,7 +105,7 @@ Popup {
     // reads as a list item whatever role it asks for; re-check from Qt 6.5), and these rows are links.
     component LinkRow: Item {
         id: link
-        property var row
+        property linkRowItem row
         Layout.fillWidth: true
         implicitHeight: linkContent.implicitHeight + 24
         activeFocusOnTab: true
@@ -245,6 +245,12 @@ Popup {
                             checked: SettingsScreen.alertTop
                             onToggled: SettingsScreen.alertTop = checked
                         }
+                        SwitchRow {
+                            objectName: "alertWatch"
+                            text: SettingsScreen.watchTrending
+                            checked: SettingsScreen.alertWatch
+                            onToggled: SettingsScreen.alertWatch = checked
+                        }
                         Button {
                             id: permission
                             objectName: "permissionButton"
@@ -321,7 +327,7 @@ Popup {
                         Repeater {
                             model: SettingsScreen.followRows
                             LinkRow {
-                                required property var modelData
+                                required property linkRowItem modelData
                                 row: modelData
                             }
                         }
@@ -369,7 +375,7 @@ Popup {
                         Repeater {
                             model: SettingsScreen.aboutRows
                             LinkRow {
-                                required property var modelData
+                                required property linkRowItem modelData
                                 row: modelData
                             }
                         }
