@@ -2178,6 +2178,18 @@ watch (CVEs der Beobachtungsliste im Aufwind)</translation>
         <source>vexlo&apos;s service took too long to answer.</source>
         <translation>Der Dienst von vexlo hat zu lange für die Antwort gebraucht.</translation>
     </message>
+    <message>
+        <source>vexlo&apos;s service sent the request on to %1, an address vexlo doesn&apos;t use.</source>
+        <extracomment>%1 is the address the service redirected to</extracomment>
+        <translation>Der Dienst von vexlo hat die Anfrage an %1 weitergeleitet, eine Adresse, die vexlo nicht verwendet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>vexlo&apos;s service sent the request on more than %n time(s).</source>
+        <translation>
+            <numerusform>Der Dienst von vexlo hat die Anfrage mehr als %n Mal weitergeleitet.</numerusform>
+            <numerusform>Der Dienst von vexlo hat die Anfrage mehr als %n Mal weitergeleitet.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WatchList</name>

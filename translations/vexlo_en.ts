@@ -252,6 +252,16 @@
     </message>
 </context>
 <context>
+    <name>VexloClient</name>
+    <message numerus="yes">
+        <source>vexlo&apos;s service sent the request on more than %n time(s).</source>
+        <translation>
+            <numerusform>vexlo&apos;s service sent the request on more than %n time.</numerusform>
+            <numerusform>vexlo&apos;s service sent the request on more than %n times.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>WatchListText</name>
     <message numerus="yes">
         <source>%n reports</source>

@@ -2178,6 +2178,18 @@ watch (CVE de la liste de surveillance qui s&apos;emballent)</translation>
         <source>vexlo&apos;s service took too long to answer.</source>
         <translation>Le service de vexlo a mis trop de temps à répondre.</translation>
     </message>
+    <message>
+        <source>vexlo&apos;s service sent the request on to %1, an address vexlo doesn&apos;t use.</source>
+        <extracomment>%1 is the address the service redirected to</extracomment>
+        <translation>Le service de vexlo a renvoyé la requête vers %1, une adresse que vexlo n&apos;utilise pas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>vexlo&apos;s service sent the request on more than %n time(s).</source>
+        <translation>
+            <numerusform>Le service de vexlo a renvoyé la requête plus de %n fois.</numerusform>
+            <numerusform>Le service de vexlo a renvoyé la requête plus de %n fois.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WatchList</name>
