@@ -25,7 +25,8 @@ QStringList asSortedList(const QSet<QString>& set)
 
 bool AppModel::anyAlertOn() const
 {
-    return m_alerts.savedHeatingUp || m_alerts.exploitedInTopTen || m_alerts.newNumberOne;
+    return m_alerts.savedHeatingUp || m_alerts.exploitedInTopTen || m_alerts.newNumberOne ||
+           m_alerts.morningDigest;
 }
 
 bool AppModel::wantsAlertSchedule() const
@@ -33,7 +34,7 @@ bool AppModel::wantsAlertSchedule() const
     if (m_isDemo || !m_preferences.consentsToNotifications())
         return false;
     return (m_alerts.savedHeatingUp && !m_saved.isEmpty()) || m_alerts.exploitedInTopTen ||
-           m_alerts.newNumberOne;
+           m_alerts.newNumberOne || m_alerts.morningDigest;
 }
 
 AlertSchedule::Kind AppModel::syncAlertSchedule()
@@ -60,7 +61,7 @@ bool AppModel::canAlert() const
     if (m_isDemo || !notificationsAllowed())
         return false;
     return (m_alerts.savedHeatingUp && !m_saved.isEmpty()) || m_alerts.exploitedInTopTen ||
-           m_alerts.newNumberOne;
+           m_alerts.newNumberOne || m_alerts.morningDigest;
 }
 
 QCoro::Task<> AppModel::backgroundRefresh()
@@ -110,6 +111,9 @@ QCoro::Task<AppModel::CheckOutcome> AppModel::backgroundCheck()
     recordHistory();
 
     co_await evaluateAlerts(fetched->document, held);
+    if (!self)
+        co_return CheckOutcome::ran;
+    co_await postDigest();
     if (!self)
         co_return CheckOutcome::ran;
     // Consent withdrawn or the last saved CVE gone since: the schedule ends here.
