@@ -43,17 +43,17 @@
     </message>
     <message>
         <source>%1 is new on vexlo</source>
-        <extracomment>A notification&apos;s title; %1 is a saved CVE&apos;s identifier</extracomment>
+        <extracomment>A notification&apos;s title; %1 is a CVE identifier</extracomment>
         <translation>%1 ist neu auf vexlo</translation>
     </message>
     <message>
         <source>%1 is rising</source>
-        <extracomment>A notification&apos;s title; %1 is a saved CVE&apos;s identifier</extracomment>
+        <extracomment>A notification&apos;s title; %1 is a CVE identifier</extracomment>
         <translation>%1 steigt</translation>
     </message>
     <message>
         <source>%1 is surging</source>
-        <extracomment>A notification&apos;s title; %1 is a saved CVE&apos;s identifier</extracomment>
+        <extracomment>A notification&apos;s title; %1 is a CVE identifier</extracomment>
         <translation>%1 steigt stark</translation>
     </message>
     <message numerus="yes">
@@ -62,6 +62,15 @@
             <numerusform>%n Signal heute</numerusform>
             <numerusform>%n Signale heute</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Matches your watch list: %1 · %2</source>
+        <extracomment>A notification&apos;s body; %1 is the watch words the CVE matched (&quot;nginx, OpenSSH&quot;), %2 the CVE&apos;s signals, severity and title</extracomment>
+        <translation>Passt zu Ihrer Beobachtungsliste: %1 · %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -741,12 +750,6 @@ und die meisten Signale an jedem der letzten N Tage</translation>
         <translation>export braucht --format json, csv oder markdown</translation>
     </message>
     <message>
-        <source>print each alert rule with on or off, or switch one: saved (saved CVEs
-heating up), kev (known exploited entering the top ten), top (a new #1)</source>
-        <translation>jede Hinweisregel mit on oder off ausgeben oder eine umschalten: saved (gemerkte CVEs
-im Aufwind), kev (bekannt ausgenutzte in den ersten zehn), top (eine neue Nr. 1)</translation>
-    </message>
-    <message>
         <source>no alert rule %1: the rules are %2</source>
         <extracomment>%1 is what the user gave, %2 the rules&apos; names</extracomment>
         <translation>keine Hinweisregel %1: Die Regeln sind %2</translation>
@@ -969,6 +972,14 @@ Produkte, Hersteller oder Pakete, deren CVEs der Filter Beobachtet behält</tran
     <message>
         <source>vexlo: no session bus to serve</source>
         <translation>vexlo: kein Sitzungsbus vorhanden, der Dienst kann nicht starten</translation>
+    </message>
+    <message>
+        <source>print each alert rule with on or off, or switch one: saved (saved CVEs
+heating up), kev (known exploited entering the top ten), top (a new #1),
+watch (CVEs on the watch list heating up)</source>
+        <translation>jede Hinweisregel mit on oder off ausgeben oder eine umschalten: saved (gemerkte CVEs
+im Aufwind), kev (bekannt ausgenutzte in den ersten zehn), top (eine neue Nr. 1),
+watch (CVEs der Beobachtungsliste im Aufwind)</translation>
     </message>
 </context>
 <context>

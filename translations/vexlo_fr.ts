@@ -43,17 +43,17 @@
     </message>
     <message>
         <source>%1 is new on vexlo</source>
-        <extracomment>A notification&apos;s title; %1 is a saved CVE&apos;s identifier</extracomment>
+        <extracomment>A notification&apos;s title; %1 is a CVE identifier</extracomment>
         <translation>%1 est nouvelle sur vexlo</translation>
     </message>
     <message>
         <source>%1 is rising</source>
-        <extracomment>A notification&apos;s title; %1 is a saved CVE&apos;s identifier</extracomment>
+        <extracomment>A notification&apos;s title; %1 is a CVE identifier</extracomment>
         <translation>%1 monte</translation>
     </message>
     <message>
         <source>%1 is surging</source>
-        <extracomment>A notification&apos;s title; %1 is a saved CVE&apos;s identifier</extracomment>
+        <extracomment>A notification&apos;s title; %1 is a CVE identifier</extracomment>
         <translation>%1 monte fort</translation>
     </message>
     <message numerus="yes">
@@ -62,6 +62,15 @@
             <numerusform>%n signal aujourd&apos;hui</numerusform>
             <numerusform>%n signaux aujourd&apos;hui</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Matches your watch list: %1 · %2</source>
+        <extracomment>A notification&apos;s body; %1 is the watch words the CVE matched (&quot;nginx, OpenSSH&quot;), %2 the CVE&apos;s signals, severity and title</extracomment>
+        <translation>Correspond à votre liste de surveillance&#xa0;: %1 · %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -741,12 +750,6 @@ et le pic de signaux de chacun des N derniers jours</translation>
         <translation>export demande --format json, csv ou markdown</translation>
     </message>
     <message>
-        <source>print each alert rule with on or off, or switch one: saved (saved CVEs
-heating up), kev (known exploited entering the top ten), top (a new #1)</source>
-        <translation>afficher chaque règle d&apos;alerte avec on ou off, ou en changer une : saved (CVE gardées
-qui s&apos;emballent), kev (exploitation connue dans les dix premières), top (un nouveau n° 1)</translation>
-    </message>
-    <message>
         <source>no alert rule %1: the rules are %2</source>
         <extracomment>%1 is what the user gave, %2 the rules&apos; names</extracomment>
         <translation>pas de règle d&apos;alerte %1 : les règles sont %2</translation>
@@ -969,6 +972,14 @@ produits, éditeurs ou paquets dont le filtre Surveillés garde les CVE</transla
     <message>
         <source>vexlo: no session bus to serve</source>
         <translation>vexlo : aucun bus de session, le service ne peut pas démarrer</translation>
+    </message>
+    <message>
+        <source>print each alert rule with on or off, or switch one: saved (saved CVEs
+heating up), kev (known exploited entering the top ten), top (a new #1),
+watch (CVEs on the watch list heating up)</source>
+        <translation>afficher chaque règle d&apos;alerte avec on ou off, ou en changer une&#xa0;: saved (CVE gardées
+qui s&apos;emballent), kev (exploitation connue dans les dix premières), top (un nouveau n° 1),
+watch (CVE de la liste de surveillance qui s&apos;emballent)</translation>
     </message>
 </context>
 <context>

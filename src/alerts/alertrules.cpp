@@ -46,6 +46,21 @@ QString cvssText(double score)
     return Tr::tr("CVSS %1").arg(QString::asprintf("%.1f", std::round(score * 10.0) / 10.0));
 }
 
+// Heating up is new, rising or surging; a steady or cooling CVE says nothing new.
+std::optional<QString> heatingUpTitle(const PulseItem& item)
+{
+    if (item.isNew)
+        //: A notification's title; %1 is a CVE identifier
+        return Tr::tr("%1 is new on vexlo").arg(item.cveID);
+    if (item.momentum == Momentum::rising)
+        //: A notification's title; %1 is a CVE identifier
+        return Tr::tr("%1 is rising").arg(item.cveID);
+    if (item.momentum == Momentum::surging)
+        //: A notification's title; %1 is a CVE identifier
+        return Tr::tr("%1 is surging").arg(item.cveID);
+    return std::nullopt;
+}
+
 } // namespace
 
 QStringList baseline(const Pulse& pulse)
@@ -60,14 +75,15 @@ QStringList baseline(const Pulse& pulse)
 QList<PendingAlert> evaluate(const Pulse& current, const std::optional<QStringList>& baseline,
                              const QSet<QString>& saved, const AlertPreferences& preferences,
                              const QSet<QString>& alreadySent, const QSet<QString>& muted,
-                             const QLocale& locale)
+                             const QLocale& locale, const QHash<QString, QStringList>& watched)
 {
     const QString today = DayKey::format(current.asOf);
     const QStringList previousTopTen = baseline.value_or(QStringList());
     const QSet<QString> blocked = alertedOn(today, alreadySent) | muted;
 
     QList<PendingAlert> result;
-    const auto add = [&](const PulseItem& item, QLatin1StringView kind, const QString& title) {
+    const auto add = [&](const PulseItem& item, QLatin1StringView kind, const QString& title,
+                         const QString& body = {}) {
         if (blocked.contains(item.cveID))
             return;
         for (const PendingAlert& alert : std::as_const(result)) {
@@ -75,7 +91,7 @@ QList<PendingAlert> evaluate(const Pulse& current, const std::optional<QStringLi
                 return;
         }
         result.append(PendingAlert{today + separator + kind + separator + item.cveID, item.cveID, title,
-                                   summary(item, locale)});
+                                   body.isEmpty() ? summary(item, locale) : body});
     };
 
     if (preferences.newNumberOne && !previousTopTen.isEmpty() && !current.items.isEmpty() &&
@@ -100,19 +116,22 @@ QList<PendingAlert> evaluate(const Pulse& current, const std::optional<QStringLi
         for (const PulseItem& item : current.items) {
             if (!saved.contains(item.cveID))
                 continue;
-            QString title;
-            //: A notification's title; %1 is a saved CVE's identifier
-            if (item.isNew)
-                title = Tr::tr("%1 is new on vexlo").arg(item.cveID);
-            else if (item.momentum == Momentum::rising)
-                //: A notification's title; %1 is a saved CVE's identifier
-                title = Tr::tr("%1 is rising").arg(item.cveID);
-            else if (item.momentum == Momentum::surging)
-                //: A notification's title; %1 is a saved CVE's identifier
-                title = Tr::tr("%1 is surging").arg(item.cveID);
-            else
+            if (const std::optional<QString> title = heatingUpTitle(item))
+                add(item, "saved"_L1, *title);
+        }
+    }
+
+    if (preferences.watchTrending) {
+        for (const PulseItem& item : current.items) {
+            const auto words = watched.constFind(item.cveID);
+            if (words == watched.cend() || words->isEmpty())
                 continue;
-            add(item, "saved"_L1, title);
+            if (const std::optional<QString> title = heatingUpTitle(item))
+                //: A notification's body; %1 is the watch words the CVE matched ("nginx, OpenSSH"),
+                //: %2 the CVE's signals, severity and title
+                add(item, "watch"_L1, *title,
+                    Tr::tr("Matches your watch list: %1 · %2")
+                        .arg(words->join(Tr::tr(", ")), summary(item, locale)));
         }
     }
 

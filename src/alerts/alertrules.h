@@ -5,6 +5,7 @@
 #include "service/preferences.h"
 
 #include <optional>
+#include <QHash>
 #include <QList>
 #include <QLocale>
 #include <QSet>
@@ -29,13 +30,16 @@ namespace AlertRules {
 inline constexpr qsizetype maximumAlerts = 3;
 
 // At most three alerts, in rule order: the new #1, known-exploited entries of the top ten by
-// rank, then saved CVEs heating up by rank; never two for one CVE, none for a muted CVE and
-// none for a CVE that already had any alert on the current pulse's day. `baseline` is the top
-// ten by rank the last evaluation saw (none before the first). Counts follow `locale`.
+// rank, saved CVEs heating up by rank, then CVEs on the watch list heating up by rank; never two
+// for one CVE, none for a muted CVE and none for a CVE that already had any alert on the current
+// pulse's day. `baseline` is the top ten by rank the last evaluation saw (none before the
+// first). `watched` holds the watch words each matching CVE matched, by identifier. Counts
+// follow `locale`.
 QList<PendingAlert> evaluate(const Pulse& current, const std::optional<QStringList>& baseline,
                              const QSet<QString>& saved, const AlertPreferences& preferences,
                              const QSet<QString>& alreadySent, const QSet<QString>& muted,
-                             const QLocale& locale = QLocale());
+                             const QLocale& locale = QLocale(),
+                             const QHash<QString, QStringList>& watched = {});
 
 // The baseline the next evaluation compares with: the top ten of `pulse` by rank.
 QStringList baseline(const Pulse& pulse);

@@ -13,6 +13,10 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 using simdjson::SUCCESS;
 using simdjson::dom::element;
 using simdjson::dom::element_type;
@@ -728,6 +732,66 @@ QByteArray withReadableValues(QByteArrayView bytes, size_t maxDepth)
 
 } // namespace
 
+namespace Decoding {
+void releaseLargeInput();
+} // namespace Decoding
+
+namespace {
+
+// A large document's buffers are new memory each time (they are released after its decode) and
+// are filled front to back: in 2 MiB pages, where the system grants them to memory that asks,
+// they cost a 512th of the page faults, which were most of the time its parse took.
+void preferLargePages(const void* data, size_t size)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr uintptr_t page = uintptr_t(1) << 21;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + page - 1) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + size) & ~(page - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)size;
+#endif
+}
+
+constexpr size_t largeDocument = 1 << 20;
+
+// The parser's buffers for a large document of `size` bytes, allocated before the parse (which
+// would allocate them itself) so that they can ask for large pages.
+bool makeRoom(simdjson::dom::parser& parser, size_t size)
+{
+    if (size < largeDocument)
+        return true;
+    if (parser.capacity() < size) {
+        if (parser.allocate(size, parser.max_depth()) != SUCCESS)
+            return false;
+        preferLargePages(parser.implementation->structural_indexes.get(), size * sizeof(uint32_t));
+    }
+    if (parser.doc.capacity() < size) {
+        if (parser.doc.allocate(size) != SUCCESS)
+            return false;
+        // What simdjson 3.0.1 allocates at least, for a document of that size.
+        preferLargePages(parser.doc.tape.get(), (size + 3) * sizeof(uint64_t));
+        preferLargePages(parser.doc.string_buf.get(), 5 * size / 3);
+    }
+    return true;
+}
+
+simdjson::error_code parseInto(simdjson::dom::parser& parser, QByteArrayView bytes, element& root)
+{
+    if (!makeRoom(parser, size_t(bytes.size())))
+        return simdjson::MEMALLOC;
+    const simdjson::error_code error =
+        parser.parse(Decoding::padded(bytes), size_t(bytes.size()), false).get(root);
+    // The parsed values hold copies of what they need: a large copy goes before the records
+    // are built from them, instead of after.
+    Decoding::releaseLargeInput();
+    return error;
+}
+
+} // namespace
+
 namespace Read {
 
 std::optional<Object> topLevelObject(simdjson::dom::parser& parser, QByteArrayView bytes)
@@ -735,12 +799,12 @@ std::optional<Object> topLevelObject(simdjson::dom::parser& parser, QByteArrayVi
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     element root;
-    simdjson::error_code error = parser.parse(Decoding::padded(bytes), size_t(bytes.size()), false).get(root);
+    simdjson::error_code error = parseInto(parser, bytes, root);
     if (error == simdjson::NUMBER_ERROR || error == simdjson::STRING_ERROR ||
         error == simdjson::DEPTH_ERROR) {
         // A value inside a container at the parser's full depth already fails it: one level of room.
         const QByteArray rewritten = withReadableValues(bytes, parser.max_depth() - 1);
-        error = parser.parse(Decoding::padded(rewritten), size_t(rewritten.size()), false).get(root);
+        error = parseInto(parser, rewritten, root);
     }
     Object object;
     if (error != SUCCESS || root.get_object().get(object) != SUCCESS)
@@ -793,11 +857,16 @@ Workspace::~Workspace()
     own.links.endDecode();
     if (own.parser.capacity() > keptDocumentFloor)
         own.parser = simdjson::dom::parser();
+    active = m_outer;
+}
+
+void releaseLargeInput()
+{
+    Buffers& own = *active;
     if (own.inputSize > keptDocumentFloor + simdjson::SIMDJSON_PADDING) {
         own.input.reset();
         own.inputSize = 0;
     }
-    active = m_outer;
 }
 
 simdjson::dom::parser& Workspace::parser() const
@@ -812,6 +881,8 @@ const char* padded(QByteArrayView bytes)
     if (own.inputSize < needed) {
         own.input.reset(new char[needed]);
         own.inputSize = needed;
+        if (needed >= largeDocument)
+            preferLargePages(own.input.get(), needed);
     }
     char* const buffer = own.input.get();
     if (!bytes.isEmpty())

@@ -283,7 +283,8 @@ void AppModel::adoptAlerts(AlertPreferences alerts)
     syncAlertSchedule();
     const bool switchedOn = (alerts.savedHeatingUp && !previous.savedHeatingUp) ||
                             (alerts.exploitedInTopTen && !previous.exploitedInTopTen) ||
-                            (alerts.newNumberOne && !previous.newNumberOne);
+                            (alerts.newNumberOne && !previous.newNumberOne) ||
+                            (alerts.watchTrending && !previous.watchTrending);
     if (switchedOn)
         startPermissionFlow();
 }

@@ -225,7 +225,8 @@ public:
     const std::optional<QString>& lastCheckFailure() const { return m_checkFailure; }
     const StateFile& state() const { return m_state; }
     // Whether background checks should run: consent is given and a rule is on that can fire
-    // (the saved rule cannot with nothing saved). Never in demo mode.
+    // (the saved rule cannot with nothing saved, the watch rule with no watch word). Never in
+    // demo mode.
     bool wantsAlertSchedule() const;
     // Makes the schedule follow wantsAlertSchedule(); what exists afterwards.
     AlertSchedule::Kind syncAlertSchedule();
@@ -233,7 +234,8 @@ public:
     // the last time the schedule was made to follow (false before that).
     bool alertScheduleMissing() const;
     // Whether a background run could post anything: an alert switch is on, notifications are
-    // allowed (as last read) and, for the saved rule, something is saved. Never in demo mode.
+    // allowed (as last read) and, for the saved and watch rules, something is saved or watched.
+    // Never in demo mode.
     bool canAlert() const;
 
     // --- List, selection, saved ----------------------------------------------------------------
@@ -352,6 +354,9 @@ private:
     // The morning digest, at the first check of the day from seven local time: what changed
     // since the last look (the last day at most), when anything of note did.
     QCoro::Task<> postDigest();
+    bool anyAlertCanFire() const;
+    // The watch words each matching entry matched, by identifier.
+    QHash<QString, QStringList> watchedWords() const;
     struct SpotlightCapture
     {
         QList<TrendingCVE> trending;

@@ -26,6 +26,14 @@ QStringList asSortedList(const QSet<QString>& set)
 bool AppModel::anyAlertOn() const
 {
     return m_alerts.savedHeatingUp || m_alerts.exploitedInTopTen || m_alerts.newNumberOne ||
+           m_alerts.watchTrending || m_alerts.morningDigest;
+}
+
+bool AppModel::anyAlertCanFire() const
+{
+    // A rule about the user's own CVEs or words says nothing while there are none.
+    return (m_alerts.savedHeatingUp && !m_saved.isEmpty()) || m_alerts.exploitedInTopTen ||
+           m_alerts.newNumberOne || (m_alerts.watchTrending && !m_watchWords.isEmpty()) ||
            m_alerts.morningDigest;
 }
 
@@ -33,8 +41,7 @@ bool AppModel::wantsAlertSchedule() const
 {
     if (m_isDemo || !m_preferences.consentsToNotifications())
         return false;
-    return (m_alerts.savedHeatingUp && !m_saved.isEmpty()) || m_alerts.exploitedInTopTen ||
-           m_alerts.newNumberOne || m_alerts.morningDigest;
+    return anyAlertCanFire();
 }
 
 AlertSchedule::Kind AppModel::syncAlertSchedule()
@@ -60,8 +67,7 @@ bool AppModel::canAlert() const
 {
     if (m_isDemo || !notificationsAllowed())
         return false;
-    return (m_alerts.savedHeatingUp && !m_saved.isEmpty()) || m_alerts.exploitedInTopTen ||
-           m_alerts.newNumberOne || m_alerts.morningDigest;
+    return anyAlertCanFire();
 }
 
 QCoro::Task<> AppModel::backgroundRefresh()
@@ -121,6 +127,15 @@ QCoro::Task<AppModel::CheckOutcome> AppModel::backgroundCheck()
     co_return CheckOutcome::ran;
 }
 
+QHash<QString, QStringList> AppModel::watchedWords() const
+{
+    QHash<QString, QStringList> words;
+    words.reserve(m_watchMatches.size());
+    for (auto it = m_watchMatches.cbegin(); it != m_watchMatches.cend(); ++it)
+        words.insert(it.key(), it->words());
+    return words;
+}
+
 QCoro::Task<> AppModel::evaluateAlerts(Pulse current, std::optional<Pulse> held)
 {
     QPointer<AppModel> self(this);
@@ -151,8 +166,9 @@ QCoro::Task<> AppModel::evaluateAlerts(Pulse current, std::optional<Pulse> held)
             return;
         const QSet<QString> kept = AlertRules::pruned(asSet(state.alertsSent()), now);
         const QHash<QString, Time> muted = state.muted(now);
-        alerts = AlertRules::evaluate(current, baseline, asSet(m_saved), m_alerts, kept,
-                                      QSet<QString>(muted.keyBegin(), muted.keyEnd()));
+        alerts =
+            AlertRules::evaluate(current, baseline, asSet(m_saved), m_alerts, kept,
+                                 QSet<QString>(muted.keyBegin(), muted.keyEnd()), QLocale(), watchedWords());
         QSet<QString> sent = kept;
         for (const PendingAlert& alert : std::as_const(alerts))
             sent.insert(alert.id);

@@ -60,7 +60,7 @@ void AppModel::scheduleBackgroundRefresh()
 {
     if (m_isDemo)
         return;
-    if (!m_alerts.savedHeatingUp && !m_alerts.exploitedInTopTen && !m_alerts.newNumberOne)
+    if (!anyAlertOn())
         return;
     m_scheduler.submit(
         {BackgroundTask::refreshIdentifier(), m_clock.now() + toDuration(backgroundRefreshDelay)});

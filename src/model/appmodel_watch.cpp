@@ -83,6 +83,8 @@ void AppModel::adoptWatchWords(QStringList words)
     Q_EMIT watchWordsChanged();
     if (rematch())
         updateListViews();
+    // The first word or the last one gone can start or end the schedule of the watch rule.
+    syncAlertSchedule();
 }
 
 bool AppModel::rematch()

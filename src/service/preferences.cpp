@@ -237,6 +237,7 @@ const QList<AlertRule>& alertRules()
         {u"saved"_s, alertSavedKey, &AlertPreferences::savedHeatingUp},
         {u"kev"_s, alertKEVKey, &AlertPreferences::exploitedInTopTen},
         {u"top"_s, alertTopKey, &AlertPreferences::newNumberOne},
+        {u"watch"_s, alertWatchKey, &AlertPreferences::watchTrending},
         {u"digest"_s, alertDigestKey, &AlertPreferences::morningDigest},
     };
     return rules;

@@ -51,7 +51,7 @@ struct AlertRule
     bool AlertPreferences::*flag; // &AlertPreferences::savedHeatingUp
 };
 
-// Every rule, in the order the rules are evaluated.
+// Every rule, in the order `vexlo alerts` lists them.
 const QList<AlertRule>& alertRules();
 const AlertRule* alertRuleNamed(QStringView name);
 

@@ -79,6 +79,7 @@ std::optional<QStringList> base(const OptionalPulse& previous)
     return previous ? std::optional(AlertRules::baseline(*previous)) : std::nullopt;
 }
 using StringSet = QSet<QString>;
+using Watched = QHash<QString, QStringList>;
 
 class TestAlertRules : public QObject
 {
@@ -89,6 +90,8 @@ private slots:
     void evaluate();
     void mutedCVEsLeaveRoomForOthers();
     void evaluateTexts();
+    void watchRule_data();
+    void watchRule();
     void summary_data();
     void summary();
     void pruned_data();
@@ -275,6 +278,74 @@ void TestAlertRules::evaluateTexts()
         AlertRules::evaluate(risingPulse, base(previous), {cve(2)}, allOn, {}, {}, english);
     QCOMPARE(rising.size(), 1);
     QCOMPARE(rising.constFirst().title, u"CVE-2025-0002 is rising"_s);
+
+    // The words it matched come first in the body.
+    const QList<PendingAlert> watched =
+        AlertRules::evaluate(risingPulse, base(previous), {}, {false, false, false, true}, {}, {}, english,
+                             {{cve(2), {u"nginx"_s, u"OpenSSH server"_s}}});
+    const QList<PendingAlert> watchedExpected{
+        {u"2025-03-04|watch|CVE-2025-0002"_s, cve(2), u"CVE-2025-0002 is rising"_s,
+         u"Matches your watch list: nginx, OpenSSH server \u00B7 1,204 signals today \u00B7 high, CVSS 8.1 "
+         u"\u00B7 Flaw in CVE-2025-0002"_s}};
+    QCOMPARE(watched, watchedExpected);
+}
+
+void TestAlertRules::watchRule_data()
+{
+    QTest::addColumn<Pulse>("current");
+    QTest::addColumn<StringSet>("saved");
+    QTest::addColumn<AlertPreferences>("preferences");
+    QTest::addColumn<StringSet>("alreadySent");
+    QTest::addColumn<Watched>("watched");
+    QTest::addColumn<QStringList>("expected");
+
+    const ItemSpec rising{.momentum = Momentum::rising};
+    const AlertPreferences watchOnly{false, false, false, true};
+    const AlertPreferences everything{true, true, true, true};
+    const Watched nginx{{cve(2), {u"nginx"_s}}, {cve(3), {u"nginx"_s}}, {cve(4), {u"nginx"_s}}};
+
+    QTest::newRow("watched: new, rising and surging alert, by rank")
+        << pulse(6, {{2, {.isNew = true}}, {3, rising}, {4, {.momentum = Momentum::surging}}}) << StringSet{}
+        << watchOnly << StringSet{} << nginx
+        << QStringList{u"2025-03-04|watch|"_s + cve(2), u"2025-03-04|watch|"_s + cve(3),
+                       u"2025-03-04|watch|"_s + cve(4)};
+    QTest::newRow("watched but steady or cooling: none")
+        << pulse(4, {{3, {.momentum = Momentum::cooling}}}) << StringSet{} << watchOnly << StringSet{}
+        << nginx << QStringList{};
+    QTest::newRow("heating up but not watched: none")
+        << pulse(6, {{5, rising}}) << StringSet{} << watchOnly << StringSet{} << nginx << QStringList{};
+    QTest::newRow("an empty match is no match") << pulse(3, {{2, rising}}) << StringSet{} << watchOnly
+                                                << StringSet{} << Watched{{cve(2), {}}} << QStringList{};
+    QTest::newRow("the switch off: none")
+        << pulse(3, {{2, rising}}) << StringSet{} << AlertPreferences{true, true, true, false} << StringSet{}
+        << nginx << QStringList{};
+    QTest::newRow("saved and watched: the saved alert only")
+        << pulse(3, {{2, rising}, {3, rising}}) << StringSet{cve(2)} << everything << StringSet{} << nginx
+        << QStringList{u"2025-03-04|saved|"_s + cve(2), u"2025-03-04|watch|"_s + cve(3)};
+    QTest::newRow("after the other rules, in the three at a time")
+        << ordered({9, 1, 5, 2, 3}, {{5, {.kev = true}}, {2, rising}, {3, rising}}) << StringSet{cve(2)}
+        << everything << StringSet{} << nginx
+        << QStringList{u"2025-03-04|top|"_s + cve(9), u"2025-03-04|kev|"_s + cve(5),
+                       u"2025-03-04|saved|"_s + cve(2)};
+    QTest::newRow("once a day, whatever alerted first")
+        << pulse(4, {{2, rising}, {3, rising}}) << StringSet{} << watchOnly
+        << StringSet{u"2025-03-04|watch|"_s + cve(2), u"2025-03-04|top|"_s + cve(3)} << nginx
+        << QStringList{};
+}
+
+void TestAlertRules::watchRule()
+{
+    QFETCH(Pulse, current);
+    QFETCH(StringSet, saved);
+    QFETCH(AlertPreferences, preferences);
+    QFETCH(StringSet, alreadySent);
+    QFETCH(Watched, watched);
+    QFETCH(QStringList, expected);
+
+    // The last evaluation saw CVE-2025-0001 alone at the top.
+    const QList<PendingAlert> alerts = AlertRules::evaluate(current, QStringList{cve(1)}, saved, preferences,
+                                                            alreadySent, {}, english, watched);
+    QCOMPARE(ids(alerts), expected);
 }
 
 void TestAlertRules::summary_data()

@@ -76,6 +76,7 @@ struct Item
     int trend = 0;
     bool isNew = false;
     qint64 signals24h = 100;
+    QString title = {};
 };
 
 QString iso(Time time)
@@ -89,7 +90,7 @@ QByteArray pulseJSON(Time asOf, const QList<Item>& items)
     QJsonArray array;
     for (const Item& item : items)
         array.append(QJsonObject{{u"cve_id"_s, item.id},
-                                 {u"title"_s, u"Flaw in "_s + item.id},
+                                 {u"title"_s, item.title.isEmpty() ? u"Flaw in "_s + item.id : item.title},
                                  {u"severity"_s, u"critical"_s},
                                  {u"cvss"_s, 9.8},
                                  {u"in_kev"_s, item.kev},
@@ -233,6 +234,7 @@ private slots:
     void firstRunPostsTheExploitedTopTen();
     void theFiveQualifyingPostThreeAndTheRestLater();
     void aRisingSavedCVEPostsOncePerDay();
+    void aWatchedCVEHeatingUpSaysItsWord();
     void theRecordIsPrunedByTheDevicesDay();
     void aWindowAndACheckShareOneBaseline();
     void aMutedCVEStaysQuiet();
@@ -390,6 +392,32 @@ void TestBackgroundRefresh::aRisingSavedCVEPostsOncePerDay()
     QCOMPARE(rig.widgets.reloads, 1);
 }
 
+void TestBackgroundRefresh::aWatchedCVEHeatingUpSaysItsWord()
+{
+    Rig rig;
+    QVERIFY(rig.client);
+    rig.preferences.setAlerts({.savedHeatingUp = false, .watchTrending = true});
+    QVERIFY(rig.preferences.updateWatchWords([](const QStringList&) { return QStringList{u"nginx"_s}; }));
+    QList<Item> items = quietTopTen();
+    items[4] = Item{cve(5), false, 2, false, 100, u"nginx worker crash on a crafted header"_s};
+    items[5].trend = 2;
+    items[6].title = u"nginx module leaks memory"_s;
+    rig.holdBefore(today - 1h, items);
+    rig.make();
+    rig.serve(today, items);
+
+    rig.run();
+    rig.clock.advance(35min);
+    rig.serve(rig.clock.now(), items);
+    rig.run();
+
+    QCOMPARE(rig.notifications.requestIdentifiers(), QStringList{u"2025-03-04|watch|"_s + cve(5)});
+    const NotificationCenter::Content& content = rig.notifications.requests.first().content;
+    QCOMPARE(content.title, cve(5) + u" is surging"_s);
+    QVERIFY2(content.body.startsWith(u"Matches your watch list: nginx \u00B7 100 signals today"_s),
+             qPrintable(content.body));
+}
+
 void TestBackgroundRefresh::theRecordIsPrunedByTheDevicesDay()
 {
     Rig rig;
@@ -527,6 +555,15 @@ void TestBackgroundRefresh::theScheduleFollowsConsentAndRules()
     QVERIFY(!wanted());
     QVERIFY(!model.alertScheduleMissing());
     QCOMPARE(changed.size(), 2);
+    rig.schedule.refuses = false;
+    // Nor the watch rule with no word on the watch list.
+    QCOMPARE(model.switchAlertRule(saved, false), std::nullopt);
+    QCOMPARE(model.switchAlertRule(*alertRuleNamed(u"watch"), true), std::nullopt);
+    QVERIFY(!wanted());
+    QCOMPARE(model.addWatchWords({u"nginx"_s}), std::nullopt);
+    QVERIFY(wanted());
+    QCOMPARE(model.removeWatchWords({u"nginx"_s}), std::nullopt);
+    QVERIFY(!wanted());
 }
 
 void TestBackgroundRefresh::permission_data()

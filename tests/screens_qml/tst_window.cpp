@@ -1363,6 +1363,12 @@ private Q_SLOTS:
         rig.settle();
         QCOMPARE(read(u"hourlyBars"_s, QAccessible::Name), u"Signals per hour, last 24 hours"_s);
         QCOMPARE(read(u"hourlyBars"_s, QAccessible::Description), u"1, 2, 3"_s);
+        // The charts get the counts themselves, through the row's role and the page's content.
+        const QList<qint64> counts{1, 2, 3};
+        QCOMPARE(rig.shown(u"hourlyBars"_s)->property("hourly").value<HourlyCounts>().counts, counts);
+        auto* sparkline = rig.shown(u"row_CVE-2025-1001"_s)->findChild<SparklineItem*>();
+        QVERIFY(sparkline);
+        QCOMPARE(sparkline->values().counts, counts);
         QCOMPARE(read(u"kevBadge"_s, QAccessible::Name), u"Known exploited, on CISA's KEV list"_s);
         QCOMPARE(read(u"detailSeverity"_s, QAccessible::Name), u"Severity high, CVSS 7.5"_s);
         QCOMPARE(read(u"toolbarShare"_s, QAccessible::Name), u"Share"_s);
@@ -1473,6 +1479,13 @@ private Q_SLOTS:
         app.setSelectedID(std::nullopt);
         app.setSettingsPresented(true);
         QTRY_VERIFY(rig.shown(u"watchListSection"_s));
+        // The fourth alert switch, toggled as a click toggles it.
+        auto* watchSwitch = rig.shown(u"alertWatch"_s);
+        QVERIFY(watchSwitch);
+        QCOMPARE(watchSwitch->property("text").toString(), u"A CVE on your watch list is trending"_s);
+        QVERIFY(!app.alerts().watchTrending);
+        QVERIFY(QMetaObject::invokeMethod(watchSwitch, "accessibleToggleAction"));
+        QVERIFY(app.alerts().watchTrending);
         auto* section = rig.shown(u"watchListSection"_s);
         if (auto* form = rig.find<QQuickItem>(u"settingsFlick"_s))
             form->setProperty("contentY", std::max(0.0, section->y() - 20));

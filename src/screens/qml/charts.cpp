@@ -22,15 +22,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QList<qint64> toCounts(const QVariantList& list)
-{
-    QList<qint64> counts;
-    counts.reserve(list.size());
-    for (const QVariant& v : list)
-        counts.append(v.toLongLong());
-    return counts;
-}
-
 qint64 toMs(Time t)
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
@@ -136,8 +127,10 @@ SparklineItem::SparklineItem(QQuickItem* parent) : QQuickPaintedItem(parent)
     connect(this, &SparklineItem::changed, this, [this] { update(); });
 }
 
-void SparklineItem::setValues(const QVariantList& values)
+void SparklineItem::setValues(const HourlyCounts& values)
 {
+    if (values == m_values)
+        return;
     m_values = values;
     Q_EMIT changed();
 }
@@ -150,7 +143,7 @@ void SparklineItem::setColor(const QColor& color)
 
 void SparklineItem::paint(QPainter* p)
 {
-    const QList<qint64> values = toCounts(m_values);
+    const QList<qint64>& values = m_values.counts;
     const QSizeF size(width(), height());
     const QList<QPointF> points = Sparkline::points(values, size);
     if (points.size() < 2)
@@ -173,8 +166,10 @@ HourlyBarsItem::HourlyBarsItem(QQuickItem* parent) : QQuickPaintedItem(parent)
     connect(this, &HourlyBarsItem::changed, this, [this] { update(); });
 }
 
-void HourlyBarsItem::setHourly(const QVariantList& hourly)
+void HourlyBarsItem::setHourly(const HourlyCounts& hourly)
 {
+    if (hourly == m_hourly)
+        return;
     m_hourly = hourly;
     Q_EMIT changed();
 }
@@ -205,7 +200,7 @@ void HourlyBarsItem::paint(QPainter* p)
     if (!m_context)
         return;
     const QmlBrand& theme = m_context->theme;
-    const QList<qint64> counts = toCounts(m_hourly);
+    const QList<qint64>& counts = m_hourly.counts;
     const QList<HourlyBars::Bar> bars = HourlyBars::bars(counts, fromMs(m_asOf.toMSecsSinceEpoch()));
     p->setRenderHint(QPainter::Antialiasing);
     const qint64 maximum = largest(counts);

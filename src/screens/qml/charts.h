@@ -1,5 +1,7 @@
 #pragma once
 
+#include "viewitems.h"
+
 #include <optional>
 #include <QColor>
 #include <QDateTime>
@@ -7,7 +9,6 @@
 #include <QList>
 #include <QQmlEngine>
 #include <QQuickPaintedItem>
-#include <QVariantList>
 
 struct ViewContext;
 
@@ -23,12 +24,12 @@ class SparklineItem : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SparklineChart)
-    Q_PROPERTY(QVariantList values READ values WRITE setValues NOTIFY changed)
+    Q_PROPERTY(HourlyCounts values READ values WRITE setValues NOTIFY changed)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
 public:
     explicit SparklineItem(QQuickItem* parent = nullptr);
-    QVariantList values() const { return m_values; }
-    void setValues(const QVariantList& values);
+    HourlyCounts values() const { return m_values; }
+    void setValues(const HourlyCounts& values);
     QColor color() const { return m_color; }
     void setColor(const QColor& color);
     void paint(QPainter* painter) override;
@@ -36,7 +37,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QVariantList m_values;
+    HourlyCounts m_values;
     QColor m_color;
 };
 
@@ -45,13 +46,13 @@ class HourlyBarsItem : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(HourlyBarsChart)
-    Q_PROPERTY(QVariantList hourly READ hourly WRITE setHourly NOTIFY changed)
+    Q_PROPERTY(HourlyCounts hourly READ hourly WRITE setHourly NOTIFY changed)
     Q_PROPERTY(QDateTime asOf READ asOf WRITE setAsOf NOTIFY changed)
     Q_PROPERTY(int recentHours READ recentHours WRITE setRecentHours NOTIFY changed)
 public:
     explicit HourlyBarsItem(QQuickItem* parent = nullptr);
-    QVariantList hourly() const { return m_hourly; }
-    void setHourly(const QVariantList& hourly);
+    HourlyCounts hourly() const { return m_hourly; }
+    void setHourly(const HourlyCounts& hourly);
     QDateTime asOf() const { return m_asOf; }
     void setAsOf(const QDateTime& asOf);
     int recentHours() const { return m_recentHours; }
@@ -62,7 +63,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QVariantList m_hourly;
+    HourlyCounts m_hourly;
     QDateTime m_asOf;
     int m_recentHours = 0;
     const ViewContext* m_context = nullptr;

@@ -5,6 +5,7 @@
 #include "screens/labels.h"
 #include "screens/todaylist.h"
 #include "screens/watchlisttext.h"
+#include "viewitems.h"
 #include "visuals/counttext.h"
 
 #include <QLocale>
@@ -18,15 +19,6 @@ QColor withOpacity(QColor colour, double opacity)
 {
     colour.setAlphaF(float(opacity));
     return colour;
-}
-
-QVariantList toVariantList(const QList<qint64>& values)
-{
-    QVariantList list;
-    list.reserve(values.size());
-    for (qint64 v : values)
-        list.append(v);
-    return list;
 }
 
 } // namespace
@@ -206,7 +198,7 @@ QVariant CVEListModel::data(const QModelIndex& index, int role) const
         return withOpacity(m_theme.resolve(look.colour), look.opacity);
     }
     case HourlyRole:
-        return cve.pulse ? toVariantList(cve.pulse->hourly) : QVariantList{};
+        return QVariant::fromValue(HourlyCounts{cve.pulse ? cve.pulse->hourly : QList<qint64>{}});
     case ShowsSparklineRole:
         return CVERow::showsSparkline(cve);
     case SparklineColorRole:

@@ -7,7 +7,6 @@
 #include <QList>
 #include <QQmlEngine>
 #include <QString>
-#include <QVariantList>
 
 // A button or menu entry of a screen: its words, its symbol and what a reader hears.
 struct ActionContent
@@ -77,7 +76,7 @@ struct DetailContent
     Q_PROPERTY(QString momentumAccessible MEMBER momentumAccessible CONSTANT)
     Q_PROPERTY(QList<FigureItem> figures MEMBER figures CONSTANT)
     // The chart's numbers, for HourlyBarsChart.
-    Q_PROPERTY(QVariantList hourly MEMBER hourly CONSTANT)
+    Q_PROPERTY(HourlyCounts hourly MEMBER hourly CONSTANT)
     Q_PROPERTY(QString hourlyAccessibleValue MEMBER hourlyAccessibleValue CONSTANT)
     Q_PROPERTY(QDateTime asOf MEMBER asOf CONSTANT)
     Q_PROPERTY(int recentHours MEMBER recentHours CONSTANT)
@@ -131,7 +130,7 @@ public:
     QColor momentumColor;
     QString momentumAccessible;
     QList<FigureItem> figures;
-    QVariantList hourly;
+    HourlyCounts hourly;
     QString hourlyAccessibleValue;
     QDateTime asOf;
     int recentHours = 0;

@@ -30,15 +30,6 @@ QDateTime toDateTime(Time t)
         std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count(), Qt::UTC);
 }
 
-QVariantList toVariantList(const QList<qint64>& values)
-{
-    QVariantList list;
-    list.reserve(values.size());
-    for (qint64 v : values)
-        list.append(v);
-    return list;
-}
-
 QList<FactItem> facts(const QList<CVEDetail::Fact>& list)
 {
     QList<FactItem> result;
@@ -174,7 +165,7 @@ DetailContent CVEDetailModel::read() const
     if (sections.momentum) {
         for (const auto& f : CVEDetail::momentumFigures(*cve->pulse, *pulse, locale))
             c.figures.append(FigureItem{f.value, f.caption, CVEDetail::figureAccessibilityLabel(f)});
-        c.hourly = toVariantList(cve->pulse->hourly);
+        c.hourly = HourlyCounts{cve->pulse->hourly};
         c.hourlyAccessibleValue = HourlyBars::accessibilityValue(cve->pulse->hourly);
         c.asOf = toDateTime(pulse->asOf);
         c.recentHours = pulse->recentHours;

@@ -2,6 +2,7 @@
 
 #include "model/appmodel.h"
 #include "screens/settings.h"
+#include "screens/watchlisttext.h"
 #include "urlopener.h"
 #include "vexloconfig.h"
 #include "viewcontext.h"
@@ -27,8 +28,7 @@ QVariantList rows(const QList<Settings::LinkRow>& list)
 
 bool anyAlertOn(const AppModel& model)
 {
-    const AlertPreferences& a = model.alerts();
-    return a.savedHeatingUp || a.exploitedInTopTen || a.newNumberOne;
+    return model.anyAlertOn();
 }
 
 Settings::NotificationService serviceOf(const AppModel& model)
@@ -112,6 +112,11 @@ QString SettingsModel::exploitedInTopTen()
 QString SettingsModel::newNumberOne()
 {
     return Settings::newNumberOne();
+}
+
+QString SettingsModel::watchTrending()
+{
+    return WatchListText::alertTitle();
 }
 
 QString SettingsModel::appearanceHeader()
@@ -226,6 +231,18 @@ void SettingsModel::setAlertTop(bool on)
 {
     AlertPreferences alerts = m_context.model.alerts();
     alerts.newNumberOne = on;
+    m_context.model.setAlerts(alerts);
+}
+
+bool SettingsModel::alertWatch() const
+{
+    return m_context.model.alerts().watchTrending;
+}
+
+void SettingsModel::setAlertWatch(bool on)
+{
+    AlertPreferences alerts = m_context.model.alerts();
+    alerts.watchTrending = on;
     m_context.model.setAlerts(alerts);
 }
 

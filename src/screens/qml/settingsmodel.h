@@ -26,6 +26,7 @@ class SettingsModel : public QObject
     Q_PROPERTY(QString savedHeatsUp READ savedHeatsUp CONSTANT)
     Q_PROPERTY(QString exploitedInTopTen READ exploitedInTopTen CONSTANT)
     Q_PROPERTY(QString newNumberOne READ newNumberOne CONSTANT)
+    Q_PROPERTY(QString watchTrending READ watchTrending CONSTANT)
     Q_PROPERTY(QString appearanceHeader READ appearanceHeader CONSTANT)
     Q_PROPERTY(QString themeLabel READ themeLabel CONSTANT)
     Q_PROPERTY(QStringList appearances READ appearances CONSTANT)
@@ -44,6 +45,7 @@ class SettingsModel : public QObject
     Q_PROPERTY(bool alertSaved READ alertSaved WRITE setAlertSaved NOTIFY alertsChanged)
     Q_PROPERTY(bool alertKEV READ alertKEV WRITE setAlertKEV NOTIFY alertsChanged)
     Q_PROPERTY(bool alertTop READ alertTop WRITE setAlertTop NOTIFY alertsChanged)
+    Q_PROPERTY(bool alertWatch READ alertWatch WRITE setAlertWatch NOTIFY alertsChanged)
     Q_PROPERTY(QString permissionButton READ permissionButton NOTIFY permissionChanged)
     // Where no notification server takes alerts: the line that says so, in the button's place.
     Q_PROPERTY(QString permissionNote READ permissionNote NOTIFY permissionChanged)
@@ -68,6 +70,7 @@ public:
     static QString savedHeatsUp();
     static QString exploitedInTopTen();
     static QString newNumberOne();
+    static QString watchTrending();
     static QString appearanceHeader();
     static QString themeLabel();
     static QStringList appearances();
@@ -87,9 +90,11 @@ public:
     bool alertSaved() const;
     bool alertKEV() const;
     bool alertTop() const;
+    bool alertWatch() const;
     void setAlertSaved(bool on);
     void setAlertKEV(bool on);
     void setAlertTop(bool on);
+    void setAlertWatch(bool on);
     QString permissionButton() const;
     QString permissionNote() const;
 

@@ -1,12 +1,24 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
 #include <QUrl>
 
 // The values the view objects hand out in lists: typed records, read by name in QML.
+
+// A CVE's hourly signal counts, oldest first, as the charts draw them. Opaque to QML, which
+// only hands it from a row or a page to a chart.
+struct HourlyCounts
+{
+    Q_GADGET
+    QML_VALUE_TYPE(hourlyCounts)
+public:
+    QList<qint64> counts;
+    bool operator==(const HourlyCounts&) const = default;
+};
 
 // A row of the "before the CVE" section.
 struct TVIRecordItem

@@ -22,7 +22,7 @@ SwipeDelegate {
     required property var momentumText
     required property var momentumColor
     required property var momentumAccessible
-    required property var hourly
+    required property hourlyCounts hourly
     required property bool showsSparkline
     required property color sparklineColor
     required property string signalsText

@@ -245,6 +245,12 @@ Popup {
                             checked: SettingsScreen.alertTop
                             onToggled: SettingsScreen.alertTop = checked
                         }
+                        SwitchRow {
+                            objectName: "alertWatch"
+                            text: SettingsScreen.watchTrending
+                            checked: SettingsScreen.alertWatch
+                            onToggled: SettingsScreen.alertWatch = checked
+                        }
                         Button {
                             id: permission
                             objectName: "permissionButton"
