@@ -646,7 +646,7 @@ private Q_SLOTS:
         // Asking for an alert is the consent to notifications; switching off takes none back.
         QVERIFY(program.preferences().contains("notificationConsent=allowed"));
         QCOMPARE(program.run(service + QStringList{u"alerts"_s, u"saved"_s, u"off"_s}).out,
-                 u"saved\toff\nkev\toff\ntop\ton\nwatch\toff\n"_s);
+                 u"saved\toff\nkev\toff\ntop\ton\nwatch\toff\ndigest\toff\n"_s);
         QVERIFY(program.preferences().contains("alertSaved=false"));
 
         // No user manager here: the autostart entry runs the checks while a rule can fire (a
@@ -657,12 +657,18 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(autostart));
         // The watch rule can fire only once a word is watched.
         QCOMPARE(program.run(service + QStringList{u"alerts"_s, u"watch"_s, u"on"_s}).out,
-                 u"saved\toff\nkev\toff\ntop\toff\nwatch\ton\n"_s);
+                 u"saved\toff\nkev\toff\ntop\toff\nwatch\ton\ndigest\toff\n"_s);
         QVERIFY(program.preferences().contains("alertWatch=true"));
         QVERIFY(!QFile::exists(autostart));
         QCOMPARE(program.run(service + QStringList{u"watch"_s, u"add"_s, u"nginx"_s}).exitCode, 0);
         QCOMPARE(QFile::exists(autostart), desktopSearch);
         QCOMPARE(program.run(service + QStringList{u"watch"_s, u"remove"_s, u"nginx"_s}).exitCode, 0);
+        QVERIFY(!QFile::exists(autostart));
+        // The morning digest needs nothing of the user's: on, it is checked for.
+        QCOMPARE(program.run(service + QStringList{u"alerts"_s, u"digest"_s, u"on"_s}).exitCode, 0);
+        QVERIFY(program.preferences().contains("alertDigest=true"));
+        QCOMPARE(QFile::exists(autostart), desktopSearch);
+        QCOMPARE(program.run(service + QStringList{u"alerts"_s, u"digest"_s, u"off"_s}).exitCode, 0);
         QVERIFY(!QFile::exists(autostart));
     }
 

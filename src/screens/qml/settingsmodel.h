@@ -27,6 +27,7 @@ class SettingsModel : public QObject
     Q_PROPERTY(QString exploitedInTopTen READ exploitedInTopTen CONSTANT)
     Q_PROPERTY(QString newNumberOne READ newNumberOne CONSTANT)
     Q_PROPERTY(QString watchTrending READ watchTrending CONSTANT)
+    Q_PROPERTY(QString morningDigest READ morningDigest CONSTANT)
     Q_PROPERTY(QString appearanceHeader READ appearanceHeader CONSTANT)
     Q_PROPERTY(QString themeLabel READ themeLabel CONSTANT)
     Q_PROPERTY(QStringList appearances READ appearances CONSTANT)
@@ -46,6 +47,7 @@ class SettingsModel : public QObject
     Q_PROPERTY(bool alertKEV READ alertKEV WRITE setAlertKEV NOTIFY alertsChanged)
     Q_PROPERTY(bool alertTop READ alertTop WRITE setAlertTop NOTIFY alertsChanged)
     Q_PROPERTY(bool alertWatch READ alertWatch WRITE setAlertWatch NOTIFY alertsChanged)
+    Q_PROPERTY(bool alertDigest READ alertDigest WRITE setAlertDigest NOTIFY alertsChanged)
     Q_PROPERTY(QString permissionButton READ permissionButton NOTIFY permissionChanged)
     // Where no notification server takes alerts: the line that says so, in the button's place.
     Q_PROPERTY(QString permissionNote READ permissionNote NOTIFY permissionChanged)
@@ -71,6 +73,7 @@ public:
     static QString exploitedInTopTen();
     static QString newNumberOne();
     static QString watchTrending();
+    static QString morningDigest();
     static QString appearanceHeader();
     static QString themeLabel();
     static QStringList appearances();
@@ -95,6 +98,8 @@ public:
     void setAlertKEV(bool on);
     void setAlertTop(bool on);
     void setAlertWatch(bool on);
+    bool alertDigest() const;
+    void setAlertDigest(bool on);
     QString permissionButton() const;
     QString permissionNote() const;
 

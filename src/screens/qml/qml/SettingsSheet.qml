@@ -251,6 +251,12 @@ Popup {
                             checked: SettingsScreen.alertWatch
                             onToggled: SettingsScreen.alertWatch = checked
                         }
+                        SwitchRow {
+                            objectName: "alertDigest"
+                            text: SettingsScreen.morningDigest
+                            checked: SettingsScreen.alertDigest
+                            onToggled: SettingsScreen.alertDigest = checked
+                        }
                         Button {
                             id: permission
                             objectName: "permissionButton"
