@@ -46,8 +46,9 @@ NotificationCenter::Request digestRequest(const QString& day, const QString& sum
     content.body = lines.join(u'\n');
     content.threadIdentifier = threadIdentifier();
     const qint64 seconds = std::chrono::floor<std::chrono::seconds>(since).time_since_epoch().count();
-    content.userInfo.insert(changesSinceKey(), QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC)
-                                                   .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss'Z'")));
+    content.userInfo.insert(
+        changesSinceKey(),
+        QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss'Z'")));
     content.actions = {openAction()};
     return {day + QStringLiteral("|digest"), content};
 }

@@ -22,12 +22,12 @@
 #include <list>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <utility>
 
 // An in-app web page to present.
 struct WebPage

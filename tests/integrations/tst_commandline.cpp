@@ -497,8 +497,9 @@ private Q_SLOTS:
         QTest::newRow("unknown") << QStringList{u"--verbose"_s} << u"unknown option --verbose"_s;
         QTest::newRow("after --") << QStringList{u"map"_s, u"--"_s, u"--demo"_s}
                                   << u"too many arguments: --demo"_s;
-        QTest::newRow("unknown rule") << QStringList{u"alerts"_s, u"sometimes"_s, u"on"_s}
-                                      << u"no alert rule sometimes: the rules are saved, kev, top, watch, digest"_s;
+        QTest::newRow("unknown rule")
+            << QStringList{u"alerts"_s, u"sometimes"_s, u"on"_s}
+            << u"no alert rule sometimes: the rules are saved, kev, top, watch, digest"_s;
         QTest::newRow("rule without a state")
             << QStringList{u"alerts"_s, u"kev"_s} << u"alerts kev needs on or off"_s;
         QTest::newRow("rule with another word")

@@ -815,9 +815,10 @@ void TestBackgroundRefresh::theMorningDigestPostsOnceAMorning()
     QCOMPARE(rig.notifications.requests.last().identifier, day + u"|digest"_s);
     const NotificationCenter::Content digest = rig.notifications.requests.last().content;
     QCOMPARE(digest.title, u"Overnight: 2 newly known exploited, 4 new on the list"_s);
-    QCOMPARE(digest.body, (QStringList{cve(2) + u" is now known exploited"_s, cve(4) + u" is now known exploited"_s,
-                                       cve(41) + u" is new on the list at #1"_s}
-                               .join(u'\n')));
+    QCOMPARE(digest.body,
+             (QStringList{cve(2) + u" is now known exploited"_s, cve(4) + u" is now known exploited"_s,
+                          cve(41) + u" is new on the list at #1"_s}
+                  .join(u'\n')));
     QCOMPARE(digest.actions, QStringList{u"open"_s});
     // Counted from a day back, as no look is kept.
     QCOMPARE(AlertNotification::changesSince(digest.userInfo),
@@ -873,8 +874,9 @@ void TestBackgroundRefresh::aTappedDigestOpensItsChanges()
     model.setSelectedID(cve(3));
     AppDelegate delegate(model);
     const Time since = Time(std::chrono::seconds(1'741'060'800)); // 2025-03-04 04:00 UTC
-    const NotificationCenter::Request digest = AlertNotification::digestRequest(
-        u"2025-03-05"_s, u"Overnight: 1 breakout"_s, {u"CVE-2025-1003 broke out: 4× its usual attention"_s}, since);
+    const NotificationCenter::Request digest =
+        AlertNotification::digestRequest(u"2025-03-05"_s, u"Overnight: 1 breakout"_s,
+                                         {u"CVE-2025-1003 broke out: 4× its usual attention"_s}, since);
     QSignalSpy requested(&model, &AppModel::changesRequested);
     QCoro::waitFor(delegate.didReceive({digest.identifier, digest.content.userInfo}));
     QCOMPARE(requested.size(), 1);
