@@ -159,6 +159,10 @@
         <source>the text is longer than %1 characters</source>
         <translation>der Text ist länger als %1 Zeichen</translation>
     </message>
+    <message>
+        <source>at most %1 words of at most %2 characters</source>
+        <translation>höchstens %1 Begriffe mit je höchstens %2 Zeichen</translation>
+    </message>
 </context>
 <context>
     <name>CVEDetail</name>
@@ -241,15 +245,6 @@
         <source>, </source>
         <extracomment>Between the facts of a CVE in a text to share (&quot;critical, CVSS 9.8&quot;)</extracomment>
         <translation>, </translation>
-    </message>
-    <message numerus="yes">
-        <source>signals today</source>
-        <comment>caption</comment>
-        <extracomment>The caption under a count of signals, which is shown above it and picks the form</extracomment>
-        <translation>
-            <numerusform>Signal heute</numerusform>
-            <numerusform>Signale heute</numerusform>
-        </translation>
     </message>
     <message>
         <source>in the last %1h</source>
@@ -351,10 +346,6 @@
         <translation>Gerade schreibt niemand über %1. Der vollständige Eintrag ist auf Tarvik.</translation>
     </message>
     <message>
-        <source>Signals are references, posts and links seen in the last 24 hours. Tarvik has the full record: affected versions, exploitation, detection and fixes.</source>
-        <translation>Signale sind Verweise, Beiträge und Links der letzten 24 Stunden. Tarvik hat den vollständigen Eintrag: betroffene Versionen, Ausnutzung, Erkennung und Behebung.</translation>
-    </message>
-    <message>
         <source>Remove from Saved</source>
         <translation>Aus „Gemerkt“ entfernen</translation>
     </message>
@@ -426,6 +417,19 @@
     <message>
         <source>Opens the article</source>
         <translation>Öffnet den Artikel</translation>
+    </message>
+    <message numerus="yes">
+        <source>signals in 24 hours</source>
+        <comment>caption</comment>
+        <extracomment>The caption under a count of signals, which is shown above it and picks the form; the count is of the last 24 hours, not of the calendar day</extracomment>
+        <translation>
+            <numerusform>Signal in 24 Stunden</numerusform>
+            <numerusform>Signale in 24 Stunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Signals count every mention of the CVE that vexlo&apos;s sources picked up in the last 24 hours; the references, posts and links above are only those listed today. Tarvik has the full record: affected versions, exploitation, detection and fixes.</source>
+        <translation>Signale zählen jede Erwähnung der CVE, die vexlos Quellen in den letzten 24 Stunden aufgefangen haben; die Verweise, Beiträge und Links oben sind nur die heute aufgeführten. Tarvik hat den vollständigen Eintrag: betroffene Versionen, Ausnutzung, Erkennung und Korrekturen.</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1564,11 @@ einmal am Morgen)</translation>
         <extracomment>%1 is a rank, %2 a day such as &quot;1 Jan&quot;</extracomment>
         <translation>bester Rang #%1 am %2</translation>
     </message>
+    <message>
+        <source>Bars: the most signals in 24 hours each day; today, the signals since midnight UTC. Dots: the best rank that day, higher is better.</source>
+        <extracomment>Under the CVE page&apos;s chart of its last 30 days</extracomment>
+        <translation>Balken: die meisten Signale in 24 Stunden an jedem Tag; heute die Signale seit Mitternacht UTC. Punkte: der beste Rang an dem Tag, höher ist besser.</translation>
+    </message>
 </context>
 <context>
     <name>Refresh</name>
@@ -1894,10 +1903,6 @@ einmal am Morgen)</translation>
         <translation>noch keine CVE</translation>
     </message>
     <message>
-        <source>Signals are references, posts and links seen in the last 24 hours. Full exploitation, detection and remediation context for every CVE lives on Tarvik.</source>
-        <translation>Signale sind Verweise, Beiträge und Links der letzten 24 Stunden. Alles zu Ausnutzung, Erkennung und Behebung jeder CVE steht auf Tarvik.</translation>
-    </message>
-    <message>
         <source>Tarvik Intelligence ↗</source>
         <extracomment>A link to the publisher&apos;s site; keep the arrow</extracomment>
         <translation>Tarvik Intelligence ↗</translation>
@@ -2019,6 +2024,10 @@ einmal am Morgen)</translation>
     <message>
         <source>vexlo&apos;s list for today holds no CVE yet. Press Ctrl+R to look again.</source>
         <translation>Die heutige Liste von vexlo enthält noch keine CVE. Mit Strg+R erneut nachsehen.</translation>
+    </message>
+    <message>
+        <source>Signals count every mention of a CVE that vexlo&apos;s sources picked up in the last 24 hours. Full exploitation, detection and remediation context for every CVE lives on Tarvik.</source>
+        <translation>Signale zählen jede Erwähnung einer CVE, die vexlos Quellen in den letzten 24 Stunden aufgefangen haben. Den vollständigen Kontext zu Ausnutzung, Erkennung und Behebung jeder CVE gibt es auf Tarvik.</translation>
     </message>
 </context>
 <context>
@@ -2175,6 +2184,18 @@ einmal am Morgen)</translation>
     <message>
         <source>vexlo&apos;s service took too long to answer.</source>
         <translation>Der Dienst von vexlo hat zu lange für die Antwort gebraucht.</translation>
+    </message>
+    <message>
+        <source>vexlo&apos;s service sent the request on to %1, an address vexlo doesn&apos;t use.</source>
+        <extracomment>%1 is the address the service redirected to</extracomment>
+        <translation>Der Dienst von vexlo hat die Anfrage an %1 weitergeleitet, eine Adresse, die vexlo nicht verwendet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>vexlo&apos;s service sent the request on more than %n time(s).</source>
+        <translation>
+            <numerusform>Der Dienst von vexlo hat die Anfrage mehr als %n Mal weitergeleitet.</numerusform>
+            <numerusform>Der Dienst von vexlo hat die Anfrage mehr als %n Mal weitergeleitet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

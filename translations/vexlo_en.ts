@@ -43,15 +43,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>signals today</source>
-        <comment>caption</comment>
-        <extracomment>The caption under a count of signals, which is shown above it and picks the form</extracomment>
-        <translation>
-            <numerusform>signal today</numerusform>
-            <numerusform>signals today</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n items</source>
         <translation>
             <numerusform>%n item</numerusform>
@@ -63,6 +54,15 @@
         <translation>
             <numerusform>+ %n more post</numerusform>
             <numerusform>+ %n more posts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>signals in 24 hours</source>
+        <comment>caption</comment>
+        <extracomment>The caption under a count of signals, which is shown above it and picks the form; the count is of the last 24 hours, not of the calendar day</extracomment>
+        <translation>
+            <numerusform>signal in 24 hours</numerusform>
+            <numerusform>signals in 24 hours</numerusform>
         </translation>
     </message>
 </context>
@@ -248,6 +248,16 @@
         <translation>
             <numerusform>Your %n watch word is not in today&apos;s titles or reports. Add more under Watch list in Settings (Ctrl+,).</numerusform>
             <numerusform>None of your %n watch words is in today&apos;s titles or reports. Add more under Watch list in Settings (Ctrl+,).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VexloClient</name>
+    <message numerus="yes">
+        <source>vexlo&apos;s service sent the request on more than %n time(s).</source>
+        <translation>
+            <numerusform>vexlo&apos;s service sent the request on more than %n time.</numerusform>
+            <numerusform>vexlo&apos;s service sent the request on more than %n times.</numerusform>
         </translation>
     </message>
 </context>

@@ -159,6 +159,10 @@
         <source>the text is longer than %1 characters</source>
         <translation>le texte dépasse %1 caractères</translation>
     </message>
+    <message>
+        <source>at most %1 words of at most %2 characters</source>
+        <translation>au plus %1 termes d’au plus %2 caractères</translation>
+    </message>
 </context>
 <context>
     <name>CVEDetail</name>
@@ -241,15 +245,6 @@
         <source>, </source>
         <extracomment>Between the facts of a CVE in a text to share (&quot;critical, CVSS 9.8&quot;)</extracomment>
         <translation>, </translation>
-    </message>
-    <message numerus="yes">
-        <source>signals today</source>
-        <comment>caption</comment>
-        <extracomment>The caption under a count of signals, which is shown above it and picks the form</extracomment>
-        <translation>
-            <numerusform>signal aujourd&apos;hui</numerusform>
-            <numerusform>signaux aujourd&apos;hui</numerusform>
-        </translation>
     </message>
     <message>
         <source>in the last %1h</source>
@@ -351,10 +346,6 @@
         <translation>Personne n&apos;écrit sur %1 en ce moment. Sa fiche complète est sur Tarvik.</translation>
     </message>
     <message>
-        <source>Signals are references, posts and links seen in the last 24 hours. Tarvik has the full record: affected versions, exploitation, detection and fixes.</source>
-        <translation>Les signaux sont les références, publications et liens vus dans les dernières 24 heures. Tarvik a la fiche complète : versions touchées, exploitation, détection et correctifs.</translation>
-    </message>
-    <message>
         <source>Remove from Saved</source>
         <translation>Retirer des gardées</translation>
     </message>
@@ -426,6 +417,19 @@
     <message>
         <source>Opens the article</source>
         <translation>Ouvre l&apos;article</translation>
+    </message>
+    <message numerus="yes">
+        <source>signals in 24 hours</source>
+        <comment>caption</comment>
+        <extracomment>The caption under a count of signals, which is shown above it and picks the form; the count is of the last 24 hours, not of the calendar day</extracomment>
+        <translation>
+            <numerusform>signal en 24 heures</numerusform>
+            <numerusform>signaux en 24 heures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Signals count every mention of the CVE that vexlo&apos;s sources picked up in the last 24 hours; the references, posts and links above are only those listed today. Tarvik has the full record: affected versions, exploitation, detection and fixes.</source>
+        <translation>Les signaux comptent chaque mention de la CVE relevée par les sources de vexlo au cours des dernières 24 heures ; les références, publications et liens ci-dessus ne sont que ceux listés aujourd&apos;hui. Tarvik a la fiche complète : versions touchées, exploitation, détection et correctifs.</translation>
     </message>
 </context>
 <context>
@@ -1560,6 +1564,11 @@ une fois le matin)</translation>
         <extracomment>%1 is a rank, %2 a day such as &quot;1 Jan&quot;</extracomment>
         <translation>meilleur rang n° %1 le %2</translation>
     </message>
+    <message>
+        <source>Bars: the most signals in 24 hours each day; today, the signals since midnight UTC. Dots: the best rank that day, higher is better.</source>
+        <extracomment>Under the CVE page&apos;s chart of its last 30 days</extracomment>
+        <translation>Barres : le plus de signaux en 24 heures chaque jour ; aujourd&apos;hui, les signaux depuis minuit UTC. Points : le meilleur rang du jour, plus haut est meilleur.</translation>
+    </message>
 </context>
 <context>
     <name>Refresh</name>
@@ -1894,10 +1903,6 @@ une fois le matin)</translation>
         <translation>pas encore de CVE</translation>
     </message>
     <message>
-        <source>Signals are references, posts and links seen in the last 24 hours. Full exploitation, detection and remediation context for every CVE lives on Tarvik.</source>
-        <translation>Les signaux sont les références, publications et liens vus dans les dernières 24 heures. Tout le contexte d&apos;exploitation, de détection et de correction de chaque CVE est sur Tarvik.</translation>
-    </message>
-    <message>
         <source>Tarvik Intelligence ↗</source>
         <extracomment>A link to the publisher&apos;s site; keep the arrow</extracomment>
         <translation>Tarvik Intelligence ↗</translation>
@@ -2019,6 +2024,10 @@ une fois le matin)</translation>
     <message>
         <source>vexlo&apos;s list for today holds no CVE yet. Press Ctrl+R to look again.</source>
         <translation>La liste du jour de vexlo ne contient encore aucune CVE. Appuyez sur Ctrl+R pour vérifier à nouveau.</translation>
+    </message>
+    <message>
+        <source>Signals count every mention of a CVE that vexlo&apos;s sources picked up in the last 24 hours. Full exploitation, detection and remediation context for every CVE lives on Tarvik.</source>
+        <translation>Les signaux comptent chaque mention d&apos;une CVE relevée par les sources de vexlo au cours des dernières 24 heures. Le contexte complet d&apos;exploitation, de détection et de correction de chaque CVE se trouve sur Tarvik.</translation>
     </message>
 </context>
 <context>
@@ -2175,6 +2184,18 @@ une fois le matin)</translation>
     <message>
         <source>vexlo&apos;s service took too long to answer.</source>
         <translation>Le service de vexlo a mis trop de temps à répondre.</translation>
+    </message>
+    <message>
+        <source>vexlo&apos;s service sent the request on to %1, an address vexlo doesn&apos;t use.</source>
+        <extracomment>%1 is the address the service redirected to</extracomment>
+        <translation>Le service de vexlo a renvoyé la requête vers %1, une adresse que vexlo n&apos;utilise pas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>vexlo&apos;s service sent the request on more than %n time(s).</source>
+        <translation>
+            <numerusform>Le service de vexlo a renvoyé la requête plus de %n fois.</numerusform>
+            <numerusform>Le service de vexlo a renvoyé la requête plus de %n fois.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

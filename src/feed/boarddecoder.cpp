@@ -35,6 +35,19 @@ std::optional<QString> nonEmpty(std::optional<QString> text)
     return text;
 }
 
+// Is `host` (without "www.") the domain `named` or one of its subdomains?
+bool contains(QStringView named, QStringView host)
+{
+    named = named.trimmed();
+    if (named.endsWith(u'.'))
+        named.chop(1);
+    if (named.startsWith(u"www.", Qt::CaseInsensitive))
+        named = named.sliced(4);
+    if (named.isEmpty() || host.size() < named.size() || !host.endsWith(named, Qt::CaseInsensitive))
+        return false;
+    return host.size() == named.size() || host[host.size() - named.size() - 1] == u'.';
+}
+
 enum ReportKey
 {
     rID,
@@ -83,8 +96,10 @@ std::optional<Report> decodeReport(const Read::Object& o)
         report.kind = source && isSocialSource(*source) ? Report::Kind::post : Report::Kind::link;
 
     report.title = nonEmpty(Field::optionalText(f[rTitle]));
+    // The row names where its link goes: the service's domain only when the link stays inside
+    // it, else the link's own host.
     report.domain = nonEmpty(Field::optionalText(f[rDomain]));
-    if (!report.domain && link && link->url)
+    if (link && link->url && !(report.domain && link->domain && contains(*report.domain, *link->domain)))
         report.domain = link->domain;
     report.label = nonEmpty(Field::optionalText(f[rLabel]));
     report.publishedAt = Field::timeText(f[rPublished]);

@@ -354,6 +354,17 @@ namespace Decoding {
 
 namespace {
 
+// An "@" between the "//" and the path, query or fragment, even with nothing before it.
+bool hasUserInfo(std::string_view text)
+{
+    const size_t slashes = text.find("//");
+    if (slashes == std::string_view::npos)
+        return false;
+    const size_t begin = slashes + 2;
+    const std::string_view authority = text.substr(begin, text.find_first_of("/?#", begin) - begin);
+    return authority.find('@') != std::string_view::npos;
+}
+
 Link parseFullLink(std::string_view text)
 {
     QUrl parsed(Text::fromUtf8(text), QUrl::StrictMode);
@@ -362,6 +373,10 @@ Link parseFullLink(std::string_view text)
     const QString scheme = parsed.scheme();
     if (scheme.compare(u"http", Qt::CaseInsensitive) != 0 &&
         scheme.compare(u"https", Qt::CaseInsensitive) != 0)
+        return {};
+    // "https://trusted.example@evil.example/" reads as the first host and opens the second; no
+    // link of the service needs a user name or password.
+    if (!parsed.userInfo().isEmpty() || hasUserInfo(text))
         return {};
     Link link;
     QString host = parsed.host(QUrl::FullyDecoded);

@@ -322,11 +322,17 @@ int unavailable(const AppModel& model, QTextStream& err)
     return CommandLine::exitFailed;
 }
 
-// A list is shown though this run's refresh failed: what failed, and how old the kept list is.
+// A list is shown though this run's refresh failed: what failed, and how old the kept list is
+// (a list made of the board alone has no kept pulse to date).
 void sayKeptList(const AppModel& model, Time now, QTextStream& err)
 {
-    if (!model.problem() || !model.lastSuccess())
+    if (!model.problem())
         return;
+    if (!model.lastSuccess()) {
+        err << TerminalText::inert(*model.problem()) << '\n';
+        err.flush();
+        return;
+    }
     const qint64 minutes = std::max<qint64>(
         0, std::chrono::duration_cast<std::chrono::minutes>(now - *model.lastSuccess()).count());
     const int shown = int(std::min<qint64>(minutes, std::numeric_limits<int>::max()));

@@ -7,6 +7,7 @@
 #include "model/listops.h"
 #include "vexloconfig.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <QCoro/QCoroCore>
 #include <QFileInfo>
@@ -53,6 +54,7 @@ AppModel::AppModel(Collaborators collaborators, QObject* parent)
     m_isDemo = m_preferences.demoMode();
     if (!m_isDemo) {
         m_saved = m_preferences.savedCVEs();
+        m_savedTitles = m_state.read().savedTitles();
         m_watchWords = WatchWord::usable(m_preferences.watchWords());
         m_watchMatcher = WatchMatcher(m_watchWords);
     }
@@ -123,6 +125,7 @@ void AppModel::setCves(QList<TrendingCVE> cves)
         return;
     m_cves = std::move(cves);
     rematch();
+    keepSavedTitles();
     Q_EMIT cvesChanged();
     updateListViews();
 }
@@ -245,10 +248,42 @@ void AppModel::adoptSaved(QStringList ids)
         return;
     const bool wasEmpty = m_saved.isEmpty();
     m_saved = std::move(ids);
+    keepSavedTitles();
     Q_EMIT savedChanged();
     updateListViews();
     if (wasEmpty != m_saved.isEmpty())
         syncAlertSchedule();
+}
+
+void AppModel::keepSavedTitles()
+{
+    // Demo content is not the user's: nothing of it goes into the state file.
+    if (m_isDemo)
+        return;
+    QHash<QString, QString> titles;
+    for (const QString& id : std::as_const(m_saved)) {
+        const auto onList = std::find_if(m_cves.cbegin(), m_cves.cend(),
+                                         [&id](const TrendingCVE& cve) { return cve.cveID == id; });
+        if (onList != m_cves.cend() && onList->title() != id)
+            titles.insert(id, onList->title());
+        else if (const auto kept = m_savedTitles.constFind(id); kept != m_savedTitles.cend())
+            titles.insert(id, kept.value());
+    }
+    if (titles == m_savedTitles)
+        return;
+    // Kept for this run even when the file cannot take it; the next change tries again.
+    m_state.update([&titles](AppState& state) { state.setSavedTitles(titles); });
+    m_savedTitles = std::move(titles);
+    Q_EMIT savedTitlesChanged();
+}
+
+std::optional<QString> AppModel::knownTitle(const QString& id) const
+{
+    if (const std::optional<TrendingCVE> entry = cve(id))
+        return entry->title() != id ? std::optional<QString>(entry->title()) : std::nullopt;
+    if (const auto kept = m_savedTitles.constFind(id); kept != m_savedTitles.cend() && m_saved.contains(id))
+        return kept.value();
+    return std::nullopt;
 }
 
 void AppModel::setAppearance(Appearance appearance)

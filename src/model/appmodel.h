@@ -241,6 +241,9 @@ public:
     // --- List, selection, saved ----------------------------------------------------------------
     // The first entry with exactly this identifier.
     std::optional<TrendingCVE> cve(const QString& id) const;
+    // The CVE's title: the list's, or for a saved CVE that left it the last one the list had.
+    // None when neither says more than the identifier.
+    std::optional<QString> knownTitle(const QString& id) const;
     Q_INVOKABLE void select(const QString& id);
     // Saves an unsaved CVE, unsaves a saved one; the stored list takes the change as one
     // operation. When it cannot be stored the change holds for this run and a toast says so.
@@ -332,6 +335,7 @@ Q_SIGNALS:
     void statusLineChanged();
     void visibleChanged();
     void savedOffListChanged();
+    void savedTitlesChanged();
 
     // After each search-index rewrite: automation should refresh its shortcut parameters.
     void shortcutParametersUpdateRequested();
@@ -339,6 +343,7 @@ Q_SIGNALS:
     void historyRecorded();
 
 private:
+    void keepSavedTitles();
     struct RefreshPass;
 
     QCoro::Task<> performRefresh(bool force);
@@ -425,6 +430,8 @@ private:
     std::optional<WebPage> m_webPage;
     std::optional<QString> m_toastText;
     QStringList m_saved;
+    // The last title the list had for each saved CVE, kept in the state file.
+    QHash<QString, QString> m_savedTitles;
     QStringList m_watchWords;
     WatchMatcher m_watchMatcher;
     QHash<QString, WatchMatch> m_watchMatches;

@@ -127,8 +127,9 @@ QString shareText(const std::optional<TrendingCVE>& cve, const QString& id)
 QList<Figure> momentumFigures(const PulseItem& item, const Pulse& pulse, const QLocale& locale)
 {
     return {{CountText::grouped(item.signals24h, locale),
-             //: The caption under a count of signals, which is shown above it and picks the form
-             Tr::tr("signals today", "caption", Language::pluralCount(item.signals24h))},
+             //: The caption under a count of signals, which is shown above it and picks the form; the count
+             //: is of the last 24 hours, not of the calendar day
+             Tr::tr("signals in 24 hours", "caption", Language::pluralCount(item.signals24h))},
             {CountText::grouped(item.recent, locale),
              //: A caption under a count; %1 is a number of hours
              Tr::tr("in the last %1h").arg(recentHours(pulse))},
@@ -226,8 +227,10 @@ QString offListText(const QString& id, bool saved)
 
 QString footerText()
 {
-    return Tr::tr("Signals are references, posts and links seen in the last 24 hours. Tarvik has the full "
-                  "record: affected versions, exploitation, detection and fixes.");
+    return Tr::tr(
+        "Signals count every mention of the CVE that vexlo's sources picked up in the last 24 hours; "
+        "the references, posts and links above are only those listed today. Tarvik has the full "
+        "record: affected versions, exploitation, detection and fixes.");
 }
 
 Button toolbarSave(bool saved)

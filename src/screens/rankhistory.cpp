@@ -97,7 +97,17 @@ bool HistoryChart::isShown(const QList<HistoryDay>& days)
     return days.size() >= 2;
 }
 
-QList<HistoryChart::Day> HistoryChart::lastDays(const QList<HistoryDay>& days, Time today)
+qint64 HistoryChart::signalsSinceMidnight(const QList<qint64>& hourly, Time asOf)
+{
+    const qint64 hours = (HistoryStore::hourOf(asOf) - HistoryStore::dayOf(asOf)) / std::chrono::hours(1) + 1;
+    qint64 sum = 0;
+    for (qsizetype i = std::max<qsizetype>(0, hourly.size() - hours); i < hourly.size(); ++i)
+        sum += std::max<qint64>(0, hourly.at(i));
+    return sum;
+}
+
+QList<HistoryChart::Day> HistoryChart::lastDays(const QList<HistoryDay>& days, Time today,
+                                                std::optional<qint64> todaySoFar)
 {
     const Time last = HistoryStore::dayOf(today);
     const Time first = last - std::chrono::days(dayCount - 1);
@@ -112,9 +122,9 @@ QList<HistoryChart::Day> HistoryChart::lastDays(const QList<HistoryDay>& days, T
         if (day < first || day > last)
             continue;
         Day& slot = result[(day - first) / std::chrono::days(1)];
-        slot.peakSignals = kept.peakSignals;
+        slot.peakSignals = day == last && todaySoFar ? *todaySoFar : kept.peakSignals;
         slot.bestRank = kept.bestRank;
-        peak = std::max(peak, kept.peakSignals);
+        peak = std::max(peak, *slot.peakSignals);
         bestRank = bestRank == 0 ? kept.bestRank : std::min(bestRank, kept.bestRank);
         worstRank = std::max(worstRank, kept.bestRank);
     }
@@ -131,6 +141,13 @@ QString HistoryChart::heading()
 {
     //: A section heading on the CVE page, in lower case like the others
     return Tr::tr("last 30 days");
+}
+
+QString HistoryChart::legend()
+{
+    //: Under the CVE page's chart of its last 30 days
+    return Tr::tr("Bars: the most signals in 24 hours each day; today, the signals since midnight UTC. "
+                  "Dots: the best rank that day, higher is better.");
 }
 
 QString HistoryChart::firstSeenText(Time firstDay, const QLocale& locale)

@@ -67,10 +67,18 @@ struct Day
 // The card shows only with at least two days kept; with fewer the page is as before.
 bool isShown(const QList<HistoryDay>& days);
 
-// The 30 days that end with `today` (any time of that day), oldest first.
-QList<Day> lastDays(const QList<HistoryDay>& days, Time today);
+// The 30 days that end with `today` (any time of that day), oldest first. A kept day's bar is
+// the most signals in 24 hours the CVE had that day; shortly after midnight that is still the
+// day before's count, so today's bar is `todaySoFar` (the signals since midnight) when given.
+QList<Day> lastDays(const QList<HistoryDay>& days, Time today,
+                    std::optional<qint64> todaySoFar = std::nullopt);
+// The signals of the hours since midnight (UTC, like the kept days) of a 24-hour series that
+// ends with the hour of `asOf`, oldest first.
+qint64 signalsSinceMidnight(const QList<qint64>& hourly, Time asOf);
 
 QString heading(); // "last 30 days"
+// What the bars and dots mean.
+QString legend();
 // "first seen trending 18 Dec 2026"
 QString firstSeenText(Time firstDay, const QLocale& locale);
 // The axis' ends: "21 Nov" and "20 Dec".

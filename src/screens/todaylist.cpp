@@ -120,9 +120,9 @@ EmptyContent emptyContent(EmptyState state, const QString& searchText, const std
         return {Tr::tr("No pulse yet"), u"waveform.path.ecg"_s,
                 problem ? ProblemText::withoutPulse(*problem) : Tr::tr("Press Ctrl+R to load today's list.")};
     case EmptyState::emptyToday:
+        // A pulse is shown, so the card says any problem with the last refresh.
         return {Tr::tr("Nothing on today's list"), u"list.number"_s,
-                problem ? *problem
-                        : Tr::tr("vexlo's list for today holds no CVE yet. Press Ctrl+R to look again.")};
+                Tr::tr("vexlo's list for today holds no CVE yet. Press Ctrl+R to look again.")};
     }
     return {};
 }
@@ -164,8 +164,8 @@ QString noCVEYetTrailing()
 
 QString footerText()
 {
-    return Tr::tr("Signals are references, posts and links seen in the last 24 hours. Full exploitation, "
-                  "detection and remediation context for every CVE lives on Tarvik.");
+    return Tr::tr("Signals count every mention of a CVE that vexlo's sources picked up in the last 24 hours. "
+                  "Full exploitation, detection and remediation context for every CVE lives on Tarvik.");
 }
 
 QString footerLink()
@@ -313,9 +313,11 @@ QString symbol()
     return u"bookmark.fill"_s;
 }
 
-QString accessibilityLabel(const QString& id)
+QString accessibilityLabel(const QString& id, const QString& title)
 {
-    return Accessibility::combined({id, TodayList::savedOffListTrailing()});
+    if (title.isEmpty())
+        return Accessibility::combined({id, TodayList::savedOffListTrailing()});
+    return Accessibility::combined({id, title, TodayList::savedOffListTrailing()});
 }
 
 } // namespace SavedOffListRow
@@ -369,9 +371,18 @@ QString headingStatus(const QString& statusLine, const std::optional<QString>& p
     return statusLine;
 }
 
-std::optional<QString> cardProblem(const std::optional<QString>& problem, bool hasPulse)
+bool emptyStateSaysIt(bool showsEmptyState, TodayList::EmptyState state)
 {
-    return hasPulse ? problem : std::nullopt;
+    return showsEmptyState && state == TodayList::EmptyState::noPulse;
+}
+
+std::optional<QString> cardProblem(const std::optional<QString>& problem, bool hasPulse, bool saidByList)
+{
+    if (!problem)
+        return std::nullopt;
+    if (hasPulse)
+        return problem;
+    return saidByList ? std::nullopt : std::optional<QString>(withoutPulse(*problem));
 }
 
 } // namespace ProblemText

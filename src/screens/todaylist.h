@@ -121,8 +121,8 @@ QString accessibilityLabel(const TVIRecord& record, Time now);
 
 namespace SavedOffListRow {
 QString symbol(); // "bookmark.fill"
-// The identifier, then "quiet today".
-QString accessibilityLabel(const QString& id);
+// The identifier, the last title the list had for it (when known), then "quiet today".
+QString accessibilityLabel(const QString& id, const QString& title = QString());
 } // namespace SavedOffListRow
 
 // Context menus, swipe actions and menu entries share this shape; the action says what to do.
@@ -153,7 +153,8 @@ QString copiedToast(const QString& id); // "Copied CVE-…"
 } // namespace CVEMenu
 
 // Where the last problem shows. While a pulse is shown, the card says it under the chart; while
-// none is, the list's empty state says it once, and the headings keep only their status.
+// none is, the list's empty state says it once when it shows, else the card at the head of the
+// list does (board items or saved CVEs may fill the list), and the headings keep only their status.
 namespace ProblemText {
 // The problem said where nothing is shown: the offline message without its claim that the last
 // pulse is shown.
@@ -161,6 +162,8 @@ QString withoutPulse(const QString& problem);
 // A heading's trailing status: the model's status line, empty while it only repeats the problem
 // of a window with no pulse.
 QString headingStatus(const QString& statusLine, const std::optional<QString>& problem, bool hasPulse);
-// The pulse card's problem line.
-std::optional<QString> cardProblem(const std::optional<QString>& problem, bool hasPulse);
+// Whether the list's empty state says the problem: only its no-pulse state does.
+bool emptyStateSaysIt(bool showsEmptyState, TodayList::EmptyState state);
+// The pulse card's problem line; none when the list's empty state already says it.
+std::optional<QString> cardProblem(const std::optional<QString>& problem, bool hasPulse, bool saidByList);
 } // namespace ProblemText

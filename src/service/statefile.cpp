@@ -28,6 +28,7 @@ const QString nextTryKey = u"nextTry"_s;
 const QString backOffKey = u"backOffSeconds"_s;
 const QString mutedKey = u"muted"_s;
 const QString lastDigestKey = u"lastDigest"_s;
+const QString savedTitlesKey = u"savedTitles"_s;
 
 // Full precision, so a time read back equals the time written.
 QString formatted(Time time)
@@ -198,6 +199,29 @@ void AppState::unmute(const QString& cveID)
         m_object.remove(mutedKey);
     else
         m_object.insert(mutedKey, mutes);
+}
+
+QHash<QString, QString> AppState::savedTitles() const
+{
+    QHash<QString, QString> result;
+    const QJsonObject titles = m_object.value(savedTitlesKey).toObject();
+    for (auto it = titles.begin(); it != titles.end(); ++it) {
+        if (it.value().isString() && !it.value().toString().isEmpty())
+            result.insert(it.key(), it.value().toString());
+    }
+    return result;
+}
+
+void AppState::setSavedTitles(const QHash<QString, QString>& titles)
+{
+    if (titles.isEmpty()) {
+        m_object.remove(savedTitlesKey);
+        return;
+    }
+    QJsonObject object;
+    for (auto it = titles.begin(); it != titles.end(); ++it)
+        object.insert(it.key(), it.value());
+    m_object.insert(savedTitlesKey, object);
 }
 
 StateFile::StateFile() : m_path(defaultPath()) {}

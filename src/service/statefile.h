@@ -53,6 +53,10 @@ public:
     void mute(const QString& cveID, Time until, Time now);
     void unmute(const QString& cveID);
 
+    // The last title seen for each saved CVE, so that one which leaves the list keeps its name.
+    QHash<QString, QString> savedTitles() const;
+    void setSavedTitles(const QHash<QString, QString>& titles);
+
     const QJsonObject& object() const { return m_object; }
     bool operator==(const AppState&) const = default;
 

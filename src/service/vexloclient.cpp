@@ -128,6 +128,11 @@ bool isStatusError(QNetworkReply::NetworkError error)
     return error >= QNetworkReply::ContentAccessDenied;
 }
 
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 bool isLoopbackHost(const QString& host)
 {
     if (host.compare(u"localhost"_s, Qt::CaseInsensitive) == 0)
@@ -177,6 +182,38 @@ QCoro::Task<VexloClient::Body> VexloClient::get(QString path, QByteArray accept,
         url.setPath(base + path);
     }
 
+    // Redirects are followed here rather than by Qt: each hop must meet the rule the service's
+    // own address meets (Qt's "no less safe" policy let a loopback service send the request to
+    // any plain-http host), and one deadline covers them all.
+    using Steady = std::chrono::steady_clock;
+    const Steady::time_point deadline = Steady::now() + std::min(m_timeouts.overall, m_timeouts.request);
+    for (int hops = 0;; ++hops) {
+        const auto left =
+            std::max(std::chrono::milliseconds(0),
+                     std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Steady::now()));
+        Hop hop = co_await request(url, accept, stop, left);
+        if (!hop.next)
+            co_return std::move(hop.body);
+        if (!ServiceAddress::allowedHop(*hop.next)) {
+            co_return OtherError{
+                QNetworkReply::InsecureRedirectError,
+                //: %1 is the address the service redirected to
+                Tr::tr("vexlo's service sent the request on to %1, an address vexlo doesn't use.")
+                    .arg(hop.next->toString(QUrl::RemoveUserInfo | QUrl::FullyEncoded))};
+        }
+        if (hops == ServiceAddress::maximumRedirects) {
+            const int most = ServiceAddress::maximumRedirects;
+            co_return OtherError{
+                QNetworkReply::TooManyRedirectsError,
+                Tr::tr("vexlo's service sent the request on more than %n time(s).", nullptr, most)};
+        }
+        url = *hop.next;
+    }
+}
+
+QCoro::Task<VexloClient::Hop> VexloClient::request(QUrl url, QByteArray accept, std::stop_token stop,
+                                                   std::chrono::milliseconds left) const
+{
     QNetworkRequest request(url);
     request.setRawHeader("Accept", accept);
     request.setRawHeader("User-Agent", m_userAgent.toUtf8());
@@ -184,7 +221,7 @@ QCoro::Task<VexloClient::Body> VexloClient::get(QString path, QByteArray accept,
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     // A silent service and a trickling one meet the same deadline, the overall one below; Qt's
     // own transfer limit only stands behind it.
     request.setTransferTimeout(int(std::max(m_timeouts.overall, m_timeouts.request).count()));
@@ -216,7 +253,7 @@ QCoro::Task<VexloClient::Body> VexloClient::get(QString path, QByteArray accept,
     QTimer overall;
     overall.setSingleShot(true);
     QObject::connect(&overall, &QTimer::timeout, &context, [&] { abortFor(Abort::overall); });
-    overall.start(std::min(m_timeouts.overall, m_timeouts.request));
+    overall.start(left);
 
     QObject::connect(reply.get(), &QIODevice::readyRead, &context, [&] {
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -258,43 +295,50 @@ QCoro::Task<VexloClient::Body> VexloClient::get(QString path, QByteArray accept,
     const int status = statusAttribute.toInt();
     const QByteArray retryAfter = reply->rawHeader("Retry-After");
 
+    if ((abortReason == Abort::none || abortReason == Abort::status) && isRedirect(status)) {
+        const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+        if (target.isValid())
+            co_return Hop{QByteArray(), url.resolved(target)};
+    }
+
     switch (abortReason) {
     case Abort::tooLarge:
-        co_return Failure::unreadable();
+        co_return Hop{Failure::unreadable()};
     case Abort::overall:
-        co_return Failure::timedOut();
+        co_return Hop{Failure::timedOut()};
     case Abort::cancelled:
-        co_return OtherError{error == QNetworkReply::NoError ? QNetworkReply::OperationCanceledError : error,
-                             reply->errorString()};
+        co_return Hop{
+            OtherError{error == QNetworkReply::NoError ? QNetworkReply::OperationCanceledError : error,
+                       reply->errorString()}};
     case Abort::status:
-        co_return classifyStatus(status, retryAfter);
+        co_return Hop{classifyStatus(status, retryAfter)};
     case Abort::none:
         break;
     }
 
     // With no abort of ours, a cancellation is Qt's transfer time-out.
     if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
-        co_return Failure::timedOut();
+        co_return Hop{Failure::timedOut()};
     if (meansOffline(error))
-        co_return Failure::offline();
+        co_return Hop{Failure::offline()};
     if (error != QNetworkReply::NoError && !(isStatusError(error) && statusAttribute.isValid()))
-        co_return OtherError{error, reply->errorString()};
+        co_return Hop{OtherError{error, reply->errorString()}};
     if (!statusAttribute.isValid())
-        co_return Failure::unreadable();
+        co_return Hop{Failure::unreadable()};
     if (status < 200 || status > 299)
-        co_return classifyStatus(status, retryAfter);
+        co_return Hop{classifyStatus(status, retryAfter)};
 
     body += reply->read(maximumBodySize + 1 - body.size());
     if (body.size() > maximumBodySize)
-        co_return Failure::unreadable();
+        co_return Hop{Failure::unreadable()};
     // A connection closed mid-body can still end "successfully" with what arrived.
     bool declared = false;
     const qlonglong length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&declared);
     const bool compressed = !reply->rawHeader("Content-Encoding").isEmpty();
     if (declared && !compressed && body.size() < length)
-        co_return Failure::offline();
+        co_return Hop{Failure::offline()};
     body.squeeze();
-    co_return body;
+    co_return Hop{body};
 }
 
 namespace {
@@ -378,6 +422,14 @@ std::optional<QUrl> ServiceAddress::accepted(QStringView text)
     result.setHost(url.host());
     result.setPort(url.port());
     return result;
+}
+
+bool ServiceAddress::allowedHop(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
+        return false;
+    const QString scheme = url.scheme();
+    return scheme == u"https"_s || (scheme == u"http"_s && isLoopbackHost(url.host()));
 }
 
 ServiceAddress::Choice ServiceAddress::choose(const QString& commandLine, const QString& environment,

@@ -147,6 +147,14 @@ public:
 private:
     using Body = std::variant<QByteArray, Failure, OtherError>;
     QCoro::Task<Body> get(QString path, QByteArray accept, std::stop_token stop) const;
+    // One request of a get: its body or failure, or where the service sends it on to.
+    struct Hop
+    {
+        Body body;
+        std::optional<QUrl> next = std::nullopt;
+    };
+    QCoro::Task<Hop> request(QUrl url, QByteArray accept, std::stop_token stop,
+                             std::chrono::milliseconds left) const;
 
     QUrl m_baseURL;
     QNetworkAccessManager* m_network;
@@ -173,6 +181,11 @@ namespace ServiceAddress {
 
 // The address when `text` is acceptable, reduced to scheme, host and port; otherwise absent.
 std::optional<QUrl> accepted(QStringView text);
+
+// A redirect is followed only to an address of the same kind (https, or plain http on a loopback
+// host, any path), and at most this many times for one document.
+bool allowedHop(const QUrl& url);
+inline constexpr int maximumRedirects = 5;
 
 struct Choice
 {

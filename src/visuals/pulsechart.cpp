@@ -180,10 +180,12 @@ qint64 recentTotal(const Pulse& pulse)
 
 namespace PulseCard {
 
-Body body(bool hasPulse, bool isLoading)
+Body body(const std::optional<Pulse>& pulse, bool isLoading)
 {
-    if (hasPulse)
+    if (pulse && (!pulse->items.isEmpty() || pulse->totalLast24h() > 0))
         return Body::chart;
+    if (pulse)
+        return Body::nothing;
     return isLoading ? Body::progress : Body::nothing;
 }
 

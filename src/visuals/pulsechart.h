@@ -48,7 +48,8 @@ enum class Body
     progress,
     nothing
 };
-Body body(bool hasPulse, bool isLoading);
+// A pulse with no CVE and no signal draws no chart of zeros: the list says the day is empty.
+Body body(const std::optional<Pulse>& pulse, bool isLoading);
 
 QString heading();                       // "pulse"
 QString totalLabel();                    // "signals in 24 hours"

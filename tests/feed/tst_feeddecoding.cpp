@@ -372,8 +372,9 @@ void TestFeedDecoding::pulseItems_data()
     QTest::newRow("url capital scheme")
         << QByteArray(R"({"cve_id":"CVE-2024-0001","url":"HTTPS://vexlo.example/"})")
         << with([](PulseItem& i) { i.url = QUrl(u"https://vexlo.example/"_s); });
-    for (const char* bad : {"ftp://vexlo.example/f", "javascript:alert(1)", "", "vexlo.example/cve", "/cve/1",
-                            "https://exa mple.com/", "mailto:a@b.example"}) {
+    for (const char* bad :
+         {"ftp://vexlo.example/f", "javascript:alert(1)", "", "vexlo.example/cve", "/cve/1",
+          "https://exa mple.com/", "mailto:a@b.example", "https://vexlo.example@evil.example/cve/1"}) {
         QTest::newRow(qPrintable(u"url rejected: "_s + QLatin1String(bad)))
             << ("{\"cve_id\":\"CVE-2024-0001\",\"url\":\"" + QByteArray(bad) + "\"}") << pulseItem();
     }
@@ -646,6 +647,37 @@ void TestFeedDecoding::reports_data()
         QTest::newRow("empty domain derived")
             << QByteArray(R"({"id":"r","url":"https://www.news.example/a","domain":""})") << true << r;
     }
+    // The row names where the link goes.
+    for (const auto& [name, link, domain, shown] :
+         {std::tuple("another host", "https://evil.example/x", "trusted.example", "evil.example"),
+          std::tuple("a subdomain", "https://blog.news.example/a", "news.example", "news.example"),
+          std::tuple("a longer name is no subdomain", "https://badnews.example/", "news.example",
+                     "badnews.example"),
+          std::tuple("case, a trailing dot and www", "https://www.blog.news.example/", "WWW.News.Example.",
+                     "WWW.News.Example."),
+          std::tuple("an @ in the path", "https://news.example/@someone", "news.example", "news.example"),
+          std::tuple("a parent of the named domain", "https://example/", "news.example", "example")}) {
+        Report r = report(u"r"_s, Report::Kind::link);
+        r.url = QUrl(QString::fromLatin1(link));
+        r.domain = QString::fromLatin1(shown);
+        QTest::newRow(name) << (R"({"id":"r","url":")" + QByteArray(link) + R"(","domain":")" +
+                                QByteArray(domain) + R"("})")
+                            << true << r;
+    }
+    for (const char* link : {"https://trusted.example@evil.example/x", "https://@evil.example/",
+                             "https://user:secret@evil.example/", "http://trusted.example%40evil.example/",
+                             "https://a@b@evil.example/"}) {
+        QTest::newRow(qPrintable(u"user info drops the link: "_s + QLatin1String(link)))
+            << (R"({"url":")" + QByteArray(link) + R"("})") << false << Report{};
+    }
+    {
+        Report r = report(u"r"_s, Report::Kind::link);
+        r.domain = u"trusted.example"_s;
+        QTest::newRow("user info drops only the link")
+            << QByteArray(
+                   R"({"id":"r","url":"https://trusted.example@evil.example/","domain":"trusted.example"})")
+            << true << r;
+    }
     QTest::newRow("no identity") << QByteArray(R"({"source":"reddit","title":"t"})") << false << Report{};
     QTest::newRow("bad url is no identity")
         << QByteArray(R"({"url":"ftp://x.example/"})") << false << Report{};
@@ -730,8 +762,9 @@ void TestFeedDecoding::linksAsParsedInFull()
 {
     QFETCH(QString, text);
     const QUrl full(text, QUrl::StrictMode);
-    const bool accepted =
-        full.isValid() && !full.isRelative() && (full.scheme() == u"http"_s || full.scheme() == u"https"_s);
+    const bool accepted = full.isValid() && !full.isRelative() &&
+                          (full.scheme() == u"http"_s || full.scheme() == u"https"_s) &&
+                          full.userInfo().isEmpty();
     std::optional<QString> domain;
     if (accepted && !full.host().isEmpty())
         domain = full.host().startsWith(u"www."_s) ? full.host().mid(4) : full.host();

@@ -755,6 +755,18 @@ private Q_SLOTS:
         QCOMPARE(save.out, u"Saved CVE-2025-1234.\n"_s);
     }
 
+    // A list made of the board alone, the pulse having failed, still says why the pulse is missing.
+    void boardAloneSaysWhyThePulseIsMissing()
+    {
+        SimProcess sim({u"--fault"_s, u"pulse=500"_s});
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        const Program program;
+        const Run trending = program.run({u"--service"_s, sim.url().toString(), u"trending"_s});
+        QCOMPARE(trending.exitCode, 0);
+        QVERIFY(!trending.out.isEmpty());
+        QCOMPARE(trending.err, u"vexlo answered with HTTP 500.\n"_s);
+    }
+
     // An answer that is no list (an error body, an object of another kind) is unreadable: the kept
     // list stays, on disk too, and the run says what the service sent and how old the list is.
     void unreadableAnswerKeepsTheLastList_data()

@@ -89,6 +89,7 @@ private Q_SLOTS:
     void automationValidatesItsArguments_data();
     void automationValidatesItsArguments();
     void automationActionsReachTheModel();
+    void automationKeepsTheWatchList();
     void applicationOpensLinksAndPublishesTheActivity();
     void searchProviderAnswersFromTheIndex();
     void searchesWaitForTheIndexBeingFilled();
@@ -311,6 +312,13 @@ void PlatformDBus::automationValidatesItsArguments_data()
     QTest::newRow("too many identifiers")
         << u"CVEsForIdentifiers"_s << QVariantList{QStringList(101, u"CVE-2025-1001"_s)}
         << u"höchstens 100 Kennungen mit je höchstens 256 Zeichen"_s;
+    QTest::newRow("too many words") << u"AddWatchWords"_s << QVariantList{QStringList(201, u"nginx"_s)}
+                                    << u"höchstens 200 Begriffe mit je höchstens 256 Zeichen"_s;
+    QTest::newRow("overlong word") << u"RemoveWatchWords"_s << QVariantList{QStringList{QString(257, u'a')}}
+                                   << u"höchstens 200 Begriffe mit je höchstens 256 Zeichen"_s;
+    QTest::newRow("a word against the rules")
+        << u"AddWatchWords"_s << QVariantList{QStringList{u"nginx"_s, u"x"_s}}
+        << u"„x“ braucht mindestens 2 Buchstaben oder Ziffern, um ein Beobachtungswort zu sein."_s;
 }
 
 void PlatformDBus::automationValidatesItsArguments()
@@ -318,11 +326,13 @@ void PlatformDBus::automationValidatesItsArguments()
     QFETCH(QString, method);
     QFETCH(QVariantList, arguments);
     const QStringList savedBefore = m_rig->model->saved();
+    const QStringList watchedBefore = m_rig->model->watchWords();
     const QDBusMessage reply =
         callApp(u"/io/vexlo/Vexlo"_s, u"io.vexlo.Vexlo.Automation"_s, method, arguments);
     QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
     QCOMPARE(reply.errorName(), u"org.freedesktop.DBus.Error.InvalidArgs"_s);
     QCOMPARE(m_rig->model->saved(), savedBefore);
+    QCOMPARE(m_rig->model->watchWords(), watchedBefore);
 
     // The error's name is for programs; its message is for the person calling, in their language.
     QFETCH(QString, german);
@@ -363,6 +373,36 @@ void PlatformDBus::automationActionsReachTheModel()
     callApp(u"/io/vexlo/Vexlo"_s, automation, u"OpenPulseMap"_s, {});
     QCOMPARE(m_presented, presented + 1);
     QVERIFY(!m_rig->model->selectedID());
+}
+
+void PlatformDBus::automationKeepsTheWatchList()
+{
+    const QString automation = u"io.vexlo.Vexlo.Automation"_s;
+    const auto call = [&](const QString& method, const QVariantList& arguments = {}) {
+        return callApp(u"/io/vexlo/Vexlo"_s, automation, method, arguments);
+    };
+    const auto ids = [](const QDBusMessage& reply) {
+        QStringList result;
+        for (const DBusEntity& entity : qdbus_cast<DBusEntityList>(reply.arguments().value(0)))
+            result.append(entity.id);
+        return result;
+    };
+    QCOMPARE(call(u"WatchWords"_s).arguments().value(0).toStringList(), QStringList());
+    QCOMPARE(ids(call(u"WatchedCVEs"_s)), QStringList());
+
+    const QDBusMessage added = call(u"AddWatchWords"_s, {QStringList{u" nginx "_s, u"1002"_s}});
+    QCOMPARE(added.type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(added.arguments().value(0).toStringList(), (QStringList{u"nginx"_s, u"1002"_s}));
+    QCOMPARE(m_rig->model->watchWords(), (QStringList{u"nginx"_s, u"1002"_s}));
+    QCOMPARE(ids(call(u"WatchedCVEs"_s)), QStringList{u"CVE-2025-1002"_s});
+
+    const QDBusMessage removed = call(u"RemoveWatchWords"_s, {QStringList{u"NGINX"_s, u"exim"_s}});
+    QCOMPARE(removed.type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(removed.arguments().value(0).toStringList(), QStringList{u"1002"_s});
+    QCOMPARE(removed.arguments().value(1).toStringList(), QStringList{u"exim"_s});
+    QCOMPARE(call(u"RemoveWatchWords"_s, {QStringList{u"1002"_s}}).arguments().value(0).toStringList(),
+             QStringList());
+    QCOMPARE(ids(call(u"WatchedCVEs"_s)), QStringList());
 }
 
 void PlatformDBus::applicationOpensLinksAndPublishesTheActivity()

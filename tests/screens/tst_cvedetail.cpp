@@ -120,14 +120,14 @@ private slots:
         item.baseline = 3;
         using F = CVEDetail::Figure;
         QCOMPARE(CVEDetail::momentumFigures(item, pulseWithRecentHours(6), english),
-                 (QList<F>{{u"1"_s, u"signal today"_s},
+                 (QList<F>{{u"1"_s, u"signal in 24 hours"_s},
                            {u"1,200"_s, u"in the last 6h"_s},
                            {u"3"_s, u"in the 42h before"_s}}));
         QCOMPARE(CVEDetail::momentumFigures(item, pulseWithRecentHours(47), english).last().caption,
                  u"in the 1h before"_s);
         item.signals24h = 2;
         QCOMPARE(CVEDetail::momentumFigures(item, pulseWithRecentHours(6), english).first().caption,
-                 u"signals today"_s);
+                 u"signals in 24 hours"_s);
         // Any feed value keeps the arithmetic in range.
         QCOMPARE(CVEDetail::hoursBefore(pulseWithRecentHours(std::numeric_limits<qint64>::min())),
                  std::numeric_limits<qint64>::max());

@@ -117,6 +117,26 @@ private Q_SLOTS:
                  u"first seen trending 21 Nov 2026"_s);
         QCOMPARE(HistoryChart::dayLabel(days.first().day, english), u"22 Nov"_s);
     }
+
+    // A minute after midnight the day's kept peak is still yesterday's 24 hours: today's bar
+    // counts the hours since midnight, and the month's scale follows it.
+    void todaysBarCountsToday()
+    {
+        QList<qint64> hourly(24, 10);
+        hourly.last() = 7;
+        QCOMPARE(HistoryChart::signalsSinceMidnight(hourly, at(2026, 12, 21, 0, 1)), 7);
+        QCOMPARE(HistoryChart::signalsSinceMidnight(hourly, at(2026, 12, 21, 2, 30)), 27);
+        QCOMPARE(HistoryChart::signalsSinceMidnight(hourly, at(2026, 12, 21, 23, 59)), 237);
+        QCOMPARE(HistoryChart::signalsSinceMidnight({3, 4}, at(2026, 12, 21, 5)), 7);
+
+        const QList<HistoryDay> kept{{at(2026, 12, 20), 1000, 3}, {at(2026, 12, 21), 1000, 1}};
+        const QList<HistoryChart::Day> days = HistoryChart::lastDays(kept, at(2026, 12, 21, 0, 1), 7);
+        QCOMPARE(days.last().peakSignals, std::optional<qint64>(7));
+        QCOMPARE(days.last().barFraction, 7.0 / 1000);
+        QCOMPARE(days[28].barFraction, 1.0);
+        QCOMPARE(HistoryChart::lastDays(kept, at(2026, 12, 21, 0, 1)).last().peakSignals,
+                 std::optional<qint64>(1000));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRankHistory)

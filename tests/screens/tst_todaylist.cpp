@@ -75,16 +75,24 @@ private slots:
     void problemShowsOnce()
     {
         const QString offline = u"You're offline. Showing the last pulse this device saw."_s;
-        // No pulse: the headings keep quiet about the problem and the card shows none; the list
-        // says it.
+        // No pulse: the headings keep quiet about the problem. The list's empty state says it
+        // when it shows the missing pulse; when board items or saved CVEs fill the list, or it
+        // shows another empty state, the card at its head says it instead.
         QCOMPARE(ProblemText::headingStatus(offline, offline, false), QString());
-        QCOMPARE(ProblemText::cardProblem(offline, false), std::nullopt);
+        QVERIFY(ProblemText::emptyStateSaysIt(true, EmptyState::noPulse));
+        QVERIFY(!ProblemText::emptyStateSaysIt(false, EmptyState::noPulse));
+        QVERIFY(!ProblemText::emptyStateSaysIt(true, EmptyState::nothingSaved));
+        QVERIFY(!ProblemText::emptyStateSaysIt(true, EmptyState::emptyToday));
+        QCOMPARE(ProblemText::cardProblem(offline, false, true), std::nullopt);
+        QCOMPARE(ProblemText::cardProblem(offline, false, false),
+                 std::optional<QString>(u"You're offline. Today's list loads once you're back online."_s));
+        QCOMPARE(ProblemText::cardProblem(std::nullopt, false, false), std::nullopt);
         QCOMPARE(ProblemText::headingStatus(u"loading the pulse…"_s, offline, false),
                  u"loading the pulse…"_s);
         QCOMPARE(ProblemText::headingStatus(u"no data yet"_s, std::nullopt, false), u"no data yet"_s);
         // A pulse on screen: the status is its age and the card tells why it may be old.
         QCOMPARE(ProblemText::headingStatus(u"updated 2h ago"_s, offline, true), u"updated 2h ago"_s);
-        QCOMPARE(ProblemText::cardProblem(offline, true), std::optional<QString>(offline));
+        QCOMPARE(ProblemText::cardProblem(offline, true, false), std::optional<QString>(offline));
         QCOMPARE(ProblemText::withoutPulse(u"The service answered with an error."_s),
                  u"The service answered with an error."_s);
     }
@@ -104,7 +112,8 @@ private slots:
         QCOMPARE(TodayList::emptyContent(EmptyState::nothingHere, QString(), offline),
                  (TodayList::EmptyContent{u"Nothing here right now"_s, u"list.number"_s,
                                           u"Try another filter."_s}));
-        QCOMPARE(TodayList::emptyContent(EmptyState::emptyToday, QString(), std::nullopt),
+        // An empty day: the card over the list says any problem, not the empty state too.
+        QCOMPARE(TodayList::emptyContent(EmptyState::emptyToday, QString(), offline),
                  (TodayList::EmptyContent{
                      u"Nothing on today's list"_s, u"list.number"_s,
                      u"vexlo's list for today holds no CVE yet. Press Ctrl+R to look again."_s}));

@@ -8,6 +8,7 @@
 #include "screens/qml/charts.h"
 #include "screens/qml/cvelistmodel.h"
 #include "screens/qml/menumodel.h"
+#include "screens/qml/pulsecardmodel.h"
 #include "screens/qml/pulsemapmodel.h"
 #include "screens/qml/pulsemapscreenmodel.h"
 #include "screens/qml/qmlbrand.h"
@@ -254,6 +255,69 @@ private Q_SLOTS:
         QCOMPARE(rig.text(u"emptyTitle"_s), u"Nothing on today's list"_s);
     }
 
+    // The pulse failed while the board came: board items fill the list, so no empty state says
+    // the problem; the card at the head of the list says it, once, under Saved too. An empty day
+    // draws no chart of zeros. With a pulse shown, the map says the card's problem too.
+    void problemShownWhereTheUserLooks()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.model.network.answers.insert(u"/api/pulse"_s, {503, {}, QNetworkReply::NoError});
+        rig.model.serveBoard(rig.model.clock.now(), {{u"CVE-2025-0001"_s, 2}, {u"CVE-2025-0002"_s, 1}});
+        QCoro::waitFor(rig.app().refresh(true));
+        rig.settle();
+        PulseCardModel& card = rig.host->pulseCard();
+        PulseMapScreenModel& map = rig.host->mapScreen();
+        TodayModel& list = rig.today();
+        QVERIFY(!rig.app().pulse());
+        QCOMPARE(list.visibleCount(), 2);
+        QVERIFY(!list.showsEmptyState());
+        const QString problem = rig.app().problem().value_or(QString());
+        QVERIFY(!problem.isEmpty());
+        QCOMPARE(card.problem(), problem);
+        QCOMPARE(card.status(), QString());
+        // The map has no tile for a CVE known only from the board: it says no pulse came.
+        QCOMPARE(map.emptyTitle(), u"No pulse yet"_s);
+        QCOMPARE(map.emptyDescription(), problem);
+
+        rig.app().setSaved({u"CVE-1999-0001"_s});
+        list.setFilter(TodayModel::Filter::Saved);
+        rig.settle();
+        QVERIFY(!list.showsEmptyState());
+        QCOMPARE(card.problem(), problem);
+
+        // Nothing at all: the list's empty state says it and the card does not repeat it.
+        rig.app().setSaved({});
+        rig.model.serveBoard(rig.model.clock.now(), {});
+        QCoro::waitFor(rig.app().refresh(true));
+        list.setFilter(TodayModel::Filter::All);
+        rig.settle();
+        QVERIFY(list.showsEmptyState());
+        QVERIFY(rig.app().problem());
+        QCOMPARE(list.emptyDescription(), *rig.app().problem());
+        QCOMPARE(card.problem(), QString());
+
+        rig.model.network.answers.insert(
+            u"/api/pulse"_s,
+            {200, "{\"as_of\":\"" + Fixture::iso(rig.model.clock.now()).toUtf8() + "\",\"items\":[]}",
+             QNetworkReply::NoError});
+        QCoro::waitFor(rig.app().refresh(true));
+        rig.settle();
+        QVERIFY(rig.app().pulse());
+        QCOMPARE(card.body(), PulseCardModel::Body::Nothing);
+        QCOMPARE(list.emptyTitle(), u"Nothing on today's list"_s);
+
+        rig.model.servePulse(rig.model.clock.now(), Fixture::items(3));
+        QCoro::waitFor(rig.app().refresh(true));
+        rig.model.network.answers.insert(u"/api/pulse"_s, {503, {}, QNetworkReply::NoError});
+        QCoro::waitFor(rig.app().refresh(true));
+        rig.settle();
+        QVERIFY(rig.app().pulse());
+        QVERIFY(!map.problem().isEmpty());
+        QCOMPARE(map.problem(), card.problem());
+        QCOMPARE(rig.text(u"mapProblem"_s), map.problem());
+    }
+
     void savedOffListHasNoEmptyState()
     {
         Rig rig;
@@ -309,6 +373,14 @@ private Q_SLOTS:
         QVERIFY(map);
         QVERIFY(rig.find(u"detailColumn"_s)->isAncestorOf(map));
         QVERIFY(!rig.shown(u"compactMapSheet"_s));
+        // The legend's steps, from the typed list, in the scale's order.
+        QStringList words;
+        for (QQuickItem* step : rig.shown(u"mapLegend"_s)->childItems()) {
+            if (step->property("modelData").isValid())
+                words.append(step->property("modelData").value<LegendItem>().word);
+        }
+        QCOMPARE(words,
+                 (QStringList{u"cooling fast"_s, u"cooling"_s, u"steady"_s, u"rising"_s, u"surging"_s}));
     }
 
     void tileSelectsItsCVE()
@@ -969,6 +1041,65 @@ private Q_SLOTS:
                  std::optional<QString>(u"Copied the share text for CVE 2025 7. It has no Tarvik link."_s));
         rig.window().openOnTarvik(u"CVE 2025 7"_s);
         QVERIFY(rig.opener.opened.isEmpty());
+    }
+
+    // A saved CVE that left the list keeps the title it last had there, in its row under Saved
+    // and on its page, across launches, and its page still shows the days the history kept.
+    void savedCVEThatLeftTheList()
+    {
+        using namespace std::chrono_literals;
+        const QString id = u"CVE-2025-1003"_s;
+        const QString title = u"Flaw in CVE-2025-1003"_s;
+        Rig rig;
+        const QString path = rig.model.home.filePath(u"data/vexlo/history.sqlite"_s);
+        rig.model.history = std::make_unique<HistoryRecorder>(path, [&rig] { return rig.model.clock.now(); });
+        const Time now = rig.model.clock.now();
+        {
+            HistoryStore store(path, [now] { return now; });
+            for (const Time asOf : {now - 48h, now - 24h}) {
+                const Pulse pulse = Pulse::decode(Fixture::pulseJSON(asOf, Fixture::items(4)), asOf).value();
+                QCOMPARE(store.record(pulse, TrendingCVE::merge(&pulse, nullptr)),
+                         HistoryStore::Outcome::recorded);
+            }
+        }
+        QVERIFY(rig.start());
+        loadFixture(rig.app(), Fixture::items(4), now - 1h);
+        rig.app().setSaved({id});
+        loadFixture(rig.app(), Fixture::items(2), now);
+        QVERIFY(!rig.app().cve(id));
+        QCOMPARE(rig.app().knownTitle(id), std::optional<QString>(title));
+        QCOMPARE(rig.model.state().read().savedTitles().value(id), title);
+
+        rig.today().setFilter(TodayModel::Filter::Saved);
+        rig.settle();
+        QVERIFY(rig.shown(u"savedOffList"_s));
+        QCOMPARE(rig.today().savedOffListTitles(), QStringList{title});
+        QQuickItem* rowTitle = rig.shown(u"savedOffListTitle"_s);
+        QVERIFY(rowTitle);
+        QCOMPARE(rowTitle->property("text").toString(), title);
+
+        rig.window().select(id);
+        rig.settle();
+        QVERIFY(rig.shown(u"offListCard"_s));
+        QVERIFY(rig.shown(u"detailTitle"_s));
+        QCOMPARE(rig.text(u"detailTitle"_s), title);
+        QTRY_VERIFY(rig.shown(u"historyCard"_s));
+
+        // Unsaved, it is one more identifier: nothing of it is kept.
+        rig.app().setSaved({});
+        QCOMPARE(rig.app().knownTitle(id), std::nullopt);
+        QVERIFY(rig.model.state().read().savedTitles().isEmpty());
+    }
+
+    void savedTitleOutlivesTheLaunch()
+    {
+        ModelRig rig;
+        AppModel& first = rig.make();
+        first.setSaved({u"CVE-2025-1001"_s});
+        loadFixture(first, Fixture::items(1), rig.clock.now());
+        AppModel& second = rig.make();
+        QVERIFY(!second.cve(u"CVE-2025-1001"_s));
+        QCOMPARE(second.knownTitle(u"CVE-2025-1001"_s), std::optional<QString>(u"Flaw in CVE-2025-1001"_s));
     }
 
     // With yesterday's list kept, the rows and the header show how far each CVE moved and the

@@ -10,6 +10,7 @@
 #include <QNetworkAccessManager>
 #include <QProcess>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 
@@ -44,6 +45,49 @@ const QByteArray homeWithout = "<!doctype html><html><body><p>No board today.</p
 const QByteArray homeEmpty =
     "<html><script id=\"hot-payload\" type=\"application/json\">\n  \n</script></html>";
 
+// Answers each request with a redirect, `hops` times, then with a list of one CVE. The n-th
+// redirect goes to locations[n] where given ("PORT" standing for its own port), else to "/hop/n".
+class RedirectingServer : public QTcpServer
+{
+public:
+    explicit RedirectingServer(int hops) : m_hops(hops)
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+
+    QByteArrayList locations;
+    QStringList paths;
+
+private:
+    void answer(QTcpSocket* socket)
+    {
+        QByteArray& request = m_requests[socket];
+        request += socket->readAll();
+        if (!request.contains("\r\n\r\n"))
+            return;
+        paths.append(QString::fromLatin1(request.split(' ').value(1)));
+        m_requests.remove(socket);
+        const qsizetype sent = paths.size() - 1;
+        if (sent < m_hops) {
+            QByteArray location = locations.value(sent, "/hop/" + QByteArray::number(sent + 1));
+            location.replace("PORT", QByteArray::number(serverPort()));
+            socket->write("HTTP/1.1 302 Found\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n");
+            return;
+        }
+        const QByteArray body = R"({"items":[{"cve_id":"CVE-2024-0001"}]})";
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    }
+
+    int m_hops;
+    QHash<QTcpSocket*, QByteArray> m_requests;
+};
+
 } // namespace
 
 class TestClient : public QObject
@@ -62,6 +106,8 @@ private slots:
     void serviceAddress_data();
     void serviceAddress();
     void chooseServiceAddress();
+    void redirectHops_data();
+    void redirectHops();
 
     void pulseAnswers_data();
     void pulseAnswers();
@@ -211,6 +257,56 @@ void TestClient::chooseServiceAddress()
     const ServiceAddress::Choice refused = ServiceAddress::choose(u"http://vexlo.io"_s, {}, fallback);
     QCOMPARE(refused.url, std::nullopt);
     QVERIFY(refused.problem.contains(u"http://vexlo.io"_s));
+}
+
+// Every hop meets the rule of the service's own address, and at most five are followed; a hop
+// that does not is never asked.
+void TestClient::redirectHops_data()
+{
+    QTest::addColumn<int>("hops");
+    QTest::addColumn<QByteArrayList>("locations");
+    QTest::addColumn<int>("error"); // 0: the list arrives
+    QTest::addColumn<int>("asked");
+
+    const int refused = int(QNetworkReply::InsecureRedirectError);
+    QTest::newRow("one hop") << 1 << QByteArrayList() << 0 << 2;
+    QTest::newRow("five hops") << 5 << QByteArrayList() << 0 << 6;
+    QTest::newRow("six hops") << 6 << QByteArrayList() << int(QNetworkReply::TooManyRedirectsError) << 6;
+    QTest::newRow("localhost") << 1 << QByteArrayList{"http://localhost:PORT/hop/1"} << 0 << 2;
+    QTest::newRow("relative path") << 2 << QByteArrayList{"hop/1?x=1"} << 0 << 3;
+    QTest::newRow("plain http elsewhere") << 1 << QByteArrayList{"http://10.1.2.3/api/pulse"} << refused << 1;
+    QTest::newRow("a name that looks loopback")
+        << 1 << QByteArrayList{"http://127.0.0.1.example.com/api/pulse"} << refused << 1;
+    QTest::newRow("user info") << 1 << QByteArrayList{"http://me@127.0.0.1:PORT/hop/1"} << refused << 1;
+    QTest::newRow("other scheme") << 1 << QByteArrayList{"ftp://127.0.0.1:PORT/hop/1"} << refused << 1;
+    QTest::newRow("a later hop elsewhere")
+        << 3 << QByteArrayList{"/hop/1", "http://10.1.2.3/hop/2"} << refused << 2;
+}
+
+// Every hop meets the rule of the service's own address, and at most five are followed; a hop
+// that does not is never asked.
+void TestClient::redirectHops()
+{
+    QFETCH(int, hops);
+    QFETCH(QByteArrayList, locations);
+    QFETCH(int, error);
+    QFETCH(int, asked);
+    RedirectingServer server(hops);
+    server.locations = locations;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    QUrl url(u"http://127.0.0.1"_s);
+    url.setPort(server.serverPort());
+
+    VexloClient redirected(url, *m_network, u"1.4"_s, [] { return fixedNow; });
+    const VexloClient::Result<Pulse> result = QCoro::waitFor(redirected.pulse());
+    if (error == 0) {
+        QVERIFY2(result.ok(), qPrintable(describe(result)));
+        QCOMPARE(result.fetched()->document.items.size(), 1);
+    } else {
+        QVERIFY2(result.otherError(), qPrintable(describe(result)));
+        QCOMPARE(int(result.otherError()->code), error);
+    }
+    QCOMPARE(server.paths.size(), asked);
 }
 
 void TestClient::pulseAnswers_data()

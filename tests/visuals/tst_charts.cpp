@@ -175,9 +175,13 @@ private slots:
         QCOMPARE(PulseCard::caption(pulse),
                  u"signals per hour · last 48 hours · the list still leans on yesterday"_s);
 
-        QCOMPARE(PulseCard::body(true, true), PulseCard::Body::chart);
-        QCOMPARE(PulseCard::body(false, true), PulseCard::Body::progress);
-        QCOMPARE(PulseCard::body(false, false), PulseCard::Body::nothing);
+        QCOMPARE(PulseCard::body(std::nullopt, true), PulseCard::Body::progress);
+        QCOMPARE(PulseCard::body(std::nullopt, false), PulseCard::Body::nothing);
+        // An empty day has no chart of zeros, even while the next refresh runs.
+        QCOMPARE(PulseCard::body(pulse, true), PulseCard::Body::nothing);
+        pulse.items.append(PulseItem{});
+        QCOMPARE(PulseCard::body(pulse, true), PulseCard::Body::chart);
+        QCOMPARE(PulseCard::body(pulse, false), PulseCard::Body::chart);
     }
 
     void sparkline_data()

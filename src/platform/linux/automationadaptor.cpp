@@ -1,9 +1,11 @@
 #include "platform/linux/automationadaptor.h"
 
+#include "insight/watchword.h"
 #include "integrations/cveentity.h"
 #include "integrations/intents.h"
 #include "model/appmodel.h"
 #include "model/clock.h"
+#include "model/listops.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -137,4 +139,65 @@ DBusEntityList AutomationAdaptor::CVEsMatching(const QString& text, const QDBusM
 DBusEntityList AutomationAdaptor::SuggestedCVEs()
 {
     return toDBus(CVEQuery::suggestedEntities(m_model));
+}
+
+QStringList AutomationAdaptor::WatchWords()
+{
+    return m_model.watchWords();
+}
+
+bool AutomationAdaptor::withinLimits(const QStringList& words, const QDBusMessage& message)
+{
+    if (words.size() <= WatchWord::maximumCount &&
+        std::all_of(words.begin(), words.end(),
+                    [](const QString& word) { return word.size() <= maximumTextLength; }))
+        return true;
+    fail(message, DBusNames::invalidArgumentError(),
+         Tr::tr("at most %1 words of at most %2 characters")
+             .arg(WatchWord::maximumCount)
+             .arg(maximumTextLength));
+    return false;
+}
+
+QStringList AutomationAdaptor::AddWatchWords(const QStringList& words, const QDBusMessage& message)
+{
+    if (!withinLimits(words, message))
+        return {};
+    // The caller's mistake is told apart from a list that could not be written.
+    for (const QString& word : words) {
+        WatchWord::Problem problem{};
+        if (!WatchWord::normalized(word, &problem)) {
+            fail(message, DBusNames::invalidArgumentError(), WatchWord::problemText(problem, word));
+            return {};
+        }
+    }
+    if (const std::optional<QString> problem = m_model.addWatchWords(words)) {
+        fail(message,
+             *problem == WatchWord::tooManyText() ? DBusNames::invalidArgumentError()
+                                                  : DBusNames::notStoredError(),
+             *problem);
+        return {};
+    }
+    return m_model.watchWords();
+}
+
+QStringList AutomationAdaptor::RemoveWatchWords(const QStringList& words, const QDBusMessage& message,
+                                                QStringList& missing)
+{
+    if (!withinLimits(words, message))
+        return {};
+    if (const std::optional<QString> problem = m_model.removeWatchWords(words, &missing)) {
+        fail(message, DBusNames::notStoredError(), *problem);
+        return {};
+    }
+    return m_model.watchWords();
+}
+
+DBusEntityList AutomationAdaptor::WatchedCVEs()
+{
+    QList<CVEEntity> entities;
+    for (const TrendingCVE& cve :
+         ListOps::visible(m_model.cves(), ListFilter::watched, {}, m_model.saved(), m_model.watchMatches()))
+        entities.append(CVEEntity::from(cve));
+    return toDBus(entities);
 }

@@ -54,6 +54,7 @@ struct DetailContent
     // The last 30 days, oldest first, shown with at least two days kept.
     Q_PROPERTY(bool showsHistory MEMBER showsHistory CONSTANT)
     Q_PROPERTY(QString historyHeading MEMBER historyHeading CONSTANT)
+    Q_PROPERTY(QString historyLegend MEMBER historyLegend CONSTANT)
     Q_PROPERTY(QString firstSeen MEMBER firstSeen CONSTANT)
     Q_PROPERTY(QList<HistoryDayItem> historyDays MEMBER historyDays CONSTANT)
     Q_PROPERTY(QString historyStart MEMBER historyStart CONSTANT)
@@ -110,6 +111,7 @@ public:
     QString movementAccessible;
     bool showsHistory = false;
     QString historyHeading;
+    QString historyLegend;
     QString firstSeen;
     QList<HistoryDayItem> historyDays;
     QString historyStart;

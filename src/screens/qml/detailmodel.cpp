@@ -58,8 +58,9 @@ void CVEDetailModel::componentComplete()
 void CVEDetailModel::attach(ViewContext& context)
 {
     m_context = &context;
-    for (auto signal : {&AppModel::cvesChanged, &AppModel::pulseChanged, &AppModel::savedChanged,
-                        &AppModel::historyRecorded, &AppModel::watchMatchesChanged})
+    for (auto signal :
+         {&AppModel::cvesChanged, &AppModel::pulseChanged, &AppModel::savedChanged,
+          &AppModel::historyRecorded, &AppModel::watchMatchesChanged, &AppModel::savedTitlesChanged})
         connect(&context.model, signal, this, &CVEDetailModel::update);
     connect(&context.theme, &QmlBrand::changed, this, &CVEDetailModel::update);
     update();
@@ -118,23 +119,31 @@ DetailContent CVEDetailModel::read() const
     c.offListText = CVEDetail::offListText(id, saved);
     c.severityColor = theme.quiet();
     c.momentumColor = theme.quiet();
-    if (!cve)
-        return c;
-
-    c.rankText = CVEDetail::rankText(cve->rank);
-    if (HistoryCache* history = model.historyCache(); history && pulse) {
-        if (const auto movement = RankMovement::movement(
-                id, cve->rank, history->ranksAt(RankMovement::comparedHour(pulse->asOf)))) {
-            c.movementText = RankMovement::text(*movement);
-            c.movementAccessible = RankMovement::accessibilityLabel(*movement);
+    // A saved CVE that left the list keeps the title it last had there.
+    if (const std::optional<QString> title = model.knownTitle(id)) {
+        c.showsTitle = true;
+        c.title = *title;
+    }
+    if (HistoryCache* history = model.historyCache()) {
+        if (cve && pulse) {
+            if (const auto movement = RankMovement::movement(
+                    id, cve->rank, history->ranksAt(RankMovement::comparedHour(pulse->asOf)))) {
+                c.movementText = RankMovement::text(*movement);
+                c.movementAccessible = RankMovement::accessibilityLabel(*movement);
+            }
         }
-        const Time today = HistoryStore::dayOf(pulse->asOf);
+        // The month ends today, also for a CVE no longer on the list, whose days are still kept.
+        const Time today = HistoryStore::dayOf(pulse ? pulse->asOf : now);
         const HistoryCache::CVEHistory& kept = history->cve(
             id, today - std::chrono::days(HistoryChart::dayCount - 1), today + std::chrono::days(1));
         if (HistoryChart::isShown(kept.days)) {
-            const QList<HistoryChart::Day> chart = HistoryChart::lastDays(kept.days, today);
+            std::optional<qint64> todaySoFar;
+            if (cve && cve->pulse && pulse)
+                todaySoFar = HistoryChart::signalsSinceMidnight(cve->pulse->hourly, pulse->asOf);
+            const QList<HistoryChart::Day> chart = HistoryChart::lastDays(kept.days, today, todaySoFar);
             c.showsHistory = true;
             c.historyHeading = HistoryChart::heading();
+            c.historyLegend = HistoryChart::legend();
             if (kept.firstSeen)
                 c.firstSeen = HistoryChart::firstSeenText(*kept.firstSeen, locale);
             for (const HistoryChart::Day& day : chart)
@@ -145,11 +154,13 @@ DetailContent CVEDetailModel::read() const
             c.historyAccessible = HistoryChart::accessibilityLabel(chart, locale);
         }
     }
+    if (!cve)
+        return c;
+
+    c.rankText = CVEDetail::rankText(cve->rank);
     c.hotTopic = CVERow::isHotTopic(*cve);
     c.hotTopicText = CVERow::hotTopicText();
     c.lastSeen = CVEDetail::lastSeenText(*cve, now).value_or(QString());
-    c.showsTitle = CVEDetail::showsTitle(*cve);
-    c.title = cve->title();
     c.watchLine = WatchListText::detailLine(model.watchMatch(id));
     c.severityText = SeverityLabel::text(cve->severity(), cve->cvss());
     c.severityColor = theme.resolve(SeverityLabel::colour(cve->severity()));

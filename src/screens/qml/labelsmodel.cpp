@@ -145,11 +145,25 @@ QString LabelsModel::sectionAccessible(const QString& text, const QString& trail
     return SectionLabel::accessibilityLabel(text, trailing);
 }
 
-QStringList LabelsModel::cveMenuTitles(bool saved)
+CVEMenuTitles LabelsModel::cveMenuTitles(bool saved)
 {
-    QStringList titles;
-    for (const MenuAction& action : CVEMenu::items(saved))
-        titles.append(action.title);
+    CVEMenuTitles titles;
+    for (const MenuAction& action : CVEMenu::items(saved)) {
+        switch (action.kind) {
+        case MenuAction::Kind::toggleSaved:
+            titles.toggleSaved = action.title;
+            break;
+        case MenuAction::Kind::openOnTarvik:
+            titles.openOnTarvik = action.title;
+            break;
+        case MenuAction::Kind::copyID:
+            titles.copyID = action.title;
+            break;
+        case MenuAction::Kind::share:
+            titles.share = action.title;
+            break;
+        }
+    }
     return titles;
 }
 
@@ -159,7 +173,7 @@ QString LabelsModel::themeIcon(const QString& symbol)
     return IconProvider::has(name) ? name : QString();
 }
 
-QString LabelsModel::savedOffListAccessible(const QString& id)
+QString LabelsModel::savedOffListAccessible(const QString& id, const QString& title)
 {
-    return SavedOffListRow::accessibilityLabel(id);
+    return SavedOffListRow::accessibilityLabel(id, title);
 }

@@ -79,9 +79,9 @@ public:
 
     // What a section label and a saved row off the list read as one element.
     Q_INVOKABLE static QString sectionAccessible(const QString& text, const QString& trailing);
-    Q_INVOKABLE static QString savedOffListAccessible(const QString& id);
-    // The CVE menu's titles in order: save or remove, open, copy, share.
-    Q_INVOKABLE static QStringList cveMenuTitles(bool saved);
+    Q_INVOKABLE static QString savedOffListAccessible(const QString& id, const QString& title);
+    // The CVE menu's titles, each by its entry.
+    Q_INVOKABLE static CVEMenuTitles cveMenuTitles(bool saved);
     // The desktop theme's icon for a symbol, empty when the theme has none (the glyph stays).
     Q_INVOKABLE static QString themeIcon(const QString& symbol);
 };

@@ -15,8 +15,10 @@ static_assert(int(PulseCardModel::Body::Chart) == int(PulseCard::Body::chart) &&
 
 PulseCardModel::PulseCardModel(ViewContext& context, QObject* parent) : QObject(parent), m_context(context)
 {
-    for (auto signal : {&AppModel::pulseChanged, &AppModel::isLoadingChanged, &AppModel::problemChanged,
-                        &AppModel::statusLineChanged})
+    for (auto signal :
+         {&AppModel::pulseChanged, &AppModel::isLoadingChanged, &AppModel::problemChanged,
+          &AppModel::statusLineChanged, &AppModel::visibleChanged, &AppModel::savedOffListChanged,
+          &AppModel::cvesChanged, &AppModel::filterChanged, &AppModel::searchTextChanged})
         connect(&context.model, signal, this, &PulseCardModel::changed);
 }
 
@@ -49,12 +51,16 @@ QString PulseCardModel::status() const
 QString PulseCardModel::problem() const
 {
     const AppModel& m = m_context.model;
-    return ProblemText::cardProblem(m.problem(), m.pulse().has_value()).value_or(QString());
+    const TodayList::EmptyState state = TodayList::emptyState(
+        m.cves().isEmpty(), m.isLoading(), m.searchText(), m.filter(), m.pulse().has_value());
+    const bool saidByList = ProblemText::emptyStateSaysIt(
+        TodayList::showsEmptyState(m.visible().size(), m.filter(), m.savedOffList().size()), state);
+    return ProblemText::cardProblem(m.problem(), m.pulse().has_value(), saidByList).value_or(QString());
 }
 
 PulseCardModel::Body PulseCardModel::body() const
 {
-    return Body(int(PulseCard::body(m_context.model.pulse().has_value(), m_context.model.isLoading())));
+    return Body(int(PulseCard::body(m_context.model.pulse(), m_context.model.isLoading())));
 }
 
 QString PulseCardModel::totalText() const

@@ -4,6 +4,7 @@
 #include "screens/todaylist.h"
 #include "viewcontext.h"
 #include "viewitems.h"
+#include "visuals/pulsechart.h"
 #include "visuals/pulsemap.h"
 
 PulseMapScreenModel::PulseMapScreenModel(ViewContext& context, QObject* parent)
@@ -35,11 +36,11 @@ QString PulseMapScreenModel::explanation()
 }
 
 namespace {
-// The map holds every CVE of the list, whatever the list's filter or search.
+// The map holds every CVE of the pulse, whatever the list's filter or search; CVEs known only
+// from the board have no tile, so the map is empty whenever the pulse is missing or empty.
 TodayList::EmptyState mapEmptyState(const AppModel& m)
 {
-    return TodayList::emptyState(m.cves().isEmpty(), m.isLoading(), QString(), ListFilter::all,
-                                 m.pulse().has_value());
+    return TodayList::emptyState(true, m.isLoading(), QString(), ListFilter::all, m.pulse().has_value());
 }
 } // namespace
 
@@ -74,11 +75,11 @@ QString PulseMapScreenModel::done()
     return PulseMapText::done();
 }
 
-QVariantList PulseMapScreenModel::legend()
+QList<LegendItem> PulseMapScreenModel::legend()
 {
-    QVariantList legend;
+    QList<LegendItem> legend;
     for (Momentum m : allMomenta)
-        legend.append(QVariant::fromValue(LegendItem{PulseMap::legendWord(m), int(m)}));
+        legend.append(LegendItem{PulseMap::legendWord(m), int(m)});
     return legend;
 }
 
@@ -91,6 +92,19 @@ QString PulseMapScreenModel::status() const
 {
     const AppModel& m = m_context.model;
     return ProblemText::headingStatus(m.statusLine(), m.problem(), m.pulse().has_value());
+}
+
+QString PulseMapScreenModel::problem() const
+{
+    // Without a pulse the empty map says it; with one, the map stays on screen while the card
+    // scrolls away, so it says why its age may be old too.
+    const AppModel& m = m_context.model;
+    return ProblemText::cardProblem(m.problem(), m.pulse().has_value(), true).value_or(QString());
+}
+
+QString PulseMapScreenModel::problemSymbol()
+{
+    return PulseCard::problemSymbol();
 }
 
 void PulseMapScreenModel::dismiss()

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "viewitems.h"
+
+#include <QList>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
-#include <QVariantList>
 
 struct ViewContext;
 
@@ -24,10 +26,12 @@ class PulseMapScreenModel : public QObject
     Q_PROPERTY(QString emptySymbol READ emptySymbol NOTIFY statusChanged)
     Q_PROPERTY(QString emptyDescription READ emptyDescription NOTIFY statusChanged)
     Q_PROPERTY(QString done READ done CONSTANT)
-    // LegendItem values.
-    Q_PROPERTY(QVariantList legend READ legend CONSTANT)
+    Q_PROPERTY(QList<LegendItem> legend READ legend CONSTANT)
     Q_PROPERTY(QString legendAccessible READ legendAccessible CONSTANT)
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
+    // Why the map's pulse may be old: the same line as the card's.
+    Q_PROPERTY(QString problem READ problem NOTIFY statusChanged)
+    Q_PROPERTY(QString problemSymbol READ problemSymbol CONSTANT)
 
 public:
     explicit PulseMapScreenModel(ViewContext& context, QObject* parent = nullptr);
@@ -41,9 +45,11 @@ public:
     QString emptySymbol() const;
     QString emptyDescription() const;
     static QString done();
-    static QVariantList legend();
+    static QList<LegendItem> legend();
     static QString legendAccessible();
     QString status() const;
+    QString problem() const;
+    static QString problemSymbol();
 
     // Closes the compact sheet.
     Q_INVOKABLE void dismiss();

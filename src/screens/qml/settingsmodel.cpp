@@ -18,11 +18,11 @@ static_assert(int(SettingsModel::Appearance::System) == int(::Appearance::system
 
 namespace {
 
-QVariantList rows(const QList<Settings::LinkRow>& list)
+QList<LinkRowItem> rows(const QList<Settings::LinkRow>& list)
 {
-    QVariantList result;
+    QList<LinkRowItem> result;
     for (const auto& r : list)
-        result.append(QVariant::fromValue(LinkRowItem{r.title, r.symbol, r.url, r.external}));
+        result.append(LinkRowItem{r.title, r.symbol, r.url, r.external});
     return result;
 }
 
@@ -142,7 +142,7 @@ QString SettingsModel::followHeader()
     return Settings::followHeader();
 }
 
-QVariantList SettingsModel::followRows()
+QList<LinkRowItem> SettingsModel::followRows()
 {
     return rows(Settings::followRows());
 }
@@ -172,7 +172,7 @@ QString SettingsModel::versionText()
     return Settings::versionText(QString::fromUtf8(VEXLO_VERSION), QString::fromUtf8(VEXLO_BUILD_NUMBER));
 }
 
-QVariantList SettingsModel::aboutRows()
+QList<LinkRowItem> SettingsModel::aboutRows()
 {
     return rows(Settings::aboutLinkRows());
 }

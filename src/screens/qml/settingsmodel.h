@@ -1,15 +1,16 @@
 #pragma once
 
 #include "model/clock.h"
+#include "viewitems.h"
 
 #include <map>
 #include <memory>
+#include <QList>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-#include <QVariantList>
 
 struct ViewContext;
 
@@ -33,13 +34,13 @@ class SettingsModel : public QObject
     Q_PROPERTY(QStringList appearances READ appearances CONSTANT)
     Q_PROPERTY(QString followHeader READ followHeader CONSTANT)
     // LinkRowItem values.
-    Q_PROPERTY(QVariantList followRows READ followRows CONSTANT)
+    Q_PROPERTY(QList<LinkRowItem> followRows READ followRows CONSTANT)
     Q_PROPERTY(QString aboutHeader READ aboutHeader CONSTANT)
     Q_PROPERTY(QString dataLabel READ dataLabel CONSTANT)
     Q_PROPERTY(QString dataValue READ dataValue CONSTANT)
     Q_PROPERTY(QString versionLabel READ versionLabel CONSTANT)
     Q_PROPERTY(QString versionText READ versionText CONSTANT)
-    Q_PROPERTY(QVariantList aboutRows READ aboutRows CONSTANT)
+    Q_PROPERTY(QList<LinkRowItem> aboutRows READ aboutRows CONSTANT)
     Q_PROPERTY(QString aboutFooter READ aboutFooter CONSTANT)
     Q_PROPERTY(QString done READ done CONSTANT)
     Q_PROPERTY(Appearance appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
@@ -78,13 +79,13 @@ public:
     static QString themeLabel();
     static QStringList appearances();
     static QString followHeader();
-    static QVariantList followRows();
+    static QList<LinkRowItem> followRows();
     static QString aboutHeader();
     static QString dataLabel();
     static QString dataValue();
     static QString versionLabel();
     static QString versionText();
-    static QVariantList aboutRows();
+    static QList<LinkRowItem> aboutRows();
     static QString aboutFooter();
     static QString done();
 

@@ -27,7 +27,8 @@ TodayModel::TodayModel(ViewContext& context, QObject* parent)
     connect(&model, &AppModel::searchTextChanged, this, &TodayModel::searchTextChanged);
     for (auto signal : {&AppModel::visibleChanged, &AppModel::savedOffListChanged, &AppModel::cvesChanged,
                         &AppModel::isLoadingChanged, &AppModel::problemChanged, &AppModel::pulseChanged,
-                        &AppModel::searchTextChanged, &AppModel::filterChanged, &AppModel::watchWordsChanged})
+                        &AppModel::searchTextChanged, &AppModel::filterChanged, &AppModel::watchWordsChanged,
+                        &AppModel::savedTitlesChanged})
         connect(&model, signal, this, &TodayModel::changed);
     // The records' tier colours.
     connect(&context.theme, &QmlBrand::changed, this, &TodayModel::changed);
@@ -155,6 +156,14 @@ QStringList TodayModel::savedOffList() const
     return showsSavedOffList() ? m_context.model.savedOffList() : QStringList();
 }
 
+QStringList TodayModel::savedOffListTitles() const
+{
+    QStringList titles;
+    for (const QString& id : savedOffList())
+        titles.append(m_context.model.knownTitle(id).value_or(QString()));
+    return titles;
+}
+
 QString TodayModel::savedOffListTitle()
 {
     return TodayList::savedOffListTitle();
@@ -187,17 +196,17 @@ QString TodayModel::noCVEYetTrailing()
     return TodayList::noCVEYetTrailing();
 }
 
-QVariantList TodayModel::records() const
+QList<TVIRecordItem> TodayModel::records() const
 {
-    QVariantList records;
+    QList<TVIRecordItem> records;
     if (!showsNoCVEYet())
         return records;
     const Time now = m_context.clock.now();
     for (const TVIRecord& r : TodayList::noCVEYetRecords(*m_context.model.pulse())) {
-        records.append(QVariant::fromValue(TVIRecordItem{
-            r.tviID, r.tier, m_context.theme.resolve(TVIRow::tierColour(r.tier)),
-            TVIRow::ageText(r, now).value_or(QString()), r.title, r.repoName.value_or(QString()),
-            TVIRow::accessibilityHint(), TVIRow::accessibilityLabel(r, now)}));
+        records.append(TVIRecordItem{r.tviID, r.tier, m_context.theme.resolve(TVIRow::tierColour(r.tier)),
+                                     TVIRow::ageText(r, now).value_or(QString()), r.title,
+                                     r.repoName.value_or(QString()), TVIRow::accessibilityHint(),
+                                     TVIRow::accessibilityLabel(r, now)});
     }
     return records;
 }
@@ -226,10 +235,7 @@ void TodayModel::openTarvikHome()
     m_context.opener.open(Links::tarvikHome());
 }
 
-int TodayModel::filterRows(const QVariantList& titleWidths, qreal width, qreal padding)
+int TodayModel::filterRows(const QList<qreal>& titleWidths, qreal width, qreal padding)
 {
-    QList<double> widths;
-    for (const QVariant& w : titleWidths)
-        widths.append(w.toDouble());
-    return WatchListText::filterRows(widths, width, padding);
+    return WatchListText::filterRows(titleWidths, width, padding);
 }

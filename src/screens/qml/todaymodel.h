@@ -1,13 +1,13 @@
 #pragma once
 
 #include "cvelistmodel.h"
+#include "viewitems.h"
 
 #include <memory>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 
 struct ViewContext;
 
@@ -34,6 +34,8 @@ class TodayModel : public QObject
     Q_PROPERTY(QString emptyDescription READ emptyDescription NOTIFY changed)
     Q_PROPERTY(bool showsSavedOffList READ showsSavedOffList NOTIFY changed)
     Q_PROPERTY(QStringList savedOffList READ savedOffList NOTIFY changed)
+    // The last title the list had for each of them, empty where none is known.
+    Q_PROPERTY(QStringList savedOffListTitles READ savedOffListTitles NOTIFY changed)
     Q_PROPERTY(QString savedOffListTitle READ savedOffListTitle CONSTANT)
     Q_PROPERTY(QString quietToday READ quietToday CONSTANT)
     Q_PROPERTY(QString unsaveTitle READ unsaveTitle CONSTANT)
@@ -41,7 +43,7 @@ class TodayModel : public QObject
     Q_PROPERTY(QString noCVEYetTitle READ noCVEYetTitle CONSTANT)
     Q_PROPERTY(QString noCVEYetTrailing READ noCVEYetTrailing CONSTANT)
     // TVIRecordItem values.
-    Q_PROPERTY(QVariantList records READ records NOTIFY changed)
+    Q_PROPERTY(QList<TVIRecordItem> records READ records NOTIFY changed)
     Q_PROPERTY(QString footerText READ footerText CONSTANT)
     Q_PROPERTY(QString footerLink READ footerLink CONSTANT)
     Q_PROPERTY(CVEListModel* cveList READ cveList CONSTANT)
@@ -89,13 +91,14 @@ public:
     QString emptyDescription() const;
     bool showsSavedOffList() const;
     QStringList savedOffList() const;
+    QStringList savedOffListTitles() const;
     static QString savedOffListTitle();
     static QString quietToday();
     static QString unsaveTitle();
     bool showsNoCVEYet() const;
     static QString noCVEYetTitle();
     static QString noCVEYetTrailing();
-    QVariantList records() const;
+    QList<TVIRecordItem> records() const;
     static QString footerText();
     static QString footerLink();
     CVEListModel* cveList() const { return m_list.get(); }
@@ -104,7 +107,7 @@ public:
     Q_INVOKABLE void openRecord(int index);
     Q_INVOKABLE void openTarvikHome();
     // How many rows the filter bar takes: 1, or 2 where a title does not fit its share.
-    Q_INVOKABLE static int filterRows(const QVariantList& titleWidths, qreal width, qreal padding);
+    Q_INVOKABLE static int filterRows(const QList<qreal>& titleWidths, qreal width, qreal padding);
 
 Q_SIGNALS:
     void filterChanged();

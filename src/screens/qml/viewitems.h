@@ -222,6 +222,23 @@ public:
     bool operator==(const MenuContent&) const = default;
 };
 
+// The titles of a CVE's context menu, one per entry.
+struct CVEMenuTitles
+{
+    Q_GADGET
+    QML_VALUE_TYPE(cveMenuTitles)
+    Q_PROPERTY(QString toggleSaved MEMBER toggleSaved CONSTANT)
+    Q_PROPERTY(QString openOnTarvik MEMBER openOnTarvik CONSTANT)
+    Q_PROPERTY(QString copyID MEMBER copyID CONSTANT)
+    Q_PROPERTY(QString share MEMBER share CONSTANT)
+public:
+    QString toggleSaved;
+    QString openOnTarvik;
+    QString copyID;
+    QString share;
+    bool operator==(const CVEMenuTitles&) const = default;
+};
+
 // A toolbar button: its title (tooltip and accessibility label) and symbol.
 struct ToolbarButtonItem
 {

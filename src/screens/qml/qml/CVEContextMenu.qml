@@ -7,24 +7,24 @@ Menu {
     id: menu
     property string cveID
     property bool saved
-    readonly property var titles: Labels.cveMenuTitles(menu.saved)
+    readonly property cveMenuTitles titles: Labels.cveMenuTitles(menu.saved)
     objectName: "cveMenu_" + menu.cveID
     MenuItem {
-        text: menu.titles[0]
+        text: menu.titles.toggleSaved
         onTriggered: App.toggleSaved(menu.cveID)
     }
     readonly property bool hasRecordPage: App.hasRecordPage(menu.cveID)
     MenuItem {
-        text: menu.titles[1]
+        text: menu.titles.openOnTarvik
         enabled: menu.hasRecordPage
         onTriggered: App.openOnTarvik(menu.cveID)
     }
     MenuItem {
-        text: menu.titles[2]
+        text: menu.titles.copyID
         onTriggered: App.copyID(menu.cveID)
     }
     Menu {
-        title: menu.titles[3]
+        title: menu.titles.share
         MenuItem {
             text: Labels.copyShareText
             onTriggered: App.copyShareText(menu.cveID)

@@ -19,9 +19,9 @@ SwipeDelegate {
     required property string severityAccessible
     required property bool inKEV
     required property bool hasMomentum
-    required property var momentumText
-    required property var momentumColor
-    required property var momentumAccessible
+    required property string momentumText
+    required property color momentumColor
+    required property string momentumAccessible
     required property hourlyCounts hourly
     required property bool showsSparkline
     required property color sparklineColor

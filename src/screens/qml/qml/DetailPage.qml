@@ -235,6 +235,7 @@ Rectangle {
                         }
                     }
                     ReadableText {
+                        objectName: "detailTitle"
                         textFormat: Text.PlainText
                         visible: page.c.showsTitle
                         Layout.fillWidth: true
@@ -475,6 +476,14 @@ Rectangle {
                                 font: Brand.mono(10)
                                 color: Brand.quiet
                             }
+                        }
+                        ReadableText {
+                            objectName: "historyLegend"
+                            Layout.fillWidth: true
+                            text: page.c.historyLegend
+                            font: Brand.ui(11)
+                            color: Brand.quiet
+                            wrapMode: Text.Wrap
                         }
                     }
                 }

@@ -53,6 +53,25 @@ Rectangle {
             color: Brand.soft
             wrapMode: Text.Wrap
         }
+        Row {
+            visible: MapScreen.problem.length > 0
+            spacing: 6
+            Layout.fillWidth: true
+            Glyph {
+                symbol: MapScreen.problemSymbol
+                font: Brand.ui(12)
+                color: Brand.soft
+            }
+            ReadableText {
+                objectName: "mapProblem"
+                textFormat: Text.PlainText
+                text: MapScreen.problem
+                font: Brand.ui(12)
+                color: Brand.soft
+                wrapMode: Text.Wrap
+                width: screen.width - 56
+            }
+        }
         // One Tab stop: the arrows walk the tiles in list order, Return or Space opens one.
         FocusScope {
             id: mapArea
@@ -100,6 +119,7 @@ Rectangle {
             description: MapScreen.emptyDescription
         }
         Row {
+            objectName: "mapLegend"
             spacing: 10
             Accessible.role: Accessible.Paragraph
             Accessible.name: MapScreen.legendAccessible
@@ -107,7 +127,7 @@ Rectangle {
                 model: MapScreen.legend
                 Row {
                     id: legendEntry
-                    required property var modelData
+                    required property legendItem modelData
                     spacing: 4
                     Rectangle {
                         width: 10

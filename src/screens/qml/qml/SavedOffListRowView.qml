@@ -7,13 +7,15 @@ import QtQuick.Layouts
 SwipeDelegate {
     id: row
     required property string modelData
+    // The last title the list had for it; empty when none is known.
+    property string title
     property string unsaveTitle
     property string quietText
     readonly property bool selected: App.selectedID === modelData
     padding: 0
     onClicked: App.selectedID = modelData
     Accessible.role: Accessible.ListItem
-    Accessible.name: Labels.savedOffListAccessible(modelData)
+    Accessible.name: Labels.savedOffListAccessible(modelData, title)
     Accessible.focusable: true
     Accessible.onPressAction: (ApplicationWindow.window as Main).openPage(modelData, false)
     focusPolicy: Qt.StrongFocus
@@ -69,16 +71,31 @@ SwipeDelegate {
             font: Brand.ui(11)
             color: Brand.cyan
         }
-        Text {
-            textFormat: Text.PlainText
+        Column {
             Layout.topMargin: 6
             Layout.bottomMargin: 6
-            text: row.modelData
-            font: Brand.mono(15, 2)
-            color: Brand.ink
-        }
-        Item {
             Layout.fillWidth: true
+            spacing: 2
+            Text {
+                textFormat: Text.PlainText
+                text: row.modelData
+                font: Brand.mono(15, 2)
+                color: Brand.ink
+                Accessible.ignored: true
+            }
+            Text {
+                objectName: "savedOffListTitle"
+                visible: row.title.length > 0
+                width: parent.width
+                textFormat: Text.PlainText
+                text: row.title
+                font: Brand.ui(13)
+                color: Brand.soft
+                elide: Text.ElideRight
+                maximumLineCount: 2
+                wrapMode: Text.Wrap
+                Accessible.ignored: true
+            }
         }
         Text {
             textFormat: Text.PlainText

@@ -105,7 +105,7 @@ Popup {
     // reads as a list item whatever role it asks for; re-check from Qt 6.5), and these rows are links.
     component LinkRow: Item {
         id: link
-        property var row
+        property linkRowItem row
         Layout.fillWidth: true
         implicitHeight: linkContent.implicitHeight + 24
         activeFocusOnTab: true
@@ -333,7 +333,7 @@ Popup {
                         Repeater {
                             model: SettingsScreen.followRows
                             LinkRow {
-                                required property var modelData
+                                required property linkRowItem modelData
                                 row: modelData
                             }
                         }
@@ -381,7 +381,7 @@ Popup {
                         Repeater {
                             model: SettingsScreen.aboutRows
                             LinkRow {
-                                required property var modelData
+                                required property linkRowItem modelData
                                 row: modelData
                             }
                         }

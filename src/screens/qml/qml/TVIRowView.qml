@@ -8,7 +8,7 @@ import QtQuick.Layouts
 // no focus; re-check from Qt 6.5).
 AbstractButton {
     id: row
-    required property var modelData
+    required property tviRecordItem modelData
     required property int index
     padding: 0
     implicitWidth: implicitContentWidth + leftPadding + rightPadding

@@ -11,7 +11,7 @@ Rectangle {
     // A quiet title-bar button: the symbol, with its title as tooltip and accessibility label.
     component TitleButton: ToolButton {
         id: tb
-        property var button
+        property toolbarButtonItem button
         text: button.title
         Accessible.name: text
         // Qt 6.4 workaround: a button lists Press but ignores it; re-check from Qt 6.5 (tst_accessibility).
@@ -299,7 +299,9 @@ Rectangle {
                     Repeater {
                         model: Today.showsSavedOffList ? Today.savedOffList : []
                         SavedOffListRowView {
+                            required property int index
                             width: parent.width
+                            title: Today.savedOffListTitles[index] ?? ""
                             unsaveTitle: Today.unsaveTitle
                             quietText: Today.quietToday
                         }
