@@ -1717,6 +1717,30 @@ une fois le matin)</translation>
         <extracomment>A switch among the alert rules: one notification each morning after seven</extracomment>
         <translation>Un résumé matinal de ce qui a changé pendant la nuit</translation>
     </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>A day&apos;s format (QLocale): day and short month name, as in &quot;3 Jan&quot;</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <extracomment>When a muted CVE&apos;s alerts come back; %1 is a day, as in &quot;3 Jan&quot;</extracomment>
+        <translation>jusqu&apos;au %1</translation>
+    </message>
+    <message>
+        <source>Unmute %1</source>
+        <extracomment>The accessible name of the Unmute button beside a muted CVE</extracomment>
+        <translation>Réactiver %1</translation>
+    </message>
+    <message>
+        <source>Muted alerts</source>
+        <translation>Alertes en sourdine</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <extracomment>Lets a muted CVE alert again</extracomment>
+        <translation>Réactiver</translation>
+    </message>
 </context>
 <context>
     <name>Severity</name>
