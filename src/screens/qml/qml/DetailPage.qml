@@ -14,6 +14,8 @@ Rectangle {
     readonly property detailContent c: d.content
     color: Brand.canvas
     objectName: "detailPage"
+    // The page's one column: its cards, and the toolbar above them.
+    readonly property real columnWidth: Math.min(760, width - 32)
     // Each newly selected CVE's page starts at its top.
     onCveIDChanged: flick.contentY = 0
     function focusHeading() {
@@ -50,11 +52,15 @@ Rectangle {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
-        // Toolbar: save and share.
+        // Toolbar: save and share, over the page's column, so on a wide window they stand at its
+        // edge rather than the window's.
         RowLayout {
-            Layout.fillWidth: true
-            Layout.margins: 8
-            Layout.leftMargin: 16
+            objectName: "detailToolbar"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: false
+            Layout.preferredWidth: page.columnWidth
+            Layout.topMargin: 8
+            Layout.bottomMargin: 8
             Text {
                 textFormat: Text.PlainText
                 text: page.cveID
@@ -163,7 +169,7 @@ Rectangle {
             }
             Column {
                 id: content
-                width: Math.min(760, flick.width - 32)
+                width: page.columnWidth
                 x: (flick.width - width) / 2
                 y: 16
                 spacing: 16
