@@ -69,72 +69,21 @@ Rectangle {
                 Layout.fillWidth: true
                 elide: Text.ElideRight
             }
-            ToolButton {
+            ToolbarButton {
                 id: saveButton
-                background: Rectangle {
-                    radius: 6
-                    color: saveButton.hovered || saveButton.visualFocus ? Brand.canvas : "transparent"
-                    border.width: saveButton.visualFocus ? 2 : 0
-                    border.color: Brand.link
-                }
+                symbol: page.c.toolbarSave.symbol
                 objectName: "toolbarSave"
                 text: page.c.toolbarSave.title
                 font: Brand.ui(13)
-                Accessible.name: text
-                // Qt 6.4 workaround: a button lists Press but ignores it; re-check from Qt 6.5 (tst_accessibility).
-                function accessiblePressAction() {
-                    clicked();
-                }
                 onClicked: App.toggleSaved(page.cveID)
-                contentItem: Row {
-                    spacing: 5
-                    Glyph {
-                        symbol: page.c.toolbarSave.symbol
-                        font: Brand.ui(13)
-                        color: Brand.link
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    Text {
-                        textFormat: Text.PlainText
-                        text: page.c.toolbarSave.title
-                        font: Brand.ui(13)
-                        color: Brand.link
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                }
             }
-            ToolButton {
+            ToolbarButton {
                 id: shareButton
-                background: Rectangle {
-                    radius: 6
-                    color: shareButton.hovered || shareButton.visualFocus ? Brand.canvas : "transparent"
-                    border.width: shareButton.visualFocus ? 2 : 0
-                    border.color: Brand.link
-                }
+                symbol: Labels.shareSymbol
                 objectName: "toolbarShare"
                 text: Labels.shareTitle
                 font: Brand.ui(13)
-                Accessible.name: text
-                function accessiblePressAction() {
-                    clicked();
-                }
                 onClicked: shareMenu.popup(shareButton, 0, shareButton.height)
-                contentItem: Row {
-                    spacing: 5
-                    Glyph {
-                        symbol: Labels.shareSymbol
-                        font: Brand.ui(13)
-                        color: Brand.link
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    Text {
-                        textFormat: Text.PlainText
-                        text: Labels.shareTitle
-                        font: Brand.ui(13)
-                        color: Brand.link
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                }
                 Menu {
                     id: shareMenu
                     MenuItem {

@@ -190,16 +190,13 @@ Popup {
                     color: Brand.ink
                     Accessible.role: Accessible.Heading
                 }
-                Button {
+                AccessibleButton {
                     id: done
                     objectName: "settingsDone"
                     text: SettingsScreen.done
                     flat: true
                     font: Brand.ui(14, 2)
                     onClicked: App.settingsPresented = false
-                    function accessiblePressAction() {
-                        clicked();
-                    }
                     contentItem: Text {
                         textFormat: Text.PlainText
                         text: done.text
@@ -257,7 +254,7 @@ Popup {
                             checked: SettingsScreen.alertDigest
                             onToggled: SettingsScreen.alertDigest = checked
                         }
-                        Button {
+                        AccessibleButton {
                             id: permission
                             objectName: "permissionButton"
                             visible: SettingsScreen.permissionButton.length > 0
@@ -265,9 +262,6 @@ Popup {
                             text: SettingsScreen.permissionButton
                             flat: true
                             onClicked: SettingsScreen.pressPermissionButton()
-                            function accessiblePressAction() {
-                                clicked();
-                            }
                             contentItem: Text {
                                 textFormat: Text.PlainText
                                 text: permission.text
