@@ -384,6 +384,53 @@ private Q_SLOTS:
                  (QStringList{u"cooling fast"_s, u"cooling"_s, u"steady"_s, u"rising"_s, u"surging"_s}));
     }
 
+    // On a wide window the page keeps one column; its toolbar stands over that column, not at
+    // the window's far edge.
+    void detailToolbarStandsOverThePage()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.host->window()->resize(1920, 1080);
+        loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now());
+        rig.window().select(u"CVE-2025-1002"_s);
+        QTest::qWait(300);
+        auto edges = [&](const QString& name) {
+            QQuickItem* item = rig.shown(name);
+            return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+        };
+        const QRectF open = edges(u"actionOpen"_s);
+        const QRectF share = edges(u"toolbarShare"_s);
+        const QRectF identifier = edges(u"detailIdentifier"_s);
+        QVERIFY(open.isValid() && share.isValid() && identifier.isValid());
+        QVERIFY2(std::abs(share.right() - open.right()) <= 12,
+                 qPrintable(u"share ends at %1, the page at %2"_s.arg(share.right()).arg(open.right())));
+        const QRectF toolbar = edges(u"detailToolbar"_s);
+        QVERIFY2(
+            std::abs(toolbar.left() - identifier.left()) <= 1,
+            qPrintable(u"toolbar from %1, the page from %2"_s.arg(toolbar.left()).arg(identifier.left())));
+    }
+
+    // Behind a sheet the window is a picture of itself; the split handle there is the window's
+    // colour, not a black bar where nothing was drawn.
+    void splitHandleBehindASheet()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now());
+        rig.settle();
+        QQuickItem* handle = rig.shown(u"splitHandle"_s);
+        QVERIFY(handle);
+        const QPointF centre = handle->mapToScene(QPointF(handle->width() / 2, handle->height() - 4));
+        rig.app().setSettingsPresented(true);
+        QTRY_VERIFY(rig.host->window()->findChild<QQuickItem*>(u"settingsFlick"_s));
+        QTest::qWait(500);
+        const QImage image = rig.host->window()->grabWindow();
+        const QColor onHandle = image.pixelColor(centre.toPoint());
+        const QColor beside = image.pixelColor(centre.toPoint() - QPoint(24, 0));
+        QVERIFY2(std::abs(onHandle.lightness() - beside.lightness()) < 40,
+                 qPrintable(u"handle %1, beside it %2"_s.arg(onHandle.name(), beside.name())));
+    }
+
     void tileSelectsItsCVE()
     {
         Rig rig;
@@ -807,6 +854,40 @@ private Q_SLOTS:
 
     // A crafted board: look-alike hosts read in their ASCII form, links that may not open are
     // no buttons and never reach the browser, and the rows stay.
+    // A search or a filter made with the list scrolled to its end shows its outcome: the heading
+    // and the no-results view, or the first matching rows, are in view, not an empty stretch.
+    void searchAfterScrollingShowsItsOutcome()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        loadFixture(rig.app(), Fixture::items(40), rig.model.clock.now());
+        rig.settle();
+        auto* list = rig.find<QQuickItem>(u"cveList"_s);
+        QVERIFY(list);
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        rig.settle();
+        QVERIFY(list->property("contentY").toDouble() > 1000);
+
+        const auto inView = [&](const QString& name) {
+            QQuickItem* item = rig.shown(name);
+            if (!item)
+                return false;
+            const QRectF box = item->mapRectToItem(list, QRectF(0, 0, item->width(), item->height()));
+            return box.bottom() > 0 && box.top() < list->height() - 40;
+        };
+        rig.today().setSearchText(u"no such thing"_s);
+        QTRY_VERIFY(inView(u"mainHeading"_s));
+        QVERIFY(inView(u"emptyState"_s));
+        QCOMPARE(rig.text(u"emptyTitle"_s), u"No Results for \u201Cno such thing\u201D"_s);
+
+        rig.today().setSearchText(QString());
+        rig.settle();
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        rig.settle();
+        rig.today().setSearchText(u"CVE-2025-1001"_s);
+        QTRY_VERIFY(inView(u"mainHeading"_s));
+    }
+
     // Page keys move through the list and the page, shortcuts work from every focus, Escape
     // leaves a page, and every focus stop is on screen when it has the focus.
     void keyboardReachesEverything()

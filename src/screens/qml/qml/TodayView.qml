@@ -9,24 +9,13 @@ Rectangle {
     color: Brand.paper
 
     // A quiet title-bar button: the symbol, with its title as tooltip and accessibility label.
-    component TitleButton: ToolButton {
+    component TitleButton: ToolbarButton {
         id: tb
         property toolbarButtonItem button
         text: button.title
-        Accessible.name: text
-        // Qt 6.4 workaround: a button lists Press but ignores it; re-check from Qt 6.5 (tst_accessibility).
-        function accessiblePressAction() {
-            clicked();
-        }
+        symbol: button.symbol
         ToolTip.visible: hovered || visualFocus
         ToolTip.text: text
-        // The focus ring: two points of the link colour, as every focus stop of the window has.
-        background: Rectangle {
-            radius: 6
-            color: tb.hovered || tb.visualFocus ? Brand.canvas : "transparent"
-            border.width: tb.visualFocus ? 2 : 0
-            border.color: Brand.link
-        }
         contentItem: Glyph {
             symbol: tb.button.symbol
             font: Brand.ui(16)
@@ -156,6 +145,31 @@ Rectangle {
                     list.followSelection();
                 }
             }
+            // A new search or filter starts at its outcome: the filters, the heading with its
+            // count, then the first rows or the empty state, wherever the list was scrolled.
+            property real filterTop: 0
+            Connections {
+                target: Today
+                function onSearchTextChanged() {
+                    revealLater.restart();
+                }
+                function onFilterChanged() {
+                    revealLater.restart();
+                }
+            }
+            // After the list took the change.
+            Timer {
+                id: revealLater
+                interval: 0
+                onTriggered: list.revealOutcome()
+            }
+            function revealOutcome() {
+                if (contentY <= originY + filterTop)
+                    return;
+                // The model's changes first, so that the bounds are the new list's.
+                forceLayout();
+                contentY = Math.max(originY, Math.min(originY + filterTop, originY + contentHeight - height));
+            }
             // The list's Tab stop is its current row; the filters in its header are the next one.
             // Focusing the list itself would bring back whichever of the two had the focus last.
             function focusRows() {
@@ -252,6 +266,8 @@ Rectangle {
                 FilterBar {
                     id: filterBar
                     objectName: "filterBar"
+                    onYChanged: list.filterTop = y // qmllint disable unqualified
+                    Component.onCompleted: list.filterTop = y // qmllint disable unqualified
                     x: 16
                     width: parent.width - 32
                     titles: Today.filters
