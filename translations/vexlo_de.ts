@@ -1710,6 +1710,30 @@ watch (CVEs der Beobachtungsliste im Aufwind)</translation>
         <source>While an alert is on, vexlo checks the list in the background about every 30 minutes while you are logged in, also after a reboot, whether its window is open or not. Alerts appear as desktop notifications, at most three at a time and one per CVE a day. &quot;Heats up&quot; means new, rising or surging.</source>
         <translation>Solange ein Hinweis an ist, prüft vexlo die Liste im Hintergrund etwa alle 30 Minuten, solange Sie angemeldet sind, auch nach einem Neustart, ob sein Fenster offen ist oder nicht. Hinweise erscheinen als Desktop-Benachrichtigungen, höchstens drei auf einmal und einer pro CVE am Tag. „Im Aufwind“ heißt neu, steigend oder stark steigend.</translation>
     </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>A day&apos;s format (QLocale): day and short month name, as in &quot;3 Jan&quot;</extracomment>
+        <translation>d. MMM</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <extracomment>When a muted CVE&apos;s alerts come back; %1 is a day, as in &quot;3 Jan&quot;</extracomment>
+        <translation>bis %1</translation>
+    </message>
+    <message>
+        <source>Unmute %1</source>
+        <extracomment>The accessible name of the Unmute button beside a muted CVE</extracomment>
+        <translation>Stummschaltung von %1 aufheben</translation>
+    </message>
+    <message>
+        <source>Muted alerts</source>
+        <translation>Stummgeschaltete Hinweise</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <extracomment>Lets a muted CVE alert again</extracomment>
+        <translation>Stummschaltung aufheben</translation>
+    </message>
 </context>
 <context>
     <name>Severity</name>

@@ -1710,6 +1710,30 @@ watch (CVE de la liste de surveillance qui s&apos;emballent)</translation>
         <source>While an alert is on, vexlo checks the list in the background about every 30 minutes while you are logged in, also after a reboot, whether its window is open or not. Alerts appear as desktop notifications, at most three at a time and one per CVE a day. &quot;Heats up&quot; means new, rising or surging.</source>
         <translation>Tant qu&apos;une alerte est active, vexlo vérifie la liste en arrière-plan environ toutes les 30 minutes pendant que vous êtes connecté, y compris après un redémarrage, que sa fenêtre soit ouverte ou non. Les alertes s&apos;affichent en notifications de bureau, au plus trois à la fois et une par CVE et par jour. « S&apos;emballe » veut dire nouvelle, en hausse ou en forte hausse.</translation>
     </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>A day&apos;s format (QLocale): day and short month name, as in &quot;3 Jan&quot;</extracomment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <extracomment>When a muted CVE&apos;s alerts come back; %1 is a day, as in &quot;3 Jan&quot;</extracomment>
+        <translation>jusqu&apos;au %1</translation>
+    </message>
+    <message>
+        <source>Unmute %1</source>
+        <extracomment>The accessible name of the Unmute button beside a muted CVE</extracomment>
+        <translation>Réactiver %1</translation>
+    </message>
+    <message>
+        <source>Muted alerts</source>
+        <translation>Alertes en sourdine</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <extracomment>Lets a muted CVE alert again</extracomment>
+        <translation>Réactiver</translation>
+    </message>
 </context>
 <context>
     <name>Severity</name>

@@ -168,32 +168,34 @@ QString TrendingCVE::momentumWord() const
     return Tr::tr("steady");
 }
 
+QString TrendingCVE::momentumGlyph() const
+{
+    if (pulse && pulse->isNew)
+        return QStringLiteral("\u25CF");
+    if (pulse) {
+        switch (pulse->momentum) {
+        case Momentum::coolingFast:
+            return QStringLiteral("\u25BC\u25BC");
+        case Momentum::cooling:
+            return QStringLiteral("\u25BC");
+        case Momentum::steady:
+            break;
+        case Momentum::rising:
+            return QStringLiteral("\u25B2");
+        case Momentum::surging:
+            return QStringLiteral("\u25B2\u25B2");
+        }
+    }
+    return QStringLiteral("\u25A0");
+}
+
 QString TrendingCVE::momentumText() const
 {
     if (pulse && pulse->isNew)
         //: A CVE's tag when it is new on the list today; keep the dot
         return Tr::tr("● new");
-    QString glyph = QStringLiteral("\u25A0");
-    if (pulse) {
-        switch (pulse->momentum) {
-        case Momentum::coolingFast:
-            glyph = QStringLiteral("\u25BC\u25BC");
-            break;
-        case Momentum::cooling:
-            glyph = QStringLiteral("\u25BC");
-            break;
-        case Momentum::steady:
-            break;
-        case Momentum::rising:
-            glyph = QStringLiteral("\u25B2");
-            break;
-        case Momentum::surging:
-            glyph = QStringLiteral("\u25B2\u25B2");
-            break;
-        }
-    }
     //: %1 is a glyph (▲, ▼, ■), %2 a momentum such as "rising"
-    return Tr::tr("%1 %2").arg(glyph, momentumWord());
+    return Tr::tr("%1 %2").arg(momentumGlyph(), momentumWord());
 }
 
 qint64 TrendingCVE::signalsToday() const

@@ -31,6 +31,8 @@ struct TrendingCVE
     bool inKEV() const;
     QString momentumLabel() const;
     QString momentumText() const;
+    // The momentum's glyph alone: ●, ▲▲, ▲, ■, ▼, ▼▼.
+    QString momentumGlyph() const;
     // momentumLabel in the user's language, for people rather than files.
     QString momentumWord() const;
     qint64 signalsToday() const;

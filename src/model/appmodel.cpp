@@ -375,11 +375,18 @@ void AppModel::muteAlerts(const QString& id)
 {
     const Time now = m_clock.now();
     m_state.mute(id, now + AlertNotification::muteDuration, now);
+    Q_EMIT mutedAlertsChanged();
 }
 
 void AppModel::unmuteAlerts(const QString& id)
 {
     m_state.unmute(id);
+    Q_EMIT mutedAlertsChanged();
+}
+
+QHash<QString, Time> AppModel::mutedAlerts() const
+{
+    return m_state.read().muted(m_clock.now());
 }
 
 std::optional<QString> AppModel::switchAlertRule(const AlertRule& rule, bool on)

@@ -256,6 +256,8 @@ public:
     void muteAlerts(const QString& id);
     // Lets `id` alert again (Settings' Unmute).
     void unmuteAlerts(const QString& id);
+    // The muted CVEs and when each mute ends, as the state file has them now.
+    QHash<QString, Time> mutedAlerts() const;
     // Switches one alert rule from the command line, which is also the user's consent to
     // notifications when it switches one on; the reason when it could not be stored.
     std::optional<QString> switchAlertRule(const AlertRule& rule, bool on);
@@ -326,6 +328,8 @@ Q_SIGNALS:
     void alertsChanged();
     void notificationStatusChanged();
     void alertScheduleChanged();
+    // This process muted or unmuted a CVE (another process's change is read when asked again).
+    void mutedAlertsChanged();
     void statusLineChanged();
     void visibleChanged();
     void savedOffListChanged();

@@ -2,7 +2,9 @@
 
 #include "links.h"
 
+#include <algorithm>
 #include <QCoreApplication>
+#include <QDateTime>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -107,6 +109,37 @@ QString appearanceTitle(const QString& rawValue)
     if (rawValue.isEmpty())
         return rawValue;
     return rawValue.first(1).toUpper() + rawValue.sliced(1);
+}
+
+QList<MutedRow> mutedRows(const QHash<QString, Time>& muted, const QLocale& locale, const QTimeZone& zone)
+{
+    QList<std::pair<Time, QString>> ordered;
+    for (auto it = muted.cbegin(); it != muted.cend(); ++it)
+        ordered.append({it.value(), it.key()});
+    std::sort(ordered.begin(), ordered.end());
+    QList<MutedRow> rows;
+    for (const auto& [until, id] : std::as_const(ordered)) {
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until.time_since_epoch()).count();
+        //: A day's format (QLocale): day and short month name, as in "3 Jan"
+        const QString day = locale.toString(QDateTime::fromMSecsSinceEpoch(ms, zone).date(), Tr::tr("d MMM"));
+        //: When a muted CVE's alerts come back; %1 is a day, as in "3 Jan"
+        rows.append({id, Tr::tr("until %1").arg(day),
+                     //: The accessible name of the Unmute button beside a muted CVE
+                     Tr::tr("Unmute %1").arg(id)});
+    }
+    return rows;
+}
+
+QString mutedHeader()
+{
+    return Tr::tr("Muted alerts");
+}
+
+QString unmute()
+{
+    //: Lets a muted CVE alert again
+    return Tr::tr("Unmute");
 }
 
 QList<LinkRow> followRows()

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "feed/time.h"
+
+#include <QHash>
 #include <QList>
+#include <QLocale>
 #include <QString>
+#include <QTimeZone>
 #include <QUrl>
 #include <QVariant>
 
@@ -53,6 +58,20 @@ QString versionText(const QVariant& shortVersion, const QVariant& build);
 
 // A segment's text: the appearance's raw value with its first letter capitalised.
 QString appearanceTitle(const QString& rawValue);
+
+// A CVE whose alerts are muted, as Settings lists it with its Unmute button.
+struct MutedRow
+{
+    QString id;
+    QString until;      // "until 11 Mar"
+    QString unmuteName; // the button's accessible name, "Unmute CVE-…"
+
+    bool operator==(const MutedRow&) const = default;
+};
+// Soonest end first; the day a mute ends in `zone`.
+QList<MutedRow> mutedRows(const QHash<QString, Time>& muted, const QLocale& locale, const QTimeZone& zone);
+QString mutedHeader(); // "Muted alerts"
+QString unmute();      // "Unmute"
 
 struct LinkRow
 {

@@ -119,6 +119,17 @@ QString momentumLine(const TrendingCVE& cve, const QLocale& locale)
     return Tr::tr("%1 · %2").arg(cve.momentumText(), CountText::grouped(cve.signalsToday(), locale));
 }
 
+QString momentumLine(const TrendingCVE& cve, const QLocale& locale, double room,
+                     const std::function<double(const QString&)>& width)
+{
+    const QString full = momentumLine(cve, locale);
+    if (width(full) <= room)
+        return full;
+    // The glyph and the tile's colour still say the momentum; the word is what a narrow tile
+    // in a longer language has no room for.
+    return Tr::tr("%1 · %2").arg(cve.momentumGlyph(), CountText::grouped(cve.signalsToday(), locale));
+}
+
 QString accessibilityLabel(const TrendingCVE& cve)
 {
     //: Read aloud; %1 is a CVE identifier, %2 its title

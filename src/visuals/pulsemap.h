@@ -3,6 +3,7 @@
 #include "adaptivecolor.h"
 #include "feed/trendingcve.h"
 
+#include <functional>
 #include <QList>
 #include <QLocale>
 #include <QRectF>
@@ -61,6 +62,9 @@ inline constexpr AdaptiveColor onSurgingText{0xFFFFFF, 0x0B0D11};
 
 // "▲ rising · 1,234"
 QString momentumLine(const TrendingCVE& cve, const QLocale& locale);
+// The line for a tile `room` wide, `width` measuring a text: "▲ · 3,723" where the word does not fit.
+QString momentumLine(const TrendingCVE& cve, const QLocale& locale, double room,
+                     const std::function<double(const QString&)>& width);
 QString accessibilityLabel(const TrendingCVE& cve);
 // "1 signal today, rising, known exploited"
 QString accessibilityValue(const TrendingCVE& cve, const QLocale& locale);

@@ -96,6 +96,21 @@ private slots:
         QCOMPARE(Settings::aboutLinkRows().last().url, Links::impressum());
     }
 
+    void mutedRows()
+    {
+        using namespace std::chrono_literals;
+        // 2025-03-04 23:30 UTC is already 5 March an hour east.
+        const Time late = Time(std::chrono::sys_days(std::chrono::year(2025) / 3 / 4)) + 23h + 30min;
+        const QHash<QString, Time> muted{{u"CVE-2025-0002"_s, late + 48h}, {u"CVE-2025-0001"_s, late}};
+        const QList<Settings::MutedRow> rows =
+            Settings::mutedRows(muted, QLocale(QLocale::English), QTimeZone(3600));
+        // Soonest back first, on the day of the zone.
+        QCOMPARE(rows, (QList<Settings::MutedRow>{
+                           {u"CVE-2025-0001"_s, u"until 5 Mar"_s, u"Unmute CVE-2025-0001"_s},
+                           {u"CVE-2025-0002"_s, u"until 7 Mar"_s, u"Unmute CVE-2025-0002"_s}}));
+        QVERIFY(Settings::mutedRows({}, QLocale(QLocale::English), QTimeZone::utc()).isEmpty());
+    }
+
     void move_data()
     {
         QTest::addColumn<QStringList>("visible");

@@ -1302,6 +1302,40 @@ private Q_SLOTS:
         QCOMPARE(rig.host->settings().permissionButton(), QString());
     }
 
+    // A mute from a notification, or from a check in another process, is listed with its way back.
+    void mutedCVEsHaveAnUnmute()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        AppModel& app = rig.app();
+        app.muteAlerts(u"CVE-2025-1001"_s);
+        rig.model.clock.advance(std::chrono::hours(30));
+        rig.model.state().mute(u"CVE-2025-1002"_s, rig.model.clock.now() + std::chrono::hours(24),
+                               rig.model.clock.now());
+        app.setSettingsPresented(true);
+        QTRY_VERIFY(rig.shown(u"mutedAlerts"_s));
+        const auto buttons = [&] {
+            QList<QQuickItem*> found;
+            QList<QQuickItem*> items{rig.shown(u"mutedAlerts"_s)};
+            for (qsizetype i = 0; i < items.size(); ++i) {
+                if (items.at(i)->objectName() == u"unmute"_s && items.at(i)->isVisible())
+                    found.append(items.at(i));
+                items.append(items.at(i)->childItems());
+            }
+            return found;
+        };
+        QTRY_COMPARE(buttons().size(), 2);
+        // Soonest back first: the one muted in another process.
+        QCOMPARE(QAccessible::queryAccessibleInterface(buttons().first())->text(QAccessible::Name),
+                 u"Unmute CVE-2025-1002"_s);
+        QMetaObject::invokeMethod(buttons().first(), "clicked");
+        QTRY_COMPARE(buttons().size(), 1);
+        QCOMPARE(app.mutedAlerts().keys(), QStringList{u"CVE-2025-1001"_s});
+        QMetaObject::invokeMethod(buttons().first(), "clicked");
+        QTRY_VERIFY(!rig.shown(u"mutedAlerts"_s));
+        QVERIFY(app.mutedAlerts().isEmpty());
+    }
+
     void serviceShowsTheWindowOnlyWhenAskedAndQuitsWhenIdle()
     {
         ModelRig rig;

@@ -185,6 +185,12 @@ private slots:
         QFETCH(QString, value);
         const QLocale english(QLocale::English, QLocale::UnitedStates);
         QCOMPARE(PulseMap::momentumLine(cve, english), line);
+        // A tile with room for the line shows it whole; a narrower one drops the word.
+        const auto perCharacter = [](const QString& text) { return double(text.size()); };
+        QCOMPARE(PulseMap::momentumLine(cve, english, double(line.size()), perCharacter), line);
+        const QString glyphs = line.section(u' ', 0, 0);
+        QCOMPARE(PulseMap::momentumLine(cve, english, double(line.size() - 1), perCharacter),
+                 glyphs + u" · "_s + line.section(u" · "_s, 1));
         QCOMPARE(PulseMap::accessibilityValue(cve, english), value);
         QCOMPARE(PulseMap::accessibilityLabel(cve), u"CVE-2025-0001: Title of CVE-2025-0001"_s);
     }

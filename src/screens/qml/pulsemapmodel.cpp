@@ -6,6 +6,7 @@
 #include "viewcontext.h"
 #include "visuals/pulsemap.h"
 
+#include <QFontMetricsF>
 #include <QLocale>
 
 PulseMapModel::PulseMapModel(QObject* parent) : QAbstractListModel(parent) {}
@@ -165,8 +166,12 @@ QVariant PulseMapModel::data(const QModelIndex& index, int role) const
         return content.padding;
     case TitleRole:
         return cve.title();
-    case MomentumLineRole:
-        return PulseMap::momentumLine(cve, QLocale());
+    case MomentumLineRole: {
+        const QFontMetricsF metrics(m_theme->mono(10, 1));
+        return PulseMap::momentumLine(
+            cve, QLocale(), tile.frame.width() - 2 * content.padding,
+            [&metrics](const QString& text) { return metrics.horizontalAdvance(text); });
+    }
     case AccessibleNameRole:
         return PulseMap::accessibilityLabel(cve);
     case AccessibleValueRole:

@@ -67,6 +67,7 @@ SettingsModel::SettingsModel(ViewContext& context, QObject* parent) : QObject(pa
     connect(&model, &AppModel::alertsChanged, this, &SettingsModel::permissionChanged);
     connect(&model, &AppModel::notificationStatusChanged, this, &SettingsModel::permissionChanged);
     connect(&model, &AppModel::alertScheduleChanged, this, &SettingsModel::alertsFooterChanged);
+    connect(&model, &AppModel::mutedAlertsChanged, this, &SettingsModel::mutedRowsChanged);
 }
 
 SettingsModel::~SettingsModel()
@@ -112,6 +113,30 @@ QString SettingsModel::exploitedInTopTen()
 QString SettingsModel::newNumberOne()
 {
     return Settings::newNumberOne();
+}
+
+QString SettingsModel::mutedHeader()
+{
+    return Settings::mutedHeader();
+}
+
+QString SettingsModel::unmute()
+{
+    return Settings::unmute();
+}
+
+QVariantList SettingsModel::mutedRows() const
+{
+    QVariantList result;
+    for (const Settings::MutedRow& row :
+         Settings::mutedRows(m_context.model.mutedAlerts(), QLocale(), QTimeZone::systemTimeZone()))
+        result.append(QVariant::fromValue(MutedRowItem{row.id, row.until, row.unmuteName}));
+    return result;
+}
+
+void SettingsModel::unmuteAlerts(const QString& id)
+{
+    m_context.model.unmuteAlerts(id);
 }
 
 QString SettingsModel::watchTrending()
@@ -258,6 +283,8 @@ QString SettingsModel::permissionNote() const
 
 void SettingsModel::shown()
 {
+    // A check in another process may have muted a CVE since.
+    Q_EMIT mutedRowsChanged();
     QCoro::connect(m_context.model.checkNotificationPermission(), this, [] {});
 }
 

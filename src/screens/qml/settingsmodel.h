@@ -27,6 +27,10 @@ class SettingsModel : public QObject
     Q_PROPERTY(QString savedHeatsUp READ savedHeatsUp CONSTANT)
     Q_PROPERTY(QString exploitedInTopTen READ exploitedInTopTen CONSTANT)
     Q_PROPERTY(QString newNumberOne READ newNumberOne CONSTANT)
+    Q_PROPERTY(QString mutedHeader READ mutedHeader CONSTANT)
+    Q_PROPERTY(QString unmute READ unmute CONSTANT)
+    // MutedRowItem values, soonest end first; read again each time the sheet shows.
+    Q_PROPERTY(QVariantList mutedRows READ mutedRows NOTIFY mutedRowsChanged)
     Q_PROPERTY(QString watchTrending READ watchTrending CONSTANT)
     Q_PROPERTY(QString appearanceHeader READ appearanceHeader CONSTANT)
     Q_PROPERTY(QString themeLabel READ themeLabel CONSTANT)
@@ -71,6 +75,9 @@ public:
     static QString savedHeatsUp();
     static QString exploitedInTopTen();
     static QString newNumberOne();
+    static QString mutedHeader();
+    static QString unmute();
+    QVariantList mutedRows() const;
     static QString watchTrending();
     static QString appearanceHeader();
     static QString themeLabel();
@@ -103,6 +110,7 @@ public:
     // through the model as it does before any answer.
     Q_INVOKABLE void shown();
     Q_INVOKABLE void pressPermissionButton();
+    Q_INVOKABLE void unmuteAlerts(const QString& id);
     // A row that leaves the window at once.
     Q_INVOKABLE void openURL(const QUrl& url);
     // A row that leaves the window: closes the sheet first and opens a little later. An address
@@ -114,6 +122,7 @@ Q_SIGNALS:
     void alertsChanged();
     void permissionChanged();
     void alertsFooterChanged();
+    void mutedRowsChanged();
 
 private:
     ViewContext& m_context;

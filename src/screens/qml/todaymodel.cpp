@@ -235,7 +235,11 @@ void TodayModel::openTarvikHome()
     m_context.opener.open(Links::tarvikHome());
 }
 
-int TodayModel::filterRows(const QList<qreal>& titleWidths, qreal width, qreal padding)
+int TodayModel::filterRows(const QVariantList& titleWidths, qreal width, qreal padding)
 {
-    return WatchListText::filterRows(titleWidths, width, padding);
+    QList<double> widths;
+    widths.reserve(titleWidths.size());
+    for (const QVariant& title : titleWidths)
+        widths.append(title.toDouble());
+    return WatchListText::filterRows(widths, width, padding);
 }

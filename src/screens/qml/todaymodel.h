@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 struct ViewContext;
 
@@ -107,7 +108,8 @@ public:
     Q_INVOKABLE void openRecord(int index);
     Q_INVOKABLE void openTarvikHome();
     // How many rows the filter bar takes: 1, or 2 where a title does not fit its share.
-    Q_INVOKABLE static int filterRows(const QList<qreal>& titleWidths, qreal width, qreal padding);
+    // (A JavaScript array of numbers: Qt 6.4 does not pass one as a QList<qreal>; re-check from 6.5.)
+    Q_INVOKABLE static int filterRows(const QVariantList& titleWidths, qreal width, qreal padding);
 
 Q_SIGNALS:
     void filterChanged();

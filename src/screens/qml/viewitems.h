@@ -149,6 +149,21 @@ public:
     bool operator==(const LinkRowItem&) const = default;
 };
 
+// A muted CVE in Settings, with its Unmute button's accessible name.
+struct MutedRowItem
+{
+    Q_GADGET
+    QML_VALUE_TYPE(mutedRowItem)
+    Q_PROPERTY(QString id MEMBER id CONSTANT)
+    Q_PROPERTY(QString until MEMBER until CONSTANT)
+    Q_PROPERTY(QString unmuteName MEMBER unmuteName CONSTANT)
+public:
+    QString id;
+    QString until;
+    QString unmuteName;
+    bool operator==(const MutedRowItem&) const = default;
+};
+
 // A word of the map's legend with the momentum whose colour it names.
 struct LegendItem
 {

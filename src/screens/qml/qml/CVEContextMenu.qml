@@ -3,7 +3,7 @@ import Vexlo
 import QtQuick.Controls.Basic
 
 // CVEMenu: save, open on Tarvik, copy the identifier, share.
-Menu {
+EntryMenu {
     id: menu
     property string cveID
     property bool saved
@@ -23,7 +23,7 @@ Menu {
         text: menu.titles.copyID
         onTriggered: App.copyID(menu.cveID)
     }
-    Menu {
+    EntryMenu {
         title: menu.titles.share
         MenuItem {
             text: Labels.copyShareText

@@ -26,7 +26,9 @@ Popup {
     Overlay.modal: Rectangle {
         color: Brand.dark ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(0, 0, 0, 0.3)
     }
-    // Built when shown: most exports never need it.
+    // Built when shown: most exports never need it. The buttons' row is named only to measure
+    // them, inside a component the loader makes when asked.
+    // qmllint disable deferred-property-id
     contentItem: Loader {
         active: alert.visible
         // Read as a dialog named by its title, its message as the description.
@@ -55,10 +57,24 @@ Popup {
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
             }
-            RowLayout {
+            // Side by side while every label fits an equal share of the row, one under another
+            // where a language's labels are longer.
+            GridLayout {
                 Layout.fillWidth: true
-                spacing: 10
+                columnSpacing: 10
+                rowSpacing: 8
+                readonly property real widest: {
+                    let widest = 0;
+                    for (let i = 0; i < buttons.count; ++i) {
+                        const button = buttons.itemAt(i);
+                        if (button)
+                            widest = Math.max(widest, button.implicitWidth);
+                    }
+                    return widest;
+                }
+                columns: buttons.count * widest + (buttons.count - 1) * columnSpacing <= width ? Math.max(1, buttons.count) : 1
                 Repeater {
+                    id: buttons
                     model: Menus.exportFallbackButtons
                     OutlineButton {
                         required property int index

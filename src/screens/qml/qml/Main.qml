@@ -274,7 +274,7 @@ ApplicationWindow {
             function release() {
                 bar.currentIndex = -1;
             }
-            Menu {
+            EntryMenu {
                 objectName: "applicationMenu"
                 title: Menus.applicationTitle
                 onClosed: bar.release()
@@ -297,7 +297,7 @@ ApplicationWindow {
                     shortcutText: Menus.quit.shortcutText
                 }
             }
-            Menu {
+            EntryMenu {
                 objectName: "pulseMenu"
                 title: Menus.pulseTitle
                 onClosed: bar.release()
@@ -338,7 +338,7 @@ ApplicationWindow {
                     shortcutText: Menus.commands.copyListAsMarkdown.shortcutText
                 }
             }
-            Menu {
+            EntryMenu {
                 objectName: "cveMenu"
                 title: Menus.cveTitle
                 onClosed: bar.release()
@@ -395,9 +395,11 @@ ApplicationWindow {
         Accessible.ignored: true
         orientation: Qt.Horizontal
         // A hairline to see, a wider strip to take hold of.
-        handle: Item {
+        // Opaque: the picture of the window behind a sheet has nothing where the handle is clear.
+        handle: Rectangle {
             objectName: "splitHandle"
             implicitWidth: 7
+            color: Brand.paper
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 1

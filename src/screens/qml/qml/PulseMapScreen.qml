@@ -118,8 +118,10 @@ Rectangle {
             symbol: MapScreen.emptySymbol
             description: MapScreen.emptyDescription
         }
-        Row {
+        // Its entries run on to a second line where a language's words are longer.
+        Flow {
             objectName: "mapLegend"
+            Layout.fillWidth: true
             spacing: 10
             Accessible.role: Accessible.Paragraph
             Accessible.name: MapScreen.legendAccessible

@@ -289,6 +289,60 @@ Popup {
                         text: SettingsScreen.alertsFooter
                     }
 
+                    Header {
+                        visible: mutedRepeater.count > 0
+                        text: SettingsScreen.mutedHeader
+                    }
+                    Group {
+                        objectName: "mutedAlerts"
+                        visible: mutedRepeater.count > 0
+                        Repeater {
+                            id: mutedRepeater
+                            model: SettingsScreen.mutedRows
+                            RowLayout {
+                                id: mutedRow
+                                required property var modelData
+                                Layout.fillWidth: true
+                                Layout.leftMargin: 12
+                                Layout.rightMargin: 8
+                                Layout.topMargin: 4
+                                Layout.bottomMargin: 4
+                                ReadableText {
+                                    textFormat: Text.PlainText
+                                    text: mutedRow.modelData.id
+                                    font: Brand.ui(13)
+                                    color: Brand.ink
+                                }
+                                ReadableText {
+                                    textFormat: Text.PlainText
+                                    text: mutedRow.modelData.until
+                                    font: Brand.ui(13)
+                                    color: Brand.quiet
+                                    Layout.fillWidth: true
+                                }
+                                Button {
+                                    id: unmuteButton
+                                    objectName: "unmute"
+                                    text: SettingsScreen.unmute
+                                    flat: true
+                                    Accessible.name: mutedRow.modelData.unmuteName
+                                    onClicked: SettingsScreen.unmuteAlerts(mutedRow.modelData.id)
+                                    function accessiblePressAction() {
+                                        clicked();
+                                    }
+                                    contentItem: Text {
+                                        textFormat: Text.PlainText
+                                        text: unmuteButton.text
+                                        font: Brand.ui(13)
+                                        color: Brand.link
+                                    }
+                                    background: Item {
+                                    }
+                                }
+                            }
+                        }
+                    }
+
                     WatchListSection {
                         Layout.fillWidth: true
                     }
