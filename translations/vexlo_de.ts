@@ -934,10 +934,6 @@ Jede abgerufene Liste wird stündlich 30 Tage und täglich 400 Tage lang in
 $XDG_DATA_HOME/vexlo/history.sqlite gespeichert, das history liest.</translation>
     </message>
     <message>
-        <source>0 done, also when a document (export, trending, changes, history with a format) is empty; 1 the service gave nothing to show, search, watch remove or unsave matched nothing, or a save or a write could not be done; 2 bad arguments. check exits 0 after a run or a skip (metered, offline, nothing to alert) and 1 when the service failed.</source>
-        <translation>0 erledigt, auch wenn ein Dokument (export, trending, changes, history mit Format) leer ist; 1 der Dienst lieferte nichts, search, watch remove oder unsave fanden nichts, oder Merken oder Schreiben gelang nicht; 2 falsche Argumente. check endet mit 0 nach einem Lauf oder Auslassen (getaktete Verbindung, offline, kein Hinweis) und mit 1, wenn der Dienst versagte.</translation>
-    </message>
-    <message>
         <source>%1 is not on the watch list</source>
         <extracomment>%1 is a word the user asked to take off the watch list</extracomment>
         <translation>%1 steht nicht auf der Beobachtungsliste</translation>
@@ -951,17 +947,6 @@ $XDG_DATA_HOME/vexlo/history.sqlite gespeichert, das history liest.</translation
         <source>--filter must be all, rising, exploited, saved or watched, not %1</source>
         <extracomment>%1 is what the user gave; the filters&apos; names are typed as they stand</extracomment>
         <translation>--filter muss all, rising, exploited, saved oder watched sein, nicht %1</translation>
-    </message>
-    <message>
-        <source>print the watch list, one word a line, or add or remove words: products,
-vendors or packages whose CVEs the Watched filter keeps</source>
-        <translation>die Beobachtungsliste ausgeben, ein Begriff je Zeile, oder Begriffe hinzufügen oder entfernen:
-Produkte, Hersteller oder Pakete, deren CVEs der Filter Beobachtet behält</translation>
-    </message>
-    <message>
-        <source>watch takes add or remove, not %1</source>
-        <extracomment>%1 is what the user gave; &quot;add&quot; and &quot;remove&quot; are typed as they stand</extracomment>
-        <translation>watch nimmt add oder remove, nicht %1</translation>
     </message>
     <message>
         <source>watch %1 needs at least one word</source>
@@ -984,6 +969,31 @@ watch (CVEs on the watch list heating up)</source>
         <translation>jede Hinweisregel mit on oder off ausgeben oder eine umschalten: saved (gemerkte CVEs
 im Aufwind), kev (bekannt ausgenutzte in den ersten zehn), top (eine neue Nr. 1),
 watch (CVEs der Beobachtungsliste im Aufwind)</translation>
+    </message>
+    <message>
+        <source>no package database to read here (dpkg, rpm, pacman or Flatpak)</source>
+        <translation>hier gibt es keine Paketdatenbank zu lesen (dpkg, rpm, pacman oder Flatpak)</translation>
+    </message>
+    <message>
+        <source>nothing installed here is named on today&apos;s list</source>
+        <translation>nichts hier Installiertes wird auf der heutigen Liste genannt</translation>
+    </message>
+    <message>
+        <source>0 done, also when a document (export, trending, changes, history with a format) is empty; 1 the service gave nothing to show, search, watch remove, watch suggest or unsave matched nothing, or a save or a write could not be done; 2 bad arguments. check exits 0 after a run or a skip (metered, offline, nothing to alert) and 1 when the service failed.</source>
+        <translation>0 erledigt, auch wenn ein Dokument (export, trending, changes, history mit Format) leer ist; 1 der Dienst lieferte nichts, search, watch remove, watch suggest oder unsave fanden nichts, oder Merken oder Schreiben gelang nicht; 2 falsche Argumente. check endet mit 0 nach einem Lauf oder Auslassen (getaktete Verbindung, offline, kein Hinweis) und mit 1, wenn der Dienst versagte.</translation>
+    </message>
+    <message>
+        <source>print the watch list, one word a line, or add or remove words: products,
+vendors or packages whose CVEs the Watched filter keeps; suggest prints the
+names of software installed here that today&apos;s list names, each with its CVEs</source>
+        <translation>die Beobachtungsliste ausgeben, ein Begriff je Zeile, oder Begriffe hinzufügen oder entfernen:
+Produkte, Hersteller oder Pakete, deren CVEs der Filter Beobachtet behält; suggest gibt die
+Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit ihren CVEs</translation>
+    </message>
+    <message>
+        <source>watch takes add, remove or suggest, not %1</source>
+        <extracomment>%1 is what the user gave; &quot;add&quot;, &quot;remove&quot; and &quot;suggest&quot; are typed as they stand</extracomment>
+        <translation>watch nimmt add, remove oder suggest, nicht %1</translation>
     </message>
 </context>
 <context>

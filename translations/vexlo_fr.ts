@@ -934,10 +934,6 @@ Chaque liste récupérée est gardée par heure pendant 30 jours et par jour pen
 $XDG_DATA_HOME/vexlo/history.sqlite, que history lit.</translation>
     </message>
     <message>
-        <source>0 done, also when a document (export, trending, changes, history with a format) is empty; 1 the service gave nothing to show, search, watch remove or unsave matched nothing, or a save or a write could not be done; 2 bad arguments. check exits 0 after a run or a skip (metered, offline, nothing to alert) and 1 when the service failed.</source>
-        <translation>0 fait, même quand un document (export, trending, changes, history avec un format) est vide ; 1 le service n&apos;a rien donné, search, watch remove ou unsave n&apos;ont rien trouvé, ou une CVE gardée ou une écriture n&apos;a pas pu aboutir ; 2 arguments incorrects. check sort avec 0 après une exécution ou un saut (connexion limitée, hors ligne, rien à signaler) et 1 quand le service a échoué.</translation>
-    </message>
-    <message>
         <source>%1 is not on the watch list</source>
         <extracomment>%1 is a word the user asked to take off the watch list</extracomment>
         <translation>%1 n’est pas sur la liste de surveillance</translation>
@@ -951,17 +947,6 @@ $XDG_DATA_HOME/vexlo/history.sqlite, que history lit.</translation>
         <source>--filter must be all, rising, exploited, saved or watched, not %1</source>
         <extracomment>%1 is what the user gave; the filters&apos; names are typed as they stand</extracomment>
         <translation>--filter doit être all, rising, exploited, saved ou watched, pas %1</translation>
-    </message>
-    <message>
-        <source>print the watch list, one word a line, or add or remove words: products,
-vendors or packages whose CVEs the Watched filter keeps</source>
-        <translation>afficher la liste de surveillance, un terme par ligne, ou ajouter ou retirer des termes :
-produits, éditeurs ou paquets dont le filtre Surveillés garde les CVE</translation>
-    </message>
-    <message>
-        <source>watch takes add or remove, not %1</source>
-        <extracomment>%1 is what the user gave; &quot;add&quot; and &quot;remove&quot; are typed as they stand</extracomment>
-        <translation>watch prend add ou remove, pas %1</translation>
     </message>
     <message>
         <source>watch %1 needs at least one word</source>
@@ -984,6 +969,31 @@ watch (CVEs on the watch list heating up)</source>
         <translation>afficher chaque règle d&apos;alerte avec on ou off, ou en changer une&#xa0;: saved (CVE gardées
 qui s&apos;emballent), kev (exploitation connue dans les dix premières), top (un nouveau n° 1),
 watch (CVE de la liste de surveillance qui s&apos;emballent)</translation>
+    </message>
+    <message>
+        <source>no package database to read here (dpkg, rpm, pacman or Flatpak)</source>
+        <translation>aucune base de paquets à lire ici (dpkg, rpm, pacman ou Flatpak)</translation>
+    </message>
+    <message>
+        <source>nothing installed here is named on today&apos;s list</source>
+        <translation>rien de ce qui est installé ici n’est nommé sur la liste du jour</translation>
+    </message>
+    <message>
+        <source>0 done, also when a document (export, trending, changes, history with a format) is empty; 1 the service gave nothing to show, search, watch remove, watch suggest or unsave matched nothing, or a save or a write could not be done; 2 bad arguments. check exits 0 after a run or a skip (metered, offline, nothing to alert) and 1 when the service failed.</source>
+        <translation>0 fait, même quand un document (export, trending, changes, history avec un format) est vide&#xa0;; 1 le service n&apos;a rien donné, search, watch remove, watch suggest ou unsave n&apos;ont rien trouvé, ou une CVE gardée ou une écriture n&apos;a pas pu aboutir&#xa0;; 2 arguments incorrects. check sort avec 0 après une exécution ou un saut (connexion limitée, hors ligne, rien à signaler) et 1 quand le service a échoué.</translation>
+    </message>
+    <message>
+        <source>print the watch list, one word a line, or add or remove words: products,
+vendors or packages whose CVEs the Watched filter keeps; suggest prints the
+names of software installed here that today&apos;s list names, each with its CVEs</source>
+        <translation>afficher la liste de surveillance, un terme par ligne, ou ajouter ou retirer des termes&#xa0;:
+produits, éditeurs ou paquets dont le filtre Surveillés garde les CVE&#xa0;; suggest affiche les
+noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CVE</translation>
+    </message>
+    <message>
+        <source>watch takes add, remove or suggest, not %1</source>
+        <extracomment>%1 is what the user gave; &quot;add&quot;, &quot;remove&quot; and &quot;suggest&quot; are typed as they stand</extracomment>
+        <translation>watch prend add, remove ou suggest, pas %1</translation>
     </message>
 </context>
 <context>

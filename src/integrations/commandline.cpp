@@ -3,6 +3,7 @@
 #include "commandlinehelp.h"
 #include "cveentity.h"
 #include "feed/dates.h"
+#include "insight/watchsuggest.h"
 #include "insight/watchword.h"
 #include "intents.h"
 #include "language/language.h"
@@ -10,6 +11,7 @@
 #include "model/changesreading.h"
 #include "model/deeplink.h"
 #include "model/listops.h"
+#include "service/installedsoftware.h"
 #include "service/outputfile.h"
 #include "terminaltext.h"
 
@@ -443,6 +445,31 @@ void sayFailure(QTextStream& err, const QString& message)
     err.flush();
 }
 
+// Read here and dropped at the end of the run: the names of the installed software are never
+// kept, sent or logged.
+QCoro::Task<int> printWatchSuggestions(AppModel& model, Time now, QTextStream& out, QTextStream& err)
+{
+    co_await refreshIfStale(model, now);
+    if (model.cves().isEmpty())
+        co_return unavailable(model, err);
+    sayKeptList(model, now, err);
+    const InstalledSoftware::Names installed = co_await InstalledSoftware::read();
+    if (installed.databases == 0) {
+        sayFailure(err, Tr::tr("no package database to read here (dpkg, rpm, pacman or Flatpak)"));
+        co_return CommandLine::exitFailed;
+    }
+    const QList<WatchSuggest::Suggestion> suggestions =
+        WatchSuggest::suggestions(installed.names, model.cves(), model.watchWords());
+    if (suggestions.isEmpty()) {
+        sayFailure(err, Tr::tr("nothing installed here is named on today's list"));
+        co_return CommandLine::exitFailed;
+    }
+    QString text;
+    for (const WatchSuggest::Suggestion& suggestion : suggestions)
+        text += TerminalText::inert(suggestion.word) + u'\t' + suggestion.cveIDs.join(u',') + u'\n';
+    co_return CommandLine::print(out, err, text);
+}
+
 QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& model, Time now,
                                QTextStream& out, QTextStream& err)
 {
@@ -581,6 +608,8 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
         co_return printChanges(invocation, model, now, out, err);
 
     case Subcommand::watch: {
+        if (invocation.watchAction == u"suggest"_s)
+            co_return co_await printWatchSuggestions(model, now, out, err);
         if (invocation.watchAction == u"add"_s) {
             // A word that breaks the rules is the caller's mistake: nothing is stored.
             for (const QString& word : invocation.watchWords) {

@@ -159,11 +159,11 @@ Description make()
              "$XDG_DATA_HOME/vexlo/history.sqlite, which history reads.")
              .arg(QStringLiteral(VEXLO_DOCUMENTS_FOLDER))},
         {},
-        Tr::tr(
-            "0 done, also when a document (export, trending, changes, history with a format) is empty; "
-            "1 the service gave nothing to show, search, watch remove or unsave matched nothing, or a save "
-            "or a write could not be done; 2 bad arguments. check exits 0 after a run or a skip (metered, "
-            "offline, nothing to alert) and 1 when the service failed."),
+        Tr::tr("0 done, also when a document (export, trending, changes, history with a format) is empty; "
+               "1 the service gave nothing to show, search, watch remove, watch suggest or unsave matched "
+               "nothing, or a save "
+               "or a write could not be done; 2 bad arguments. check exits 0 after a run or a skip (metered, "
+               "offline, nothing to alert) and 1 when the service failed."),
         {{u"VEXLO_SERVICE_URL"_s, Tr::tr("the service's address when --service is not given")}},
     };
 
@@ -379,18 +379,23 @@ Description make()
                 Subcommand::check,
                 noWords},
         Command{u"watch"_s,
-                u"[add WORD...|remove WORD...]"_s,
+                u"[add WORD...|remove WORD...|suggest]"_s,
                 Tr::tr("print the watch list, one word a line, or add or remove words: products,\n"
-                       "vendors or packages whose CVEs the Watched filter keeps"),
+                       "vendors or packages whose CVEs the Watched filter keeps; suggest prints the\n"
+                       "names of software installed here that today's list names, each with its CVEs"),
                 {},
                 Subcommand::watch,
                 [](Invocation& invocation, const QStringList& words) -> QString {
                     if (words.isEmpty())
                         return {};
                     const QString action = words.first();
+                    if (action == u"suggest"_s) {
+                        invocation.watchAction = action;
+                        return noWords(invocation, words.mid(1));
+                    }
                     if (action != u"add"_s && action != u"remove"_s)
-                        //: %1 is what the user gave; "add" and "remove" are typed as they stand
-                        return Tr::tr("watch takes add or remove, not %1").arg(action);
+                        //: %1 is what the user gave; "add", "remove" and "suggest" are typed as they stand
+                        return Tr::tr("watch takes add, remove or suggest, not %1").arg(action);
                     if (words.size() < 2)
                         //: %1 is add or remove, as typed
                         return Tr::tr("watch %1 needs at least one word").arg(action);

@@ -58,7 +58,7 @@ struct Invocation
     bool ruleOn = false;                                  // alerts: what to switch it to
     std::optional<Time> since{};                          // changes: from this moment
     std::optional<qint64> hours{};                        // changes: over the last N hours
-    QString watchAction{};                                // watch: add or remove, empty to list
+    QString watchAction{};                                // watch: add, remove or suggest, empty to list
     QStringList watchWords{};                             // watch add, watch remove: the words
 
     // --demo, --screen and their -VexloDemo, -VexloScreen forms, over what the preferences keep.

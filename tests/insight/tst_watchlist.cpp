@@ -1,4 +1,5 @@
 #include "insight/watchmatch.h"
+#include "insight/watchsuggest.h"
 #include "insight/watchword.h"
 
 #include <QTest>
@@ -192,6 +193,53 @@ private slots:
         QCOMPARE(all.value(u"CVE-2026-0003"_s).hits, (QList<WatchHit>{WatchHit{u"exim"_s, false, 1}}));
         // Each entry starts from nothing: the second entry's match does not leak into the third.
         QVERIFY(!all.contains(u"CVE-2026-0002"_s));
+    }
+
+    void productNames_data()
+    {
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("plain") << u"nginx"_s << QStringList{u"nginx"_s};
+        QTest::newRow("server package") << u"openssh-server"_s << QStringList{u"openssh"_s};
+        QTest::newRow("suffixes one after another") << u"nginx-common-data"_s << QStringList{u"nginx"_s};
+        QTest::newRow("version") << u"postgresql-15"_s << QStringList{u"postgresql"_s};
+        QTest::newRow("dotted version and suffix") << u"python3.11-dev"_s << QStringList();
+        QTest::newRow("library with a version") << u"libssl3"_s << (QStringList{u"ssl"_s, u"libssl"_s});
+        QTest::newRow("a product named lib…") << u"libvirt0"_s << (QStringList{u"virt"_s, u"libvirt"_s});
+        QTest::newRow("too short without lib") << u"libc6"_s << QStringList{u"libc"_s};
+        QTest::newRow("architecture") << u"curl:amd64"_s << QStringList{u"curl"_s};
+        QTest::newRow("upper case from rpm") << u"OpenSSL-libs"_s << QStringList{u"openssl-libs"_s};
+        QTest::newRow("two characters") << u"xz"_s << QStringList();
+        QTest::newRow("stop-listed") << u"less"_s << QStringList();
+        QTest::newRow("stop-listed after its suffix") << u"login-utils"_s << QStringList();
+        QTest::newRow("digits only") << u"7-zip"_s << QStringList{u"7-zip"_s};
+        QTest::newRow("no letters") << u"0123"_s << QStringList();
+        QTest::newRow("blank") << u"  "_s << QStringList();
+    }
+    void productNames()
+    {
+        QFETCH(QString, package);
+        QFETCH(QStringList, names);
+        QCOMPARE(WatchSuggest::productNames(package), names);
+    }
+
+    // Only names today's list mentions, each once, not those watched already, with their CVEs.
+    void suggestionsFromPackageNames()
+    {
+        QList<TrendingCVE> list{
+            cve(u"CVE-2026-0001"_s, u"Heap overflow in OpenSSH server"_s),
+            cve(u"CVE-2026-0002"_s, u"nginx worker crash"_s, {u"curl and nginx both hit"_s}),
+            cve(u"CVE-2026-0003"_s, u"Less is more"_s), cve(u"CVE-2026-0004"_s, u"A curl flaw"_s)};
+        const QStringList packages{u"openssh-server"_s, u"openssh-client"_s, u"nginx"_s, u"nginx-common"_s,
+                                   u"curl"_s,           u"less"_s,           u"exim4"_s, u"zsh"_s};
+        using WatchSuggest::Suggestion;
+        QCOMPARE(WatchSuggest::suggestions(packages, list, {}),
+                 (QList<Suggestion>{{u"openssh"_s, {u"CVE-2026-0001"_s}},
+                                    {u"curl"_s, {u"CVE-2026-0002"_s, u"CVE-2026-0004"_s}},
+                                    {u"nginx"_s, {u"CVE-2026-0002"_s}}}));
+        QCOMPARE(WatchSuggest::suggestions(packages, list, {u"NGINX"_s, u"OpenSSH"_s}),
+                 (QList<Suggestion>{{u"curl"_s, {u"CVE-2026-0002"_s, u"CVE-2026-0004"_s}}}));
+        QCOMPARE(WatchSuggest::suggestions({}, list, {}), QList<Suggestion>());
     }
 };
 

@@ -1024,6 +1024,64 @@ private Q_SLOTS:
         QCOMPARE(none.err, u"vexlo: no CVE on today's list passes --filter watched\n"_s);
     }
 
+    // Suggestions from a package database on PATH (a fake dpkg-query): the installed names that
+    // today's list names, with their CVEs; none once watched; exit 1 with no database or no name.
+    void watchSuggestFromTheInstalledSoftware()
+    {
+        SimProcess sim({u"--start"_s, u"2025-01-01T10:00:00Z"_s, u"--speed"_s, u"0"_s});
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        const Program program;
+        const QStringList service{u"--service"_s, sim.url().toString()};
+        const QJsonArray all =
+            QJsonDocument::fromJson(
+                program.run(service + QStringList{u"trending"_s, u"--all"_s, u"--format=json"_s})
+                    .out.toUtf8())
+                .object()
+                .value(u"cves"_s)
+                .toArray();
+        QVERIFY(!all.isEmpty());
+        const QString title = all.first().toObject().value(u"title"_s).toString();
+        const QString product = title.section(u' ', 0, 0).toLower();
+        QVERIFY2(product.size() >= 4, qPrintable(title));
+
+        QTemporaryDir bin;
+        QFile fake(bin.filePath(u"dpkg-query"_s));
+        QVERIFY(fake.open(QIODevice::WriteOnly));
+        fake.write("#!/bin/sh\nprintf 'ii \\t%s-server\\nii \\tless\\nrc \\tnotinstalled\\n' '" +
+                   product.toUtf8() + "'\n");
+        fake.close();
+        QVERIFY(fake.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        const auto suggest = [&](const QString& folder) {
+            qputenv("PATH", folder.toUtf8());
+            const Run run = program.run(service + QStringList{u"watch"_s, u"suggest"_s});
+            qputenv("PATH", path);
+            return run;
+        };
+
+        const Run suggested = suggest(bin.path());
+        QCOMPARE(suggested.exitCode, 0);
+        const QStringList rows = lines(suggested.out);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().section(u'\t', 0, 0), product);
+        const QStringList ids = rows.first().section(u'\t', 1).split(u',');
+        QCOMPARE(ids.first(), all.first().toObject().value(u"cve_id"_s).toString());
+        // Nothing is added until asked, and nothing of it is kept.
+        QCOMPARE(Preferences(program.configFile()).watchWords(), QStringList());
+        QVERIFY(!program.preferences().contains("less"));
+
+        QCOMPARE(program.run(service + QStringList{u"watch"_s, u"add"_s, product}).exitCode, 0);
+        const Run watched = suggest(bin.path());
+        QCOMPARE(watched.exitCode, CommandLine::exitFailed);
+        QCOMPARE(watched.err, u"vexlo: nothing installed here is named on today's list\n"_s);
+
+        QTemporaryDir empty;
+        const Run none = suggest(empty.path());
+        QCOMPARE(none.exitCode, CommandLine::exitFailed);
+        QCOMPARE(none.err, u"vexlo: no package database to read here (dpkg, rpm, pacman or Flatpak)\n"_s);
+        QCOMPARE(program.run({u"watch"_s, u"suggest"_s, u"now"_s}).exitCode, CommandLine::exitUsage);
+    }
+
     // When nothing could be stored: exit 1, one line naming the CVE and why, the file as it was.
     void saveThatCannotBeStored_data()
     {

@@ -384,6 +384,53 @@ private Q_SLOTS:
                  (QStringList{u"cooling fast"_s, u"cooling"_s, u"steady"_s, u"rising"_s, u"surging"_s}));
     }
 
+    // On a wide window the page keeps one column; its toolbar stands over that column, not at
+    // the window's far edge.
+    void detailToolbarStandsOverThePage()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.host->window()->resize(1920, 1080);
+        loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now());
+        rig.window().select(u"CVE-2025-1002"_s);
+        QTest::qWait(300);
+        auto edges = [&](const QString& name) {
+            QQuickItem* item = rig.shown(name);
+            return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+        };
+        const QRectF open = edges(u"actionOpen"_s);
+        const QRectF share = edges(u"toolbarShare"_s);
+        const QRectF identifier = edges(u"detailIdentifier"_s);
+        QVERIFY(open.isValid() && share.isValid() && identifier.isValid());
+        QVERIFY2(std::abs(share.right() - open.right()) <= 12,
+                 qPrintable(u"share ends at %1, the page at %2"_s.arg(share.right()).arg(open.right())));
+        const QRectF toolbar = edges(u"detailToolbar"_s);
+        QVERIFY2(
+            std::abs(toolbar.left() - identifier.left()) <= 1,
+            qPrintable(u"toolbar from %1, the page from %2"_s.arg(toolbar.left()).arg(identifier.left())));
+    }
+
+    // Behind a sheet the window is a picture of itself; the split handle there is the window's
+    // colour, not a black bar where nothing was drawn.
+    void splitHandleBehindASheet()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now());
+        rig.settle();
+        QQuickItem* handle = rig.shown(u"splitHandle"_s);
+        QVERIFY(handle);
+        const QPointF centre = handle->mapToScene(QPointF(handle->width() / 2, handle->height() - 4));
+        rig.app().setSettingsPresented(true);
+        QTRY_VERIFY(rig.host->window()->findChild<QQuickItem*>(u"settingsFlick"_s));
+        QTest::qWait(500);
+        const QImage image = rig.host->window()->grabWindow();
+        const QColor onHandle = image.pixelColor(centre.toPoint());
+        const QColor beside = image.pixelColor(centre.toPoint() - QPoint(24, 0));
+        QVERIFY2(std::abs(onHandle.lightness() - beside.lightness()) < 40,
+                 qPrintable(u"handle %1, beside it %2"_s.arg(onHandle.name(), beside.name())));
+    }
+
     void tileSelectsItsCVE()
     {
         Rig rig;

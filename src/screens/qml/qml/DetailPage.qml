@@ -14,6 +14,8 @@ Rectangle {
     readonly property detailContent c: d.content
     color: Brand.canvas
     objectName: "detailPage"
+    // The page's one column: its cards, and the toolbar above them.
+    readonly property real columnWidth: Math.min(760, width - 32)
     // Each newly selected CVE's page starts at its top.
     onCveIDChanged: flick.contentY = 0
     function focusHeading() {
@@ -50,11 +52,15 @@ Rectangle {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
-        // Toolbar: save and share.
+        // Toolbar: save and share, over the page's column, so on a wide window they stand at its
+        // edge rather than the window's.
         RowLayout {
-            Layout.fillWidth: true
-            Layout.margins: 8
-            Layout.leftMargin: 16
+            objectName: "detailToolbar"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: false
+            Layout.preferredWidth: page.columnWidth
+            Layout.topMargin: 8
+            Layout.bottomMargin: 8
             Text {
                 textFormat: Text.PlainText
                 text: page.cveID
@@ -63,72 +69,21 @@ Rectangle {
                 Layout.fillWidth: true
                 elide: Text.ElideRight
             }
-            ToolButton {
+            ToolbarButton {
                 id: saveButton
-                background: Rectangle {
-                    radius: 6
-                    color: saveButton.hovered || saveButton.visualFocus ? Brand.canvas : "transparent"
-                    border.width: saveButton.visualFocus ? 2 : 0
-                    border.color: Brand.link
-                }
+                symbol: page.c.toolbarSave.symbol
                 objectName: "toolbarSave"
                 text: page.c.toolbarSave.title
                 font: Brand.ui(13)
-                Accessible.name: text
-                // Qt 6.4 workaround: a button lists Press but ignores it; re-check from Qt 6.5 (tst_accessibility).
-                function accessiblePressAction() {
-                    clicked();
-                }
                 onClicked: App.toggleSaved(page.cveID)
-                contentItem: Row {
-                    spacing: 5
-                    Glyph {
-                        symbol: page.c.toolbarSave.symbol
-                        font: Brand.ui(13)
-                        color: Brand.link
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    Text {
-                        textFormat: Text.PlainText
-                        text: page.c.toolbarSave.title
-                        font: Brand.ui(13)
-                        color: Brand.link
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                }
             }
-            ToolButton {
+            ToolbarButton {
                 id: shareButton
-                background: Rectangle {
-                    radius: 6
-                    color: shareButton.hovered || shareButton.visualFocus ? Brand.canvas : "transparent"
-                    border.width: shareButton.visualFocus ? 2 : 0
-                    border.color: Brand.link
-                }
+                symbol: Labels.shareSymbol
                 objectName: "toolbarShare"
                 text: Labels.shareTitle
                 font: Brand.ui(13)
-                Accessible.name: text
-                function accessiblePressAction() {
-                    clicked();
-                }
                 onClicked: shareMenu.popup(shareButton, 0, shareButton.height)
-                contentItem: Row {
-                    spacing: 5
-                    Glyph {
-                        symbol: Labels.shareSymbol
-                        font: Brand.ui(13)
-                        color: Brand.link
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                    Text {
-                        textFormat: Text.PlainText
-                        text: Labels.shareTitle
-                        font: Brand.ui(13)
-                        color: Brand.link
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                }
                 Menu {
                     id: shareMenu
                     MenuItem {
@@ -163,7 +118,7 @@ Rectangle {
             }
             Column {
                 id: content
-                width: Math.min(760, flick.width - 32)
+                width: page.columnWidth
                 x: (flick.width - width) / 2
                 y: 16
                 spacing: 16

@@ -3,16 +3,11 @@ import Vexlo
 import QtQuick.Controls.Basic
 
 // InkButtonStyle: the primary button.
-Button {
+AccessibleButton {
     id: control
     property string symbol
     implicitHeight: 50
     font: Brand.ui(15, 2)
-    Accessible.name: text
-    // Qt 6.4 workaround: a button lists Press but ignores it; re-check from Qt 6.5 (tst_accessibility).
-    function accessiblePressAction() {
-        clicked();
-    }
     scale: down ? 0.985 : 1
     opacity: !enabled ? 0.4 : (down ? 0.8 : 1)
     Behavior on scale  {

@@ -3,16 +3,11 @@ import Vexlo
 import QtQuick.Controls.Basic
 
 // OutlineButtonStyle: the secondary button.
-Button {
+AccessibleButton {
     id: control
     property string symbol
     implicitHeight: 44
     font: Brand.ui(14, 2)
-    Accessible.name: text
-    // Qt 6.4 workaround: a button lists Press but ignores it; re-check from Qt 6.5 (tst_accessibility).
-    function accessiblePressAction() {
-        clicked();
-    }
     opacity: down ? 0.7 : 1
     // Centred inside a content item of fixed implicit size, so the layout's width never feeds back.
     // qmllint disable deferred-property-id

@@ -31,13 +31,10 @@ Rectangle {
                 Layout.fillWidth: true
                 Accessible.role: Accessible.Heading
             }
-            Button {
+            AccessibleButton {
                 visible: screen.inSheet
                 text: MapScreen.done
                 onClicked: MapScreen.dismiss()
-                function accessiblePressAction() {
-                    clicked();
-                }
             }
         }
         SectionHeading {

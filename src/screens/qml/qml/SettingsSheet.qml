@@ -190,16 +190,13 @@ Popup {
                     color: Brand.ink
                     Accessible.role: Accessible.Heading
                 }
-                Button {
+                AccessibleButton {
                     id: done
                     objectName: "settingsDone"
                     text: SettingsScreen.done
                     flat: true
                     font: Brand.ui(14, 2)
                     onClicked: App.settingsPresented = false
-                    function accessiblePressAction() {
-                        clicked();
-                    }
                     contentItem: Text {
                         textFormat: Text.PlainText
                         text: done.text
@@ -251,7 +248,7 @@ Popup {
                             checked: SettingsScreen.alertWatch
                             onToggled: SettingsScreen.alertWatch = checked
                         }
-                        Button {
+                        AccessibleButton {
                             id: permission
                             objectName: "permissionButton"
                             visible: SettingsScreen.permissionButton.length > 0
@@ -259,9 +256,6 @@ Popup {
                             text: SettingsScreen.permissionButton
                             flat: true
                             onClicked: SettingsScreen.pressPermissionButton()
-                            function accessiblePressAction() {
-                                clicked();
-                            }
                             contentItem: Text {
                                 textFormat: Text.PlainText
                                 text: permission.text

@@ -9,24 +9,13 @@ Rectangle {
     color: Brand.paper
 
     // A quiet title-bar button: the symbol, with its title as tooltip and accessibility label.
-    component TitleButton: ToolButton {
+    component TitleButton: ToolbarButton {
         id: tb
         property toolbarButtonItem button
         text: button.title
-        Accessible.name: text
-        // Qt 6.4 workaround: a button lists Press but ignores it; re-check from Qt 6.5 (tst_accessibility).
-        function accessiblePressAction() {
-            clicked();
-        }
+        symbol: button.symbol
         ToolTip.visible: hovered || visualFocus
         ToolTip.text: text
-        // The focus ring: two points of the link colour, as every focus stop of the window has.
-        background: Rectangle {
-            radius: 6
-            color: tb.hovered || tb.visualFocus ? Brand.canvas : "transparent"
-            border.width: tb.visualFocus ? 2 : 0
-            border.color: Brand.link
-        }
         contentItem: Glyph {
             symbol: tb.button.symbol
             font: Brand.ui(16)

@@ -56,7 +56,7 @@ ColumnLayout {
                         border.color: field.activeFocus ? Brand.link : Brand.line
                     }
                 }
-                Button {
+                AccessibleButton {
                     id: addButton
                     objectName: "watchAdd"
                     text: WatchList.addTitle
@@ -64,10 +64,6 @@ ColumnLayout {
                     flat: true
                     font: Brand.ui(13, 2)
                     onClicked: section.addTyped()
-                    Accessible.name: text
-                    function accessiblePressAction() {
-                        clicked();
-                    }
                     contentItem: Text {
                         textFormat: Text.PlainText
                         text: addButton.text
@@ -130,7 +126,7 @@ ColumnLayout {
                         color: Brand.ink
                         elide: Text.ElideRight
                     }
-                    Button {
+                    AccessibleButton {
                         id: removeButton
                         objectName: "watchRemove_" + wordRow.modelData
                         flat: true
@@ -140,9 +136,6 @@ ColumnLayout {
                         ToolTip.text: Accessible.name
                         ToolTip.visible: hovered
                         onClicked: WatchList.remove(wordRow.modelData)
-                        function accessiblePressAction() {
-                            clicked();
-                        }
                         contentItem: Text {
                             textFormat: Text.PlainText
                             text: removeButton.text
