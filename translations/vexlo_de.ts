@@ -1418,6 +1418,11 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <source>signals per hour · last 48 hours</source>
         <translation>Signale pro Stunde · letzte 48 Stunden</translation>
     </message>
+    <message>
+        <source>◆ a vulnerability the publisher detected before it had a CVE</source>
+        <extracomment>Under the chart: what its red diamonds mark</extracomment>
+        <translation>◆ eine Schwachstelle, die der Herausgeber erkannt hat, bevor sie eine CVE hatte</translation>
+    </message>
 </context>
 <context>
     <name>PulseMap</name>
@@ -1490,6 +1495,11 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <source>Done</source>
         <extracomment>Closes the map</extracomment>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>known exploited</source>
+        <extracomment>The map legend&apos;s entry for the red border and dot of a known-exploited CVE</extracomment>
+        <translation>bekannt ausgenutzt</translation>
     </message>
 </context>
 <context>

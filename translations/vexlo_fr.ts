@@ -1418,6 +1418,11 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <source>signals per hour · last 48 hours</source>
         <translation>signaux par heure · dernières 48 heures</translation>
     </message>
+    <message>
+        <source>◆ a vulnerability the publisher detected before it had a CVE</source>
+        <extracomment>Under the chart: what its red diamonds mark</extracomment>
+        <translation>◆ une vulnérabilité détectée par l&apos;éditeur avant d&apos;avoir une CVE</translation>
+    </message>
 </context>
 <context>
     <name>PulseMap</name>
@@ -1490,6 +1495,11 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <source>Done</source>
         <extracomment>Closes the map</extracomment>
         <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>known exploited</source>
+        <extracomment>The map legend&apos;s entry for the red border and dot of a known-exploited CVE</extracomment>
+        <translation>exploitée connue</translation>
     </message>
 </context>
 <context>

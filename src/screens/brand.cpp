@@ -8,19 +8,22 @@ namespace Brand {
 
 AdaptiveColor trend(Momentum momentum)
 {
+    // Dark fills stay dark enough for the light label and the known-exploited border to stand 3:1
+    // against every one of them, so the steps differ in hue as much as in lightness: grey-blue,
+    // blue, teal, green-teal, indigo.
     switch (momentum) {
     case Momentum::coolingFast:
-        return dynamic(0xEEF4F6, 0x111C22);
+        return dynamic(0xEEF4F6, 0x1C2630);
     case Momentum::cooling:
-        return dynamic(0xC6E2EB, 0x0F2F38);
+        return dynamic(0xC6E2EB, 0x173A4C);
     case Momentum::steady:
-        return dynamic(0x8FCBDB, 0x124E5B);
+        return dynamic(0x8FCBDB, 0x0C4F5E);
     case Momentum::rising:
-        return dynamic(0x3FA7BF, 0x136F82);
+        return dynamic(0x3FA7BF, 0x095A56);
     case Momentum::surging:
-        return link;
+        return dynamic(link.light, 0x3140B0);
     }
-    return dynamic(0x8FCBDB, 0x124E5B);
+    return dynamic(0x8FCBDB, 0x0C4F5E);
 }
 
 QList<std::pair<QString, AdaptiveColor>> palette()

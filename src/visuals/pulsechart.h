@@ -56,6 +56,8 @@ QString totalLabel();                    // "signals in 24 hours"
 QString recentLabel(const Pulse& pulse); // "in the last 6 hours"
 QString caption(const Pulse& pulse);
 QString problemSymbol(); // "wifi.exclamationmark"
+// What the chart's diamonds mark; none while it shows none.
+std::optional<QString> eventsLegend(const Pulse& pulse);
 inline constexpr double chartHeight = 132;
 inline constexpr double progressMinimumHeight = 150;
 

@@ -100,6 +100,18 @@ TileContent content(TileTier tier, bool inKEV)
     return c;
 }
 
+TileContent content(const QSizeF& tileSize, bool inKEV)
+{
+    const TileTier t = tier(tileSize);
+    TileContent c = content(t, inKEV);
+    if (t == TileTier::small && tileSize.width() >= 100 && tileSize.height() >= 48) {
+        c.showsTitle = true;
+        c.titlePointSize = 11;
+        c.titleMaxLines = tileSize.height() >= 66 ? 2 : 1;
+    }
+    return c;
+}
+
 Momentum colourMomentum(const TrendingCVE& cve)
 {
     if (!cve.pulse)
@@ -190,6 +202,11 @@ QString explanation()
 QString emptySymbol()
 {
     return u"square.grid.3x3"_s;
+}
+QString exploitedLegend()
+{
+    //: The map legend's entry for the red border and dot of a known-exploited CVE
+    return Tr::tr("known exploited");
 }
 QString done()
 {

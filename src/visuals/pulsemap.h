@@ -47,6 +47,10 @@ struct TileContent
     bool operator==(const TileContent&) const = default;
 };
 TileContent content(TileTier tier, bool inKEV);
+// What a tile of this size draws: its tier's content, and in a small tile with room for a line of
+// title under the identifier (at least 100 × 48), that line too, or two where it is 66 high, so
+// that only the tiles too small to hold a title show the identifier alone.
+TileContent content(const QSizeF& tileSize, bool inKEV);
 
 // The momentum whose scale colour fills the tile: new counts as rising; no pulse item is steady.
 Momentum colourMomentum(const TrendingCVE& cve);
@@ -58,7 +62,8 @@ enum class TileInk
     onSurging
 };
 TileInk textInk(const TrendingCVE& cve);
-inline constexpr AdaptiveColor onSurgingText{0xFFFFFF, 0x0B0D11};
+// Light on the dark surging fill of either appearance.
+inline constexpr AdaptiveColor onSurgingText{0xFFFFFF, 0xEFF3F8};
 
 // "▲ rising · 1,234"
 QString momentumLine(const TrendingCVE& cve, const QLocale& locale);
@@ -80,5 +85,7 @@ QString title();   // "Pulse Map"
 QString heading(); // "today's most active CVEs"
 QString explanation();
 QString emptySymbol(); // "square.grid.3x3"
-QString done();        // "Done"
+// The legend's entry beside the colours: what a red border or dot means.
+QString exploitedLegend(); // "known exploited"
+QString done();            // "Done"
 } // namespace PulseMapText

@@ -1,6 +1,8 @@
 #include "screens/brand.h"
 #include "screens/labels.h"
+#include "visuals/pulsemap.h"
 
+#include <cmath>
 #include <optional>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -22,9 +24,39 @@ private slots:
         QCOMPARE(Brand::paper.resolved(true), QColor(0x0B, 0x0D, 0x11));
         QCOMPARE(Brand::alert.resolved(true), QColor(0xEF, 0x86, 0x70));
         QCOMPARE(Brand::cyan.resolved(false).alpha(), 255);
-        QCOMPARE(Brand::trend(Momentum::surging), Brand::link);
-        QCOMPARE(Brand::trend(Momentum::coolingFast), Brand::dynamic(0xEEF4F6, 0x111C22));
-        QCOMPARE(Brand::trend(Momentum::steady).resolved(true), QColor(0x12, 0x4E, 0x5B));
+        QCOMPARE(Brand::trend(Momentum::surging).resolved(false), Brand::link.resolved(false));
+        QCOMPARE(Brand::trend(Momentum::coolingFast), Brand::dynamic(0xEEF4F6, 0x1C2630));
+    }
+
+    // In the dark, every tile's fill stands at least 3:1 against its label and the known-exploited
+    // border, and neighbouring steps of the scale differ in lightness or in hue.
+    void darkTilesReadable()
+    {
+        const auto luminance = [](const QColor& c) {
+            const auto channel = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const auto contrast = [&](const QColor& a, const QColor& b) {
+            const double la = luminance(a);
+            const double lb = luminance(b);
+            return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+        };
+        std::optional<QColor> previous;
+        for (Momentum m : allMomenta) {
+            const QColor fill = Brand::trend(m).resolved(true);
+            const QColor label =
+                (m == Momentum::surging ? PulseMap::onSurgingText : Brand::ink).resolved(true);
+            QVERIFY2(contrast(fill, label) >= 3, qPrintable(fill.name()));
+            QVERIFY2(contrast(fill, Brand::alert.resolved(true)) >= 3, qPrintable(fill.name()));
+            if (previous) {
+                const int hueApart = std::abs(fill.hslHue() - previous->hslHue());
+                QVERIFY2(std::min(hueApart, 360 - hueApart) >= 12 || contrast(fill, *previous) >= 1.2,
+                         qPrintable(fill.name() + u" after "_s + previous->name()));
+            }
+            previous = fill;
+        }
     }
 
     void score_data()

@@ -854,6 +854,40 @@ private Q_SLOTS:
 
     // A crafted board: look-alike hosts read in their ASCII form, links that may not open are
     // no buttons and never reach the browser, and the rows stay.
+    // A search or a filter made with the list scrolled to its end shows its outcome: the heading
+    // and the no-results view, or the first matching rows, are in view, not an empty stretch.
+    void searchAfterScrollingShowsItsOutcome()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        loadFixture(rig.app(), Fixture::items(40), rig.model.clock.now());
+        rig.settle();
+        auto* list = rig.find<QQuickItem>(u"cveList"_s);
+        QVERIFY(list);
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        rig.settle();
+        QVERIFY(list->property("contentY").toDouble() > 1000);
+
+        const auto inView = [&](const QString& name) {
+            QQuickItem* item = rig.shown(name);
+            if (!item)
+                return false;
+            const QRectF box = item->mapRectToItem(list, QRectF(0, 0, item->width(), item->height()));
+            return box.bottom() > 0 && box.top() < list->height() - 40;
+        };
+        rig.today().setSearchText(u"no such thing"_s);
+        QTRY_VERIFY(inView(u"mainHeading"_s));
+        QVERIFY(inView(u"emptyState"_s));
+        QCOMPARE(rig.text(u"emptyTitle"_s), u"No Results for \u201Cno such thing\u201D"_s);
+
+        rig.today().setSearchText(QString());
+        rig.settle();
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        rig.settle();
+        rig.today().setSearchText(u"CVE-2025-1001"_s);
+        QTRY_VERIFY(inView(u"mainHeading"_s));
+    }
+
     // Page keys move through the list and the page, shortcuts work from every focus, Escape
     // leaves a page, and every focus stop is on screen when it has the focus.
     void keyboardReachesEverything()

@@ -113,11 +113,17 @@ private slots:
         C medium = mediumKEV;
         medium.showsKEVDot = false;
         C large{true, false, false, true, true, 13, 14, 3, 10};
+        // A small tile with room for a line of title shows it; only the ID would be unreadable.
+        C smallKEVTitled{true, false, true, true, false, 10, 11, 2, 6};
+        C smallOneLine{true, false, false, true, false, 10, 11, 1, 6};
 
         QTest::newRow("63.9 x 200 is colour only") << QSizeF(63.9, 200) << false << bare;
         QTest::newRow("bare KEV shows the border") << QSizeF(10, 10) << true << bareKEV;
         QTest::newRow("64 x 30 shows the identifier") << QSizeF(64, 30) << false << small;
-        QTest::newRow("129 x 70 KEV: border, no dot") << QSizeF(129, 70) << true << smallKEV;
+        QTest::newRow("99 x 70 KEV: border, no dot, no title") << QSizeF(99, 70) << true << smallKEV;
+        QTest::newRow("129 x 70 KEV: border, no dot, title") << QSizeF(129, 70) << true << smallKEVTitled;
+        QTest::newRow("100 x 48: one line of title") << QSizeF(100, 48) << false << smallOneLine;
+        QTest::newRow("200 x 47: the identifier alone") << QSizeF(200, 47) << false << small;
         QTest::newRow("130 x 66 KEV: dot, no border") << QSizeF(130, 66) << true << mediumKEV;
         QTest::newRow("219 x 500 is medium") << QSizeF(219, 500) << false << medium;
         QTest::newRow("220 x 120 is large") << QSizeF(220, 120) << false << large;
@@ -128,7 +134,7 @@ private slots:
         QFETCH(QSizeF, size);
         QFETCH(bool, inKEV);
         QFETCH(PulseMap::TileContent, expected);
-        QCOMPARE(PulseMap::content(PulseMap::tier(size), inKEV), expected);
+        QCOMPARE(PulseMap::content(size, inKEV), expected);
     }
 
     void colours_data()
@@ -159,7 +165,7 @@ private slots:
     void surgingTextColour()
     {
         QCOMPARE(PulseMap::onSurgingText.resolved(false), QColor(0xFF, 0xFF, 0xFF));
-        QCOMPARE(PulseMap::onSurgingText.resolved(true), QColor(0x0B, 0x0D, 0x11));
+        QCOMPARE(PulseMap::onSurgingText.resolved(true), QColor(0xEF, 0xF3, 0xF8));
     }
 
     void texts_data()

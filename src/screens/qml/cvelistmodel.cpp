@@ -81,6 +81,15 @@ void CVEListModel::update()
         return;
     }
 
+    // Everything goes: one reset. Removed row by row, a view scrolled down keeps its footer (the
+    // empty state) where the last rows were, out of sight (Qt 6.4).
+    if (visible.isEmpty()) {
+        beginResetModel();
+        m_rows.clear();
+        endResetModel();
+        return;
+    }
+
     QSet<QString> wanted;
     for (const TrendingCVE& cve : visible)
         wanted.insert(cve.cveID);

@@ -102,6 +102,12 @@ QString PulseCardModel::caption() const
     return pulse ? PulseCard::caption(*pulse) : QString();
 }
 
+QString PulseCardModel::eventsLegend() const
+{
+    const auto& pulse = m_context.model.pulse();
+    return pulse ? PulseCard::eventsLegend(*pulse).value_or(QString()) : QString();
+}
+
 QString PulseCardModel::accessibleValue() const
 {
     const auto& pulse = m_context.model.pulse();

@@ -26,6 +26,7 @@ class PulseCardModel : public QObject
     Q_PROPERTY(QString recentLabel READ recentLabel NOTIFY changed)
     Q_PROPERTY(QString recentAccessible READ recentAccessible NOTIFY changed)
     Q_PROPERTY(QString caption READ caption NOTIFY changed)
+    Q_PROPERTY(QString eventsLegend READ eventsLegend NOTIFY changed)
     Q_PROPERTY(QString accessibleValue READ accessibleValue NOTIFY changed)
 
 public:
@@ -54,6 +55,7 @@ public:
     QString recentLabel() const;
     QString recentAccessible() const;
     QString caption() const;
+    QString eventsLegend() const;
     QString accessibleValue() const;
 
 Q_SIGNALS:

@@ -129,7 +129,7 @@ QVariant PulseMapModel::data(const QModelIndex& index, int role) const
         return {};
     const Tile& tile = m_tiles.at(index.row());
     const TrendingCVE& cve = tile.cve;
-    const auto content = PulseMap::content(PulseMap::tier(tile.frame.size()), cve.inKEV());
+    const auto content = PulseMap::content(tile.frame.size(), cve.inKEV());
     switch (role) {
     case CveIDRole:
         return cve.cveID;

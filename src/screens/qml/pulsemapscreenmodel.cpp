@@ -83,6 +83,11 @@ QList<LegendItem> PulseMapScreenModel::legend()
     return legend;
 }
 
+QString PulseMapScreenModel::exploitedLegend()
+{
+    return PulseMapText::exploitedLegend();
+}
+
 QString PulseMapScreenModel::legendAccessible()
 {
     return PulseMap::legendAccessibilityLabel();

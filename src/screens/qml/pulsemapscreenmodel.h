@@ -28,6 +28,7 @@ class PulseMapScreenModel : public QObject
     Q_PROPERTY(QString done READ done CONSTANT)
     Q_PROPERTY(QList<LegendItem> legend READ legend CONSTANT)
     Q_PROPERTY(QString legendAccessible READ legendAccessible CONSTANT)
+    Q_PROPERTY(QString exploitedLegend READ exploitedLegend CONSTANT)
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
     // Why the map's pulse may be old: the same line as the card's.
     Q_PROPERTY(QString problem READ problem NOTIFY statusChanged)
@@ -47,6 +48,7 @@ public:
     static QString done();
     static QList<LegendItem> legend();
     static QString legendAccessible();
+    static QString exploitedLegend();
     QString status() const;
     QString problem() const;
     static QString problemSymbol();

@@ -88,6 +88,15 @@ CardFrame {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
         }
+        ReadableText {
+            objectName: "eventsLegend"
+            visible: PulseCard.body === PulseCard.Chart && PulseCard.eventsLegend.length > 0
+            text: PulseCard.eventsLegend
+            font: Brand.mono(10)
+            color: Brand.alert
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+        }
         // The first load: the card keeps its place, with one small spinner in it.
         Item {
             visible: PulseCard.body === PulseCard.Progress

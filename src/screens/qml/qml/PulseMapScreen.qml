@@ -145,6 +145,29 @@ Rectangle {
                     }
                 }
             }
+            // What a red border (small tiles) or a red dot (larger ones) means.
+            Row {
+                objectName: "exploitedLegend"
+                spacing: 4
+                Accessible.role: Accessible.Paragraph
+                Accessible.name: MapScreen.exploitedLegend
+                Rectangle {
+                    width: 10
+                    height: 10
+                    radius: 2
+                    color: "transparent"
+                    border.color: Brand.alert
+                    border.width: 1.5
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    textFormat: Text.PlainText
+                    text: MapScreen.exploitedLegend
+                    font: Brand.mono(10)
+                    color: Brand.quiet
+                    Accessible.ignored: true
+                }
+            }
         }
     }
 }

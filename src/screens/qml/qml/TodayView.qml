@@ -145,6 +145,31 @@ Rectangle {
                     list.followSelection();
                 }
             }
+            // A new search or filter starts at its outcome: the filters, the heading with its
+            // count, then the first rows or the empty state, wherever the list was scrolled.
+            property real filterTop: 0
+            Connections {
+                target: Today
+                function onSearchTextChanged() {
+                    revealLater.restart();
+                }
+                function onFilterChanged() {
+                    revealLater.restart();
+                }
+            }
+            // After the list took the change.
+            Timer {
+                id: revealLater
+                interval: 0
+                onTriggered: list.revealOutcome()
+            }
+            function revealOutcome() {
+                if (contentY <= originY + filterTop)
+                    return;
+                // The model's changes first, so that the bounds are the new list's.
+                forceLayout();
+                contentY = Math.max(originY, Math.min(originY + filterTop, originY + contentHeight - height));
+            }
             // The list's Tab stop is its current row; the filters in its header are the next one.
             // Focusing the list itself would bring back whichever of the two had the focus last.
             function focusRows() {
@@ -241,6 +266,8 @@ Rectangle {
                 FilterBar {
                     id: filterBar
                     objectName: "filterBar"
+                    onYChanged: list.filterTop = y // qmllint disable unqualified
+                    Component.onCompleted: list.filterTop = y // qmllint disable unqualified
                     x: 16
                     width: parent.width - 32
                     titles: Today.filters
