@@ -184,7 +184,7 @@ SwipeDelegate {
             }
             PlainLabel {
                 Layout.fillWidth: true
-                text: row.title
+                text: Labels.isolatedTitle(row.title)
                 font: Brand.ui(13)
                 color: Brand.soft
                 wrapMode: Text.Wrap

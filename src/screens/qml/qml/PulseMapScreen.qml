@@ -156,8 +156,7 @@ Rectangle {
                     border.width: 1.5
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                Text {
-                    textFormat: Text.PlainText
+                PlainLabel {
                     text: MapScreen.exploitedLegend
                     font: Brand.mono(10)
                     color: Brand.quiet

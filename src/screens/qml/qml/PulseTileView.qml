@@ -127,7 +127,7 @@ Rectangle {
         PlainLabel {
             visible: tile.showsTitle
             Layout.fillWidth: true
-            text: tile.title
+            text: Labels.isolatedTitle(tile.title)
             font: Brand.ui(tile.titleSize, 1)
             color: tile.textColor
             opacity: 0.9

@@ -57,7 +57,7 @@ ItemDelegate {
             spacing: 3
             PlainLabel {
                 Layout.fillWidth: true
-                text: row.modelData.title
+                text: Labels.isolatedTitle(row.modelData.title)
                 font: Brand.ui(13)
                 color: Brand.ink
                 wrapMode: Text.Wrap

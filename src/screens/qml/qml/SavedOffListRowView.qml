@@ -85,7 +85,7 @@ SwipeDelegate {
                 objectName: "savedOffListTitle"
                 visible: row.title.length > 0
                 width: parent.width
-                text: row.title
+                text: Labels.isolatedTitle(row.title)
                 font: Brand.ui(13)
                 color: Brand.soft
                 maximumLineCount: 2

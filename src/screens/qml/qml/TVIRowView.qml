@@ -60,7 +60,7 @@ AbstractButton {
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
-            text: row.modelData.title
+            text: Labels.isolatedTitle(row.modelData.title)
             font: Brand.ui(13, 1)
             color: Brand.ink
             wrapMode: Text.Wrap

@@ -167,8 +167,7 @@ ColumnLayout {
                 function accessiblePressAction() {
                     clicked();
                 }
-                contentItem: Text {
-                    textFormat: Text.PlainText
+                contentItem: PlainLabel {
                     text: suggestButton.text
                     font: Brand.ui(13)
                     color: suggestButton.enabled ? Brand.link : Brand.quiet
@@ -185,7 +184,6 @@ ColumnLayout {
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 Layout.bottomMargin: 8
-                textFormat: Text.PlainText
                 text: WatchList.suggestNote
                 font: Brand.ui(11)
                 color: Brand.quiet
@@ -198,7 +196,6 @@ ColumnLayout {
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 Layout.bottomMargin: 8
-                textFormat: Text.PlainText
                 text: WatchList.suggestionsStatus
                 font: Brand.ui(12)
                 color: Brand.soft
@@ -216,7 +213,6 @@ ColumnLayout {
                     Layout.bottomMargin: 4
                     spacing: 8
                     ReadableText {
-                        textFormat: Text.PlainText
                         text: suggestionRow.modelData.word
                         font: Brand.mono(13, 1)
                         color: Brand.ink
@@ -224,7 +220,6 @@ ColumnLayout {
                         Layout.maximumWidth: suggestionRow.width / 2
                     }
                     ReadableText {
-                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: suggestionRow.modelData.detail
                         font: Brand.ui(11)
@@ -242,8 +237,7 @@ ColumnLayout {
                         function accessiblePressAction() {
                             clicked();
                         }
-                        contentItem: Text {
-                            textFormat: Text.PlainText
+                        contentItem: PlainLabel {
                             text: addSuggestionButton.text
                             font: addSuggestionButton.font
                             color: Brand.link
