@@ -3,6 +3,7 @@
 #include "counttext.h"
 #include "language/language.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -111,16 +112,45 @@ QList<Time> axisMarks(Time first, Time last, const QTimeZone& zone)
     QList<Time> marks;
     if (last < first)
         return marks;
-    QDateTime mark = toDateTime(first, zone);
-    mark.setTime(QTime(mark.time().hour() < 12 ? 0 : 12, 0));
-    const QDateTime end = toDateTime(last, zone);
-    for (; mark <= end; mark = mark.addSecs(12 * 3600)) {
-        const Time t{
-            std::chrono::duration_cast<Duration>(std::chrono::milliseconds(mark.toMSecsSinceEpoch()))};
-        if (t >= first)
-            marks.append(t);
+    // Each day's midnight and noon on the wall clock: twelve hours on from a mark is 13:00 or
+    // 11:00 on the day the clocks change.
+    const QDate end = toDateTime(last, zone).date();
+    for (QDate day = toDateTime(first, zone).date(); day <= end; day = day.addDays(1)) {
+        for (const int hour : {0, 12}) {
+            const QDateTime mark(day, QTime(hour, 0), zone);
+            const Time t{
+                std::chrono::duration_cast<Duration>(std::chrono::milliseconds(mark.toMSecsSinceEpoch()))};
+            if (t >= first && t <= last && (marks.isEmpty() || marks.last() < t))
+                marks.append(t);
+        }
     }
     return marks;
+}
+
+QList<bool> shownLabels(const QList<LabelSpan>& labels, double left, double right, double gap)
+{
+    QList<bool> shown;
+    shown.reserve(labels.size());
+    double taken = -std::numeric_limits<double>::infinity();
+    for (const LabelSpan& label : labels) {
+        // Kept inside the chart at either end, as it is drawn.
+        const double from =
+            std::clamp(label.centre - label.width / 2, left, std::max(left, right - label.width));
+        const bool fits = from >= taken + gap;
+        shown.append(fits);
+        if (fits)
+            taken = from + label.width;
+    }
+    return shown;
+}
+
+double eventFraction(Time detected, const Pulse& pulse)
+{
+    if (pulse.series.size() < 2)
+        return 1;
+    const double first = secondsOf(pulse.series.first().t);
+    const double last = secondsOf(pulse.series.last().t);
+    return std::clamp((secondsOf(detected) - first) / std::max(1.0, last - first), 0.0, 1.0);
 }
 
 QString barAxisLabel(Time t, const QLocale& locale, const QTimeZone& zone)

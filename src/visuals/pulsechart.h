@@ -21,6 +21,20 @@ QString hourRange(Time t, const QLocale& locale, const QTimeZone& zone);
 QString chartAxisLabel(Time t, const QLocale& locale, const QTimeZone& zone);
 // The chart's marks: every local midnight and noon from `first` to `last`, both included.
 QList<Time> axisMarks(Time first, Time last, const QTimeZone& zone);
+
+// A time label along the axis: where its mark is and how wide its text.
+struct LabelSpan
+{
+    double centre = 0;
+    double width = 0;
+};
+// Which labels to draw, in order, so that none runs into the one before it (each kept between
+// `left` and `right`); the marks' lines stay whichever labels are left out.
+QList<bool> shownLabels(const QList<LabelSpan>& labels, double left, double right, double gap);
+
+// Where an event's mark sits along the series, 0 at its first point and 1 at its last: one
+// detected in the hour before the first point or after the last sits at that edge.
+double eventFraction(Time detected, const Pulse& pulse);
 QString barAxisLabel(Time t, const QLocale& locale, const QTimeZone& zone);
 
 // The latest point is marked only while nothing is selected.

@@ -114,8 +114,71 @@ private slots:
         QCOMPARE(PulseChart::chartAxisLabel(marks.last(), german, utc), u"Mo. 12"_s);
         QCOMPARE(PulseChart::axisMarks(at(), at() - std::chrono::hours(1), utc), QList<Time>());
 
+        // Across a change of the clocks the marks stay at midnight and noon on the wall clock:
+        // Berlin went from 02:00 to 03:00 on 29 March 2026, a day of 23 hours.
+        const QTimeZone berlin("Europe/Berlin");
+        QVERIFY(berlin.isValid());
+        const auto local = [&](int day, int hour) {
+            return Time{std::chrono::milliseconds(
+                QDateTime(QDate(2026, 3, day), QTime(hour, 0), berlin).toMSecsSinceEpoch())};
+        };
+        QStringList hours;
+        for (const Time mark : PulseChart::axisMarks(local(28, 6), local(30, 18), berlin))
+            hours.append(PulseChart::chartAxisLabel(mark, german, berlin));
+        QCOMPARE(hours, (QStringList{u"Sa. 12"_s, u"So. 00"_s, u"So. 12"_s, u"Mo. 00"_s, u"Mo. 12"_s}));
+        // And back in October, a day of 25 hours.
+        hours.clear();
+        const auto october = [&](int day, int hour) {
+            return Time{std::chrono::milliseconds(
+                QDateTime(QDate(2026, 10, day), QTime(hour, 0), berlin).toMSecsSinceEpoch())};
+        };
+        for (const Time mark : PulseChart::axisMarks(october(24, 6), october(26, 6), berlin))
+            hours.append(PulseChart::chartAxisLabel(mark, german, berlin));
+        QCOMPARE(hours, (QStringList{u"Sa. 12"_s, u"So. 00"_s, u"So. 12"_s, u"Mo. 00"_s}));
+
         // The user's zone decides the wall-clock hour.
         QCOMPARE(PulseChart::barAxisLabel(at(), german, QTimeZone(3600)), u"16"_s);
+    }
+
+    void axisLabelsNeverCollide_data()
+    {
+        QTest::addColumn<QList<double>>("centres");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QList<bool>>("shown");
+        QTest::newRow("room for all") << QList<double>{20, 120, 220} << 60.0 << QList<bool>{true, true, true};
+        QTest::newRow("narrow: every other")
+            << QList<double>{40, 90, 140, 190} << 60.0 << QList<bool>{true, false, true, false};
+        // The first is pushed inside the chart's left edge and takes room from the second.
+        QTest::newRow("first held at the edge") << QList<double>{0, 70} << 60.0 << QList<bool>{true, false};
+        QTest::newRow("last held at the edge, clear")
+            << QList<double>{120, 240} << 60.0 << QList<bool>{true, true};
+        QTest::newRow("last held at the edge, into the one before")
+            << QList<double>{170, 240} << 60.0 << QList<bool>{true, false};
+        QTest::newRow("none") << QList<double>{} << 60.0 << QList<bool>{};
+    }
+
+    void axisLabelsNeverCollide()
+    {
+        QFETCH(QList<double>, centres);
+        QFETCH(double, width);
+        QFETCH(QList<bool>, shown);
+        QList<PulseChart::LabelSpan> spans;
+        for (double centre : centres)
+            spans.append({centre, width});
+        QCOMPARE(PulseChart::shownLabels(spans, 0, 240, 6), shown);
+    }
+
+    void eventsSitInsideThePlot()
+    {
+        const Pulse pulse = pulseWithTotals({1, 2, 3});
+        const Time first = pulse.series.first().t;
+        const Time last = pulse.series.last().t;
+        QCOMPARE(PulseChart::eventFraction(first, pulse), 0.0);
+        QCOMPARE(PulseChart::eventFraction(last, pulse), 1.0);
+        QCOMPARE(PulseChart::eventFraction(first + (last - first) / 2, pulse), 0.5);
+        // Detected in the hour before the first point, or after the last one.
+        QCOMPARE(PulseChart::eventFraction(first - 59min, pulse), 0.0);
+        QCOMPARE(PulseChart::eventFraction(last + 5h, pulse), 1.0);
     }
 
     void counts_data()

@@ -16,6 +16,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <QTimeZone>
 
 using namespace Qt::Literals::StringLiterals;
@@ -328,16 +329,26 @@ void PulseChartItem::paint(QPainter* p)
     const QLocale locale;
     const QTimeZone zone = QTimeZone::systemTimeZone();
     p->setFont(theme.mono(10));
-    for (const Time mark : PulseChart::axisMarks(series.first().t, series.last().t, zone)) {
-        const double x = xAt(toMs(mark));
+    const QFontMetricsF metrics(p->font());
+    const QList<Time> marks = PulseChart::axisMarks(series.first().t, series.last().t, zone);
+    QStringList labels;
+    QList<PulseChart::LabelSpan> spans;
+    for (const Time mark : marks) {
+        labels.append(PulseChart::chartAxisLabel(mark, locale, zone));
+        spans.append({xAt(toMs(mark)), metrics.horizontalAdvance(labels.last()) + 2});
+    }
+    const QList<bool> shown = PulseChart::shownLabels(spans, plot.left(), plot.right(), 6);
+    for (qsizetype i = 0; i < marks.size(); ++i) {
+        const double x = spans[i].centre;
         p->setPen(QPen(theme.resolve(Brand::grid), 1));
         p->drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        if (!shown[i])
+            continue;
         p->setPen(theme.resolve(Brand::quiet));
-        const QString label = PulseChart::chartAxisLabel(mark, locale, zone);
-        const double w = QFontMetricsF(p->font()).horizontalAdvance(label) + 2;
+        const double w = spans[i].width;
         // Kept inside the chart at either end.
         const double left = qBound(plot.left(), x - w / 2, qMax(plot.left(), plot.right() - w));
-        p->drawText(QRectF(left, plot.bottom() + 4, w, 14), Qt::AlignCenter, label);
+        p->drawText(QRectF(left, plot.bottom() + 4, w, 14), Qt::AlignCenter, labels[i]);
     }
 
     QPolygonF line;
@@ -369,8 +380,11 @@ void PulseChartItem::paint(QPainter* p)
     for (const TVIRecord& event : PulseChart::events(pulse)) {
         if (!event.detectedAt)
             continue;
-        const QPointF c(xAt(toMs(*event.detectedAt)), plot.bottom());
+        // Whole inside the plot: on its floor, between its first and last hour.
         const double r = 4.7;
+        const double x = plot.left() + PulseChart::eventFraction(*event.detectedAt, pulse) * plot.width();
+        const QPointF c(qBound(plot.left() + r, x, qMax(plot.left() + r, plot.right() - r)),
+                        plot.bottom() - r);
         p->setPen(Qt::NoPen);
         p->setBrush(alert);
         p->drawPolygon(
