@@ -1759,6 +1759,15 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <extracomment>Lets a muted CVE alert again</extracomment>
         <translation>Stummschaltung aufheben</translation>
     </message>
+    <message>
+        <source>Check on metered connections too</source>
+        <extracomment>A switch: background checks also go out on a metered (paid by the amount) connection</extracomment>
+        <translation>Auch über getaktete Verbindungen prüfen</translation>
+    </message>
+    <message>
+        <source>Background checks wait while the computer is offline, and on a metered connection unless this is on. The next check that goes out catches up; the open window refreshes either way.</source>
+        <translation>Prüfungen im Hintergrund warten, solange der Computer offline ist, und über eine getaktete Verbindung, wenn dies nicht an ist. Die nächste Prüfung, die stattfindet, holt alles nach; das offene Fenster aktualisiert in jedem Fall.</translation>
+    </message>
 </context>
 <context>
     <name>Severity</name>

@@ -1759,6 +1759,15 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <extracomment>Lets a muted CVE alert again</extracomment>
         <translation>Réactiver</translation>
     </message>
+    <message>
+        <source>Check on metered connections too</source>
+        <extracomment>A switch: background checks also go out on a metered (paid by the amount) connection</extracomment>
+        <translation>Vérifier aussi sur les connexions limitées</translation>
+    </message>
+    <message>
+        <source>Background checks wait while the computer is offline, and on a metered connection unless this is on. The next check that goes out catches up; the open window refreshes either way.</source>
+        <translation>Les vérifications en arrière-plan attendent tant que l&apos;ordinateur est hors ligne, et sur une connexion limitée sauf si cette option est activée. La vérification suivante rattrape le retard ; la fenêtre ouverte s&apos;actualise dans tous les cas.</translation>
+    </message>
 </context>
 <context>
     <name>Severity</name>

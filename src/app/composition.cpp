@@ -67,7 +67,9 @@ AppModel& Composition::startModel(bool interactive)
     m_model = std::make_unique<AppModel>(AppModel::Collaborators{
         m_client, m_store, m_preferences, m_clock, m_desktop->notifications(), m_desktop->searchIndex(),
         m_desktop->scheduler(), m_desktop->widgets(), std::nullopt, interactive,
-        m_history ? &*m_history : nullptr, StateFile(), &m_desktop->alertSchedule()});
+        m_history ? &*m_history : nullptr, StateFile(), &m_desktop->alertSchedule(),
+        // A service on this machine is reached offline and costs no data.
+        ServiceAddress::isLoopback(m_service) ? nullptr : &m_networkStatus});
     m_model->loadDemoContent();
     m_delegate = std::make_unique<AppDelegate>(*m_model);
     m_delegate->didFinishLaunching(m_desktop->notifications());

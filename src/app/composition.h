@@ -8,6 +8,7 @@
 #include "platform/desktop.h"
 #include "service/preferences.h"
 #include "service/snapshotstore.h"
+#include "service/systemnetwork.h"
 #include "service/vexloclient.h"
 
 #include <memory>
@@ -64,6 +65,7 @@ private:
     Preferences m_preferences;
     SnapshotStore m_store;
     std::unique_ptr<Desktop> m_desktop;
+    SystemNetworkStatus m_networkStatus;
     std::optional<HistoryRecorder> m_history;
     std::unique_ptr<AppModel> m_model;
     std::unique_ptr<AppDelegate> m_delegate;

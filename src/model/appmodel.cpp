@@ -38,7 +38,7 @@ AppModel::AppModel(Collaborators collaborators, QObject* parent)
       m_notifications(collaborators.notifications), m_searchIndex(collaborators.searchIndex),
       m_scheduler(collaborators.scheduler), m_widgets(collaborators.widgets),
       m_history(collaborators.history), m_state(std::move(collaborators.state)),
-      m_schedule(collaborators.schedule),
+      m_schedule(collaborators.schedule), m_network(collaborators.network),
       m_linkHosts(collaborators.linkHosts.value_or(defaultHosts(collaborators.client))),
       m_interactive(collaborators.interactive)
 {
@@ -387,6 +387,18 @@ void AppModel::unmuteAlerts(const QString& id)
 QHash<QString, Time> AppModel::mutedAlerts() const
 {
     return m_state.read().muted(m_clock.now());
+}
+
+bool AppModel::checksOnMeteredConnections() const
+{
+    return m_preferences.checksOnMeteredConnections();
+}
+
+void AppModel::setChecksOnMeteredConnections(bool on)
+{
+    if (const Preferences::Outcome outcome = m_preferences.setChecksOnMeteredConnections(on); !outcome)
+        toast(settingNotKept(outcome, m_preferences));
+    Q_EMIT checksOnMeteredConnectionsChanged();
 }
 
 std::optional<QString> AppModel::switchAlertRule(const AlertRule& rule, bool on)

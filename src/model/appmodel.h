@@ -12,6 +12,7 @@
 #include "model/backgroundscheduler.h"
 #include "model/clock.h"
 #include "model/deeplink.h"
+#include "model/networkstatus.h"
 #include "model/widgetcenter.h"
 #include "service/preferences.h"
 #include "service/snapshotstore.h"
@@ -112,6 +113,8 @@ public:
         StateFile state = StateFile();
         // What runs the background checks; none for a model that never changes them.
         AlertSchedule* schedule = nullptr;
+        // Whether a background check may go out now; none: always.
+        const NetworkStatus* network = nullptr;
     };
 
     // Timings of the foreground cycle and the presentations.
@@ -258,6 +261,9 @@ public:
     void unmuteAlerts(const QString& id);
     // The muted CVEs and when each mute ends, as the state file has them now.
     QHash<QString, Time> mutedAlerts() const;
+    // Whether background checks go out on a metered connection (Settings' switch).
+    bool checksOnMeteredConnections() const;
+    void setChecksOnMeteredConnections(bool on);
     // Switches one alert rule from the command line, which is also the user's consent to
     // notifications when it switches one on; the reason when it could not be stored.
     std::optional<QString> switchAlertRule(const AlertRule& rule, bool on);
@@ -330,6 +336,7 @@ Q_SIGNALS:
     void alertScheduleChanged();
     // This process muted or unmuted a CVE (another process's change is read when asked again).
     void mutedAlertsChanged();
+    void checksOnMeteredConnectionsChanged();
     void statusLineChanged();
     void visibleChanged();
     void savedOffListChanged();
@@ -405,6 +412,7 @@ private:
     std::unique_ptr<HistoryCache> m_historyCache;
     StateFile m_state;
     AlertSchedule* m_schedule = nullptr;
+    const NetworkStatus* m_network = nullptr;
     bool m_scheduleMissing = false;
     DeepLink::Hosts m_linkHosts;
     bool m_interactive = true;

@@ -83,6 +83,10 @@ QCoro::Task<AppModel::CheckOutcome> AppModel::backgroundCheck()
     // Demo content is fixed and its snapshot is never written, so a run has nothing to do.
     if (m_isDemo || !anyAlertOn())
         co_return CheckOutcome::skipped;
+    // Nothing is fetched and the baseline stays, so the next check that goes out catches up.
+    if (m_network &&
+        (m_network->offline() || (m_network->metered() && !m_preferences.checksOnMeteredConnections())))
+        co_return CheckOutcome::skipped;
 
     const bool fetchBoard = boardIsDue(false);
     QCoro::Task<VexloClient::Result<Pulse>> pulseTask = m_client.pulse();

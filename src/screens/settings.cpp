@@ -131,6 +131,19 @@ QList<MutedRow> mutedRows(const QHash<QString, Time>& muted, const QLocale& loca
     return rows;
 }
 
+QString checksOnMetered()
+{
+    //: A switch: background checks also go out on a metered (paid by the amount) connection
+    return Tr::tr("Check on metered connections too");
+}
+
+QString checksOnMeteredNote()
+{
+    return Tr::tr(
+        "Background checks wait while the computer is offline, and on a metered connection unless "
+        "this is on. The next check that goes out catches up; the open window refreshes either way.");
+}
+
 QString mutedHeader()
 {
     return Tr::tr("Muted alerts");

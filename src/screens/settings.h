@@ -70,8 +70,10 @@ struct MutedRow
 };
 // Soonest end first; the day a mute ends in `zone`.
 QList<MutedRow> mutedRows(const QHash<QString, Time>& muted, const QLocale& locale, const QTimeZone& zone);
-QString mutedHeader(); // "Muted alerts"
-QString unmute();      // "Unmute"
+QString checksOnMetered();     // "Check on metered connections too"
+QString checksOnMeteredNote(); // that checks wait offline and on metered connections, and catch up
+QString mutedHeader();         // "Muted alerts"
+QString unmute();              // "Unmute"
 
 struct LinkRow
 {

@@ -17,6 +17,7 @@ const QString alertSavedKey = u"alertSaved"_s;
 const QString alertKEVKey = u"alertKEV"_s;
 const QString alertTopKey = u"alertTop"_s;
 const QString alertWatchKey = u"alertWatch"_s;
+const QString backgroundOnMeteredKey = u"backgroundOnMetered"_s;
 const QString watchWordsKey = u"watchWords"_s;
 const QString alertsSentKey = u"alertsSent"_s;
 const QString demoKey = u"VexloDemo"_s;
@@ -252,6 +253,18 @@ const AlertRule* alertRuleNamed(QStringView name)
 QString Preferences::notificationConsentKey()
 {
     return u"notificationConsent"_s;
+}
+
+bool Preferences::checksOnMeteredConnections() const
+{
+    return storedFlag(m_values.value(backgroundOnMeteredKey)).value_or(false);
+}
+
+Preferences::Outcome Preferences::setChecksOnMeteredConnections(bool on)
+{
+    return update([&](const PreferencesFile::Values&) {
+        return PreferencesFile::Changes{{backgroundOnMeteredKey, on}};
+    });
 }
 
 bool Preferences::consentsToNotifications() const

@@ -129,6 +129,9 @@ public:
     // Writes the rule's key alone, so a switch made elsewhere meanwhile is kept. Switching one on
     // from the command line is also the user's consent to notifications.
     Outcome setAlertRule(const AlertRule& rule, bool on, bool giveConsent);
+    // "backgroundOnMetered": background checks go out on a metered connection too (off unless set).
+    bool checksOnMeteredConnections() const;
+    Outcome setChecksOnMeteredConnections(bool on);
     // The key of the notification consent ("allowed" or "denied"), which the platform reads.
     static QString notificationConsentKey();
     // Whether the file holds the user's consent to notifications, read afresh (the platform's

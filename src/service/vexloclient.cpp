@@ -424,6 +424,11 @@ std::optional<QUrl> ServiceAddress::accepted(QStringView text)
     return result;
 }
 
+bool ServiceAddress::isLoopback(const QUrl& url)
+{
+    return isLoopbackHost(url.host());
+}
+
 bool ServiceAddress::allowedHop(const QUrl& url)
 {
     if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())

@@ -182,6 +182,9 @@ namespace ServiceAddress {
 // The address when `text` is acceptable, reduced to scheme, host and port; otherwise absent.
 std::optional<QUrl> accepted(QStringView text);
 
+// Whether the address's host is this machine (127.0.0.0/8, ::1, localhost).
+bool isLoopback(const QUrl& url);
+
 // A redirect is followed only to an address of the same kind (https, or plain http on a loopback
 // host, any path), and at most this many times for one document.
 bool allowedHop(const QUrl& url);

@@ -144,6 +144,16 @@ public:
     }
 };
 
+// The connection as a test sets it.
+class FakeNetworkStatus final : public NetworkStatus
+{
+public:
+    bool isOffline = false;
+    bool isMetered = false;
+    bool offline() const override { return isOffline; }
+    bool metered() const override { return isMetered; }
+};
+
 // A model with everything around it: a temporary home, virtual time, the loopback service behind
 // a real client and recording fakes for the ports.
 struct Rig
@@ -159,6 +169,7 @@ struct Rig
     FakeBackgroundScheduler scheduler;
     FakeWidgetCenter widgets;
     FakeSchedule schedule;
+    FakeNetworkStatus networkStatus;
     HistoryRecorder history{environment.home() + u"/data/vexlo/history.sqlite"_s,
                             [this] { return clock.now(); }};
     std::unique_ptr<AppModel> model;
@@ -191,9 +202,10 @@ struct Rig
 
     AppModel& make()
     {
-        model = std::make_unique<AppModel>(AppModel::Collaborators{
-            *client, store(), preferences, clock, notifications, searchIndex, scheduler, widgets,
-            DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}, true, &history, state(), &schedule});
+        model = std::make_unique<AppModel>(
+            AppModel::Collaborators{*client, store(), preferences, clock, notifications, searchIndex,
+                                    scheduler, widgets, DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s},
+                                    true, &history, state(), &schedule, &networkStatus});
         return *model;
     }
 
@@ -244,6 +256,8 @@ private slots:
     void aRefusedAdditionIsStillRecorded();
     void additionsWaitForEachOther();
     void allSwitchesOffFetchesNothing();
+    void connection_data();
+    void connection();
     void aFeedFailureChangesNothing();
     void demoModeRunsNothing();
     void canAlert_data();
@@ -711,6 +725,53 @@ void TestBackgroundRefresh::allSwitchesOffFetchesNothing()
     QCOMPARE(rig.notifications.statusReads, 0);
     QVERIFY(!model.pulse());
     QCOMPARE(rig.sent(), QStringList{u"2025-03-01|kev|CVE-2025-0001"_s});
+}
+
+void TestBackgroundRefresh::connection_data()
+{
+    QTest::addColumn<bool>("offline");
+    QTest::addColumn<bool>("metered");
+    QTest::addColumn<bool>("allowedOnMetered");
+    QTest::addColumn<bool>("goesOut");
+    QTest::newRow("unmetered") << false << false << false << true;
+    QTest::newRow("offline") << true << false << false << false;
+    QTest::newRow("metered") << false << true << false << false;
+    QTest::newRow("metered, allowed") << false << true << true << true;
+    QTest::newRow("offline, metered allowed") << true << true << true << false;
+}
+
+// A skipped check fetches nothing and leaves the baseline, so the first check that goes out
+// afterwards posts what came up meanwhile.
+void TestBackgroundRefresh::connection()
+{
+    QFETCH(bool, offline);
+    QFETCH(bool, metered);
+    QFETCH(bool, allowedOnMetered);
+    QFETCH(bool, goesOut);
+    Rig rig;
+    QVERIFY(rig.client);
+    rig.preferences.setChecksOnMeteredConnections(allowedOnMetered);
+    rig.networkStatus.isOffline = offline;
+    rig.networkStatus.isMetered = metered;
+    // A known-exploited CVE new to the top ten.
+    QList<Item> before = quietTopTen();
+    before[2].id = cve(30);
+    rig.holdBefore(today - 1h, before);
+    AppModel& model = rig.make();
+    QList<Item> items = quietTopTen();
+    items[2].kev = true;
+    rig.serve(today, items);
+
+    QCOMPARE(QCoro::waitFor(model.backgroundCheck()),
+             goesOut ? AppModel::CheckOutcome::ran : AppModel::CheckOutcome::skipped);
+    QCOMPARE(rig.pulseFetches(), goesOut ? 1 : 0);
+    QCOMPARE(rig.notifications.requestIdentifiers().size(), goesOut ? 1 : 0);
+    QCOMPARE(rig.state().read().alertBaseline().has_value(), goesOut);
+
+    rig.networkStatus.isOffline = false;
+    rig.networkStatus.isMetered = false;
+    QCOMPARE(QCoro::waitFor(model.backgroundCheck()), AppModel::CheckOutcome::ran);
+    QCOMPARE(rig.notifications.requestIdentifiers(), QStringList{u"2025-03-04|kev|"_s + cve(3)});
 }
 
 void TestBackgroundRefresh::aFeedFailureChangesNothing()

@@ -1389,7 +1389,7 @@ private Q_SLOTS:
     }
 
     // A mute from a notification, or from a check in another process, is listed with its way back.
-    void mutedCVEsHaveAnUnmute()
+    void mutedCVEsAndTheMeteredSwitch()
     {
         Rig rig;
         QVERIFY(rig.start());
@@ -1420,6 +1420,14 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(buttons().first(), "clicked");
         QTRY_VERIFY(!rig.shown(u"mutedAlerts"_s));
         QVERIFY(app.mutedAlerts().isEmpty());
+
+        // The metered switch is the stored choice a check reads.
+        QQuickItem* metered = rig.shown(u"checksOnMetered"_s);
+        QVERIFY(metered);
+        QVERIFY(!metered->property("checked").toBool());
+        QVERIFY(QMetaObject::invokeMethod(metered, "accessiblePressAction"));
+        QTRY_VERIFY(metered->property("checked").toBool());
+        QVERIFY(Preferences(rig.model.preferences->filePath()).checksOnMeteredConnections());
     }
 
     void serviceShowsTheWindowOnlyWhenAskedAndQuitsWhenIdle()

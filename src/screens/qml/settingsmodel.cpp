@@ -68,6 +68,8 @@ SettingsModel::SettingsModel(ViewContext& context, QObject* parent) : QObject(pa
     connect(&model, &AppModel::notificationStatusChanged, this, &SettingsModel::permissionChanged);
     connect(&model, &AppModel::alertScheduleChanged, this, &SettingsModel::alertsFooterChanged);
     connect(&model, &AppModel::mutedAlertsChanged, this, &SettingsModel::mutedRowsChanged);
+    connect(&model, &AppModel::checksOnMeteredConnectionsChanged, this,
+            &SettingsModel::checksOnMeteredChanged);
 }
 
 SettingsModel::~SettingsModel()
@@ -113,6 +115,26 @@ QString SettingsModel::exploitedInTopTen()
 QString SettingsModel::newNumberOne()
 {
     return Settings::newNumberOne();
+}
+
+QString SettingsModel::checksOnMeteredTitle()
+{
+    return Settings::checksOnMetered();
+}
+
+QString SettingsModel::checksOnMeteredNote()
+{
+    return Settings::checksOnMeteredNote();
+}
+
+bool SettingsModel::checksOnMetered() const
+{
+    return m_context.model.checksOnMeteredConnections();
+}
+
+void SettingsModel::setChecksOnMetered(bool on)
+{
+    m_context.model.setChecksOnMeteredConnections(on);
 }
 
 QString SettingsModel::mutedHeader()

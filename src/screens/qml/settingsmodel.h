@@ -27,6 +27,10 @@ class SettingsModel : public QObject
     Q_PROPERTY(QString savedHeatsUp READ savedHeatsUp CONSTANT)
     Q_PROPERTY(QString exploitedInTopTen READ exploitedInTopTen CONSTANT)
     Q_PROPERTY(QString newNumberOne READ newNumberOne CONSTANT)
+    Q_PROPERTY(QString checksOnMeteredTitle READ checksOnMeteredTitle CONSTANT)
+    Q_PROPERTY(QString checksOnMeteredNote READ checksOnMeteredNote CONSTANT)
+    Q_PROPERTY(
+        bool checksOnMetered READ checksOnMetered WRITE setChecksOnMetered NOTIFY checksOnMeteredChanged)
     Q_PROPERTY(QString mutedHeader READ mutedHeader CONSTANT)
     Q_PROPERTY(QString unmute READ unmute CONSTANT)
     // MutedRowItem values, soonest end first; read again each time the sheet shows.
@@ -75,6 +79,10 @@ public:
     static QString savedHeatsUp();
     static QString exploitedInTopTen();
     static QString newNumberOne();
+    static QString checksOnMeteredTitle();
+    static QString checksOnMeteredNote();
+    bool checksOnMetered() const;
+    void setChecksOnMetered(bool on);
     static QString mutedHeader();
     static QString unmute();
     QVariantList mutedRows() const;
@@ -123,6 +131,7 @@ Q_SIGNALS:
     void permissionChanged();
     void alertsFooterChanged();
     void mutedRowsChanged();
+    void checksOnMeteredChanged();
 
 private:
     ViewContext& m_context;

@@ -282,6 +282,17 @@ Popup {
                     Note {
                         text: SettingsScreen.alertsFooter
                     }
+                    Group {
+                        SwitchRow {
+                            objectName: "checksOnMetered"
+                            text: SettingsScreen.checksOnMeteredTitle
+                            checked: SettingsScreen.checksOnMetered
+                            onToggled: SettingsScreen.checksOnMetered = checked
+                        }
+                    }
+                    Note {
+                        text: SettingsScreen.checksOnMeteredNote
+                    }
 
                     Header {
                         visible: mutedRepeater.count > 0
