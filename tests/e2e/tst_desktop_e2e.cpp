@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 #include <sys/types.h>
@@ -124,6 +125,7 @@ private Q_SLOTS:
     void savedCVEHeatingUpPostsOneNotificationThatOpensIt();
     void linksFromTheDesktopReachTheRunningInstance();
     void savesFromTheCommandLineReachTheRunningInstance();
+    void checkNotificationButtonsSaveMuteAndOpen();
     void busStartedServiceOpensTheWindowOnlyWhenAsked();
     void closingTheWindowWithAnAlertOnLeavesNoProcess();
 
@@ -457,6 +459,103 @@ void DesktopEndToEnd::savesFromTheCommandLineReachTheRunningInstance()
     const QByteArray after = file.readAll();
     for (const QString& id : expected + QStringList{u"CVE-2025-7004"_s})
         QVERIFY2(after.contains(id.toUtf8()), after.constData());
+}
+
+// A check's alerts on a server with buttons: each button does its one thing in the checking
+// process, which ends once every alert it posted is answered. The check runs for a user of its
+// own (another home), so the open window's refreshes never post these alerts first.
+void DesktopEndToEnd::checkNotificationButtonsSaveMuteAndOpen()
+{
+    QDBusMessage capabilities = QDBusMessage::createMethodCall(
+        u"org.freedesktop.Notifications"_s, u"/org/freedesktop/Notifications"_s,
+        u"org.freedesktop.DBus.Mock"_s, u"AddMethod"_s);
+    capabilities << u"org.freedesktop.Notifications"_s << u"GetCapabilities"_s << QString() << u"as"_s
+                 << u"ret = ['body', 'actions']"_s;
+    QCOMPARE(m_desktop->bus().call(capabilities).type(), QDBusMessage::ReplyMessage);
+
+    // Three known-exploited CVEs at the top.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QJsonObject pulse = QJsonDocument::fromJson(pulseFixture()).object();
+    const QStringList ids{u"CVE-2025-0001"_s, u"CVE-2025-1234"_s, u"CVE-2025-0003"_s};
+    pulse[u"items"_s] = QJsonArray{item(ids[0], u"Mail gateway takeover"_s, 900, 0, true),
+                                   item(ids[1], u"Parser <b>overflow</b> & crash"_s, 204, 1, true),
+                                   item(ids[2], u"Router login bypass"_s, 150, 0, true)};
+    QVERIFY(
+        !m_sim->post(u"/_sim/fixture/pulse"_s, QJsonDocument(pulse).toJson(QJsonDocument::Compact)).isNull());
+
+    QTemporaryDir home;
+    QDir().mkpath(home.path() + u"/config"_s);
+    QFile conf(home.path() + u"/config/vexlo.conf"_s);
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("[General]\nalertSaved=false\nalertKEV=true\nalertTop=false\nnotificationConsent=allowed\n");
+    conf.close();
+    QProcessEnvironment environment = m_desktop->environment();
+    for (const auto& [name, folder] :
+         {std::pair{u"HOME"_s, QString()}, std::pair{u"XDG_CONFIG_HOME"_s, u"/config"_s},
+          std::pair{u"XDG_STATE_HOME"_s, u"/state"_s}, std::pair{u"XDG_CACHE_HOME"_s, u"/cache"_s},
+          std::pair{u"XDG_DATA_HOME"_s, u"/data"_s}})
+        environment.insert(name, home.path() + folder);
+
+    const qsizetype before = notifyCalls(m_desktop->bus()).size();
+    QProcess check;
+    check.setProcessEnvironment(environment);
+    check.setProcessChannelMode(QProcess::ForwardedChannels);
+    check.start(m_desktop->prefix() + u"/bin/vexlo"_s, {u"--service"_s, m_sim->url().toString(), u"check"_s});
+    const auto stop = qScopeGuard([&check] {
+        if (check.state() != QProcess::NotRunning) {
+            check.kill();
+            check.waitForFinished(3000);
+        }
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(notifyCalls(m_desktop->bus()).size(), before + 3, 15'000);
+    // The mock numbers every notification from 1, in the order they came.
+    QHash<QString, uint> notificationOf;
+    const QList<QVariantList> calls = notifyCalls(m_desktop->bus());
+    for (qsizetype i = before; i < calls.size(); ++i) {
+        const QVariantList& notify = calls.at(i);
+        QCOMPARE(notify.value(5).toStringList(),
+                 (QStringList{u"default"_s, u"Open"_s, u"save"_s, u"Save"_s, u"mute"_s, u"Mute"_s}));
+        for (const QString& id : ids) {
+            if (notify.value(3).toString().contains(id))
+                notificationOf.insert(id, uint(i + 1));
+        }
+    }
+    QCOMPARE(notificationOf.size(), 3);
+    QCOMPARE(check.state(), QProcess::Running); // waiting for the answers
+
+    const auto invoke = [this](uint id, const QString& action) {
+        QDBusMessage signal = QDBusMessage::createMethodCall(u"org.freedesktop.Notifications"_s,
+                                                             u"/org/freedesktop/Notifications"_s,
+                                                             u"org.freedesktop.DBus.Mock"_s, u"EmitSignal"_s);
+        signal << u"org.freedesktop.Notifications"_s << u"ActionInvoked"_s << u"us"_s
+               << QVariantList{QVariant::fromValue(QDBusVariant(id)),
+                               QVariant::fromValue(QDBusVariant(action))};
+        return m_desktop->bus().call(signal).type() == QDBusMessage::ReplyMessage;
+    };
+    const auto confText = [&] {
+        QFile file(home.path() + u"/config/vexlo.conf"_s);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    const auto muted = [&] {
+        QFile file(home.path() + u"/state/vexlo/state"_s);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringList();
+        return QJsonDocument::fromJson(file.readAll())[u"muted"_s].toObject().keys();
+    };
+    QVERIFY(invoke(notificationOf[ids[0]], u"save"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(confText().contains(ids[0]), 5000);
+    QVERIFY(invoke(notificationOf[ids[1]], u"mute"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(muted(), QStringList{ids[1]}, 5000);
+    QVERIFY(!confText().contains(ids[1]));
+    // Open goes to the running window, on the same service.
+    QVERIFY(invoke(notificationOf[ids[2]], u"open"_s));
+    QVERIFY(waitForActivity(ids[2], 15'000));
+    QCOMPARE(muted(), QStringList{ids[1]});
+
+    // Every alert answered: the check ends.
+    QVERIFY(check.waitForFinished(10'000));
+    QCOMPARE(check.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(check.exitCode(), 0);
 }
 
 void DesktopEndToEnd::busStartedServiceOpensTheWindowOnlyWhenAsked()
