@@ -384,6 +384,7 @@ ApplicationWindow {
         objectName: "exportDialog"
         title: Menus.exportTitle
         fileMode: FileDialog.SaveFile
+        acceptLabel: Menus.exportAccept
         nameFilters: Menus.exportNameFilters
         onAccepted: Menus.exportList(exportDialog.selectedFile)
     }
