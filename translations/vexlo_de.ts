@@ -965,10 +965,12 @@ $XDG_DATA_HOME/vexlo/history.sqlite gespeichert, das history liest.</translation
     <message>
         <source>print each alert rule with on or off, or switch one: saved (saved CVEs
 heating up), kev (known exploited entering the top ten), top (a new #1),
-watch (CVEs on the watch list heating up)</source>
+watch (CVEs on the watch list heating up), digest (what changed overnight,
+once a morning)</source>
         <translation>jede Hinweisregel mit on oder off ausgeben oder eine umschalten: saved (gemerkte CVEs
 im Aufwind), kev (bekannt ausgenutzte in den ersten zehn), top (eine neue Nr. 1),
-watch (CVEs der Beobachtungsliste im Aufwind)</translation>
+watch (CVEs der Beobachtungsliste im Aufwind), digest (was sich über Nacht geändert hat,
+einmal am Morgen)</translation>
     </message>
     <message>
         <source>no package database to read here (dpkg, rpm, pacman or Flatpak)</source>
@@ -1731,6 +1733,11 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <translation>Solange ein Hinweis an ist, prüft vexlo die Liste im Hintergrund etwa alle 30 Minuten, solange Sie angemeldet sind, auch nach einem Neustart, ob sein Fenster offen ist oder nicht. Hinweise erscheinen als Desktop-Benachrichtigungen, höchstens drei auf einmal und einer pro CVE am Tag. „Im Aufwind“ heißt neu, steigend oder stark steigend.</translation>
     </message>
     <message>
+        <source>A morning digest of what changed overnight</source>
+        <extracomment>A switch among the alert rules: one notification each morning after seven</extracomment>
+        <translation>Eine Morgenübersicht, was sich über Nacht geändert hat</translation>
+    </message>
+    <message>
         <source>d MMM</source>
         <extracomment>A day&apos;s format (QLocale): day and short month name, as in &quot;3 Jan&quot;</extracomment>
         <translation>d. MMM</translation>
@@ -2352,6 +2359,39 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
     <message>
         <source>A CVE on your watch list is trending</source>
         <translation>Eine CVE Ihrer Beobachtungsliste ist im Trend</translation>
+    </message>
+    <message>
+        <source>Suggest from installed software</source>
+        <translation>Aus installierter Software vorschlagen</translation>
+    </message>
+    <message>
+        <source>Reads the names of the software installed on this computer (dpkg, rpm, pacman, Flatpak) when you press it, and offers those today&apos;s list names. The names are never stored, sent or logged.</source>
+        <translation>Liest beim Drücken die Namen der auf diesem Computer installierten Software (dpkg, rpm, pacman, Flatpak) und bietet die an, die die heutige Liste nennt. Die Namen werden nie gespeichert, gesendet oder protokolliert.</translation>
+    </message>
+    <message>
+        <source>Reading the installed software…</source>
+        <translation>Installierte Software wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <extracomment>%1 is a suggested watch word</extracomment>
+        <translation>%1 hinzufügen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>%1 is the first CVE identifier a suggested word matches; %n how many others it matches</extracomment>
+        <translation>
+            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing installed here is named on today&apos;s list.</source>
+        <translation>Nichts hier Installiertes wird auf der heutigen Liste genannt.</translation>
+    </message>
+    <message>
+        <source>No package database to read here (dpkg, rpm, pacman or Flatpak).</source>
+        <translation>Hier gibt es keine Paketdatenbank zu lesen (dpkg, rpm, pacman oder Flatpak).</translation>
     </message>
 </context>
 <context>

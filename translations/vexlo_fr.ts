@@ -965,10 +965,12 @@ $XDG_DATA_HOME/vexlo/history.sqlite, que history lit.</translation>
     <message>
         <source>print each alert rule with on or off, or switch one: saved (saved CVEs
 heating up), kev (known exploited entering the top ten), top (a new #1),
-watch (CVEs on the watch list heating up)</source>
+watch (CVEs on the watch list heating up), digest (what changed overnight,
+once a morning)</source>
         <translation>afficher chaque règle d&apos;alerte avec on ou off, ou en changer une&#xa0;: saved (CVE gardées
 qui s&apos;emballent), kev (exploitation connue dans les dix premières), top (un nouveau n° 1),
-watch (CVE de la liste de surveillance qui s&apos;emballent)</translation>
+watch (CVE de la liste de surveillance qui s&apos;emballent), digest (ce qui a changé pendant la nuit,
+une fois le matin)</translation>
     </message>
     <message>
         <source>no package database to read here (dpkg, rpm, pacman or Flatpak)</source>
@@ -1731,6 +1733,11 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <translation>Tant qu&apos;une alerte est active, vexlo vérifie la liste en arrière-plan environ toutes les 30 minutes pendant que vous êtes connecté, y compris après un redémarrage, que sa fenêtre soit ouverte ou non. Les alertes s&apos;affichent en notifications de bureau, au plus trois à la fois et une par CVE et par jour. « S&apos;emballe » veut dire nouvelle, en hausse ou en forte hausse.</translation>
     </message>
     <message>
+        <source>A morning digest of what changed overnight</source>
+        <extracomment>A switch among the alert rules: one notification each morning after seven</extracomment>
+        <translation>Un résumé matinal de ce qui a changé pendant la nuit</translation>
+    </message>
+    <message>
         <source>d MMM</source>
         <extracomment>A day&apos;s format (QLocale): day and short month name, as in &quot;3 Jan&quot;</extracomment>
         <translation>d MMM</translation>
@@ -2352,6 +2359,39 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
     <message>
         <source>A CVE on your watch list is trending</source>
         <translation>Une CVE de votre liste de surveillance est en vogue</translation>
+    </message>
+    <message>
+        <source>Suggest from installed software</source>
+        <translation>Suggérer d’après les logiciels installés</translation>
+    </message>
+    <message>
+        <source>Reads the names of the software installed on this computer (dpkg, rpm, pacman, Flatpak) when you press it, and offers those today&apos;s list names. The names are never stored, sent or logged.</source>
+        <translation>Lit, quand vous appuyez, les noms des logiciels installés sur cet ordinateur (dpkg, rpm, pacman, Flatpak) et propose ceux que la liste du jour nomme. Les noms ne sont jamais enregistrés, envoyés ni journalisés.</translation>
+    </message>
+    <message>
+        <source>Reading the installed software…</source>
+        <translation>Lecture des logiciels installés…</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <extracomment>%1 is a suggested watch word</extracomment>
+        <translation>Ajouter %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>%1 is the first CVE identifier a suggested word matches; %n how many others it matches</extracomment>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing installed here is named on today&apos;s list.</source>
+        <translation>Rien de ce qui est installé ici n’est nommé sur la liste du jour.</translation>
+    </message>
+    <message>
+        <source>No package database to read here (dpkg, rpm, pacman or Flatpak).</source>
+        <translation>Aucune base de paquets à lire ici (dpkg, rpm, pacman ou Flatpak).</translation>
     </message>
 </context>
 <context>

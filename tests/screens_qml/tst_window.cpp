@@ -1,3 +1,4 @@
+#include "feed/plaintext.h"
 #include "integrations/macupdates.h"
 #include "integrations/macupdatescheck.h"
 #include "language/language.h"
@@ -43,6 +44,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -527,7 +529,7 @@ private Q_SLOTS:
         std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
             if (!item->isVisible())
                 return;
-            if (item->property("text").toString() == title)
+            if (item->property("text").toString() == PlainText::isolated(title))
                 shownTitles.append(item);
             for (QQuickItem* child : item->childItems())
                 walk(child);
@@ -1157,13 +1159,13 @@ private Q_SLOTS:
         QCOMPARE(rig.today().savedOffListTitles(), QStringList{title});
         QQuickItem* rowTitle = rig.shown(u"savedOffListTitle"_s);
         QVERIFY(rowTitle);
-        QCOMPARE(rowTitle->property("text").toString(), title);
+        QCOMPARE(rowTitle->property("text").toString(), PlainText::isolated(title));
 
         rig.window().select(id);
         rig.settle();
         QVERIFY(rig.shown(u"offListCard"_s));
         QVERIFY(rig.shown(u"detailTitle"_s));
-        QCOMPARE(rig.text(u"detailTitle"_s), title);
+        QCOMPARE(rig.text(u"detailTitle"_s), PlainText::isolated(title));
         QTRY_VERIFY(rig.shown(u"historyCard"_s));
 
         // Unsaved, it is one more identifier: nothing of it is kept.
@@ -1740,6 +1742,24 @@ private Q_SLOTS:
         QVERIFY(!app.alerts().watchTrending);
         QVERIFY(QMetaObject::invokeMethod(watchSwitch, "accessibleToggleAction"));
         QVERIFY(app.alerts().watchTrending);
+
+        // Suggestions from a package database on PATH: one installed name that today's list names.
+        QTemporaryDir bin;
+        QFile fake(bin.filePath(u"dpkg-query"_s));
+        QVERIFY(fake.open(QIODevice::WriteOnly));
+        fake.write("#!/bin/sh\nprintf 'ii \\tquillmail-server\\nii \\tharborline\\nii \\tzsh\\n'\n");
+        fake.close();
+        QVERIFY(fake.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8());
+        auto* suggestButton = rig.shown(u"watchSuggest"_s);
+        QVERIFY(suggestButton);
+        QCOMPARE(suggestButton->property("text").toString(), u"Suggest from installed software"_s);
+        QVERIFY(QMetaObject::invokeMethod(suggestButton, "accessiblePressAction"));
+        QTRY_VERIFY(rig.shown(u"watchSuggestionAdd_quillmail"_s));
+        qputenv("PATH", path);
+        // The watched word is not offered again.
+        QVERIFY(!rig.shown(u"watchSuggestionAdd_harborline"_s));
         auto* section = rig.shown(u"watchListSection"_s);
         if (auto* form = rig.find<QQuickItem>(u"settingsFlick"_s))
             form->setProperty("contentY", std::max(0.0, section->y() - 20));
@@ -1749,6 +1769,12 @@ private Q_SLOTS:
             QVERIFY(rig.host->window()->grabWindow().save(u"%1/settings-watch-%2.png"_s.arg(
                 folder, appearance == Appearance::dark ? u"dark"_s : u"light"_s)));
         }
+        QVERIFY(
+            QMetaObject::invokeMethod(rig.shown(u"watchSuggestionAdd_quillmail"_s), "accessiblePressAction"));
+        QCOMPARE(app.watchWords(), (QStringList{u"harborline"_s, u"quillmail"_s}));
+        rig.settle();
+        QVERIFY(!rig.shown(u"watchSuggestionAdd_quillmail"_s));
+        QVERIFY(!rig.shown(u"watchSuggestionsStatus"_s));
         app.setSettingsPresented(false);
     }
 
