@@ -258,8 +258,7 @@ ApplicationWindow {
                 id: barItem
                 // Lit while its menu is open or the pointer is on it, never after it closed.
                 readonly property bool lit: (barItem.menu !== null && barItem.menu.visible) || barItem.hovered
-                contentItem: Text {
-                    textFormat: Text.PlainText
+                contentItem: PlainLabel {
                     text: barItem.text
                     font: Brand.ui(13)
                     color: Brand.ink
