@@ -383,6 +383,7 @@ ApplicationWindow {
         objectName: "exportDialog"
         title: Menus.exportTitle
         fileMode: FileDialog.SaveFile
+        acceptLabel: Menus.exportAccept
         nameFilters: Menus.exportNameFilters
         onAccepted: Menus.exportList(exportDialog.selectedFile)
     }
