@@ -1220,6 +1220,11 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <extracomment>A CVE&apos;s momentum: talked about as much as before</extracomment>
         <translation>gleichbleibend</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open a browser. The link is copied, so you can paste it elsewhere.</source>
+        <extracomment>A short notice when the desktop has no browser for a link; the link is on the clipboard</extracomment>
+        <translation>Kein Browser ließ sich öffnen. Der Link ist kopiert und lässt sich anderswo einfügen.</translation>
+    </message>
 </context>
 <context>
     <name>ListExport</name>
@@ -1377,6 +1382,12 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <comment>export</comment>
+        <extracomment>The button of the file chooser that saves the exported list</extracomment>
+        <translation>Speichern</translation>
+    </message>
 </context>
 <context>
     <name>PulseChart</name>
@@ -1421,9 +1432,9 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <translation>Signale pro Stunde · letzte 48 Stunden</translation>
     </message>
     <message>
-        <source>◆ a vulnerability the publisher detected before it had a CVE</source>
+        <source>◆ detected before it had a CVE</source>
         <extracomment>Under the chart: what its red diamonds mark</extracomment>
-        <translation>◆ eine Schwachstelle, die der Herausgeber erkannt hat, bevor sie eine CVE hatte</translation>
+        <translation>◆ erkannt, bevor es eine CVE gab</translation>
     </message>
 </context>
 <context>
@@ -2359,6 +2370,39 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
     <message>
         <source>A CVE on your watch list is trending</source>
         <translation>Eine CVE Ihrer Beobachtungsliste ist im Trend</translation>
+    </message>
+    <message>
+        <source>Suggest from installed software</source>
+        <translation>Aus installierter Software vorschlagen</translation>
+    </message>
+    <message>
+        <source>Reads the names of the software installed on this computer (dpkg, rpm, pacman, Flatpak) when you press it, and offers those today&apos;s list names. The names are never stored, sent or logged.</source>
+        <translation>Liest beim Drücken die Namen der auf diesem Computer installierten Software (dpkg, rpm, pacman, Flatpak) und bietet die an, die die heutige Liste nennt. Die Namen werden nie gespeichert, gesendet oder protokolliert.</translation>
+    </message>
+    <message>
+        <source>Reading the installed software…</source>
+        <translation>Installierte Software wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <extracomment>%1 is a suggested watch word</extracomment>
+        <translation>%1 hinzufügen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>%1 is the first CVE identifier a suggested word matches; %n how many others it matches</extracomment>
+        <translation>
+            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing installed here is named on today&apos;s list.</source>
+        <translation>Nichts hier Installiertes wird auf der heutigen Liste genannt.</translation>
+    </message>
+    <message>
+        <source>No package database to read here (dpkg, rpm, pacman or Flatpak).</source>
+        <translation>Hier gibt es keine Paketdatenbank zu lesen (dpkg, rpm, pacman oder Flatpak).</translation>
     </message>
 </context>
 <context>

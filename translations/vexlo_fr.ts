@@ -1220,6 +1220,11 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <extracomment>A CVE&apos;s momentum: talked about as much as before</extracomment>
         <translation>stable</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open a browser. The link is copied, so you can paste it elsewhere.</source>
+        <extracomment>A short notice when the desktop has no browser for a link; the link is on the clipboard</extracomment>
+        <translation>Impossible d’ouvrir un navigateur. Le lien est copié, vous pouvez le coller ailleurs.</translation>
+    </message>
 </context>
 <context>
     <name>ListExport</name>
@@ -1377,6 +1382,12 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <comment>export</comment>
+        <extracomment>The button of the file chooser that saves the exported list</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>PulseChart</name>
@@ -1421,9 +1432,9 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <translation>signaux par heure · dernières 48 heures</translation>
     </message>
     <message>
-        <source>◆ a vulnerability the publisher detected before it had a CVE</source>
+        <source>◆ detected before it had a CVE</source>
         <extracomment>Under the chart: what its red diamonds mark</extracomment>
-        <translation>◆ une vulnérabilité détectée par l&apos;éditeur avant d&apos;avoir une CVE</translation>
+        <translation>◆ détectée avant d&apos;avoir une CVE</translation>
     </message>
 </context>
 <context>
@@ -2359,6 +2370,39 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
     <message>
         <source>A CVE on your watch list is trending</source>
         <translation>Une CVE de votre liste de surveillance est en vogue</translation>
+    </message>
+    <message>
+        <source>Suggest from installed software</source>
+        <translation>Suggérer d’après les logiciels installés</translation>
+    </message>
+    <message>
+        <source>Reads the names of the software installed on this computer (dpkg, rpm, pacman, Flatpak) when you press it, and offers those today&apos;s list names. The names are never stored, sent or logged.</source>
+        <translation>Lit, quand vous appuyez, les noms des logiciels installés sur cet ordinateur (dpkg, rpm, pacman, Flatpak) et propose ceux que la liste du jour nomme. Les noms ne sont jamais enregistrés, envoyés ni journalisés.</translation>
+    </message>
+    <message>
+        <source>Reading the installed software…</source>
+        <translation>Lecture des logiciels installés…</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <extracomment>%1 is a suggested watch word</extracomment>
+        <translation>Ajouter %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>%1 is the first CVE identifier a suggested word matches; %n how many others it matches</extracomment>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing installed here is named on today&apos;s list.</source>
+        <translation>Rien de ce qui est installé ici n’est nommé sur la liste du jour.</translation>
+    </message>
+    <message>
+        <source>No package database to read here (dpkg, rpm, pacman or Flatpak).</source>
+        <translation>Aucune base de paquets à lire ici (dpkg, rpm, pacman ou Flatpak).</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "feed/plaintext.h"
 #include "integrations/macupdates.h"
 #include "integrations/macupdatescheck.h"
 #include "language/language.h"
@@ -43,6 +44,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -50,7 +52,13 @@ namespace {
 struct RecordingOpener final : UrlOpener
 {
     QList<QUrl> opened;
-    void open(const QUrl& url) override { opened.append(url); }
+    // False: a desktop without a browser.
+    bool browser = true;
+    bool open(const QUrl& url) override
+    {
+        opened.append(url);
+        return browser;
+    }
 };
 
 // Answers every request on loopback with one fixed manifest.
@@ -527,7 +535,7 @@ private Q_SLOTS:
         std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
             if (!item->isVisible())
                 return;
-            if (item->property("text").toString() == title)
+            if (item->property("text").toString() == PlainText::isolated(title))
                 shownTitles.append(item);
             for (QQuickItem* child : item->childItems())
                 walk(child);
@@ -1157,13 +1165,13 @@ private Q_SLOTS:
         QCOMPARE(rig.today().savedOffListTitles(), QStringList{title});
         QQuickItem* rowTitle = rig.shown(u"savedOffListTitle"_s);
         QVERIFY(rowTitle);
-        QCOMPARE(rowTitle->property("text").toString(), title);
+        QCOMPARE(rowTitle->property("text").toString(), PlainText::isolated(title));
 
         rig.window().select(id);
         rig.settle();
         QVERIFY(rig.shown(u"offListCard"_s));
         QVERIFY(rig.shown(u"detailTitle"_s));
-        QCOMPARE(rig.text(u"detailTitle"_s), title);
+        QCOMPARE(rig.text(u"detailTitle"_s), PlainText::isolated(title));
         QTRY_VERIFY(rig.shown(u"historyCard"_s));
 
         // Unsaved, it is one more identifier: nothing of it is kept.
@@ -1276,6 +1284,7 @@ private Q_SLOTS:
         rig.settle();
         QObject* dialog = rig.find<QObject>(u"exportDialog"_s);
         QVERIFY(dialog && (dialog->property("visible").toBool() || menus.exportFallbackPresented()));
+        QCOMPARE(dialog->property("acceptLabel").toString(), u"Save"_s);
         QMetaObject::invokeMethod(dialog, "reject");
         if (menus.exportFallbackPresented())
             menus.chooseExportFallback(2);
@@ -1542,6 +1551,31 @@ private Q_SLOTS:
         QTRY_VERIFY(rig.app().timerRunning());
     }
 
+    // Without a browser the window says so and leaves the link on the clipboard.
+    void openWithoutABrowser()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now());
+        rig.settle();
+        QGuiApplication::clipboard()->setText(u"before"_s);
+        rig.opener.browser = false;
+        rig.window().openOnTarvik(u"CVE-2025-1002"_s);
+        QCOMPARE(rig.opener.opened.size(), 1);
+        QCOMPARE(rig.app().toastText().value_or(QString()),
+                 u"Couldn't open a browser. The link is copied, so you can paste it elsewhere."_s);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 rig.opener.opened.first().toString(QUrl::FullyEncoded));
+        QVERIFY(QGuiApplication::clipboard()->text().contains(u"/cve/CVE-2025-1002"_s));
+
+        // With one, nothing is said and the clipboard is left alone.
+        rig.opener.browser = true;
+        QGuiApplication::clipboard()->setText(u"before"_s);
+        rig.window().openOnTarvik(u"CVE-2025-1003"_s);
+        QCOMPARE(rig.opener.opened.size(), 2);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
+    }
+
     void webPagesGoToTheBrowser()
     {
         Rig rig;
@@ -1740,6 +1774,24 @@ private Q_SLOTS:
         QVERIFY(!app.alerts().watchTrending);
         QVERIFY(QMetaObject::invokeMethod(watchSwitch, "accessibleToggleAction"));
         QVERIFY(app.alerts().watchTrending);
+
+        // Suggestions from a package database on PATH: one installed name that today's list names.
+        QTemporaryDir bin;
+        QFile fake(bin.filePath(u"dpkg-query"_s));
+        QVERIFY(fake.open(QIODevice::WriteOnly));
+        fake.write("#!/bin/sh\nprintf 'ii \\tquillmail-server\\nii \\tharborline\\nii \\tzsh\\n'\n");
+        fake.close();
+        QVERIFY(fake.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8());
+        auto* suggestButton = rig.shown(u"watchSuggest"_s);
+        QVERIFY(suggestButton);
+        QCOMPARE(suggestButton->property("text").toString(), u"Suggest from installed software"_s);
+        QVERIFY(QMetaObject::invokeMethod(suggestButton, "accessiblePressAction"));
+        QTRY_VERIFY(rig.shown(u"watchSuggestionAdd_quillmail"_s));
+        qputenv("PATH", path);
+        // The watched word is not offered again.
+        QVERIFY(!rig.shown(u"watchSuggestionAdd_harborline"_s));
         auto* section = rig.shown(u"watchListSection"_s);
         if (auto* form = rig.find<QQuickItem>(u"settingsFlick"_s))
             form->setProperty("contentY", std::max(0.0, section->y() - 20));
@@ -1749,6 +1801,12 @@ private Q_SLOTS:
             QVERIFY(rig.host->window()->grabWindow().save(u"%1/settings-watch-%2.png"_s.arg(
                 folder, appearance == Appearance::dark ? u"dark"_s : u"light"_s)));
         }
+        QVERIFY(
+            QMetaObject::invokeMethod(rig.shown(u"watchSuggestionAdd_quillmail"_s), "accessiblePressAction"));
+        QCOMPARE(app.watchWords(), (QStringList{u"harborline"_s, u"quillmail"_s}));
+        rig.settle();
+        QVERIFY(!rig.shown(u"watchSuggestionAdd_quillmail"_s));
+        QVERIFY(!rig.shown(u"watchSuggestionsStatus"_s));
         app.setSettingsPresented(false);
     }
 

@@ -15,7 +15,6 @@ ColumnLayout {
     }
     ReadableText {
         Accessible.role: Accessible.Heading
-        textFormat: Text.PlainText
         text: WatchList.header
         font: Brand.ui(11, 2)
         color: Brand.quiet
@@ -64,8 +63,7 @@ ColumnLayout {
                     flat: true
                     font: Brand.ui(13, 2)
                     onClicked: section.addTyped()
-                    contentItem: Text {
-                        textFormat: Text.PlainText
+                    contentItem: PlainLabel {
                         text: addButton.text
                         font: addButton.font
                         color: addButton.enabled ? Brand.link : Brand.quiet
@@ -85,7 +83,6 @@ ColumnLayout {
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 Layout.bottomMargin: 8
-                textFormat: Text.PlainText
                 text: WatchList.problem
                 font: Brand.ui(12)
                 color: Brand.alert
@@ -98,7 +95,6 @@ ColumnLayout {
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 Layout.bottomMargin: 10
-                textFormat: Text.PlainText
                 text: WatchList.noWords
                 font: Brand.ui(12)
                 color: Brand.quiet
@@ -119,7 +115,6 @@ ColumnLayout {
                         color: Brand.cyan
                     }
                     ReadableText {
-                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: wordRow.modelData
                         font: Brand.mono(13, 1)
@@ -136,8 +131,7 @@ ColumnLayout {
                         ToolTip.text: Accessible.name
                         ToolTip.visible: hovered
                         onClicked: WatchList.remove(wordRow.modelData)
-                        contentItem: Text {
-                            textFormat: Text.PlainText
+                        contentItem: PlainLabel {
                             text: removeButton.text
                             font: removeButton.font
                             color: Brand.quiet
@@ -156,15 +150,110 @@ ColumnLayout {
                 visible: WatchList.countText.length > 0
                 Layout.fillWidth: true
                 Layout.margins: 12
-                textFormat: Text.PlainText
                 text: WatchList.countText
                 font: Brand.ui(11)
                 color: Brand.quiet
             }
+            Button {
+                id: suggestButton
+                objectName: "watchSuggest"
+                Layout.leftMargin: 4
+                text: WatchList.suggestTitle
+                enabled: !WatchList.suggesting
+                flat: true
+                onClicked: WatchList.suggest()
+                Accessible.name: text
+                Accessible.description: WatchList.suggestNote
+                function accessiblePressAction() {
+                    clicked();
+                }
+                contentItem: PlainLabel {
+                    text: suggestButton.text
+                    font: Brand.ui(13)
+                    color: suggestButton.enabled ? Brand.link : Brand.quiet
+                }
+                background: Rectangle {
+                    radius: 6
+                    color: "transparent"
+                    border.width: suggestButton.visualFocus ? 2 : 0
+                    border.color: Brand.link
+                }
+            }
+            ReadableText {
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                Layout.bottomMargin: 8
+                text: WatchList.suggestNote
+                font: Brand.ui(11)
+                color: Brand.quiet
+                wrapMode: Text.Wrap
+            }
+            ReadableText {
+                objectName: "watchSuggestionsStatus"
+                visible: WatchList.suggestionsStatus.length > 0
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                Layout.bottomMargin: 8
+                text: WatchList.suggestionsStatus
+                font: Brand.ui(12)
+                color: Brand.soft
+                wrapMode: Text.Wrap
+            }
+            Repeater {
+                objectName: "watchSuggestions"
+                model: WatchList.suggestions
+                RowLayout {
+                    id: suggestionRow
+                    required property watchSuggestionItem modelData
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 6
+                    Layout.bottomMargin: 4
+                    spacing: 8
+                    ReadableText {
+                        text: suggestionRow.modelData.word
+                        font: Brand.mono(13, 1)
+                        color: Brand.ink
+                        elide: Text.ElideRight
+                        Layout.maximumWidth: suggestionRow.width / 2
+                    }
+                    ReadableText {
+                        Layout.fillWidth: true
+                        text: suggestionRow.modelData.detail
+                        font: Brand.ui(11)
+                        color: Brand.quiet
+                        elide: Text.ElideRight
+                    }
+                    Button {
+                        id: addSuggestionButton
+                        objectName: "watchSuggestionAdd_" + suggestionRow.modelData.word
+                        flat: true
+                        text: WatchList.addTitle
+                        font: Brand.ui(12, 2)
+                        Accessible.name: suggestionRow.modelData.addName
+                        onClicked: WatchList.addSuggestion(suggestionRow.modelData.word)
+                        function accessiblePressAction() {
+                            clicked();
+                        }
+                        contentItem: PlainLabel {
+                            text: addSuggestionButton.text
+                            font: addSuggestionButton.font
+                            color: Brand.link
+                        }
+                        background: Rectangle {
+                            radius: 6
+                            color: "transparent"
+                            border.width: addSuggestionButton.visualFocus ? 2 : 0
+                            border.color: Brand.link
+                        }
+                    }
+                }
+            }
         }
     }
     ReadableText {
-        textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.leftMargin: 4
         text: WatchList.footer
