@@ -321,11 +321,14 @@ Rectangle {
                                         color: Brand.ink
                                     }
                                     Text {
+                                        objectName: "figureCaption"
                                         textFormat: Text.PlainText
                                         text: figure.modelData.caption
                                         font: Brand.ui(11)
                                         color: Brand.quiet
                                         wrapMode: Text.Wrap
+                                        maximumLineCount: 2
+                                        elide: Text.ElideRight
                                         width: Math.min(implicitWidth, 140)
                                     }
                                 }
