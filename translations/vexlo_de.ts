@@ -1382,6 +1382,12 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <comment>export</comment>
+        <extracomment>The button of the file chooser that saves the exported list</extracomment>
+        <translation>Speichern</translation>
+    </message>
 </context>
 <context>
     <name>PulseChart</name>

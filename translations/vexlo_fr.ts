@@ -1382,6 +1382,12 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <comment>export</comment>
+        <extracomment>The button of the file chooser that saves the exported list</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>PulseChart</name>
