@@ -1254,6 +1254,11 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <extracomment>A CVE&apos;s momentum: talked about as much as before</extracomment>
         <translation>gleichbleibend</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open a browser. The link is copied, so you can paste it elsewhere.</source>
+        <extracomment>A short notice when the desktop has no browser for a link; the link is on the clipboard</extracomment>
+        <translation>Kein Browser ließ sich öffnen. Der Link ist kopiert und lässt sich anderswo einfügen.</translation>
+    </message>
 </context>
 <context>
     <name>ListExport</name>
@@ -1411,6 +1416,12 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <comment>export</comment>
+        <extracomment>The button of the file chooser that saves the exported list</extracomment>
+        <translation>Speichern</translation>
+    </message>
 </context>
 <context>
     <name>PulseChart</name>
@@ -1455,9 +1466,9 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <translation>Signale pro Stunde · letzte 48 Stunden</translation>
     </message>
     <message>
-        <source>◆ a vulnerability the publisher detected before it had a CVE</source>
+        <source>◆ detected before it had a CVE</source>
         <extracomment>Under the chart: what its red diamonds mark</extracomment>
-        <translation>◆ eine Schwachstelle, die der Herausgeber erkannt hat, bevor sie eine CVE hatte</translation>
+        <translation>◆ erkannt, bevor es eine CVE gab</translation>
     </message>
 </context>
 <context>

@@ -1254,6 +1254,11 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <extracomment>A CVE&apos;s momentum: talked about as much as before</extracomment>
         <translation>stable</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open a browser. The link is copied, so you can paste it elsewhere.</source>
+        <extracomment>A short notice when the desktop has no browser for a link; the link is on the clipboard</extracomment>
+        <translation>Impossible d’ouvrir un navigateur. Le lien est copié, vous pouvez le coller ailleurs.</translation>
+    </message>
 </context>
 <context>
     <name>ListExport</name>
@@ -1411,6 +1416,12 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <comment>export</comment>
+        <extracomment>The button of the file chooser that saves the exported list</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>PulseChart</name>
@@ -1455,9 +1466,9 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <translation>signaux par heure · dernières 48 heures</translation>
     </message>
     <message>
-        <source>◆ a vulnerability the publisher detected before it had a CVE</source>
+        <source>◆ detected before it had a CVE</source>
         <extracomment>Under the chart: what its red diamonds mark</extracomment>
-        <translation>◆ une vulnérabilité détectée par l&apos;éditeur avant d&apos;avoir une CVE</translation>
+        <translation>◆ détectée avant d&apos;avoir une CVE</translation>
     </message>
 </context>
 <context>
