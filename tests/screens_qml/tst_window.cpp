@@ -844,6 +844,8 @@ private Q_SLOTS:
         press(Qt::Key_4, Qt::ControlModifier); // saved: the filter changes and the selection goes
         QCOMPARE(rig.app().filter(), ListFilter::saved);
         QCOMPARE(rig.window().selectedID(), QString());
+        press(Qt::Key_5, Qt::ControlModifier);
+        QCOMPARE(rig.app().filter(), ListFilter::watched);
         press(Qt::Key_1, Qt::ControlModifier);
         QCOMPARE(rig.app().filter(), ListFilter::all);
 

@@ -178,6 +178,12 @@ ApplicationWindow {
         onTriggered: Menus.filter(Today.Saved)
     }
     Action {
+        id: watchedAction
+        text: Menus.commands.filterWatched.title
+        shortcut: Menus.commands.filterWatched.shortcut
+        onTriggered: Menus.filter(Today.Watched)
+    }
+    Action {
         id: exportAction
         objectName: "exportAction"
         text: Menus.commands.exportList.title
@@ -325,6 +331,10 @@ ApplicationWindow {
                 MenuEntry {
                     action: savedAction
                     shortcutText: Menus.commands.filterSaved.shortcutText
+                }
+                MenuEntry {
+                    action: watchedAction
+                    shortcutText: Menus.commands.filterWatched.shortcutText
                 }
                 MenuSeparator {
                 }
