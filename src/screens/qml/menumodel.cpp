@@ -113,11 +113,6 @@ MenuItemData MenuModel::about()
     return item(MenuCommands::about());
 }
 
-QString MenuModel::aboutTitle()
-{
-    return MenuCommands::aboutTitle();
-}
-
 QString MenuModel::aboutVersion()
 {
     return MenuCommands::aboutVersion(QString::fromUtf8(VEXLO_VERSION),
