@@ -1424,6 +1424,39 @@ private Q_SLOTS:
         QVERIFY(Preferences(rig.model.preferences->filePath()).checksOnMeteredConnections());
     }
 
+    // Ctrl+? lists every shortcut; About says whose software it is and where to write.
+    void shortcutsAndAboutWindows()
+    {
+        Rig rig(LaunchOverrides{.demo = true});
+        QVERIFY(rig.start());
+        QQuickWindow* window = rig.host->window();
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Question, Qt::ControlModifier);
+        QTRY_VERIFY(rig.find<QObject>(u"shortcutsWindow"_s));
+        auto* shortcuts = rig.find<QObject>(u"shortcutsWindow"_s);
+        QTRY_VERIFY(shortcuts->property("opened").toBool());
+        // Delegates of a Repeater are found through the visual tree only.
+        int rows = 0;
+        QList<QQuickItem*> items{shortcuts->property("contentItem").value<QQuickItem*>()};
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (items.at(i)->objectName() == u"shortcutRow"_s)
+                ++rows;
+            items.append(items.at(i)->childItems());
+        }
+        QCOMPARE(rows, MenuCommands::shortcutList().size());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!shortcuts->property("visible").toBool());
+
+        rig.trigger(u"aboutAction"_s);
+        QTRY_VERIFY(rig.find<QObject>(u"aboutDialog"_s));
+        QTRY_VERIFY(rig.find<QObject>(u"aboutDialog"_s)->property("opened").toBool());
+        QCOMPARE(rig.text(u"aboutLicence"_s),
+                 u"Proprietary software of Tarvik Intelligence. All rights reserved."_s);
+        QMetaObject::invokeMethod(rig.find<QObject>(u"aboutReportProblem"_s), "clicked");
+        QCOMPARE(rig.opener.opened.value(0).scheme(), u"mailto"_s);
+    }
+
     void serviceShowsTheWindowOnlyWhenAskedAndQuitsWhenIdle()
     {
         ModelRig rig;
