@@ -965,10 +965,12 @@ $XDG_DATA_HOME/vexlo/history.sqlite gespeichert, das history liest.</translation
     <message>
         <source>print each alert rule with on or off, or switch one: saved (saved CVEs
 heating up), kev (known exploited entering the top ten), top (a new #1),
-watch (CVEs on the watch list heating up)</source>
+watch (CVEs on the watch list heating up), digest (what changed overnight,
+once a morning)</source>
         <translation>jede Hinweisregel mit on oder off ausgeben oder eine umschalten: saved (gemerkte CVEs
 im Aufwind), kev (bekannt ausgenutzte in den ersten zehn), top (eine neue Nr. 1),
-watch (CVEs der Beobachtungsliste im Aufwind)</translation>
+watch (CVEs der Beobachtungsliste im Aufwind), digest (was sich über Nacht geändert hat,
+einmal am Morgen)</translation>
     </message>
     <message>
         <source>no package database to read here (dpkg, rpm, pacman or Flatpak)</source>
@@ -1761,6 +1763,11 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
     <message>
         <source>While an alert is on, vexlo checks the list in the background about every 30 minutes while you are logged in, also after a reboot, whether its window is open or not. Alerts appear as desktop notifications, at most three at a time and one per CVE a day. &quot;Heats up&quot; means new, rising or surging.</source>
         <translation>Solange ein Hinweis an ist, prüft vexlo die Liste im Hintergrund etwa alle 30 Minuten, solange Sie angemeldet sind, auch nach einem Neustart, ob sein Fenster offen ist oder nicht. Hinweise erscheinen als Desktop-Benachrichtigungen, höchstens drei auf einmal und einer pro CVE am Tag. „Im Aufwind“ heißt neu, steigend oder stark steigend.</translation>
+    </message>
+    <message>
+        <source>A morning digest of what changed overnight</source>
+        <extracomment>A switch among the alert rules: one notification each morning after seven</extracomment>
+        <translation>Eine Morgenübersicht, was sich über Nacht geändert hat</translation>
     </message>
     <message>
         <source>d MMM</source>

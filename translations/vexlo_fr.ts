@@ -965,10 +965,12 @@ $XDG_DATA_HOME/vexlo/history.sqlite, que history lit.</translation>
     <message>
         <source>print each alert rule with on or off, or switch one: saved (saved CVEs
 heating up), kev (known exploited entering the top ten), top (a new #1),
-watch (CVEs on the watch list heating up)</source>
+watch (CVEs on the watch list heating up), digest (what changed overnight,
+once a morning)</source>
         <translation>afficher chaque règle d&apos;alerte avec on ou off, ou en changer une&#xa0;: saved (CVE gardées
 qui s&apos;emballent), kev (exploitation connue dans les dix premières), top (un nouveau n° 1),
-watch (CVE de la liste de surveillance qui s&apos;emballent)</translation>
+watch (CVE de la liste de surveillance qui s&apos;emballent), digest (ce qui a changé pendant la nuit,
+une fois le matin)</translation>
     </message>
     <message>
         <source>no package database to read here (dpkg, rpm, pacman or Flatpak)</source>
@@ -1761,6 +1763,11 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
     <message>
         <source>While an alert is on, vexlo checks the list in the background about every 30 minutes while you are logged in, also after a reboot, whether its window is open or not. Alerts appear as desktop notifications, at most three at a time and one per CVE a day. &quot;Heats up&quot; means new, rising or surging.</source>
         <translation>Tant qu&apos;une alerte est active, vexlo vérifie la liste en arrière-plan environ toutes les 30 minutes pendant que vous êtes connecté, y compris après un redémarrage, que sa fenêtre soit ouverte ou non. Les alertes s&apos;affichent en notifications de bureau, au plus trois à la fois et une par CVE et par jour. « S&apos;emballe » veut dire nouvelle, en hausse ou en forte hausse.</translation>
+    </message>
+    <message>
+        <source>A morning digest of what changed overnight</source>
+        <extracomment>A switch among the alert rules: one notification each morning after seven</extracomment>
+        <translation>Un résumé matinal de ce qui a changé pendant la nuit</translation>
     </message>
     <message>
         <source>d MMM</source>

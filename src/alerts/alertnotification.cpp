@@ -1,6 +1,7 @@
 #include "alertnotification.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 namespace AlertNotification {
 
@@ -35,6 +36,32 @@ NotificationCenter::Request request(const PendingAlert& alert, bool saved)
     content.actions = saved ? QStringList{openAction(), muteAction()}
                             : QStringList{openAction(), saveAction(), muteAction()};
     return {alert.id, content};
+}
+
+NotificationCenter::Request digestRequest(const QString& day, const QString& summary,
+                                          const QStringList& lines, Time since)
+{
+    NotificationCenter::Content content;
+    content.title = summary;
+    content.body = lines.join(u'\n');
+    content.threadIdentifier = threadIdentifier();
+    const qint64 seconds = std::chrono::floor<std::chrono::seconds>(since).time_since_epoch().count();
+    content.userInfo.insert(
+        changesSinceKey(),
+        QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss'Z'")));
+    content.actions = {openAction()};
+    return {day + QStringLiteral("|digest"), content};
+}
+
+std::optional<Time> changesSince(const QVariantMap& userInfo)
+{
+    const auto entry = userInfo.constFind(changesSinceKey());
+    if (entry == userInfo.cend() || entry->metaType() != QMetaType::fromType<QString>())
+        return std::nullopt;
+    const QDateTime at = QDateTime::fromString(entry->toString(), Qt::ISODate);
+    if (!at.isValid())
+        return std::nullopt;
+    return Time(std::chrono::seconds(at.toSecsSinceEpoch()));
 }
 
 NotificationCenter::PresentationOptions foregroundPresentation()

@@ -2,10 +2,12 @@
 
 #include "alerts/alertrules.h"
 #include "alerts/notificationcenter.h"
+#include "feed/time.h"
 
 #include <chrono>
 #include <optional>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 // How an alert looks to the notification centre, and what a tap on one means.
@@ -20,6 +22,13 @@ inline QString threadIdentifier()
 inline QString cveKey()
 {
     return QStringLiteral("cve");
+}
+
+// The user-info key of the morning digest: the moment its changes are counted from, as
+// "yyyy-MM-ddTHH:mm:ssZ".
+inline QString changesSinceKey()
+{
+    return QStringLiteral("changesSince");
 }
 
 // The buttons of an alert: open it, save it (only offered for a CVE not saved yet), mute its
@@ -48,6 +57,15 @@ QString openHint(const QString& cveID);
 // sound, the "vexlo" thread, the CVE under "cve" and the buttons (Save only while `saved` is
 // false); delivered at once.
 NotificationCenter::Request request(const PendingAlert& alert, bool saved = false);
+
+// The morning digest of the local day `day`: identifier "yyyy-MM-dd|digest", `summary` as the
+// title, `lines` (the first changes) as the body, the moment the changes count from under
+// "changesSince"; no sound, and no button but Open.
+NotificationCenter::Request digestRequest(const QString& day, const QString& summary,
+                                          const QStringList& lines, Time since);
+
+// The moment a tapped digest's changes count from; none for an alert about one CVE.
+std::optional<Time> changesSince(const QVariantMap& userInfo);
 
 // While the application is in front: banner, list and sound, never a badge.
 NotificationCenter::PresentationOptions foregroundPresentation();

@@ -194,14 +194,16 @@ constexpr std::array<std::string_view, 3> boardKeys{"as_of", "day", "items"};
 std::optional<HotBoard> HotBoard::decode(QByteArrayView json)
 {
     const Decoding::Workspace workspace(Decoding::Document::board, json.size());
-    const std::optional<Read::Object> root = Read::topLevelObject(workspace.parser(), json);
+    const std::optional<Read::Object> root = workspace.root(json, {"items"});
     if (!root)
         return std::nullopt;
     const Decoding::Fields f(*root, boardKeys);
     HotBoard board;
     board.asOf = Field::timeText(f[bAsOf]);
     board.day = Field::optionalText(f[bDay]);
-    board.items = Decoding::lossyObjects<HotItem>(f[bItems], decodeHotItem);
+    board.items = workspace.objects<HotItem>("items", f[bItems], decodeHotItem);
+    if (!workspace.complete())
+        return std::nullopt;
     return board;
 }
 

@@ -6,6 +6,8 @@
 #include "records.h"
 
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <new>
 #include <type_traits>
 
@@ -87,7 +89,26 @@ public:
     ~Workspace();
     simdjson::dom::parser& parser() const;
 
+    // The document's top-level object, as Read::topLevelObject reads it. In a large document the
+    // arrays under `lists` (a key's first occurrence) show as empty arrays and are read by
+    // objects() a piece at a time: the parser's buffers, many times a document's size, then hold
+    // one piece of the list instead of all of it. `json` must outlive the decode.
+    std::optional<Read::Object> root(QByteArrayView json,
+                                     std::initializer_list<std::string_view> lists) const;
+    // Each object of the array `value` (found under `key` of the root) decoded as lossyObjects()
+    // does, the list read in pieces included.
+    template <typename T, typename Decode>
+    QList<T> objects(std::string_view key, const Field::element* value, Decode&& decode) const;
+    // False when a piece of a list read in pieces is no JSON, which makes the whole document
+    // unreadable, as a parse of all of it would have found.
+    bool complete() const;
+
 private:
+    // The size of the list under `key` when it is read in pieces, else -1.
+    qsizetype listSize(std::string_view key) const;
+    // Calls `each` with the list's pieces in order, each an array of its elements.
+    void readList(std::string_view key, const std::function<void(const simdjson::dom::array&)>& each) const;
+
     Buffers* m_outer;
 };
 
@@ -151,13 +172,9 @@ private:
     std::array<bool, N> m_found{};
 };
 
-template <typename T, typename Decode> QList<T> lossyObjects(const Field::element* value, Decode&& decode)
+template <typename T, typename Decode>
+void appendObjects(QList<T>& result, const simdjson::dom::array& array, Decode&& decode)
 {
-    QList<T> result;
-    simdjson::dom::array array;
-    if (!value || value->get_array().get(array) != simdjson::SUCCESS)
-        return result;
-    result.reserve(qsizetype(array.size()));
     for (const simdjson::dom::element element : array) {
         Read::Object o;
         if (element.get_object().get(o) != simdjson::SUCCESS)
@@ -165,6 +182,28 @@ template <typename T, typename Decode> QList<T> lossyObjects(const Field::elemen
         if (std::optional<T> decoded = decode(o))
             result.append(std::move(*decoded));
     }
+}
+
+template <typename T, typename Decode> QList<T> lossyObjects(const Field::element* value, Decode&& decode)
+{
+    QList<T> result;
+    simdjson::dom::array array;
+    if (!value || value->get_array().get(array) != simdjson::SUCCESS)
+        return result;
+    result.reserve(qsizetype(array.size()));
+    appendObjects(result, array, decode);
+    return result;
+}
+
+template <typename T, typename Decode>
+QList<T> Workspace::objects(std::string_view key, const Field::element* value, Decode&& decode) const
+{
+    const qsizetype size = listSize(key);
+    if (size < 0)
+        return lossyObjects<T>(value, decode);
+    QList<T> result;
+    result.reserve(size);
+    readList(key, [&](const simdjson::dom::array& piece) { appendObjects(result, piece, decode); });
     return result;
 }
 

@@ -159,7 +159,7 @@ constexpr std::array<std::string_view, 7> pulseKeys{"as_of",          "recent_ho
 std::optional<Pulse> Pulse::decode(QByteArrayView json, Time now)
 {
     const Decoding::Workspace workspace(Decoding::Document::pulse, json.size());
-    const std::optional<Read::Object> root = Read::topLevelObject(workspace.parser(), json);
+    const std::optional<Read::Object> root = workspace.root(json, {"items"});
     if (!root)
         return std::nullopt;
     const Decoding::Fields f(*root, pulseKeys);
@@ -173,9 +173,11 @@ std::optional<Pulse> Pulse::decode(QByteArrayView json, Time now)
     if (pulse.recentHours < 0)
         pulse.recentHours = 6;
     pulse.series = Decoding::lossyObjects<PulsePoint>(f[dSeries], decodePoint);
-    pulse.items = Decoding::lossyObjects<PulseItem>(f[dItems], decodeItem);
+    pulse.items = workspace.objects<PulseItem>("items", f[dItems], decodeItem);
     pulse.fromYesterday = Field::flag(f[dFromYesterday], false);
     pulse.tvi = Decoding::lossyObjects<TVIRecord>(f[dTVI], decodeTVI);
     pulse.tviEvents = Decoding::lossyObjects<TVIRecord>(f[dTVIEvents], decodeTVI);
+    if (!workspace.complete())
+        return std::nullopt;
     return pulse;
 }

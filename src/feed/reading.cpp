@@ -805,6 +805,18 @@ simdjson::error_code parseInto(simdjson::dom::parser& parser, QByteArrayView byt
     return error;
 }
 
+simdjson::error_code parseReadable(simdjson::dom::parser& parser, QByteArrayView bytes, element& root)
+{
+    simdjson::error_code error = parseInto(parser, bytes, root);
+    if (error == simdjson::NUMBER_ERROR || error == simdjson::STRING_ERROR ||
+        error == simdjson::DEPTH_ERROR) {
+        // A value inside a container at the parser's full depth already fails it: one level of room.
+        const QByteArray rewritten = withReadableValues(bytes, parser.max_depth() - 1);
+        error = parseInto(parser, rewritten, root);
+    }
+    return error;
+}
+
 } // namespace
 
 namespace Read {
@@ -814,15 +826,8 @@ std::optional<Object> topLevelObject(simdjson::dom::parser& parser, QByteArrayVi
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     element root;
-    simdjson::error_code error = parseInto(parser, bytes, root);
-    if (error == simdjson::NUMBER_ERROR || error == simdjson::STRING_ERROR ||
-        error == simdjson::DEPTH_ERROR) {
-        // A value inside a container at the parser's full depth already fails it: one level of room.
-        const QByteArray rewritten = withReadableValues(bytes, parser.max_depth() - 1);
-        error = parseInto(parser, rewritten, root);
-    }
     Object object;
-    if (error != SUCCESS || root.get_object().get(object) != SUCCESS)
+    if (parseReadable(parser, bytes, root) != SUCCESS || root.get_object().get(object) != SUCCESS)
         return std::nullopt;
     return object;
 }
@@ -840,6 +845,194 @@ namespace {
 // so a large list costs its buffers only while it is read.
 constexpr size_t keptDocumentFloor = 1 << 20;
 
+// A large document's lists are read a piece at a time. Where they are is found by a scan that
+// follows only strings and brackets; whether the bytes are JSON is left to the parses of the
+// pieces and of the rest, which between them read every byte once. Whatever the scan does not
+// expect reads the document whole, as a smaller one is.
+constexpr size_t listedDocument = 1 << 20;
+constexpr size_t pieceTarget = 256 << 10;
+// The parser of the pieces goes one level less deep: a piece's elements sit one level higher
+// than in the document (no root object around their list), and their values fail where they did.
+constexpr size_t pieceDepth = simdjson::DEFAULT_MAX_DEPTH - 1;
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+const char* skipBlanks(const char* p, const char* end)
+{
+    while (p < end && isBlank(*p))
+        ++p;
+    return p;
+}
+
+// Just past the string opening at `p`; null when it does not close.
+const char* pastString(const char* p, const char* end)
+{
+    for (++p; p < end; ++p) {
+        if (*p == '\\') {
+            if (++p == end)
+                break;
+        } else if (*p == '"') {
+            return p + 1;
+        }
+    }
+    return nullptr;
+}
+
+// Just past the value starting at `p`; null when it does not end.
+const char* pastValue(const char* p, const char* end)
+{
+    if (p >= end)
+        return nullptr;
+    if (*p == '"')
+        return pastString(p, end);
+    if (*p != '[' && *p != '{') {
+        while (p < end && *p != ',' && *p != '}' && *p != ']' && !isBlank(*p))
+            ++p;
+        return p;
+    }
+    size_t depth = 0;
+    while (p < end) {
+        const char c = *p;
+        if (c == '"') {
+            p = pastString(p, end);
+            if (!p)
+                return nullptr;
+            continue;
+        }
+        if (c == '[' || c == '{')
+            ++depth;
+        else if ((c == ']' || c == '}') && --depth == 0)
+            return p + 1;
+        ++p;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+struct ListPieces
+{
+    std::string key;
+    // Runs of whole elements, the commas between runs left out.
+    std::vector<std::pair<const char*, const char*>> pieces;
+    qsizetype elements = 0;
+    bool read = false;
+};
+
+namespace {
+
+// The array opening at `p` cut into runs of whole elements about `pieceTarget` long; null
+// (nothing cut) when it does not close with its own kind of bracket or a run would be blank.
+const char* cutList(const char* p, const char* end, ListPieces& list)
+{
+    const char* const open = p;
+    const char* begin = p + 1;
+    size_t depth = 0;
+    qsizetype commas = 0;
+    const auto cut = [&](const char* at) {
+        if (skipBlanks(begin, at) == at)
+            return false;
+        list.pieces.emplace_back(begin, at);
+        begin = at + 1;
+        return true;
+    };
+    while (p < end) {
+        const char c = *p;
+        if (c == '"') {
+            p = pastString(p, end);
+            if (!p)
+                return nullptr;
+            continue;
+        }
+        if (c == '[' || c == '{') {
+            ++depth;
+        } else if (c == ']' || c == '}') {
+            if (--depth == 0) {
+                if (c != ']')
+                    return nullptr;
+                if (commas == 0 && list.pieces.empty() && skipBlanks(open + 1, p) == p)
+                    return p + 1; // an empty list
+                if (!cut(p))
+                    return nullptr;
+                list.elements = commas + 1;
+                return p + 1;
+            }
+        } else if (c == ',' && depth == 1) {
+            ++commas;
+            if (size_t(p - begin) >= pieceTarget && !cut(p))
+                return nullptr;
+        }
+        ++p;
+    }
+    return nullptr;
+}
+
+// The top-level object with the first array under each of `keys` replaced by an empty one, and
+// those arrays cut into pieces; nothing when the bytes are not of that shape or a key is escaped
+// (its first occurrence could then be another than it seems).
+std::optional<QByteArray> cutLists(QByteArrayView bytes, std::initializer_list<std::string_view> keys,
+                                   std::vector<ListPieces>& lists)
+{
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    QByteArray rest;
+    const char* copied = p;
+    std::vector<std::string_view> seen;
+    p = skipBlanks(p, end);
+    if (p == end || *p != '{')
+        return std::nullopt;
+    p = skipBlanks(p + 1, end);
+    if (p < end && *p == '}')
+        return std::nullopt;
+    while (p < end) {
+        if (*p != '"')
+            return std::nullopt;
+        const char* const keyEnd = pastString(p, end);
+        if (!keyEnd)
+            return std::nullopt;
+        const std::string_view key(p + 1, size_t(keyEnd - p - 2));
+        if (key.find('\\') != std::string_view::npos)
+            return std::nullopt;
+        p = skipBlanks(keyEnd, end);
+        if (p == end || *p != ':')
+            return std::nullopt;
+        p = skipBlanks(p + 1, end);
+        const bool wanted = std::find(keys.begin(), keys.end(), key) != keys.end() &&
+                            std::find(seen.begin(), seen.end(), key) == seen.end();
+        if (wanted)
+            seen.push_back(key);
+        if (wanted && p < end && *p == '[') {
+            ListPieces list;
+            list.key = std::string(key);
+            const char* const after = cutList(p, end, list);
+            if (!after)
+                return std::nullopt;
+            rest.append(copied, p - copied);
+            rest.append("[]");
+            copied = after;
+            lists.push_back(std::move(list));
+            p = after;
+        } else {
+            p = pastValue(p, end);
+            if (!p)
+                return std::nullopt;
+        }
+        p = skipBlanks(p, end);
+        if (p < end && *p == ',') {
+            p = skipBlanks(p + 1, end);
+            continue;
+        }
+        break;
+    }
+    if (lists.empty())
+        return std::nullopt;
+    rest.append(copied, end - copied);
+    return rest;
+}
+
 } // namespace
 
 struct Buffers
@@ -849,6 +1042,10 @@ struct Buffers
     std::unique_ptr<char[]> input;
     size_t inputSize = 0;
     LinkCache links;
+    // The lists of the document being decoded that are read in pieces, and their parser.
+    std::vector<ListPieces> lists;
+    simdjson::dom::parser pieceParser;
+    bool brokenPiece = false;
 };
 
 namespace {
@@ -872,7 +1069,85 @@ Workspace::~Workspace()
     own.links.endDecode();
     if (own.parser.capacity() > keptDocumentFloor)
         own.parser = simdjson::dom::parser();
+    if (!own.lists.empty()) {
+        own.lists.clear();
+        own.pieceParser = simdjson::dom::parser();
+    }
+    own.brokenPiece = false;
     active = m_outer;
+}
+
+std::optional<Read::Object> Workspace::root(QByteArrayView json,
+                                            std::initializer_list<std::string_view> lists) const
+{
+    Buffers& own = *active;
+    own.lists.clear();
+    own.brokenPiece = false;
+    if (json.startsWith("\xEF\xBB\xBF"))
+        json = json.sliced(3);
+    if (size_t(json.size()) < listedDocument || lists.size() == 0)
+        return Read::topLevelObject(own.parser, json);
+    const std::optional<QByteArray> rest = cutLists(json, lists, own.lists);
+    if (!rest) {
+        own.lists.clear();
+        return Read::topLevelObject(own.parser, json);
+    }
+    return Read::topLevelObject(own.parser, *rest);
+}
+
+qsizetype Workspace::listSize(std::string_view key) const
+{
+    for (const ListPieces& list : active->lists) {
+        if (list.key == key)
+            return list.elements;
+    }
+    return -1;
+}
+
+void Workspace::readList(std::string_view key,
+                         const std::function<void(const simdjson::dom::array&)>& each) const
+{
+    Buffers& own = *active;
+    for (ListPieces& list : own.lists) {
+        if (list.key != key)
+            continue;
+        list.read = true;
+        QByteArray text;
+        for (const auto& [begin, end] : list.pieces) {
+            if (own.brokenPiece)
+                return;
+            text.clear();
+            text.reserve(end - begin + 2);
+            text.append('[');
+            text.append(begin, end - begin);
+            text.append(']');
+            simdjson::dom::parser& parser = own.pieceParser;
+            const size_t size = size_t(text.size());
+            if (parser.max_depth() != pieceDepth || parser.capacity() < size) {
+                if (parser.allocate(std::max(size, pieceTarget + pieceTarget / 2), pieceDepth) != SUCCESS) {
+                    own.brokenPiece = true;
+                    return;
+                }
+            }
+            element piece;
+            simdjson::dom::array array;
+            if (parseReadable(parser, text, piece) != SUCCESS || piece.get_array().get(array) != SUCCESS) {
+                own.brokenPiece = true;
+                return;
+            }
+            each(array);
+        }
+        return;
+    }
+}
+
+bool Workspace::complete() const
+{
+    for (const ListPieces& list : active->lists) {
+        if (!list.read)
+            readList(list.key, [](const simdjson::dom::array&) {});
+    }
+    return !active->brokenPiece;
 }
 
 void releaseLargeInput()

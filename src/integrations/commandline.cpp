@@ -404,9 +404,7 @@ int printChanges(const CommandLine::Invocation& invocation, AppModel& model, Tim
         err.flush();
         return CommandLine::exitFailed;
     }
-    // The newest hour kept may lie ahead of the device's clock (a simulator's days run faster).
-    const std::optional<Time> newest = store->newestHour();
-    const Time to = newest ? std::max(now, *newest + std::chrono::hours(1)) : now;
+    const Time to = ChangesReading::end(*store, now);
     Time from = to - std::chrono::hours(invocation.hours.value_or(24));
     if (invocation.since)
         from = *invocation.since;

@@ -342,7 +342,8 @@ Description make()
                 u"[RULE on|off]"_s,
                 Tr::tr("print each alert rule with on or off, or switch one: saved (saved CVEs\n"
                        "heating up), kev (known exploited entering the top ten), top (a new #1),\n"
-                       "watch (CVEs on the watch list heating up)"),
+                       "watch (CVEs on the watch list heating up), digest (what changed overnight,\n"
+                       "once a morning)"),
                 {},
                 Subcommand::alerts,
                 [](Invocation& invocation, const QStringList& words) -> QString {

@@ -27,6 +27,13 @@ QCoro::Task<NotificationCenter::PresentationOptions> AppDelegate::willPresent(No
 
 QCoro::Task<> AppDelegate::didReceive(NotificationCenter::Response response)
 {
+    if (const std::optional<Time> since = AlertNotification::changesSince(response.userInfo)) {
+        if (m_open)
+            m_open(DeepLink::changesAddress(since));
+        else
+            m_model.open(DeepLink::changes(since));
+        co_return;
+    }
     // The identifier went out as the alert's own, so it comes back as it was: not normalised.
     const std::optional<QString> id = AlertNotification::cveToOpen(response.userInfo);
     if (!id)

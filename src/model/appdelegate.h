@@ -26,11 +26,13 @@ public:
     QCoro::Task<NotificationCenter::PresentationOptions>
     willPresent(NotificationCenter::Request request) override;
     // For the CVE under the "cve" entry, as stored: a tap or Open opens it, Save saves it, Mute
-    // mutes its alerts for a week; any other notification is ignored.
+    // mutes its alerts for a week. The morning digest opens the list on the changes it counted.
+    // Any other notification is ignored.
     QCoro::Task<> didReceive(NotificationCenter::Response response) override;
 
-    // A process without a window (a background check) opens a CVE by starting one.
-    void setOpener(std::function<void(const QString& cveID)> open) { m_open = std::move(open); }
+    // A process without a window (a background check) opens a CVE, or a link of the
+    // application, by starting one with what `vexlo open` takes.
+    void setOpener(std::function<void(const QString& cveOrLink)> open) { m_open = std::move(open); }
 
 private:
     AppModel& m_model;

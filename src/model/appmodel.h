@@ -28,6 +28,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <utility>
 
 // An in-app web page to present.
 struct WebPage
@@ -292,6 +293,9 @@ public:
     Q_INVOKABLE bool openURL(const QUrl& url);
     void continueActivity(const UserActivity& activity);
     void continueSpotlight(const UserActivity& activity);
+    // The changes link last opened (the morning digest's), until the window takes it; it may
+    // be opened before the window exists.
+    std::optional<DeepLink> takeChangesRequest() { return std::exchange(m_changesRequest, std::nullopt); }
 
     // --- Search index ---------------------------------------------------------------------------
     // Rewrites the index 3 seconds after the last request of a burst (never in demo mode).
@@ -313,6 +317,8 @@ public:
     QString launchScreen() const;
 
 Q_SIGNALS:
+    // A changes link was opened; takeChangesRequest() has it.
+    void changesRequested();
     void pulseChanged();
     void boardChanged();
     void cvesChanged();
@@ -361,6 +367,9 @@ private:
     // Evaluates the rules for a fetched list against the shared baseline and moves it; posts
     // the alerts. `held` is the list held before, the baseline's stand-in before the first run.
     QCoro::Task<> evaluateAlerts(Pulse current, std::optional<Pulse> held);
+    // The morning digest, at the first check of the day from seven local time: what changed
+    // since the last look (the last day at most), when anything of note did.
+    QCoro::Task<> postDigest();
     bool anyAlertCanFire() const;
     // The watch words each matching entry matched, by identifier.
     QHash<QString, QStringList> watchedWords() const;
@@ -415,6 +424,7 @@ private:
     const NetworkStatus* m_network = nullptr;
     bool m_scheduleMissing = false;
     DeepLink::Hosts m_linkHosts;
+    std::optional<DeepLink> m_changesRequest;
     bool m_interactive = true;
     bool m_isDemo = false;
 

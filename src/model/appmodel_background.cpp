@@ -26,14 +26,15 @@ QStringList asSortedList(const QSet<QString>& set)
 bool AppModel::anyAlertOn() const
 {
     return m_alerts.savedHeatingUp || m_alerts.exploitedInTopTen || m_alerts.newNumberOne ||
-           m_alerts.watchTrending;
+           m_alerts.watchTrending || m_alerts.morningDigest;
 }
 
 bool AppModel::anyAlertCanFire() const
 {
     // A rule about the user's own CVEs or words says nothing while there are none.
     return (m_alerts.savedHeatingUp && !m_saved.isEmpty()) || m_alerts.exploitedInTopTen ||
-           m_alerts.newNumberOne || (m_alerts.watchTrending && !m_watchWords.isEmpty());
+           m_alerts.newNumberOne || (m_alerts.watchTrending && !m_watchWords.isEmpty()) ||
+           m_alerts.morningDigest;
 }
 
 bool AppModel::wantsAlertSchedule() const
@@ -120,6 +121,9 @@ QCoro::Task<AppModel::CheckOutcome> AppModel::backgroundCheck()
     recordHistory();
 
     co_await evaluateAlerts(fetched->document, held);
+    if (!self)
+        co_return CheckOutcome::ran;
+    co_await postDigest();
     if (!self)
         co_return CheckOutcome::ran;
     // Consent withdrawn or the last saved CVE gone since: the schedule ends here.

@@ -9,6 +9,7 @@ void AppModel::open(const DeepLink& link)
 
     switch (link.kind) {
     case DeepLink::Kind::today:
+    case DeepLink::Kind::changes:
         setFilter(ListFilter::all);
         setSelectedID(std::nullopt);
         setMapPresented(false);
@@ -31,6 +32,10 @@ void AppModel::open(const DeepLink& link)
     case DeepLink::Kind::cve:
         select(link.id);
         break;
+    }
+    if (link.kind == DeepLink::Kind::changes) {
+        m_changesRequest = link;
+        Q_EMIT changesRequested();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "changesreading.h"
 
+#include <algorithm>
 #include <QHash>
 
 QList<ChangeRow> ChangesReading::rows(HistoryStore& store, Time from, Time to,
@@ -25,4 +26,10 @@ QList<Change> ChangesReading::between(HistoryStore& store, Time from, Time to,
                                       const QList<TrendingCVE>& current)
 {
     return Changes::between(rows(store, from, to, current), from, to);
+}
+
+Time ChangesReading::end(HistoryStore& store, Time now)
+{
+    const std::optional<Time> newest = store.newestHour();
+    return newest ? std::max(now, *newest + std::chrono::hours(1)) : now;
 }

@@ -15,4 +15,8 @@ QList<ChangeRow> rows(HistoryStore& store, Time from, Time to, const QList<Trend
 
 QList<Change> between(HistoryStore& store, Time from, Time to, const QList<TrendingCVE>& current);
 
+// Where a span that runs up to `now` ends: after the newest hour kept when that lies ahead of the
+// clock (a simulator's days run faster; the store believes at most a day ahead).
+Time end(HistoryStore& store, Time now);
+
 } // namespace ChangesReading

@@ -2,6 +2,9 @@
 
 #include "feed/dates.h"
 
+#include <QDateTime>
+#include <QUrlQuery>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -37,6 +40,15 @@ bool endsWithHost(const QString& host, const QString& role)
 
 } // namespace
 
+QString DeepLink::changesAddress(std::optional<Time> since)
+{
+    if (!since)
+        return u"vexlo://changes"_s;
+    const qint64 seconds = std::chrono::floor<std::chrono::seconds>(*since).time_since_epoch().count();
+    return u"vexlo://changes?since="_s +
+           QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(u"yyyy-MM-ddTHH:mm:ss'Z'"_s);
+}
+
 bool DeepLink::isAddress(const QString& text)
 {
     const QUrl url(text, QUrl::StrictMode);
@@ -60,6 +72,11 @@ std::optional<DeepLink> DeepLink::parse(const QUrl& url, const Hosts& hosts)
             return link;
         if (key == u"cve"_s)
             return components.isEmpty() ? std::nullopt : cveLink(components.first());
+        if (key == u"changes"_s) {
+            // A moment that does not read is no moment: the list still opens on its changes.
+            const QString since = QUrlQuery(url).queryItemValue(u"since"_s, QUrl::FullyDecoded);
+            return changes(since.isEmpty() ? std::nullopt : ISODate::parse(since));
+        }
         return cveLink(key);
     }
 

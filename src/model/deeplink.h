@@ -1,5 +1,7 @@
 #pragma once
 
+#include "feed/time.h"
+
 #include <optional>
 #include <QString>
 #include <QStringView>
@@ -7,7 +9,7 @@
 #include <QVariantMap>
 
 // Where a link from outside the window leads: a CVE's detail page, the full list, the pulse map,
-// the saved CVEs or the settings screen.
+// the saved CVEs, the settings screen, or the list with what changed since a moment.
 struct DeepLink
 {
     enum class Kind
@@ -16,12 +18,15 @@ struct DeepLink
         today,
         map,
         saved,
-        settings
+        settings,
+        changes
     };
 
     Kind kind = Kind::today;
     // The normalised CVE identifier; empty unless `kind` is cve.
     QString id;
+    // For changes: the moment they are counted from, when the link names one.
+    std::optional<Time> since = std::nullopt;
 
     bool operator==(const DeepLink&) const = default;
 
@@ -30,6 +35,10 @@ struct DeepLink
     static DeepLink map() { return DeepLink{Kind::map, {}}; }
     static DeepLink saved() { return DeepLink{Kind::saved, {}}; }
     static DeepLink settings() { return DeepLink{Kind::settings, {}}; }
+    static DeepLink changes(std::optional<Time> since) { return DeepLink{Kind::changes, {}, since}; }
+
+    // "vexlo://changes?since=2027-01-01T06:00:00Z", which parse() reads back as changes(since).
+    static QString changesAddress(std::optional<Time> since);
 
     // The hosts whose web links the application opens: the service's (the host of its base
     // address) and the publisher's site. A link's host matches when it ends with one of them.

@@ -207,6 +207,11 @@ QString newNumberOne()
 {
     return Tr::tr("A new #1 on the list");
 }
+QString morningDigest()
+{
+    //: A switch among the alert rules: one notification each morning after seven
+    return Tr::tr("A morning digest of what changed overnight");
+}
 QString appearanceHeader()
 {
     return Tr::tr("Appearance");

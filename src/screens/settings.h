@@ -100,6 +100,7 @@ QString alertsFooter(bool scheduleMissing);
 QString savedHeatsUp(); // "A saved CVE heats up"
 QString exploitedInTopTen();
 QString newNumberOne();
+QString morningDigest();    // "A morning digest of what changed overnight"
 QString appearanceHeader(); // "Appearance"
 QString themeLabel();       // "Theme"
 QString followHeader();     // "Follow vexlo"

@@ -17,6 +17,7 @@ const QString alertSavedKey = u"alertSaved"_s;
 const QString alertKEVKey = u"alertKEV"_s;
 const QString alertTopKey = u"alertTop"_s;
 const QString alertWatchKey = u"alertWatch"_s;
+const QString alertDigestKey = u"alertDigest"_s;
 const QString backgroundOnMeteredKey = u"backgroundOnMetered"_s;
 const QString watchWordsKey = u"watchWords"_s;
 const QString alertsSentKey = u"alertsSent"_s;
@@ -227,6 +228,7 @@ AlertPreferences Preferences::alerts() const
     alerts.exploitedInTopTen = storedFlag(m_values.value(alertKEVKey)).value_or(false);
     alerts.newNumberOne = storedFlag(m_values.value(alertTopKey)).value_or(false);
     alerts.watchTrending = storedFlag(m_values.value(alertWatchKey)).value_or(false);
+    alerts.morningDigest = storedFlag(m_values.value(alertDigestKey)).value_or(false);
     return alerts;
 }
 
@@ -237,6 +239,7 @@ const QList<AlertRule>& alertRules()
         {u"kev"_s, alertKEVKey, &AlertPreferences::exploitedInTopTen},
         {u"top"_s, alertTopKey, &AlertPreferences::newNumberOne},
         {u"watch"_s, alertWatchKey, &AlertPreferences::watchTrending},
+        {u"digest"_s, alertDigestKey, &AlertPreferences::morningDigest},
     };
     return rules;
 }
@@ -288,7 +291,8 @@ Preferences::Outcome Preferences::setAlerts(const AlertPreferences& alerts)
         return PreferencesFile::Changes{{alertSavedKey, alerts.savedHeatingUp},
                                         {alertKEVKey, alerts.exploitedInTopTen},
                                         {alertTopKey, alerts.newNumberOne},
-                                        {alertWatchKey, alerts.watchTrending}};
+                                        {alertWatchKey, alerts.watchTrending},
+                                        {alertDigestKey, alerts.morningDigest}};
     });
 }
 

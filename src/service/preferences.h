@@ -38,6 +38,7 @@ struct AlertPreferences
     bool exploitedInTopTen = false; // "alertKEV"
     bool newNumberOne = false;      // "alertTop"
     bool watchTrending = false;     // "alertWatch": a CVE on the watch list is trending
+    bool morningDigest = false;     // "alertDigest": what changed overnight, once a morning
 
     bool operator==(const AlertPreferences&) const = default;
 };

@@ -27,6 +27,7 @@ const QString sentKey = u"alertsSent"_s;
 const QString nextTryKey = u"nextTry"_s;
 const QString backOffKey = u"backOffSeconds"_s;
 const QString mutedKey = u"muted"_s;
+const QString lastDigestKey = u"lastDigest"_s;
 const QString savedTitlesKey = u"savedTitles"_s;
 
 // Full precision, so a time read back equals the time written.
@@ -117,6 +118,17 @@ void AppState::setAlertsSent(const QStringList& entries)
         m_object.remove(sentKey);
     else
         m_object.insert(sentKey, QJsonArray::fromStringList(entries));
+}
+
+std::optional<QDate> AppState::lastDigest() const
+{
+    const QDate day = QDate::fromString(m_object.value(lastDigestKey).toString(), Qt::ISODate);
+    return day.isValid() ? std::optional(day) : std::nullopt;
+}
+
+void AppState::setLastDigest(QDate day)
+{
+    m_object.insert(lastDigestKey, day.toString(Qt::ISODate));
 }
 
 std::optional<Time> AppState::nextTry() const

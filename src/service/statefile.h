@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <QDate>
 #include <QHash>
 #include <QJsonObject>
 #include <QString>
@@ -40,6 +41,10 @@ public:
     // absent once a fetch succeeds.
     std::optional<std::chrono::seconds> backOff() const;
     void setBackOff(std::optional<std::chrono::seconds> wait);
+
+    // The local day the last morning digest was posted on; absent before the first.
+    std::optional<QDate> lastDigest() const;
+    void setLastDigest(QDate day);
 
     // Muted CVEs and the moment each mute ends, those still running at `now` only.
     QHash<QString, Time> muted(Time now) const;

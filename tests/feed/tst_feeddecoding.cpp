@@ -77,6 +77,9 @@ private slots:
     void pulseItemDropped();
     void oneValueLosesOnlyItself_data();
     void oneValueLosesOnlyItself();
+    void largeListReadAsItsParts();
+    void largeListBroken_data();
+    void largeListBroken();
     void tviRecords();
     void pulseFixture();
     void boardDocument();
@@ -460,6 +463,102 @@ void TestFeedDecoding::oneValueLosesOnlyItself()
     QCOMPARE(board->items.size(), 2);
     QCOMPARE(board->items[0].title, title);
     QCOMPARE(board->items[1].title, u"fine"_s);
+}
+
+namespace {
+
+// Items of every shape the reading of a list must keep apart, repeated past the size at which a
+// list is read in pieces.
+QList<QByteArray> largeListItems()
+{
+    const QList<QByteArray> shapes = {
+        R"({"cve_id":"CVE-2024-%1","title":"plain","hourly":[1,2,3],"url":"https://vexlo.example/a"})",
+        R"({"cve_id":"CVE-2024-%1","title":"quote \" bracket ] brace } comma , colon :"})",
+        R"({"title":"backslash at the end \\","cve_id":"CVE-2024-%1","x":{"a":["]","}"]}})",
+        R"({"cve_id":"CVE-2024-%1","title":"\ud800 lone","n":123456789012345678901234})",
+        R"(  {"cve_id" : "CVE-2024-%1" , "title" : "spaced" }  )",
+        R"(17)",
+        R"(null)",
+        R"([{"cve_id":"CVE-2024-%1"}])",
+        R"({"cve_id":"CVE-2024-%1","title":"\u005d\u002c"})",
+    };
+    QList<QByteArray> items;
+    for (int i = 0; i < 30000; ++i) {
+        QByteArray item = shapes[i % shapes.size()];
+        item.replace("%1", QByteArray::number(10000 + i));
+        items.append(item);
+    }
+    // Nested to just below, at and past the depth the parser holds.
+    for (const int depth : {1019, 1020, 1021, 1022, 1023}) {
+        items.insert(items.size() / 2, R"({"cve_id":"CVE-2024-0001","title":)" + QByteArray(depth, '[') +
+                                           "\"t\"" + QByteArray(depth, ']') + R"(,"x":)" +
+                                           QByteArray(depth, '[') + QByteArray(depth, ']') + "}");
+    }
+    return items;
+}
+
+} // namespace
+
+// A large list is read a piece at a time: what it decodes to is what each item decodes to alone.
+void TestFeedDecoding::largeListReadAsItsParts()
+{
+    const QList<QByteArray> items = largeListItems();
+    const QByteArray document = R"({"as_of":"2024-05-14T09:00:00Z","items":[)" + items.join(",\n") +
+                                R"(],"tvi":[],"items":[{"cve_id":"CVE-2024-9999"}]})";
+    QVERIFY(document.size() > 3 << 19);
+
+    QList<PulseItem> expectedPulse;
+    QList<HotItem> expectedBoard;
+    for (const QByteArray& item : items) {
+        const QByteArray alone = "{\"items\":[" + item + "]}";
+        expectedPulse += Pulse::decode(alone, decodingTime).value().items;
+        expectedBoard += HotBoard::decode(alone).value().items;
+    }
+    QVERIFY(expectedPulse.size() > 20000);
+
+    const std::optional<Pulse> pulse = Pulse::decode(document, decodingTime);
+    QVERIFY(pulse);
+    QCOMPARE(pulse->asOf, at(2024, 5, 14, 9));
+    QCOMPARE(pulse->items.size(), expectedPulse.size());
+    QCOMPARE(pulse->items, expectedPulse);
+    const std::optional<HotBoard> board = HotBoard::decode(document);
+    QVERIFY(board);
+    QCOMPARE(board->items, expectedBoard);
+
+    // An escaped key could be the list's first occurrence: such a document is read whole.
+    QByteArray escaped = document;
+    escaped.replace(R"("tvi":[],"items")", R"("tvi":[],"it\u0065ms")");
+    escaped.replace(R"({"as_of":"2024-05-14T09:00:00Z","items")", R"({"\u0069tems":[],"items")");
+    QCOMPARE(Pulse::decode(escaped, decodingTime).value().items, QList<PulseItem>());
+}
+
+// A fault anywhere in a large list makes the document unreadable, as in a small one.
+void TestFeedDecoding::largeListBroken_data()
+{
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<bool>("atTheEnd");
+    QTest::newRow("no comma between items") << QByteArray(R"({"cve_id":"CVE-2024-0001"} {"a":1})") << false;
+    QTest::newRow("two commas") << QByteArray(R"({"cve_id":"CVE-2024-0001"},,{"a":1})") << false;
+    QTest::newRow("trailing comma") << QByteArray(R"({"cve_id":"CVE-2024-0001"},)") << true;
+    QTest::newRow("unclosed string") << QByteArray(R"({"cve_id":"CVE-2024-0001)") << true;
+    QTest::newRow("brace closes the list") << QByteArray(R"({"cve_id":"CVE-2024-0001"}})") << true;
+    QTest::newRow("bad escape") << QByteArray(R"({"cve_id":"CVE-2024-0001","t":"\x"})") << false;
+    QTest::newRow("invalid UTF-8") << QByteArray("{\"t\":\"\xC3\x28\"}") << false;
+}
+
+void TestFeedDecoding::largeListBroken()
+{
+    QFETCH(QByteArray, fault);
+    QFETCH(bool, atTheEnd);
+    QList<QByteArray> items = largeListItems();
+    if (atTheEnd)
+        items.append(fault);
+    else
+        items.insert(items.size() * 3 / 4, fault);
+    const QByteArray document = "{\"items\":[" + items.join(',') + (atTheEnd ? "" : "]") + "}";
+    QVERIFY(document.size() > 3 << 19);
+    QVERIFY(!Pulse::decode(document, decodingTime));
+    QVERIFY(!HotBoard::decode(document));
 }
 
 void TestFeedDecoding::tviRecords()

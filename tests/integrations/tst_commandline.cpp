@@ -497,8 +497,9 @@ private Q_SLOTS:
         QTest::newRow("unknown") << QStringList{u"--verbose"_s} << u"unknown option --verbose"_s;
         QTest::newRow("after --") << QStringList{u"map"_s, u"--"_s, u"--demo"_s}
                                   << u"too many arguments: --demo"_s;
-        QTest::newRow("unknown rule") << QStringList{u"alerts"_s, u"sometimes"_s, u"on"_s}
-                                      << u"no alert rule sometimes: the rules are saved, kev, top, watch"_s;
+        QTest::newRow("unknown rule")
+            << QStringList{u"alerts"_s, u"sometimes"_s, u"on"_s}
+            << u"no alert rule sometimes: the rules are saved, kev, top, watch, digest"_s;
         QTest::newRow("rule without a state")
             << QStringList{u"alerts"_s, u"kev"_s} << u"alerts kev needs on or off"_s;
         QTest::newRow("rule with another word")
@@ -639,14 +640,14 @@ private Q_SLOTS:
 
         const Run listed = program.run(service + QStringList{u"alerts"_s});
         QCOMPARE(listed.exitCode, 0);
-        QCOMPARE(listed.out, u"saved\ton\nkev\toff\ntop\toff\nwatch\toff\n"_s);
+        QCOMPARE(listed.out, u"saved\ton\nkev\toff\ntop\toff\nwatch\toff\ndigest\toff\n"_s);
         const Run switched = program.run(service + QStringList{u"alerts"_s, u"top"_s, u"on"_s});
         QCOMPARE(switched.exitCode, 0);
-        QCOMPARE(switched.out, u"saved\ton\nkev\toff\ntop\ton\nwatch\toff\n"_s);
+        QCOMPARE(switched.out, u"saved\ton\nkev\toff\ntop\ton\nwatch\toff\ndigest\toff\n"_s);
         // Asking for an alert is the consent to notifications; switching off takes none back.
         QVERIFY(program.preferences().contains("notificationConsent=allowed"));
         QCOMPARE(program.run(service + QStringList{u"alerts"_s, u"saved"_s, u"off"_s}).out,
-                 u"saved\toff\nkev\toff\ntop\ton\nwatch\toff\n"_s);
+                 u"saved\toff\nkev\toff\ntop\ton\nwatch\toff\ndigest\toff\n"_s);
         QVERIFY(program.preferences().contains("alertSaved=false"));
 
         // No user manager here: the autostart entry runs the checks while a rule can fire (a
@@ -657,12 +658,18 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(autostart));
         // The watch rule can fire only once a word is watched.
         QCOMPARE(program.run(service + QStringList{u"alerts"_s, u"watch"_s, u"on"_s}).out,
-                 u"saved\toff\nkev\toff\ntop\toff\nwatch\ton\n"_s);
+                 u"saved\toff\nkev\toff\ntop\toff\nwatch\ton\ndigest\toff\n"_s);
         QVERIFY(program.preferences().contains("alertWatch=true"));
         QVERIFY(!QFile::exists(autostart));
         QCOMPARE(program.run(service + QStringList{u"watch"_s, u"add"_s, u"nginx"_s}).exitCode, 0);
         QCOMPARE(QFile::exists(autostart), desktopSearch);
         QCOMPARE(program.run(service + QStringList{u"watch"_s, u"remove"_s, u"nginx"_s}).exitCode, 0);
+        QVERIFY(!QFile::exists(autostart));
+        // The morning digest needs nothing of the user's: on, it is checked for.
+        QCOMPARE(program.run(service + QStringList{u"alerts"_s, u"digest"_s, u"on"_s}).exitCode, 0);
+        QVERIFY(program.preferences().contains("alertDigest=true"));
+        QCOMPARE(QFile::exists(autostart), desktopSearch);
+        QCOMPARE(program.run(service + QStringList{u"alerts"_s, u"digest"_s, u"off"_s}).exitCode, 0);
         QVERIFY(!QFile::exists(autostart));
     }
 

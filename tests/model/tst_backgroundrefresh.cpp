@@ -1,3 +1,4 @@
+#include "alerts/alertnotification.h"
 #include "alerts/testing/fakenotificationcenter.h"
 #include "alerts/testing/fakesearchindex.h"
 #include "manualclock.h"
@@ -262,6 +263,9 @@ private slots:
     void demoModeRunsNothing();
     void canAlert_data();
     void canAlert();
+    void theMorningDigestPostsOnceAMorning();
+    void theDigestSaysNothingOfAQuietNight();
+    void aTappedDigestOpensItsChanges();
 
     void delegateAnswersInFront();
     void tap_data();
@@ -821,6 +825,131 @@ void TestBackgroundRefresh::demoModeRunsNothing()
     QVERIFY(rig.notifications.requests.isEmpty());
     QCOMPARE(model.pulse(), pulse);
     QVERIFY(rig.snapshot().isEmpty());
+}
+
+namespace {
+
+// The device's local time on a day of the manual clock's March, whatever the zone of the machine.
+Time localTime(int day, int hour, int minute = 0)
+{
+    const QDateTime local(QDate(2025, 3, day), QTime(hour, minute));
+    return Time(std::chrono::milliseconds(local.toMSecsSinceEpoch()));
+}
+
+} // namespace
+
+// A night in which one CVE of the list became known exploited and another arrived: the first
+// check from seven tells it once, beside the alerts and outside their three.
+void TestBackgroundRefresh::theMorningDigestPostsOnceAMorning()
+{
+    Rig rig;
+    QVERIFY(rig.client);
+    AlertPreferences alerts = allOn;
+    alerts.morningDigest = true;
+    rig.preferences.setAlerts(alerts);
+    AppModel& model = rig.make();
+    QCOMPARE(model.alerts().morningDigest, true);
+
+    rig.clock.setNow(localTime(4, 21));
+    rig.serve(rig.clock.now(), quietTopTen());
+    rig.run();
+    QVERIFY(rig.notifications.requests.isEmpty());
+
+    // Before seven: the night goes on.
+    QList<Item> morning = quietTopTen();
+    morning.append(Item{cve(40)});
+    rig.clock.setNow(localTime(5, 6, 40));
+    rig.serve(rig.clock.now(), morning);
+    rig.run();
+    QVERIFY(rig.notifications.requests.isEmpty());
+
+    // Two of the list become known exploited, three arrive known exploited at the top (alerts).
+    for (int n : {2, 4})
+        morning[n - 1].kev = true;
+    for (int n : {43, 42, 41})
+        morning.prepend(Item{cve(n), true});
+    rig.clock.setNow(localTime(5, 7, 10));
+    rig.serve(rig.clock.now(), morning);
+    rig.run();
+    const QString day = QDate(2025, 3, 5).toString(Qt::ISODate);
+    QCOMPARE(rig.notifications.requests.size(), 4);
+    QCOMPARE(rig.notifications.requests.last().identifier, day + u"|digest"_s);
+    const NotificationCenter::Content digest = rig.notifications.requests.last().content;
+    QCOMPARE(digest.title, u"Overnight: 2 newly known exploited, 4 new on the list"_s);
+    QCOMPARE(digest.body,
+             (QStringList{cve(2) + u" is now known exploited"_s, cve(4) + u" is now known exploited"_s,
+                          cve(41) + u" is new on the list at #1"_s}
+                  .join(u'\n')));
+    QCOMPARE(digest.actions, QStringList{u"open"_s});
+    // Counted from a day back, as no look is kept.
+    QCOMPARE(AlertNotification::changesSince(digest.userInfo),
+             std::optional(std::chrono::floor<std::chrono::seconds>(rig.clock.now() - 24h)));
+    QCOMPARE(rig.state().read().lastDigest(), std::optional(QDate(2025, 3, 5)));
+
+    // Later that morning, and with the clock set back an hour: nothing more.
+    rig.notifications.requests.clear();
+    for (const Time at : {localTime(5, 9), localTime(5, 8)}) {
+        rig.clock.setNow(at);
+        rig.serve(rig.clock.now(), morning);
+        rig.run();
+    }
+    QVERIFY(rig.notifications.requests.isEmpty());
+
+    // Off, the next morning says nothing either.
+    alerts.morningDigest = false;
+    model.setAlerts(alerts);
+    rig.clock.setNow(localTime(6, 7, 30));
+    morning.prepend(Item{cve(44), true});
+    rig.serve(rig.clock.now(), morning);
+    rig.run();
+    QCOMPARE(rig.notifications.requests.size(), 1);
+    QVERIFY(!rig.notifications.requests.first().identifier.endsWith(u"|digest"_s));
+}
+
+// Since the last look, nothing of note: no notification, and the morning counts as told.
+void TestBackgroundRefresh::theDigestSaysNothingOfAQuietNight()
+{
+    Rig rig;
+    QVERIFY(rig.client);
+    rig.preferences.setAlerts(AlertPreferences{.savedHeatingUp = false, .morningDigest = true});
+    rig.make();
+    QList<Item> evening = quietTopTen();
+    evening.append(Item{cve(40)});
+    rig.clock.setNow(localTime(4, 21));
+    rig.serve(rig.clock.now(), evening);
+    rig.run();
+    // The newcomer came before the last look; only a climb since.
+    QVERIFY(rig.state().setLastLook(localTime(4, 22)));
+    std::swap(evening[0], evening[9]);
+    rig.clock.setNow(localTime(5, 7, 5));
+    rig.serve(rig.clock.now(), evening);
+    rig.run();
+    QVERIFY(rig.notifications.requests.isEmpty());
+    QCOMPARE(rig.state().read().lastDigest(), std::optional(QDate(2025, 3, 5)));
+}
+
+void TestBackgroundRefresh::aTappedDigestOpensItsChanges()
+{
+    Rig rig;
+    AppModel& model = rig.make();
+    model.setSelectedID(cve(3));
+    AppDelegate delegate(model);
+    const Time since = Time(std::chrono::seconds(1'741'060'800)); // 2025-03-04 04:00 UTC
+    const NotificationCenter::Request digest =
+        AlertNotification::digestRequest(u"2025-03-05"_s, u"Overnight: 1 breakout"_s,
+                                         {u"CVE-2025-1003 broke out: 4× its usual attention"_s}, since);
+    QSignalSpy requested(&model, &AppModel::changesRequested);
+    QCoro::waitFor(delegate.didReceive({digest.identifier, digest.content.userInfo}));
+    QCOMPARE(requested.size(), 1);
+    QCOMPARE(model.selectedID(), std::nullopt);
+    QCOMPARE(model.takeChangesRequest(), std::optional(DeepLink::changes(since)));
+    QCOMPARE(model.takeChangesRequest(), std::nullopt);
+
+    // From a check, the window is started on the same link.
+    QStringList opened;
+    delegate.setOpener([&opened](const QString& target) { opened.append(target); });
+    QCoro::waitFor(delegate.didReceive({digest.identifier, digest.content.userInfo}));
+    QCOMPARE(opened, QStringList{u"vexlo://changes?since=2025-03-04T04:00:00Z"_s});
 }
 
 void TestBackgroundRefresh::delegateAnswersInFront()

@@ -355,6 +355,13 @@ private Q_SLOTS:
         QTest::newRow("vexlo://saved") << u"vexlo://saved"_s << std::optional(DeepLink::saved());
         QTest::newRow("vexlo://SETTINGS") << u"vexlo://SETTINGS"_s << std::optional(DeepLink::settings());
         QTest::newRow("vexlo:map") << u"vexlo:map"_s << std::optional(DeepLink::map());
+        const Time since = Time(std::chrono::seconds(1798785000)); // 2027-01-01 06:30 UTC
+        QTest::newRow("vexlo://changes")
+            << u"vexlo://changes"_s << std::optional(DeepLink::changes(std::nullopt));
+        QTest::newRow("changes since")
+            << DeepLink::changesAddress(since) << std::optional(DeepLink::changes(since));
+        QTest::newRow("changes since nonsense")
+            << u"vexlo:changes?since=soon"_s << std::optional(DeepLink::changes(std::nullopt));
         QTest::newRow("vexlo://pulse") << u"vexlo://pulse"_s << nothing;
         QTest::newRow("vexlo://cve alone") << u"vexlo://cve"_s << nothing;
         QTest::newRow("vexlo://cve/bad") << u"vexlo://cve/CVE-25-1"_s << nothing;

@@ -84,12 +84,15 @@ struct ChangesRig
             QVERIFY(model.state().setLastLook(model.clock.now() - *away));
     }
 
-    bool show()
+    // `before` runs on the model before the window exists, as a launch's link does.
+    bool show(const std::function<void(AppModel&)>& before = {})
     {
         AppModel& app = model.make();
         // The list as it stands, from which the events take their titles.
         const QList<Fixture::Item> today{{id(1003), 1491}, {id(1020)}};
         app.loadDemo(Pulse::decode(Fixture::pulseJSON(now, today), now), HotBoard::decode(board()));
+        if (before)
+            before(app);
         host = std::make_unique<WindowHost>(app, nullptr, opener, model.clock, WindowHost::Options{});
         if (!host->load())
             return false;
@@ -179,6 +182,44 @@ private Q_SLOTS:
         QTRY_COMPARE(rig.model.state().read().lastLook(), std::optional(rig.model.clock.now()));
         QVERIFY(!rig.section().shown());
         QVERIFY(!rig.shown(u"sinceLastLook"_s));
+    }
+
+    // The morning digest's link shows what it counted, whenever the user last looked: at launch
+    // and while the window is up.
+    void theDigestsLinkShowsItsChanges()
+    {
+        ChangesRig rig(true, 2h);
+        const Time since = rig.model.clock.now() - 14h;
+        QVERIFY(rig.show([since](AppModel& app) { app.openURL(QUrl(DeepLink::changesAddress(since))); }));
+        QTRY_VERIFY(rig.section().shown());
+        QCOMPARE(rig.section().changes().size(), 7);
+        QVERIFY(rig.section().expanded());
+        QTRY_VERIFY(rig.shown(u"sinceLastLook"_s));
+
+        rig.section().dismiss();
+        QVERIFY(!rig.section().shown());
+        // Since a moment after the known-exploited change: the newcomers alone.
+        rig.model.model->open(DeepLink::changes(rig.model.clock.now() - 9h));
+        QVERIFY(rig.section().shown());
+        QCOMPARE(rig.section().changes().size(), 6);
+        QCOMPARE(rig.section().lines().size(), 6);
+    }
+
+    // Beside the alert rules, off until switched on, and kept in the preferences.
+    void theDigestSwitchInSettings()
+    {
+        ChangesRig rig(false, std::nullopt);
+        QVERIFY(rig.show());
+        AppModel& app = *rig.model.model;
+        app.setSettingsPresented(true);
+        QTRY_VERIFY(rig.shown(u"alertDigest"_s));
+        QQuickItem* digest = rig.shown(u"alertDigest"_s);
+        QCOMPARE(digest->property("text").toString(), u"A morning digest of what changed overnight"_s);
+        QVERIFY(!digest->property("checked").toBool());
+        QVERIFY(QMetaObject::invokeMethod(digest, "accessibleToggleAction"));
+        QVERIFY(app.alerts().morningDigest);
+        QVERIFY(Preferences(rig.model.preferences->filePath()).alerts().morningDigest);
+        QTRY_VERIFY(digest->property("checked").toBool());
     }
 
     // The page explains the attention in lines whose figures are the board's and the history's.

@@ -427,17 +427,20 @@ void LiveFeed::apply(const PlannedEvent& event)
         break;
     }
     case EventKind::revival: {
-        // On the list for days and quiet now: it comes back several times as loud as it was.
+        // A quiet week on the list (its launch well before it): it comes back several times as
+        // loud as that week was.
         std::vector<int> candidates;
         for (std::size_t rank = 15; rank < std::min<std::size_t>(LiveFeed::liveCount, order.size()); ++rank) {
             const CVE& cve = m_cves[std::size_t(order[rank])];
-            if (!cve.boardOnly && minute - cve.launch >= 4 * day)
+            if (!cve.boardOnly && minute - cve.launch >= 8 * day)
                 candidates.push_back(order[rank]);
         }
         if (candidates.empty())
             break;
         CVE& cve = m_cves[std::size_t(candidates[r % candidates.size()])];
-        const double usual = double(cve.sum24) / day;
+        // Fading attention halves every three days, so the week's middle day was about two and
+        // a half times as loud as today.
+        const double usual = 2.5 * double(cve.sum24) / day;
         cve.waves.push_back({minute, 0.5 + usual * between(splitmix(r ^ 0x2b), 8, 12),
                              betweenInt(splitmix(r ^ 0x3c), 30, 90), betweenInt(splitmix(r ^ 0x4d), 180, 360),
                              betweenInt(splitmix(r ^ 0x5e), 480, 900)});

@@ -293,6 +293,23 @@ void SettingsModel::setAlertWatch(bool on)
     m_context.model.setAlerts(alerts);
 }
 
+QString SettingsModel::morningDigest()
+{
+    return Settings::morningDigest();
+}
+
+bool SettingsModel::alertDigest() const
+{
+    return m_context.model.alerts().morningDigest;
+}
+
+void SettingsModel::setAlertDigest(bool on)
+{
+    AlertPreferences alerts = m_context.model.alerts();
+    alerts.morningDigest = on;
+    m_context.model.setAlerts(alerts);
+}
+
 QString SettingsModel::permissionButton() const
 {
     return Settings::permissionButtonTitle(permissionButtonOf(m_context.model));

@@ -36,6 +36,7 @@ class SettingsModel : public QObject
     // MutedRowItem values, soonest end first; read again each time the sheet shows.
     Q_PROPERTY(QVariantList mutedRows READ mutedRows NOTIFY mutedRowsChanged)
     Q_PROPERTY(QString watchTrending READ watchTrending CONSTANT)
+    Q_PROPERTY(QString morningDigest READ morningDigest CONSTANT)
     Q_PROPERTY(QString appearanceHeader READ appearanceHeader CONSTANT)
     Q_PROPERTY(QString themeLabel READ themeLabel CONSTANT)
     Q_PROPERTY(QStringList appearances READ appearances CONSTANT)
@@ -55,6 +56,7 @@ class SettingsModel : public QObject
     Q_PROPERTY(bool alertKEV READ alertKEV WRITE setAlertKEV NOTIFY alertsChanged)
     Q_PROPERTY(bool alertTop READ alertTop WRITE setAlertTop NOTIFY alertsChanged)
     Q_PROPERTY(bool alertWatch READ alertWatch WRITE setAlertWatch NOTIFY alertsChanged)
+    Q_PROPERTY(bool alertDigest READ alertDigest WRITE setAlertDigest NOTIFY alertsChanged)
     Q_PROPERTY(QString permissionButton READ permissionButton NOTIFY permissionChanged)
     // Where no notification server takes alerts: the line that says so, in the button's place.
     Q_PROPERTY(QString permissionNote READ permissionNote NOTIFY permissionChanged)
@@ -87,6 +89,7 @@ public:
     static QString unmute();
     QVariantList mutedRows() const;
     static QString watchTrending();
+    static QString morningDigest();
     static QString appearanceHeader();
     static QString themeLabel();
     static QStringList appearances();
@@ -111,6 +114,8 @@ public:
     void setAlertKEV(bool on);
     void setAlertTop(bool on);
     void setAlertWatch(bool on);
+    bool alertDigest() const;
+    void setAlertDigest(bool on);
     QString permissionButton() const;
     QString permissionNote() const;
 

@@ -8,6 +8,32 @@ SinceLastLookModel::SinceLastLookModel(ViewContext& context, const StateFile& st
                                        QObject* parent)
     : QObject(parent), m_context(context), m_state(state), m_source(std::move(source))
 {
+    // Out of view, the request waits for the window to come into view.
+    connect(&context.model, &AppModel::changesRequested, this, [this] {
+        if (!inView())
+            return;
+        if (const std::optional<DeepLink> link = m_context.model.takeChangesRequest())
+            showRequested(*link, m_context.clock.now());
+    });
+}
+
+bool SinceLastLookModel::inView() const
+{
+    return m_phase && *m_phase != AppModel::ScenePhase::background;
+}
+
+void SinceLastLookModel::showRequested(const DeepLink& link, Time now)
+{
+    const Time since = link.since.value_or(now - std::chrono::hours(24));
+    fill(m_source && since <= now ? m_source(since, now) : QList<Change>{}, true);
+}
+
+void SinceLastLookModel::fill(QList<Change> changes, bool expanded)
+{
+    m_changes = std::move(changes);
+    m_dismissed = false;
+    m_expanded = expanded;
+    Q_EMIT changed();
 }
 
 SinceLastLookModel* SinceLastLookModel::create(QQmlEngine* engine, QJSEngine*)
@@ -74,38 +100,27 @@ void SinceLastLookModel::open(const QString& cveID)
     m_context.model.select(cveID);
 }
 
-void SinceLastLookModel::reveal()
-{
-    if (!m_dismissed && m_expanded)
-        return;
-    m_dismissed = false;
-    m_expanded = true;
-    Q_EMIT changed();
-}
-
 void SinceLastLookModel::scenePhaseChanged(AppModel::ScenePhase phase, Time now)
 {
     using Phase = AppModel::ScenePhase;
-    const bool wasInView = m_phase && *m_phase != Phase::background;
-    const bool inView = phase != Phase::background;
+    const bool wasInView = inView();
+    const bool nowInView = phase != Phase::background;
     m_phase = phase;
-    if (!wasInView && !inView)
+    if (!wasInView && !nowInView)
         return;
     if (!wasInView) {
         const std::optional<Time> lastLook = m_state.read().lastLook();
-        if (SinceLastLook::isDue(lastLook, now)) {
+        if (const std::optional<DeepLink> link = m_context.model.takeChangesRequest()) {
+            showRequested(*link, now);
+        } else if (SinceLastLook::isDue(lastLook, now)) {
             QList<Change> changes = m_source ? m_source(*lastLook, now) : QList<Change>{};
-            if (!changes.isEmpty() || !m_changes.isEmpty()) {
-                m_changes = std::move(changes);
-                m_dismissed = false;
-                m_expanded = false;
-                Q_EMIT changed();
-            }
+            if (!changes.isEmpty() || !m_changes.isEmpty())
+                fill(std::move(changes), false);
         }
     }
     // Focus comes and goes often; a look within the minute is the same look, except the last one
     // before the window leaves view. One that cannot be stored costs only the next section.
-    if (inView && m_lastWritten && now >= *m_lastWritten && now - *m_lastWritten < std::chrono::minutes(1))
+    if (nowInView && m_lastWritten && now >= *m_lastWritten && now - *m_lastWritten < std::chrono::minutes(1))
         return;
     if (m_state.setLastLook(now))
         m_lastWritten = now;

@@ -70,17 +70,21 @@ public:
 
     Q_INVOKABLE void dismiss();
     Q_INVOKABLE void open(const QString& cveID);
-    // Shows the section (expanded) whatever its state, as the morning digest's notification does.
-    Q_INVOKABLE void reveal();
 
     // The window's phase as the window host forwards it. Coming into view after six hours or
-    // more fills the section; every change while or since in view moves the last look.
+    // more fills the section; every change while or since in view moves the last look. A
+    // changes link (the morning digest's) opened meanwhile shows its changes instead, expanded.
     void scenePhaseChanged(AppModel::ScenePhase phase, Time now);
 
 Q_SIGNALS:
     void changed();
 
 private:
+    bool inView() const;
+    // The changes since the link's moment (the last day when it names none), whatever was shown.
+    void showRequested(const DeepLink& link, Time now);
+    void fill(QList<Change> changes, bool expanded);
+
     ViewContext& m_context;
     const StateFile& m_state;
     Source m_source;

@@ -55,7 +55,9 @@ WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener,
           *m_context, model.state(),
           [&model](Time from, Time to) {
               HistoryStore* history = model.history();
-              return history ? ChangesReading::between(*history, from, to, model.cves()) : QList<Change>{};
+              return history ? ChangesReading::between(*history, from, ChangesReading::end(*history, to),
+                                                       model.cves())
+                             : QList<Change>{};
           })),
       m_consent(std::make_unique<ConsentModel>(nullptr))
 {

@@ -248,6 +248,12 @@ Popup {
                             checked: SettingsScreen.alertWatch
                             onToggled: SettingsScreen.alertWatch = checked
                         }
+                        SwitchRow {
+                            objectName: "alertDigest"
+                            text: SettingsScreen.morningDigest
+                            checked: SettingsScreen.alertDigest
+                            onToggled: SettingsScreen.alertDigest = checked
+                        }
                         AccessibleButton {
                             id: permission
                             objectName: "permissionButton"
