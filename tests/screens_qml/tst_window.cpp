@@ -739,7 +739,7 @@ private Q_SLOTS:
             QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
             return item;
         };
-        QCOMPARE(bar->property("count").toInt(), 3);
+        QCOMPARE(bar->property("count").toInt(), 4); // vexlo, Pulse, CVE, Help
         auto clickTitle = [&](int index) {
             QQuickItem* item = titleItem(index);
             QTest::mouseClick(window, Qt::LeftButton, {},
