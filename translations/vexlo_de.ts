@@ -2392,6 +2392,39 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <source>A CVE on your watch list is trending</source>
         <translation>Eine CVE Ihrer Beobachtungsliste ist im Trend</translation>
     </message>
+    <message>
+        <source>Suggest from installed software</source>
+        <translation>Aus installierter Software vorschlagen</translation>
+    </message>
+    <message>
+        <source>Reads the names of the software installed on this computer (dpkg, rpm, pacman, Flatpak) when you press it, and offers those today&apos;s list names. The names are never stored, sent or logged.</source>
+        <translation>Liest beim Drücken die Namen der auf diesem Computer installierten Software (dpkg, rpm, pacman, Flatpak) und bietet die an, die die heutige Liste nennt. Die Namen werden nie gespeichert, gesendet oder protokolliert.</translation>
+    </message>
+    <message>
+        <source>Reading the installed software…</source>
+        <translation>Installierte Software wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <extracomment>%1 is a suggested watch word</extracomment>
+        <translation>%1 hinzufügen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>%1 is the first CVE identifier a suggested word matches; %n how many others it matches</extracomment>
+        <translation>
+            <numerusform>%1 und %n weitere</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing installed here is named on today&apos;s list.</source>
+        <translation>Nichts hier Installiertes wird auf der heutigen Liste genannt.</translation>
+    </message>
+    <message>
+        <source>No package database to read here (dpkg, rpm, pacman or Flatpak).</source>
+        <translation>Hier gibt es keine Paketdatenbank zu lesen (dpkg, rpm, pacman oder Flatpak).</translation>
+    </message>
 </context>
 <context>
     <name>WatchWord</name>

@@ -2392,6 +2392,39 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <source>A CVE on your watch list is trending</source>
         <translation>Une CVE de votre liste de surveillance est en vogue</translation>
     </message>
+    <message>
+        <source>Suggest from installed software</source>
+        <translation>Suggérer d’après les logiciels installés</translation>
+    </message>
+    <message>
+        <source>Reads the names of the software installed on this computer (dpkg, rpm, pacman, Flatpak) when you press it, and offers those today&apos;s list names. The names are never stored, sent or logged.</source>
+        <translation>Lit, quand vous appuyez, les noms des logiciels installés sur cet ordinateur (dpkg, rpm, pacman, Flatpak) et propose ceux que la liste du jour nomme. Les noms ne sont jamais enregistrés, envoyés ni journalisés.</translation>
+    </message>
+    <message>
+        <source>Reading the installed software…</source>
+        <translation>Lecture des logiciels installés…</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <extracomment>%1 is a suggested watch word</extracomment>
+        <translation>Ajouter %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>%1 is the first CVE identifier a suggested word matches; %n how many others it matches</extracomment>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing installed here is named on today&apos;s list.</source>
+        <translation>Rien de ce qui est installé ici n’est nommé sur la liste du jour.</translation>
+    </message>
+    <message>
+        <source>No package database to read here (dpkg, rpm, pacman or Flatpak).</source>
+        <translation>Aucune base de paquets à lire ici (dpkg, rpm, pacman ou Flatpak).</translation>
+    </message>
 </context>
 <context>
     <name>WatchWord</name>

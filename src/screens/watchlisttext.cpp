@@ -124,6 +124,44 @@ QString alertTitle()
     return Tr::tr("A CVE on your watch list is trending");
 }
 
+QString suggestTitle()
+{
+    return Tr::tr("Suggest from installed software");
+}
+
+QString suggestNote()
+{
+    return Tr::tr("Reads the names of the software installed on this computer (dpkg, rpm, pacman, Flatpak) "
+                  "when you press it, and offers those today's list names. The names are never stored, "
+                  "sent or logged.");
+}
+
+QString suggestingText()
+{
+    return Tr::tr("Reading the installed software…");
+}
+
+QString addSuggestionTitle(const QString& word)
+{
+    //: %1 is a suggested watch word
+    return Tr::tr("Add %1").arg(word);
+}
+
+QString suggestionDetail(const QStringList& cveIDs)
+{
+    if (cveIDs.size() <= 1)
+        return cveIDs.value(0);
+    const int more = int(cveIDs.size() - 1);
+    //: %1 is the first CVE identifier a suggested word matches; %n how many others it matches
+    return Tr::tr("%1 and %n more", nullptr, more).arg(cveIDs.first());
+}
+
+QString noSuggestions(bool databaseRead)
+{
+    return databaseRead ? Tr::tr("Nothing installed here is named on today's list.")
+                        : Tr::tr("No package database to read here (dpkg, rpm, pacman or Flatpak).");
+}
+
 int filterRows(const QList<double>& titleWidths, double width, double padding)
 {
     if (titleWidths.isEmpty())

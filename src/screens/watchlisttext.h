@@ -30,6 +30,16 @@ QString noWords();                        // shown while the list is empty
 QString countText(qsizetype words, qsizetype matchingToday); // "3 words · 2 CVEs on today's list"
 QString alertTitle();                                        // "A CVE on your watch list is trending"
 
+// Suggestions from the software installed here.
+QString suggestTitle();                          // "Suggest from installed software"
+QString suggestNote();                           // when the names are read, and that they are never kept
+QString suggestingText();                        // while they are read
+QString addSuggestionTitle(const QString& word); // "Add nginx"
+// The CVEs a suggestion matches: "CVE-2025-1234", "CVE-2025-1234 and 2 more".
+QString suggestionDetail(const QStringList& cveIDs);
+// After a read that found nothing to offer: why, by whether any package database was read.
+QString noSuggestions(bool databaseRead);
+
 // The filter bar: one row while every title fits its equal share of the width, else two rows,
 // the first holding the larger half. `titleWidths` are the titles' text widths; `padding` is the
 // room a segment needs beside its text.

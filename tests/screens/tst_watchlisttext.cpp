@@ -80,6 +80,19 @@ private slots:
         QFETCH(int, rows);
         QCOMPARE(WatchListText::filterRows(widths, width, 12), rows);
     }
+
+    void suggestionTexts()
+    {
+        QCOMPARE(WatchListText::suggestionDetail({u"CVE-2025-0001"_s}), u"CVE-2025-0001"_s);
+        QCOMPARE(WatchListText::suggestionDetail({u"CVE-2025-0001"_s, u"CVE-2025-0002"_s}),
+                 u"CVE-2025-0001 and 1 more"_s);
+        QCOMPARE(
+            WatchListText::suggestionDetail({u"CVE-2025-0001"_s, u"CVE-2025-0002"_s, u"CVE-2025-0003"_s}),
+            u"CVE-2025-0001 and 2 more"_s);
+        QCOMPARE(WatchListText::noSuggestions(true), u"Nothing installed here is named on today's list."_s);
+        QCOMPARE(WatchListText::noSuggestions(false),
+                 u"No package database to read here (dpkg, rpm, pacman or Flatpak)."_s);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWatchListText)

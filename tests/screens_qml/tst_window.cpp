@@ -43,6 +43,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -1773,6 +1774,24 @@ private Q_SLOTS:
         QVERIFY(!app.alerts().watchTrending);
         QVERIFY(QMetaObject::invokeMethod(watchSwitch, "accessibleToggleAction"));
         QVERIFY(app.alerts().watchTrending);
+
+        // Suggestions from a package database on PATH: one installed name that today's list names.
+        QTemporaryDir bin;
+        QFile fake(bin.filePath(u"dpkg-query"_s));
+        QVERIFY(fake.open(QIODevice::WriteOnly));
+        fake.write("#!/bin/sh\nprintf 'ii \\tquillmail-server\\nii \\tharborline\\nii \\tzsh\\n'\n");
+        fake.close();
+        QVERIFY(fake.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8());
+        auto* suggestButton = rig.shown(u"watchSuggest"_s);
+        QVERIFY(suggestButton);
+        QCOMPARE(suggestButton->property("text").toString(), u"Suggest from installed software"_s);
+        QVERIFY(QMetaObject::invokeMethod(suggestButton, "accessiblePressAction"));
+        QTRY_VERIFY(rig.shown(u"watchSuggestionAdd_quillmail"_s));
+        qputenv("PATH", path);
+        // The watched word is not offered again.
+        QVERIFY(!rig.shown(u"watchSuggestionAdd_harborline"_s));
         auto* section = rig.shown(u"watchListSection"_s);
         if (auto* form = rig.find<QQuickItem>(u"settingsFlick"_s))
             form->setProperty("contentY", std::max(0.0, section->y() - 20));
@@ -1782,6 +1801,12 @@ private Q_SLOTS:
             QVERIFY(rig.host->window()->grabWindow().save(u"%1/settings-watch-%2.png"_s.arg(
                 folder, appearance == Appearance::dark ? u"dark"_s : u"light"_s)));
         }
+        QVERIFY(
+            QMetaObject::invokeMethod(rig.shown(u"watchSuggestionAdd_quillmail"_s), "accessiblePressAction"));
+        QCOMPARE(app.watchWords(), (QStringList{u"harborline"_s, u"quillmail"_s}));
+        rig.settle();
+        QVERIFY(!rig.shown(u"watchSuggestionAdd_quillmail"_s));
+        QVERIFY(!rig.shown(u"watchSuggestionsStatus"_s));
         app.setSettingsPresented(false);
     }
 

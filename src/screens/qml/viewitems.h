@@ -266,3 +266,18 @@ public:
     QString symbol;
     bool operator==(const ToolbarButtonItem&) const = default;
 };
+
+// A word the settings offer for the watch list, from the software installed here.
+struct WatchSuggestionItem
+{
+    Q_GADGET
+    QML_VALUE_TYPE(watchSuggestionItem)
+    Q_PROPERTY(QString word MEMBER word CONSTANT)
+    Q_PROPERTY(QString detail MEMBER detail CONSTANT)
+    Q_PROPERTY(QString addName MEMBER addName CONSTANT)
+public:
+    QString word;
+    QString detail;  // the CVEs it matches
+    QString addName; // the add button's name
+    bool operator==(const WatchSuggestionItem&) const = default;
+};

@@ -2,7 +2,11 @@
 
 #include "model/appmodel.h"
 #include "screens/watchlisttext.h"
+#include "service/installedsoftware.h"
 #include "viewcontext.h"
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
 
 WatchListModel::WatchListModel(ViewContext& context, QObject* parent) : QObject(parent), m_context(context)
 {
@@ -88,4 +92,57 @@ void WatchListModel::setProblem(const QString& problem)
         return;
     m_problem = problem;
     Q_EMIT problemChanged();
+}
+
+QString WatchListModel::suggestTitle()
+{
+    return WatchListText::suggestTitle();
+}
+
+QString WatchListModel::suggestNote()
+{
+    return WatchListText::suggestNote();
+}
+
+QList<WatchSuggestionItem> WatchListModel::suggestions() const
+{
+    QList<WatchSuggestionItem> items;
+    for (const WatchSuggest::Suggestion& suggestion : m_suggestions)
+        items.append({suggestion.word, WatchListText::suggestionDetail(suggestion.cveIDs),
+                      WatchListText::addSuggestionTitle(suggestion.word)});
+    return items;
+}
+
+QString WatchListModel::suggestionsStatus() const
+{
+    if (m_suggesting)
+        return WatchListText::suggestingText();
+    if (m_databaseRead && m_offeredNone)
+        return WatchListText::noSuggestions(*m_databaseRead);
+    return {};
+}
+
+void WatchListModel::suggest()
+{
+    if (m_suggesting)
+        return;
+    m_suggesting = true;
+    Q_EMIT suggestionsChanged();
+    QCoro::connect(InstalledSoftware::read(), this, [this](const InstalledSoftware::Names& installed) {
+        const AppModel& model = m_context.model;
+        m_suggestions = WatchSuggest::suggestions(installed.names, model.cves(), model.watchWords());
+        m_databaseRead = installed.databases > 0;
+        m_offeredNone = m_suggestions.isEmpty();
+        m_suggesting = false;
+        Q_EMIT suggestionsChanged();
+    });
+}
+
+void WatchListModel::addSuggestion(const QString& word)
+{
+    if (!add(word))
+        return;
+    m_suggestions.removeIf(
+        [&word](const WatchSuggest::Suggestion& suggestion) { return suggestion.word == word; });
+    Q_EMIT suggestionsChanged();
 }

@@ -161,6 +161,109 @@ ColumnLayout {
                 font: Brand.ui(11)
                 color: Brand.quiet
             }
+            Button {
+                id: suggestButton
+                objectName: "watchSuggest"
+                Layout.leftMargin: 4
+                text: WatchList.suggestTitle
+                enabled: !WatchList.suggesting
+                flat: true
+                onClicked: WatchList.suggest()
+                Accessible.name: text
+                Accessible.description: WatchList.suggestNote
+                function accessiblePressAction() {
+                    clicked();
+                }
+                contentItem: Text {
+                    textFormat: Text.PlainText
+                    text: suggestButton.text
+                    font: Brand.ui(13)
+                    color: suggestButton.enabled ? Brand.link : Brand.quiet
+                }
+                background: Rectangle {
+                    radius: 6
+                    color: "transparent"
+                    border.width: suggestButton.visualFocus ? 2 : 0
+                    border.color: Brand.link
+                }
+            }
+            ReadableText {
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                Layout.bottomMargin: 8
+                textFormat: Text.PlainText
+                text: WatchList.suggestNote
+                font: Brand.ui(11)
+                color: Brand.quiet
+                wrapMode: Text.Wrap
+            }
+            ReadableText {
+                objectName: "watchSuggestionsStatus"
+                visible: WatchList.suggestionsStatus.length > 0
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                Layout.bottomMargin: 8
+                textFormat: Text.PlainText
+                text: WatchList.suggestionsStatus
+                font: Brand.ui(12)
+                color: Brand.soft
+                wrapMode: Text.Wrap
+            }
+            Repeater {
+                objectName: "watchSuggestions"
+                model: WatchList.suggestions
+                RowLayout {
+                    id: suggestionRow
+                    required property watchSuggestionItem modelData
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 6
+                    Layout.bottomMargin: 4
+                    spacing: 8
+                    ReadableText {
+                        textFormat: Text.PlainText
+                        text: suggestionRow.modelData.word
+                        font: Brand.mono(13, 1)
+                        color: Brand.ink
+                        elide: Text.ElideRight
+                        Layout.maximumWidth: suggestionRow.width / 2
+                    }
+                    ReadableText {
+                        textFormat: Text.PlainText
+                        Layout.fillWidth: true
+                        text: suggestionRow.modelData.detail
+                        font: Brand.ui(11)
+                        color: Brand.quiet
+                        elide: Text.ElideRight
+                    }
+                    Button {
+                        id: addSuggestionButton
+                        objectName: "watchSuggestionAdd_" + suggestionRow.modelData.word
+                        flat: true
+                        text: WatchList.addTitle
+                        font: Brand.ui(12, 2)
+                        Accessible.name: suggestionRow.modelData.addName
+                        onClicked: WatchList.addSuggestion(suggestionRow.modelData.word)
+                        function accessiblePressAction() {
+                            clicked();
+                        }
+                        contentItem: Text {
+                            textFormat: Text.PlainText
+                            text: addSuggestionButton.text
+                            font: addSuggestionButton.font
+                            color: Brand.link
+                        }
+                        background: Rectangle {
+                            radius: 6
+                            color: "transparent"
+                            border.width: addSuggestionButton.visualFocus ? 2 : 0
+                            border.color: Brand.link
+                        }
+                    }
+                }
+            }
         }
     }
     ReadableText {
