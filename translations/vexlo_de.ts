@@ -1453,9 +1453,9 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <translation>Signale pro Stunde · letzte 48 Stunden</translation>
     </message>
     <message>
-        <source>◆ a vulnerability the publisher detected before it had a CVE</source>
+        <source>◆ detected before it had a CVE</source>
         <extracomment>Under the chart: what its red diamonds mark</extracomment>
-        <translation>◆ eine Schwachstelle, die der Herausgeber erkannt hat, bevor sie eine CVE hatte</translation>
+        <translation>◆ erkannt, bevor es eine CVE gab</translation>
     </message>
 </context>
 <context>

@@ -1453,9 +1453,9 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <translation>signaux par heure · dernières 48 heures</translation>
     </message>
     <message>
-        <source>◆ a vulnerability the publisher detected before it had a CVE</source>
+        <source>◆ detected before it had a CVE</source>
         <extracomment>Under the chart: what its red diamonds mark</extracomment>
-        <translation>◆ une vulnérabilité détectée par l&apos;éditeur avant d&apos;avoir une CVE</translation>
+        <translation>◆ détectée avant d&apos;avoir une CVE</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "alertrules.h"
 
 #include "feed/dates.h"
+#include "feed/plaintext.h"
 #include "language/language.h"
 
 #include <algorithm>
@@ -154,8 +155,9 @@ QString summary(const PulseItem& item, const QLocale& locale)
     if (!facts.isEmpty())
         parts.append(facts.join(u", "_s));
 
-    if (!item.title.isEmpty())
-        parts.append(item.title);
+    // The desktop shows the body as it stands: no controls, no reordering.
+    if (const QString title = PlainText::stripped(item.title); !title.isEmpty())
+        parts.append(title);
 
     return parts.join(u" \u00B7 "_s);
 }

@@ -1,6 +1,7 @@
 #include "cveentity.h"
 
 #include "feed/dates.h"
+#include "feed/plaintext.h"
 #include "feed/trendingcve.h"
 #include "model/appmodel.h"
 
@@ -26,7 +27,9 @@ CVEEntity CVEEntity::from(const TrendingCVE& entry)
         parts.append(SeverityText::word(entry.severity()));
     if (entry.inKEV())
         parts.append(Tr::tr("known exploited"));
-    return {entry.cveID, entry.title(), parts.join(u" \u00B7 "_s)};
+    // Answers go to other programs' screens (D-Bus callers, the desktop's search): no controls,
+    // no reordering.
+    return {entry.cveID, PlainText::stripped(entry.title()), parts.join(u" \u00B7 "_s)};
 }
 
 CVEEntity CVEEntity::offList(const QString& canonicalID, const QString& subtitle)

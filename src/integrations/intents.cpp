@@ -1,9 +1,9 @@
 #include "intents.h"
 
+#include "feed/plaintext.h"
 #include "feed/trendingcve.h"
 #include "model/appmodel.h"
 #include "model/deeplink.h"
-#include "terminaltext.h"
 
 #include <algorithm>
 #include <QCoreApplication>
@@ -55,11 +55,12 @@ QString TrendingCVEsIntent::line(const TrendingCVE& entry)
         details.append(SeverityText::word(entry.severity()));
     if (entry.inKEV())
         details.append(Tr::tr("known exploited"));
-    // The dialog is read out as lines, on a terminal too: a title neither breaks nor drives one.
+    // The dialog is read out as lines, on a terminal and over D-Bus: a title neither breaks, drives
+    // nor reorders one.
     //: One line of the trending list; %1 is the rank, %2 the CVE identifier, %3 its title,
     //: %4 its facts ("rising, critical, known exploited")
     return Tr::tr("%1. %2: %3 (%4)")
-        .arg(QString::number(entry.rank), entry.cveID, TerminalText::inert(entry.title()),
+        .arg(QString::number(entry.rank), entry.cveID, PlainText::stripped(entry.title()),
              details.join(Tr::tr(", ")));
 }
 

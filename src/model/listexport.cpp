@@ -1,6 +1,7 @@
 #include "listexport.h"
 
 #include "feed/dates.h"
+#include "feed/plaintext.h"
 #include "language/language.h"
 #include "listops.h"
 
@@ -217,8 +218,10 @@ QString ListExport::jsonString(QStringView text)
             break;
         default:
             // U+2028 and U+2029 end a line in JavaScript source, so a document pasted into a
-            // script stays whole.
-            if (c.unicode() < 0x20 || c.unicode() == 0x2028 || c.unicode() == 0x2029)
+            // script stays whole; C1 controls and bidirectional formatting are escaped so that
+            // printing the document can neither drive a terminal nor reorder what it shows.
+            if (PlainText::isControl(c.unicode()) || PlainText::isBidiControl(c.unicode()) ||
+                c.unicode() == 0x2028 || c.unicode() == 0x2029)
                 out += u"\\u"_s + QString::number(c.unicode(), 16).rightJustified(4, u'0');
             else
                 out += c;
@@ -230,7 +233,8 @@ QString ListExport::jsonString(QStringView text)
 
 QString ListExport::csvField(QStringView text)
 {
-    QString field = text.toString();
+    // A CSV file is read with `cat` as often as with a spreadsheet: no controls, no reordering.
+    QString field = PlainText::stripped(text.toString(), PlainText::Breaks::keep);
     if (!field.isEmpty() && (field[0] == u'=' || field[0] == u'+' || field[0] == u'-' || field[0] == u'@' ||
                              field[0] == u'\t' || field[0] == u'\r'))
         field.prepend(u'\'');
@@ -257,7 +261,7 @@ QString ListExport::markdownCell(QStringView text)
             continue;
         }
         blank = false;
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+        if (PlainText::isControl(c.unicode()) || PlainText::isBidiControl(c.unicode()))
             continue;
         if (marks.contains(c))
             out += u'\\';

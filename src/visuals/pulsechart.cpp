@@ -253,7 +253,7 @@ std::optional<QString> eventsLegend(const Pulse& pulse)
     if (PulseChart::events(pulse).isEmpty())
         return std::nullopt;
     //: Under the chart: what its red diamonds mark
-    return Tr::tr("◆ a vulnerability the publisher detected before it had a CVE");
+    return Tr::tr("◆ detected before it had a CVE");
 }
 
 } // namespace PulseCard

@@ -104,7 +104,7 @@ TileContent content(const QSizeF& tileSize, bool inKEV)
 {
     const TileTier t = tier(tileSize);
     TileContent c = content(t, inKEV);
-    if (t == TileTier::small && tileSize.width() >= 100 && tileSize.height() >= 48) {
+    if (t == TileTier::small && tileSize.width() >= 84 && tileSize.height() >= 48) {
         c.showsTitle = true;
         c.titlePointSize = 11;
         c.titleMaxLines = tileSize.height() >= 66 ? 2 : 1;

@@ -48,7 +48,7 @@ struct TileContent
 };
 TileContent content(TileTier tier, bool inKEV);
 // What a tile of this size draws: its tier's content, and in a small tile with room for a line of
-// title under the identifier (at least 100 × 48), that line too, or two where it is 66 high, so
+// title under the identifier (at least 84 × 48), that line too, or two where it is 66 high, so
 // that only the tiles too small to hold a title show the identifier alone.
 TileContent content(const QSizeF& tileSize, bool inKEV);
 

@@ -1,3 +1,4 @@
+#include "feed/plaintext.h"
 #include "feed/records.h"
 #include "testtime.h"
 
@@ -12,6 +13,36 @@ class TestFeedRecords : public QObject
     Q_OBJECT
 
 private slots:
+    // What a terminal or a viewer would act on goes; every other character stays, in order.
+    void plainText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");       // Breaks::asSpace
+        QTest::addColumn<QString>("withBreaks"); // Breaks::keep
+        QTest::newRow("plain, other scripts kept")
+            << u"Acme CMS: שלום مرحبا ▲"_s << u"Acme CMS: שלום مرحبا ▲"_s << u"Acme CMS: שלום مرحبا ▲"_s;
+        QTest::newRow("terminal title and bell") << u"a\u001b]0;x\u0007b"_s << u"a]0;xb"_s << u"a]0;xb"_s;
+        QTest::newRow("C1 and DEL") << u"a\u009b2J\u0085\u007fb"_s << u"a2Jb"_s << u"a2Jb"_s;
+        QTest::newRow("override") << u"evil \u202elive\u202c."_s << u"evil live."_s << u"evil live."_s;
+        QTest::newRow("embeddings, isolates and marks")
+            << u"\u202a1\u202b2\u202d3\u202c\u2066\u2067\u2068\u2069\u200e\u200f\u061c"_s << u"123"_s
+            << u"123"_s;
+        QTest::newRow("line breaks") << u"one\r\ntwo\nthree\tfour\u2028five"_s << u"one two three four five"_s
+                                     << u"one\r\ntwo\nthree\tfour\u2028five"_s;
+        QTest::newRow("empty") << QString() << QString() << QString();
+    }
+    void plainText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        QFETCH(QString, withBreaks);
+        QCOMPARE(PlainText::stripped(text), line);
+        QCOMPARE(PlainText::stripped(text, PlainText::Breaks::keep), withBreaks);
+        // A view's title is the line between an isolate and its end, nothing of it able to
+        // close the isolate early.
+        QCOMPARE(PlainText::isolated(text), QChar(0x2068) + line + QChar(0x2069));
+    }
+
     void severity()
     {
         QStringList labels, raws;

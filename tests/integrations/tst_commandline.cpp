@@ -1179,8 +1179,8 @@ private Q_SLOTS:
         QVERIFY2(inert(trending.out), trending.out.toUtf8().toPercentEncoding(" \n").constData());
         const QStringList top = lines(trending.out);
         QCOMPARE(top.size(), 5);
-        QVERIFY2(top[4].startsWith(u"5. CVE-2025-3004: Two lines and C1 \uFFFD31m ("_s), qPrintable(top[4]));
-        QVERIFY2(top[0].contains(u"Colour \uFFFD[31mred\uFFFD[0m"_s), qPrintable(top[0]));
+        QVERIFY2(top[4].startsWith(u"5. CVE-2025-3004: Two lines and C1 31m ("_s), qPrintable(top[4]));
+        QVERIFY2(top[0].contains(u"Colour [31mred[0m"_s), qPrintable(top[0]));
 
         const Run search = program.run(service + QStringList{u"search"_s, u"\x1b]0;zzqq\x07"_s});
         QCOMPARE(search.exitCode, CommandLine::exitFailed);

@@ -164,6 +164,10 @@ private Q_SLOTS:
             << u"=HYPERLINK(\"http://x\",\"y\")"_s << u"\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""_s;
         QTest::newRow("= inside") << u"a=b"_s << u"a=b"_s;
         QTest::newRow("leading blank, then =") << u" =1"_s << u" =1"_s;
+        QTest::newRow("escape, bell and C1 dropped")
+            << u"\u001b]0;owned\u0007a\u009b31mb\u0085c"_s << u"]0;owneda31mbc"_s;
+        QTest::newRow("bidi override dropped")
+            << u"CVE \u202elive\u202c \u2066x\u2069 \u200f"_s << u"CVE live x "_s;
     }
     void csvField()
     {
@@ -186,6 +190,8 @@ private Q_SLOTS:
         QTest::newRow("HTML and entities") << u"<img src=x> &amp;"_s << u"\\<img src=x\\> \\&amp;"_s;
         QTest::newRow("backslash") << u"C:\\path"_s << u"C:\\\\path"_s;
         QTest::newRow("control characters dropped") << u"a\u0007b\u007f"_s << u"ab"_s;
+        QTest::newRow("C1 and bidi dropped")
+            << u"a\u009b31m\u202eevil\u202c\u061c\u2068b"_s << u"a31mevilb"_s;
     }
     void markdownCell()
     {
@@ -203,6 +209,9 @@ private Q_SLOTS:
         QTest::newRow("line breaks and tab") << u"\r\n\t"_s << u"\"\\r\\n\\t\""_s;
         QTest::newRow("other controls") << u"\u0001\u001f"_s << u"\"\\u0001\\u001f\""_s;
         QTest::newRow("line and paragraph separators") << u"\u2028\u2029"_s << u"\"\\u2028\\u2029\""_s;
+        QTest::newRow("DEL and C1 escaped") << u"\u007f\u009b\u0085"_s << u"\"\\u007f\\u009b\\u0085\""_s;
+        QTest::newRow("bidi controls escaped") << u"\u202eevil\u202c\u2066\u2069\u200e\u061c"_s
+                                               << u"\"\\u202eevil\\u202c\\u2066\\u2069\\u200e\\u061c\""_s;
     }
     void jsonString()
     {

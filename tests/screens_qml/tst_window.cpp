@@ -1,3 +1,4 @@
+#include "feed/plaintext.h"
 #include "integrations/macupdates.h"
 #include "integrations/macupdatescheck.h"
 #include "language/language.h"
@@ -528,7 +529,7 @@ private Q_SLOTS:
         std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
             if (!item->isVisible())
                 return;
-            if (item->property("text").toString() == title)
+            if (item->property("text").toString() == PlainText::isolated(title))
                 shownTitles.append(item);
             for (QQuickItem* child : item->childItems())
                 walk(child);
@@ -1158,13 +1159,13 @@ private Q_SLOTS:
         QCOMPARE(rig.today().savedOffListTitles(), QStringList{title});
         QQuickItem* rowTitle = rig.shown(u"savedOffListTitle"_s);
         QVERIFY(rowTitle);
-        QCOMPARE(rowTitle->property("text").toString(), title);
+        QCOMPARE(rowTitle->property("text").toString(), PlainText::isolated(title));
 
         rig.window().select(id);
         rig.settle();
         QVERIFY(rig.shown(u"offListCard"_s));
         QVERIFY(rig.shown(u"detailTitle"_s));
-        QCOMPARE(rig.text(u"detailTitle"_s), title);
+        QCOMPARE(rig.text(u"detailTitle"_s), PlainText::isolated(title));
         QTRY_VERIFY(rig.shown(u"historyCard"_s));
 
         // Unsaved, it is one more identifier: nothing of it is kept.

@@ -1,6 +1,8 @@
 #include "catalog.h"
 #include "feed/records.h"
+#include "feed/trendingcve.h"
 #include "livefeed.h"
+#include "model/listops.h"
 
 #include <algorithm>
 #include <map>
@@ -44,6 +46,9 @@ struct Run
     int heatingUp = 0;
     int boardItems = 0;
     int pulseItems = 0;
+    int listEntries = 0;
+    int risingShown = 0;  // what the list's Rising filter shows
+    int hotTopicRows = 0; // list rows that carry "hot topic"
     bool kevEnteredTopTen = false;
 };
 
@@ -185,6 +190,17 @@ void TestLiveFeed::aDayLooksReal()
                 QVERIFY2(item.lastSeen && *item.lastSeen >= pulse->asOf - 5min, qPrintable(item.cveID));
         }
         run.boardItems += int(board->items.size());
+
+        // What the window makes of the two documents: its Rising filter and its tags.
+        const QList<TrendingCVE> list = TrendingCVE::merge(&*pulse, &*board);
+        const qsizetype rising = ListOps::visible(list, ListFilter::rising, QString(), {}, {}).size();
+        QVERIFY2(rising * 2 < list.size(),
+                 qPrintable(u"Rising shows %1 of %2"_s.arg(rising).arg(list.size())));
+        run.listEntries += int(list.size());
+        run.risingShown += int(rising);
+        run.hotTopicRows += int(std::count_if(list.cbegin(), list.cend(), [](const TrendingCVE& cve) {
+            return cve.board && cve.board->hotTopic;
+        }));
     }
 
     // A new #1 is an event of hours: a few a day, each holding for hours.
@@ -197,6 +213,10 @@ void TestLiveFeed::aDayLooksReal()
     // Tags that tell CVEs apart are worn by a minority.
     QVERIFY2(run.hotTopics * 5 < run.boardItems, qPrintable(u"%1 hot topics"_s.arg(run.hotTopics)));
     QVERIFY2(run.heatingUp * 5 < run.pulseItems * 2, qPrintable(u"%1 heating up"_s.arg(run.heatingUp)));
+    QVERIFY2(run.risingShown * 5 < run.listEntries * 2,
+             qPrintable(u"Rising showed %1 of %2"_s.arg(run.risingShown).arg(run.listEntries)));
+    QVERIFY2(run.hotTopicRows * 5 < run.listEntries,
+             qPrintable(u"%1 hot-topic rows"_s.arg(run.hotTopicRows)));
     QVERIFY2(run.kevEnteredTopTen, "a known-exploited CVE enters the top ten");
 }
 

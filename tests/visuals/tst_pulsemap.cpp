@@ -120,9 +120,9 @@ private slots:
         QTest::newRow("63.9 x 200 is colour only") << QSizeF(63.9, 200) << false << bare;
         QTest::newRow("bare KEV shows the border") << QSizeF(10, 10) << true << bareKEV;
         QTest::newRow("64 x 30 shows the identifier") << QSizeF(64, 30) << false << small;
-        QTest::newRow("99 x 70 KEV: border, no dot, no title") << QSizeF(99, 70) << true << smallKEV;
+        QTest::newRow("83 x 70 KEV: border, no dot, no title") << QSizeF(83, 70) << true << smallKEV;
         QTest::newRow("129 x 70 KEV: border, no dot, title") << QSizeF(129, 70) << true << smallKEVTitled;
-        QTest::newRow("100 x 48: one line of title") << QSizeF(100, 48) << false << smallOneLine;
+        QTest::newRow("84 x 48: one line of title") << QSizeF(84, 48) << false << smallOneLine;
         QTest::newRow("200 x 47: the identifier alone") << QSizeF(200, 47) << false << small;
         QTest::newRow("130 x 66 KEV: dot, no border") << QSizeF(130, 66) << true << mediumKEV;
         QTest::newRow("219 x 500 is medium") << QSizeF(219, 500) << false << medium;

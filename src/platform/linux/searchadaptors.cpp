@@ -1,5 +1,6 @@
 #include "platform/linux/searchadaptors.h"
 
+#include "feed/plaintext.h"
 #include "platform/linux/disksearchindex.h"
 
 #include <utility>
@@ -107,8 +108,9 @@ VariantMapList GnomeSearchProviderAdaptor::GetResultMetas(const QStringList& ids
         }
         metas.append(QVariantMap{
             {u"id"_s, item->identifier},
-            {u"name"_s, item->title},
-            {u"description"_s, QString(item->contentDescription).replace(u'\n', u" — "_s)},
+            {u"name"_s, PlainText::stripped(item->title)},
+            {u"description"_s,
+             PlainText::stripped(QString(item->contentDescription).replace(u'\n', u" — "_s))},
             {u"gicon"_s, iconName},
         });
     }
@@ -159,11 +161,11 @@ RunnerMatchList KRunnerAdaptor::matches(const QString& query) const
             terms.size() == 1 && item.identifier.compare(terms.first(), Qt::CaseInsensitive) == 0;
         matches.append(RunnerMatch{
             item.identifier,
-            item.title,
+            PlainText::stripped(item.title),
             iconName,
             exact ? exactMatch : possibleMatch,
             exact ? 1.0 : std::max(0.1, 0.9 - 0.01 * double(i)),
-            QVariantMap{{u"subtext"_s, SearchText::firstLine(item.contentDescription)}},
+            QVariantMap{{u"subtext"_s, PlainText::stripped(SearchText::firstLine(item.contentDescription))}},
         });
     }
     return matches;

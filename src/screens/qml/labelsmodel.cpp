@@ -1,5 +1,6 @@
 #include "labelsmodel.h"
 
+#include "feed/plaintext.h"
 #include "iconprovider.h"
 #include "screens/brand.h"
 #include "screens/cvedetail.h"
@@ -165,6 +166,11 @@ CVEMenuTitles LabelsModel::cveMenuTitles(bool saved)
         }
     }
     return titles;
+}
+
+QString LabelsModel::isolatedTitle(const QString& title)
+{
+    return PlainText::isolated(title);
 }
 
 QString LabelsModel::themeIcon(const QString& symbol)

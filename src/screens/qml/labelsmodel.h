@@ -82,6 +82,8 @@ public:
     Q_INVOKABLE static QString savedOffListAccessible(const QString& id, const QString& title);
     // The CVE menu's titles, each by its entry.
     Q_INVOKABLE static CVEMenuTitles cveMenuTitles(bool saved);
+    // A title from the service as a view shows it: bidirectional text isolated, no controls.
+    Q_INVOKABLE static QString isolatedTitle(const QString& title);
     // The desktop theme's icon for a symbol, empty when the theme has none (the glyph stays).
     Q_INVOKABLE static QString themeIcon(const QString& symbol);
 };

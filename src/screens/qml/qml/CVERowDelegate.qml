@@ -190,7 +190,7 @@ SwipeDelegate {
             Text {
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
-                text: row.title
+                text: Labels.isolatedTitle(row.title)
                 font: Brand.ui(13)
                 color: Brand.soft
                 wrapMode: Text.Wrap

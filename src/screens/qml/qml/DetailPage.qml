@@ -194,7 +194,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         visible: page.c.showsTitle
                         Layout.fillWidth: true
-                        text: page.c.title
+                        text: Labels.isolatedTitle(page.c.title)
                         font: Brand.ui(19, 1)
                         color: Brand.ink
                         wrapMode: Text.Wrap

@@ -129,7 +129,7 @@ Rectangle {
         Text {
             visible: tile.showsTitle
             Layout.fillWidth: true
-            text: tile.title
+            text: Labels.isolatedTitle(tile.title)
             textFormat: Text.PlainText
             font: Brand.ui(tile.titleSize, 1)
             color: tile.textColor

@@ -58,7 +58,7 @@ ItemDelegate {
             Text {
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
-                text: row.modelData.title
+                text: Labels.isolatedTitle(row.modelData.title)
                 font: Brand.ui(13)
                 color: Brand.ink
                 wrapMode: Text.Wrap

@@ -88,7 +88,7 @@ SwipeDelegate {
                 visible: row.title.length > 0
                 width: parent.width
                 textFormat: Text.PlainText
-                text: row.title
+                text: Labels.isolatedTitle(row.title)
                 font: Brand.ui(13)
                 color: Brand.soft
                 elide: Text.ElideRight

@@ -63,7 +63,7 @@ AbstractButton {
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
-            text: row.modelData.title
+            text: Labels.isolatedTitle(row.modelData.title)
             textFormat: Text.PlainText
             font: Brand.ui(13, 1)
             color: Brand.ink

@@ -239,10 +239,18 @@ Rectangle {
             onMovementEnded: pinnedToTop = atYBeginning
             onCurrentIndexChanged: if (activeFocus && currentIndex > 0)
                 pinnedToTop = false
-            onOriginYChanged: if (pinnedToTop)
-                positionViewAtBeginning()
-            onContentHeightChanged: if (pinnedToTop)
-                positionViewAtBeginning()
+            onOriginYChanged: keepAtTop()
+            onContentHeightChanged: keepAtTop()
+            // Positioning makes delegates, which change the content's height again: without the
+            // guard a tall window recursed until the stack ran out.
+            property bool positioning: false
+            function keepAtTop() {
+                if (!pinnedToTop || positioning)
+                    return;
+                positioning = true;
+                positionViewAtBeginning();
+                positioning = false;
+            }
 
             header: Column {
                 width: list.width // qmllint disable unqualified
