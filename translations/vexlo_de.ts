@@ -1220,6 +1220,11 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <extracomment>A CVE&apos;s momentum: talked about as much as before</extracomment>
         <translation>gleichbleibend</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open a browser. The link is copied, so you can paste it elsewhere.</source>
+        <extracomment>A short notice when the desktop has no browser for a link; the link is on the clipboard</extracomment>
+        <translation>Kein Browser ließ sich öffnen. Der Link ist kopiert und lässt sich anderswo einfügen.</translation>
+    </message>
 </context>
 <context>
     <name>ListExport</name>

@@ -1220,6 +1220,11 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <extracomment>A CVE&apos;s momentum: talked about as much as before</extracomment>
         <translation>stable</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open a browser. The link is copied, so you can paste it elsewhere.</source>
+        <extracomment>A short notice when the desktop has no browser for a link; the link is on the clipboard</extracomment>
+        <translation>Impossible d’ouvrir un navigateur. Le lien est copié, vous pouvez le coller ailleurs.</translation>
+    </message>
 </context>
 <context>
     <name>ListExport</name>

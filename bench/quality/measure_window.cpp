@@ -43,7 +43,7 @@ namespace {
 
 struct IgnoringOpener final : UrlOpener
 {
-    void open(const QUrl&) override {}
+    bool open(const QUrl&) override { return true; }
 };
 
 QByteArray pulseDocument(int count)

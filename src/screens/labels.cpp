@@ -174,3 +174,13 @@ QRectF square(const QRectF& rect)
 }
 
 } // namespace MarkSquare
+
+namespace LinkText {
+
+QString notOpened()
+{
+    //: A short notice when the desktop has no browser for a link; the link is on the clipboard
+    return Tr::tr("Couldn't open a browser. The link is copied, so you can paste it elsewhere.");
+}
+
+} // namespace LinkText

@@ -70,6 +70,11 @@ namespace MarkBlock {
 QPolygonF polygon(const QRectF& rect);
 } // namespace MarkBlock
 
+// Where the desktop has nothing to open a web page with.
+namespace LinkText {
+QString notOpened(); // "Couldn't open a browser. The link is copied, so you can paste it elsewhere."
+} // namespace LinkText
+
 namespace MarkSquare {
 QRectF square(const QRectF& rect);
 } // namespace MarkSquare

@@ -26,7 +26,7 @@ namespace {
 
 struct NoOpener final : UrlOpener
 {
-    void open(const QUrl&) override {}
+    bool open(const QUrl&) override { return true; }
 };
 
 // An item of that name that is on screen; popups' items are found too (they live in the overlay).

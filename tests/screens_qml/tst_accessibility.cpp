@@ -18,7 +18,11 @@ namespace {
 struct RecordingOpener final : UrlOpener
 {
     QList<QUrl> opened;
-    void open(const QUrl& url) override { opened.append(url); }
+    bool open(const QUrl& url) override
+    {
+        opened.append(url);
+        return true;
+    }
 };
 
 // What a reader is told about one object.

@@ -22,7 +22,7 @@ namespace {
 
 struct NoOpener final : UrlOpener
 {
-    void open(const QUrl&) override {}
+    bool open(const QUrl&) override { return true; }
 };
 
 QString id(int n)

@@ -77,7 +77,7 @@ public:
 
 struct NoOpener final : UrlOpener
 {
-    void open(const QUrl&) override {}
+    bool open(const QUrl&) override { return true; }
 };
 
 class ManifestServer

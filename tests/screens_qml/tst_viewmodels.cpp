@@ -55,7 +55,7 @@ struct Changes
 
 struct NoOpener : UrlOpener
 {
-    void open(const QUrl&) override {}
+    bool open(const QUrl&) override { return true; }
 };
 
 QStringList ids(const QAbstractItemModel& model)

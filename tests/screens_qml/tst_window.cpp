@@ -52,7 +52,13 @@ namespace {
 struct RecordingOpener final : UrlOpener
 {
     QList<QUrl> opened;
-    void open(const QUrl& url) override { opened.append(url); }
+    // False: a desktop without a browser.
+    bool browser = true;
+    bool open(const QUrl& url) override
+    {
+        opened.append(url);
+        return browser;
+    }
 };
 
 // Answers every request on loopback with one fixed manifest.
@@ -1575,6 +1581,31 @@ private Q_SLOTS:
         rig.host->window()->show();
         rig.host->window()->requestActivate();
         QTRY_VERIFY(rig.app().timerRunning());
+    }
+
+    // Without a browser the window says so and leaves the link on the clipboard.
+    void openWithoutABrowser()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now());
+        rig.settle();
+        QGuiApplication::clipboard()->setText(u"before"_s);
+        rig.opener.browser = false;
+        rig.window().openOnTarvik(u"CVE-2025-1002"_s);
+        QCOMPARE(rig.opener.opened.size(), 1);
+        QCOMPARE(rig.app().toastText().value_or(QString()),
+                 u"Couldn't open a browser. The link is copied, so you can paste it elsewhere."_s);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 rig.opener.opened.first().toString(QUrl::FullyEncoded));
+        QVERIFY(QGuiApplication::clipboard()->text().contains(u"/cve/CVE-2025-1002"_s));
+
+        // With one, nothing is said and the clipboard is left alone.
+        rig.opener.browser = true;
+        QGuiApplication::clipboard()->setText(u"before"_s);
+        rig.window().openOnTarvik(u"CVE-2025-1003"_s);
+        QCOMPARE(rig.opener.opened.size(), 2);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
     }
 
     void webPagesGoToTheBrowser()

@@ -78,7 +78,7 @@ SettingsModel::~SettingsModel()
     auto pending = std::move(m_pendingOpens);
     for (auto& [order, open] : pending) {
         open.timer.reset();
-        m_context.opener.open(open.url);
+        m_context.openLink(open.url);
     }
 }
 
@@ -342,7 +342,7 @@ void SettingsModel::pressPermissionButton()
 void SettingsModel::openURL(const QUrl& url)
 {
     if (url.isValid() && !url.isEmpty())
-        m_context.opener.open(url);
+        m_context.openLink(url);
 }
 
 void SettingsModel::openWebRow(const QUrl& url)
@@ -355,6 +355,6 @@ void SettingsModel::openWebRow(const QUrl& url)
                                               [this, order] {
                                                   auto node = m_pendingOpens.extract(order);
                                                   if (!node.empty())
-                                                      m_context.opener.open(node.mapped().url);
+                                                      m_context.openLink(node.mapped().url);
                                               });
 }

@@ -227,12 +227,12 @@ void TodayModel::openRecord(int index)
         return;
     const auto records = TodayList::noCVEYetRecords(*m_context.model.pulse());
     if (index >= 0 && index < records.size())
-        m_context.opener.open(Links::tarvik(records.at(index)));
+        m_context.openLink(Links::tarvik(records.at(index)));
 }
 
 void TodayModel::openTarvikHome()
 {
-    m_context.opener.open(Links::tarvikHome());
+    m_context.openLink(Links::tarvikHome());
 }
 
 int TodayModel::filterRows(const QVariantList& titleWidths, qreal width, qreal padding)

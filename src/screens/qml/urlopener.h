@@ -8,7 +8,8 @@ class UrlOpener
 {
 public:
     virtual ~UrlOpener() = default;
-    virtual void open(const QUrl& url) = 0;
+    // False where nothing on the desktop took the address (no browser, no handler).
+    virtual bool open(const QUrl& url) = 0;
 
 protected:
     UrlOpener() = default;
@@ -20,5 +21,5 @@ protected:
 class DesktopUrlOpener final : public UrlOpener
 {
 public:
-    void open(const QUrl& url) override;
+    bool open(const QUrl& url) override;
 };

@@ -1,5 +1,11 @@
 #include "viewcontext.h"
 
+#include "model/appmodel.h"
+#include "screens/labels.h"
+#include "urlopener.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQmlEngine>
 
 namespace {
@@ -19,4 +25,12 @@ ViewContext* ViewContext::of(const QQmlEngine* engine)
 ViewContext* ViewContext::of(const QObject* object)
 {
     return of(qmlEngine(object));
+}
+
+void ViewContext::openLink(const QUrl& url) const
+{
+    if (opener.open(url))
+        return;
+    QGuiApplication::clipboard()->setText(url.toString(QUrl::FullyEncoded));
+    model.toast(LinkText::notOpened());
 }

@@ -28,6 +28,10 @@ struct ViewContext
     // The context of the engine `object` was created by; null outside a window.
     static ViewContext* of(const QObject* object);
     static ViewContext* of(const QQmlEngine* engine);
+
+    // Opens `url` in the browser; where none takes it, says so and puts the link on the
+    // clipboard instead of doing nothing.
+    void openLink(const QUrl& url) const;
 };
 
 // The instances a window's engine hands out as its typed singletons: built with the window, owned

@@ -30,9 +30,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-void DesktopUrlOpener::open(const QUrl& url)
+bool DesktopUrlOpener::open(const QUrl& url)
 {
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 // Generated from the module's C++ types; a static library without a plugin calls it itself.

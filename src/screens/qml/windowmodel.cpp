@@ -29,7 +29,7 @@ WindowModel::WindowModel(ViewContext& context, QObject* parent) : QObject(parent
         if (const auto page = m_context.model.webPage()) {
             const QUrl url = page->url;
             m_context.model.setWebPage(std::nullopt);
-            m_context.opener.open(url);
+            m_context.openLink(url);
         }
     });
 }
@@ -146,13 +146,13 @@ bool WindowModel::hasRecordPage(const QString& id) const
 void WindowModel::openOnTarvik(const QString& id)
 {
     if (const auto url = Links::tarvik(id))
-        m_context.opener.open(*url);
+        m_context.openLink(*url);
 }
 
 void WindowModel::openURL(const QUrl& url)
 {
     if (Links::isOpenable(url))
-        m_context.opener.open(url);
+        m_context.openLink(url);
 }
 
 void WindowModel::refresh()
