@@ -1414,6 +1414,12 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <extracomment>The key that goes back from a CVE&apos;s page to the list</extracomment>
         <translation>Zurück zur Liste</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <comment>export</comment>
+        <extracomment>The button of the file chooser that saves the exported list</extracomment>
+        <translation>Speichern</translation>
+    </message>
 </context>
 <context>
     <name>PulseChart</name>

@@ -1414,6 +1414,12 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <extracomment>The key that goes back from a CVE&apos;s page to the list</extracomment>
         <translation>Retour à la liste</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <comment>export</comment>
+        <extracomment>The button of the file chooser that saves the exported list</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>PulseChart</name>

@@ -148,6 +148,12 @@ QList<Item> pulseMenu()
     return items;
 }
 
+QString exportAcceptLabel()
+{
+    //: The button of the file chooser that saves the exported list
+    return Tr::tr("Save", "export");
+}
+
 QString exportDialogTitle()
 {
     return Tr::tr("Export List");

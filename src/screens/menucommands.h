@@ -71,7 +71,9 @@ QString pulseMenuTitle(); // "Pulse"
 QList<Item> pulseMenu();
 
 // The list as filtered and searched, saved to a file or copied.
-QString exportDialogTitle();                   // "Export List"
+QString exportDialogTitle(); // "Export List"
+// The chooser's button: Qt's own dialog reads "Open" even when it saves.
+QString exportAcceptLabel();                   // "Save"
 QStringList exportNameFilters();               // "CSV (*.csv)", "JSON (*.json)", "Markdown (*.md)"
 QString exportFileName(Time asOf);             // "vexlo-2026-12-21.csv"
 QString exportedText(const QString& fileName); // "Exported list.csv"

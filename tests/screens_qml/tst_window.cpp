@@ -1284,6 +1284,7 @@ private Q_SLOTS:
         rig.settle();
         QObject* dialog = rig.find<QObject>(u"exportDialog"_s);
         QVERIFY(dialog && (dialog->property("visible").toBool() || menus.exportFallbackPresented()));
+        QCOMPARE(dialog->property("acceptLabel").toString(), u"Save"_s);
         QMetaObject::invokeMethod(dialog, "reject");
         if (menus.exportFallbackPresented())
             menus.chooseExportFallback(2);

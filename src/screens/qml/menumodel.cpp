@@ -254,6 +254,11 @@ QString MenuModel::exportTitle()
     return MenuCommands::exportDialogTitle();
 }
 
+QString MenuModel::exportAccept()
+{
+    return MenuCommands::exportAcceptLabel();
+}
+
 QStringList MenuModel::exportNameFilters()
 {
     return MenuCommands::exportNameFilters();

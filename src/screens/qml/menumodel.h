@@ -38,6 +38,7 @@ class MenuModel : public QObject
     // Every command of the menus by name; the CVE menu's follow the selection and its saved state.
     Q_PROPERTY(MenuContent commands READ commands NOTIFY cveChanged)
     Q_PROPERTY(QString exportTitle READ exportTitle CONSTANT)
+    Q_PROPERTY(QString exportAccept READ exportAccept CONSTANT)
     Q_PROPERTY(QStringList exportNameFilters READ exportNameFilters CONSTANT)
     // The sheet shown where the file chooser could not open.
     Q_PROPERTY(bool exportFallbackPresented READ exportFallbackPresented NOTIFY exportFallbackChanged)
@@ -65,6 +66,7 @@ public:
     static QString cveTitle();
     MenuContent commands() const;
     static QString exportTitle();
+    static QString exportAccept();
     static QStringList exportNameFilters();
 
     Q_INVOKABLE void settings();

@@ -31,7 +31,6 @@ Popup {
             Layout.alignment: Qt.AlignHCenter
         }
         ReadableText {
-            textFormat: Text.PlainText
             objectName: "aboutVersion"
             Layout.alignment: Qt.AlignHCenter
             text: Menus.aboutVersion
@@ -39,7 +38,6 @@ Popup {
             color: Brand.soft
         }
         ReadableText {
-            textFormat: Text.PlainText
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: Menus.aboutText

@@ -84,8 +84,7 @@ SwipeDelegate {
         width: 96
         height: row.height
         color: Brand.cyan
-        Text {
-            textFormat: Text.PlainText
+        PlainLabel {
             anchors.centerIn: parent
             text: row.swipeTitle
             font: Brand.ui(13, 2)
@@ -143,14 +142,12 @@ SwipeDelegate {
             Layout.topMargin: 8
             Layout.preferredWidth: 26
             spacing: 2
-            Text {
-                textFormat: Text.PlainText
+            PlainLabel {
                 text: row.rankText
                 font: Brand.mono(13, 1)
                 color: row.rankColor
             }
-            Text {
-                textFormat: Text.PlainText
+            PlainLabel {
                 visible: row.movementText !== ""
                 width: parent ? parent.width : 26
                 wrapMode: Text.WordWrap
@@ -166,8 +163,7 @@ SwipeDelegate {
             spacing: 5
             RowLayout {
                 spacing: 6
-                Text {
-                    textFormat: Text.PlainText
+                PlainLabel {
                     text: row.cveID
                     font: Brand.mono(15, 2)
                     color: Brand.ink
@@ -179,23 +175,20 @@ SwipeDelegate {
                     color: Brand.cyan
                     Accessible.name: Labels.savedAccessible
                 }
-                Text {
-                    textFormat: Text.PlainText
+                PlainLabel {
                     visible: row.hotTopic
                     text: Labels.hotTopic
                     font: Brand.mono(10, 2)
                     color: Brand.alert
                 }
             }
-            Text {
-                textFormat: Text.PlainText
+            PlainLabel {
                 Layout.fillWidth: true
                 text: Labels.isolatedTitle(row.title)
                 font: Brand.ui(13)
                 color: Brand.soft
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
-                elide: Text.ElideRight
             }
             RowLayout {
                 spacing: 8
@@ -228,14 +221,12 @@ SwipeDelegate {
                         color: Brand.cyan
                         Accessible.ignored: true
                     }
-                    Text {
-                        textFormat: Text.PlainText
+                    PlainLabel {
                         Layout.fillWidth: true
                         Layout.minimumWidth: 0
                         text: row.watchMark
                         font: Brand.mono(10, 2)
                         color: Brand.cyan
-                        elide: Text.ElideRight
                         Accessible.ignored: true
                     }
                 }
@@ -256,15 +247,13 @@ SwipeDelegate {
                 color: row.sparklineColor
                 Accessible.ignored: true
             }
-            Text {
-                textFormat: Text.PlainText
+            PlainLabel {
                 Layout.alignment: Qt.AlignRight
                 text: row.signalsText
                 font: Brand.mono(12, 2)
                 color: Brand.ink
             }
-            Text {
-                textFormat: Text.PlainText
+            PlainLabel {
                 Layout.alignment: Qt.AlignRight
                 text: Labels.signalsCaption
                 font: Brand.mono(9)

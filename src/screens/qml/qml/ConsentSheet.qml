@@ -38,7 +38,6 @@ Popup {
             parent.Accessible.description = Qt.binding(() => Consent.message);
         }
         ReadableText {
-            textFormat: Text.PlainText
             objectName: "consentTitle"
             Layout.fillWidth: true
             text: Consent.title
@@ -48,7 +47,6 @@ Popup {
             horizontalAlignment: Text.AlignHCenter
         }
         ReadableText {
-            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: Consent.message
             font: Brand.ui(13)

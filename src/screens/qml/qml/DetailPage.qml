@@ -61,13 +61,11 @@ Rectangle {
             Layout.preferredWidth: page.columnWidth
             Layout.topMargin: 8
             Layout.bottomMargin: 8
-            Text {
-                textFormat: Text.PlainText
+            PlainLabel {
                 text: page.cveID
                 font: Brand.mono(13, 2)
                 color: Brand.ink
                 Layout.fillWidth: true
-                elide: Text.ElideRight
             }
             ToolbarButton {
                 id: saveButton
@@ -130,14 +128,12 @@ Rectangle {
                     RowLayout {
                         spacing: 8
                         ReadableText {
-                            textFormat: Text.PlainText
                             visible: page.c.exists
                             text: page.c.rankText
                             font: Brand.mono(12, 2)
                             color: Brand.cyan
                         }
                         ReadableText {
-                            textFormat: Text.PlainText
                             objectName: "detailMovement"
                             visible: page.c.movementText !== ""
                             text: page.c.movementText
@@ -146,7 +142,6 @@ Rectangle {
                             Accessible.name: page.c.movementAccessible
                         }
                         ReadableText {
-                            textFormat: Text.PlainText
                             visible: page.c.hotTopic
                             text: page.c.hotTopicText
                             font: Brand.mono(12, 2)
@@ -156,7 +151,6 @@ Rectangle {
                             Layout.fillWidth: true
                         }
                         ReadableText {
-                            textFormat: Text.PlainText
                             visible: page.c.lastSeen
                             text: page.c.lastSeen
                             font: Brand.mono(11)
@@ -166,10 +160,9 @@ Rectangle {
                     // The page's heading: where the focus goes when the page opens.
                     // Text, not a read-only TextEdit: that would keep Ctrl+F and other shortcuts
                     // of the window to itself while it has the focus.
-                    Text {
+                    PlainLabel {
                         id: identifier
                         objectName: "detailIdentifier"
-                        textFormat: Text.PlainText
                         activeFocusOnTab: true
                         Accessible.role: Accessible.Heading
                         Accessible.name: text
@@ -191,7 +184,6 @@ Rectangle {
                     }
                     ReadableText {
                         objectName: "detailTitle"
-                        textFormat: Text.PlainText
                         visible: page.c.showsTitle
                         Layout.fillWidth: true
                         text: Labels.isolatedTitle(page.c.title)
@@ -233,7 +225,6 @@ Rectangle {
                         }
                         ReadableText {
                             objectName: "watchLineText"
-                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: page.c.watchLine
                             font: Brand.ui(13)
@@ -314,14 +305,12 @@ Rectangle {
                                     spacing: 1
                                     Accessible.role: Accessible.Paragraph
                                     Accessible.name: figure.modelData.accessibleName
-                                    Text {
-                                        textFormat: Text.PlainText
+                                    PlainLabel {
                                         text: figure.modelData.value
                                         font: Brand.mono(22, 2)
                                         color: Brand.ink
                                     }
-                                    Text {
-                                        textFormat: Text.PlainText
+                                    PlainLabel {
                                         text: figure.modelData.caption
                                         font: Brand.ui(11)
                                         color: Brand.quiet
@@ -343,7 +332,6 @@ Rectangle {
                             Accessible.description: page.c.hourlyAccessibleValue
                         }
                         ReadableText {
-                            textFormat: Text.PlainText
                             objectName: "momentumSentence"
                             Layout.fillWidth: true
                             text: page.c.sentence
@@ -416,8 +404,7 @@ Rectangle {
                         }
                         RowLayout {
                             Layout.fillWidth: true
-                            Text {
-                                textFormat: Text.PlainText
+                            PlainLabel {
                                 text: page.c.historyStart
                                 font: Brand.mono(10)
                                 color: Brand.quiet
@@ -425,8 +412,7 @@ Rectangle {
                             Item {
                                 Layout.fillWidth: true
                             }
-                            Text {
-                                textFormat: Text.PlainText
+                            PlainLabel {
                                 text: page.c.historyEnd
                                 font: Brand.mono(10)
                                 color: Brand.quiet
@@ -505,7 +491,6 @@ Rectangle {
                             }
                         }
                         ReadableText {
-                            textFormat: Text.PlainText
                             visible: page.c.more
                             Layout.topMargin: 8
                             Layout.bottomMargin: 8
@@ -569,7 +554,6 @@ Rectangle {
                                 color: Brand.ink
                             }
                             ReadableText {
-                                textFormat: Text.PlainText
                                 Accessible.role: Accessible.Heading
                                 text: page.c.offListTitle
                                 font: Brand.ui(15, 2)
@@ -577,7 +561,6 @@ Rectangle {
                             }
                         }
                         ReadableText {
-                            textFormat: Text.PlainText
                             objectName: "offListText"
                             Layout.fillWidth: true
                             text: page.c.offListText
@@ -589,7 +572,6 @@ Rectangle {
                 }
 
                 ReadableText {
-                    textFormat: Text.PlainText
                     width: parent.width
                     topPadding: 4
                     text: page.c.footer

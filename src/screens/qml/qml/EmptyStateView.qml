@@ -37,7 +37,6 @@ Item {
             color: Brand.quiet
         }
         ReadableText {
-            textFormat: Text.PlainText
             objectName: "emptyTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -48,7 +47,6 @@ Item {
             wrapMode: Text.Wrap
         }
         ReadableText {
-            textFormat: Text.PlainText
             objectName: "emptyDescription"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

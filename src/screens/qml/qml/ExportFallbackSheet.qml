@@ -39,7 +39,6 @@ Popup {
         sourceComponent: ColumnLayout {
             spacing: 12
             ReadableText {
-                textFormat: Text.PlainText
                 objectName: "exportFallbackTitle"
                 Layout.fillWidth: true
                 text: Menus.exportFallbackTitle
@@ -49,7 +48,6 @@ Popup {
                 horizontalAlignment: Text.AlignHCenter
             }
             ReadableText {
-                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: Menus.exportFallbackMessage
                 font: Brand.ui(13)

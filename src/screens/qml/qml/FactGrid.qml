@@ -30,21 +30,18 @@ GridLayout {
                     margins: 12
                 }
                 spacing: 4
-                Text {
-                    textFormat: Text.PlainText
+                PlainLabel {
                     text: tile.modelData.label.toLowerCase()
                     font: Brand.mono(11)
                     color: Brand.quiet
                 }
-                Text {
-                    textFormat: Text.PlainText
+                PlainLabel {
                     width: parent.width
                     text: tile.modelData.value
                     font: Brand.mono(17, 2)
                     color: tile.modelData.alert ? Brand.alert : Brand.ink
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: Math.round(17 * 0.7)
-                    elide: Text.ElideRight
                 }
             }
         }

@@ -117,10 +117,12 @@ Rectangle {
                 Accessible.onPressAction: bar.chosen(seg.index)
                 // qmllint enable unqualified
                 font: Brand.ui(12, checked ? 2 : 0)
-                contentItem: Text {
-                    textFormat: Text.PlainText
+                contentItem: PlainLabel {
                     text: seg.text
                     font: seg.font
+                    // The rows are chosen so that every title fits; a title within a pixel of its
+                    // segment's width stays whole.
+                    elide: Text.ElideNone
                     color: Brand.ink
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

@@ -3,9 +3,10 @@ import Vexlo
 
 // A symbol of the screens: the desktop theme's icon where it has one, drawn in the glyph's colour
 // at the glyph's size, otherwise a glyph every desktop font has.
-Text {
+PlainLabel {
     id: glyph
-    textFormat: Text.PlainText
+    // A symbol is one character: clipped by its box, never shortened to an ellipsis.
+    elide: Text.ElideNone
     property string symbol
     readonly property string iconName: Labels.themeIcon(symbol)
     readonly property var glyphs: ({

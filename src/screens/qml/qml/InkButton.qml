@@ -32,8 +32,7 @@ AccessibleButton {
             id: label
             anchors.centerIn: parent
             spacing: 8
-            Text {
-                textFormat: Text.PlainText
+            PlainLabel {
                 text: control.text
                 font: control.font
                 color: Brand.paper

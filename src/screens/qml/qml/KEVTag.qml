@@ -11,9 +11,8 @@ Rectangle {
     Accessible.name: Labels.kevAccessible
     // Hidden, it says nothing.
     Accessible.ignored: !visible
-    Text {
+    PlainLabel {
         id: kev
-        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: Labels.kev
         font: Brand.mono(10, 2)

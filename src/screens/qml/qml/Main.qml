@@ -269,8 +269,7 @@ ApplicationWindow {
                 id: barItem
                 // Lit while its menu is open or the pointer is on it, never after it closed.
                 readonly property bool lit: (barItem.menu !== null && barItem.menu.visible) || barItem.hovered
-                contentItem: Text {
-                    textFormat: Text.PlainText
+                contentItem: PlainLabel {
                     text: barItem.text
                     font: Brand.ui(13)
                     color: Brand.ink
@@ -404,6 +403,7 @@ ApplicationWindow {
         objectName: "exportDialog"
         title: Menus.exportTitle
         fileMode: FileDialog.SaveFile
+        acceptLabel: Menus.exportAccept
         nameFilters: Menus.exportNameFilters
         onAccepted: Menus.exportList(exportDialog.selectedFile)
     }

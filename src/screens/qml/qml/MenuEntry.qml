@@ -10,15 +10,13 @@ MenuItem {
     implicitWidth: Math.max(220, contentItem.implicitWidth + leftPadding + rightPadding)
     contentItem: RowLayout {
         spacing: 24
-        Text {
-            textFormat: Text.PlainText
+        PlainLabel {
             Layout.fillWidth: true
             text: entry.text
             font: Brand.ui(13)
             color: entry.enabled ? (entry.highlighted ? Brand.paper : Brand.ink) : Brand.quiet
         }
-        Text {
-            textFormat: Text.PlainText
+        PlainLabel {
             visible: entry.shortcutText.length > 0
             text: entry.shortcutText
             font: Brand.ui(12)

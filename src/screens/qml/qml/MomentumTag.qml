@@ -2,8 +2,7 @@ import QtQuick
 import Vexlo
 
 // MomentumLabel: glyph and word, or "● new".
-Text {
-    textFormat: Text.PlainText
+PlainLabel {
     property string accessibleName
     font: Brand.mono(11, 1)
     Accessible.role: Accessible.Paragraph

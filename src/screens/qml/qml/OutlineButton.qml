@@ -24,8 +24,7 @@ AccessibleButton {
                 color: Brand.ink
                 anchors.verticalCenter: parent.verticalCenter
             }
-            Text {
-                textFormat: Text.PlainText
+            PlainLabel {
                 text: control.text
                 font: control.font
                 color: Brand.ink

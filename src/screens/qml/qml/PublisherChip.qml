@@ -32,8 +32,7 @@ Rectangle {
                 radius: parent.radius
                 visible: logo.status !== Image.Ready
                 color: Brand.canvas
-                Text {
-                    textFormat: Text.PlainText
+                PlainLabel {
                     anchors.centerIn: parent
                     text: chip.modelData.initial
                     font.pixelSize: Math.round(18 * 0.55)
@@ -52,8 +51,7 @@ Rectangle {
                 mipmap: true
             }
         }
-        Text {
-            textFormat: Text.PlainText
+        PlainLabel {
             text: chip.modelData.domain
             font: Brand.mono(12)
             color: Brand.soft

@@ -28,15 +28,13 @@ CardFrame {
                 spacing: 1
                 Accessible.role: Accessible.Paragraph
                 Accessible.name: PulseCard.totalAccessible
-                Text {
-                    textFormat: Text.PlainText
+                PlainLabel {
                     text: PulseCard.totalText
                     font: Brand.mono(20, 2)
                     color: Brand.ink
                     Accessible.ignored: true
                 }
-                Text {
-                    textFormat: Text.PlainText
+                PlainLabel {
                     text: PulseCard.totalLabel
                     font: Brand.ui(11)
                     color: Brand.quiet
@@ -47,15 +45,13 @@ CardFrame {
                 spacing: 1
                 Accessible.role: Accessible.Paragraph
                 Accessible.name: PulseCard.recentAccessible
-                Text {
-                    textFormat: Text.PlainText
+                PlainLabel {
                     text: PulseCard.recentText
                     font: Brand.mono(20, 2)
                     color: Brand.ink
                     Accessible.ignored: true
                 }
-                Text {
-                    textFormat: Text.PlainText
+                PlainLabel {
                     text: PulseCard.recentLabel
                     font: Brand.ui(11)
                     color: Brand.quiet
@@ -80,7 +76,6 @@ CardFrame {
             }
         }
         ReadableText {
-            textFormat: Text.PlainText
             visible: PulseCard.body === PulseCard.Chart
             text: PulseCard.caption
             font: Brand.mono(10)
@@ -121,7 +116,6 @@ CardFrame {
                 color: Brand.soft
             }
             ReadableText {
-                textFormat: Text.PlainText
                 text: PulseCard.problem
                 font: Brand.ui(12)
                 color: Brand.soft

@@ -24,7 +24,6 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             ReadableText {
-                textFormat: Text.PlainText
                 text: MapScreen.title
                 font: Brand.ui(15, 2)
                 color: Brand.ink
@@ -43,7 +42,6 @@ Rectangle {
             trailing: MapScreen.status
         }
         ReadableText {
-            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: MapScreen.explanation
             font: Brand.ui(12)
@@ -61,7 +59,6 @@ Rectangle {
             }
             ReadableText {
                 objectName: "mapProblem"
-                textFormat: Text.PlainText
                 text: MapScreen.problem
                 font: Brand.ui(12)
                 color: Brand.soft
@@ -136,8 +133,7 @@ Rectangle {
                         border.color: Brand.line
                         anchors.verticalCenter: parent.verticalCenter
                     }
-                    Text {
-                        textFormat: Text.PlainText
+                    PlainLabel {
                         text: legendEntry.modelData.word
                         font: Brand.mono(10)
                         color: Brand.quiet
@@ -160,8 +156,7 @@ Rectangle {
                     border.width: 1.5
                     anchors.verticalCenter: parent.verticalCenter
                 }
-                Text {
-                    textFormat: Text.PlainText
+                PlainLabel {
                     text: MapScreen.exploitedLegend
                     font: Brand.mono(10)
                     color: Brand.quiet

@@ -107,16 +107,14 @@ Rectangle {
         RowLayout {
             spacing: 4
             Layout.fillWidth: true
-            Text {
+            PlainLabel {
                 Layout.fillWidth: !tile.showsKEVDot
                 Layout.maximumWidth: tile.width - 2 * tile.padding - (tile.showsKEVDot ? 10 : 0)
                 text: tile.cveID
-                textFormat: Text.PlainText
                 font: Brand.mono(tile.identifierSize, 2)
                 color: tile.textColor
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: Math.max(1, Math.round(tile.identifierSize * 0.6))
-                elide: Text.ElideRight
             }
             Rectangle {
                 visible: tile.showsKEVDot
@@ -126,30 +124,26 @@ Rectangle {
                 color: Brand.alert
             }
         }
-        Text {
+        PlainLabel {
             visible: tile.showsTitle
             Layout.fillWidth: true
             text: Labels.isolatedTitle(tile.title)
-            textFormat: Text.PlainText
             font: Brand.ui(tile.titleSize, 1)
             color: tile.textColor
             opacity: 0.9
             wrapMode: Text.Wrap
             maximumLineCount: Math.max(1, tile.titleLines)
-            elide: Text.ElideRight
         }
         Item {
             Layout.fillHeight: true
         }
-        Text {
+        PlainLabel {
             visible: tile.showsMomentumLine
             Layout.fillWidth: true
             text: tile.momentumLine
-            textFormat: Text.PlainText
             font: Brand.mono(10, 1)
             color: tile.textColor
             opacity: 0.85
-            elide: Text.ElideRight
         }
     }
 }

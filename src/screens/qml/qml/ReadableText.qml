@@ -3,9 +3,7 @@ import QtQuick
 // A text that assistive technology reads as it is shown: named by its text, never a focus stop,
 // and gone from the tree while hidden. A paragraph, not static text (Qt 6.4 workaround: every
 // static text reads as focusable whatever it is told; re-check from Qt 6.5 with tst_accessibility).
-Text {
-    // Service and caller text must never be read as markup, which would load <img> sources.
-    textFormat: Text.PlainText
+PlainLabel {
     Accessible.role: Accessible.Paragraph
     Accessible.name: text
     Accessible.ignored: !visible || text.length === 0

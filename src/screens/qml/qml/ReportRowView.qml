@@ -55,21 +55,18 @@ ItemDelegate {
             Layout.topMargin: 8
             Layout.bottomMargin: 8
             spacing: 3
-            Text {
-                textFormat: Text.PlainText
+            PlainLabel {
                 Layout.fillWidth: true
                 text: Labels.isolatedTitle(row.modelData.title)
                 font: Brand.ui(13)
                 color: Brand.ink
                 wrapMode: Text.Wrap
             }
-            Text {
-                textFormat: Text.PlainText
+            PlainLabel {
                 Layout.fillWidth: true
                 text: row.modelData.meta
                 font: Brand.mono(11)
                 color: Brand.quiet
-                elide: Text.ElideRight
             }
         }
         Glyph {

@@ -39,8 +39,7 @@ SwipeDelegate {
         height: row.height
         anchors.right: parent.right
         color: Brand.alert
-        Text {
-            textFormat: Text.PlainText
+        PlainLabel {
             anchors.centerIn: parent
             text: row.unsaveTitle
             font: Brand.ui(13, 2)
@@ -76,29 +75,25 @@ SwipeDelegate {
             Layout.bottomMargin: 6
             Layout.fillWidth: true
             spacing: 2
-            Text {
-                textFormat: Text.PlainText
+            PlainLabel {
                 text: row.modelData
                 font: Brand.mono(15, 2)
                 color: Brand.ink
                 Accessible.ignored: true
             }
-            Text {
+            PlainLabel {
                 objectName: "savedOffListTitle"
                 visible: row.title.length > 0
                 width: parent.width
-                textFormat: Text.PlainText
                 text: Labels.isolatedTitle(row.title)
                 font: Brand.ui(13)
                 color: Brand.soft
-                elide: Text.ElideRight
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
                 Accessible.ignored: true
             }
         }
-        Text {
-            textFormat: Text.PlainText
+        PlainLabel {
             Layout.rightMargin: 16
             text: row.quietText
             font: Brand.mono(11)

@@ -11,22 +11,19 @@ RowLayout {
     spacing: 8
     Accessible.role: Accessible.Heading
     Accessible.name: Labels.sectionAccessible(text, trailing)
-    Text {
+    PlainLabel {
         text: heading.text
-        textFormat: Text.PlainText
         font: Brand.mono(12, 2)
         color: Brand.ink
         Accessible.ignored: true
     }
-    Text {
+    PlainLabel {
         objectName: "headingTrailing"
         visible: heading.trailing.length > 0
         Layout.fillWidth: true
         Layout.minimumWidth: 8
         horizontalAlignment: Text.AlignRight
-        elide: Text.ElideRight
         text: heading.trailing
-        textFormat: Text.PlainText
         font: Brand.mono(11)
         color: Brand.quiet
         Accessible.ignored: true

@@ -29,14 +29,12 @@ Popup {
 
     component Header: ReadableText {
         Accessible.role: Accessible.Heading
-        textFormat: Text.PlainText
         font: Brand.ui(11, 2)
         color: Brand.quiet
         Layout.topMargin: 14
         Layout.leftMargin: 4
     }
     component Note: ReadableText {
-        textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.leftMargin: 4
         font: Brand.ui(11)
@@ -75,8 +73,7 @@ Popup {
             toggled();
         }
         // qmllint disable deferred-property-id
-        contentItem: Text {
-            textFormat: Text.PlainText
+        contentItem: PlainLabel {
             text: sw.text
             font: sw.font
             color: Brand.ink
@@ -153,8 +150,7 @@ Popup {
                 color: Brand.link
                 Layout.preferredWidth: 20
             }
-            Text {
-                textFormat: Text.PlainText
+            PlainLabel {
                 text: link.row.title
                 font: Brand.ui(13)
                 color: Brand.ink
@@ -182,7 +178,6 @@ Popup {
                     Layout.preferredWidth: done.width
                 }
                 ReadableText {
-                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     text: SettingsScreen.title
@@ -197,8 +192,7 @@ Popup {
                     flat: true
                     font: Brand.ui(14, 2)
                     onClicked: App.settingsPresented = false
-                    contentItem: Text {
-                        textFormat: Text.PlainText
+                    contentItem: PlainLabel {
                         text: done.text
                         font: done.font
                         color: Brand.link
@@ -262,8 +256,7 @@ Popup {
                             text: SettingsScreen.permissionButton
                             flat: true
                             onClicked: SettingsScreen.pressPermissionButton()
-                            contentItem: Text {
-                                textFormat: Text.PlainText
+                            contentItem: PlainLabel {
                                 text: permission.text
                                 font: Brand.ui(13)
                                 color: Brand.link
@@ -273,7 +266,6 @@ Popup {
                         }
                         ReadableText {
                             objectName: "permissionNote"
-                            textFormat: Text.PlainText
                             visible: text.length > 0
                             Layout.fillWidth: true
                             Layout.leftMargin: 8
@@ -319,13 +311,11 @@ Popup {
                                 Layout.topMargin: 4
                                 Layout.bottomMargin: 4
                                 ReadableText {
-                                    textFormat: Text.PlainText
                                     text: mutedRow.modelData.id
                                     font: Brand.ui(13)
                                     color: Brand.ink
                                 }
                                 ReadableText {
-                                    textFormat: Text.PlainText
                                     text: mutedRow.modelData.until
                                     font: Brand.ui(13)
                                     color: Brand.quiet
@@ -341,8 +331,7 @@ Popup {
                                     function accessiblePressAction() {
                                         clicked();
                                     }
-                                    contentItem: Text {
-                                        textFormat: Text.PlainText
+                                    contentItem: PlainLabel {
                                         text: unmuteButton.text
                                         font: Brand.ui(13)
                                         color: Brand.link
@@ -366,7 +355,6 @@ Popup {
                             Layout.fillWidth: true
                             Layout.margins: 10
                             ReadableText {
-                                textFormat: Text.PlainText
                                 text: SettingsScreen.themeLabel
                                 font: Brand.ui(13)
                                 color: Brand.ink
@@ -406,14 +394,12 @@ Popup {
                             Layout.fillWidth: true
                             Layout.margins: 12
                             ReadableText {
-                                textFormat: Text.PlainText
                                 text: SettingsScreen.dataLabel
                                 font: Brand.ui(13)
                                 color: Brand.ink
                                 Layout.fillWidth: true
                             }
                             ReadableText {
-                                textFormat: Text.PlainText
                                 text: SettingsScreen.dataValue
                                 font: Brand.ui(13)
                                 color: Brand.quiet
@@ -423,14 +409,12 @@ Popup {
                             Layout.fillWidth: true
                             Layout.margins: 12
                             ReadableText {
-                                textFormat: Text.PlainText
                                 text: SettingsScreen.versionLabel
                                 font: Brand.ui(13)
                                 color: Brand.ink
                                 Layout.fillWidth: true
                             }
                             ReadableText {
-                                textFormat: Text.PlainText
                                 objectName: "versionText"
                                 text: SettingsScreen.versionText
                                 font: Brand.ui(13)

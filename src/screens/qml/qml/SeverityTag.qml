@@ -17,9 +17,8 @@ Row {
         color: parent.tint
         anchors.verticalCenter: parent.verticalCenter
     }
-    Text {
+    PlainLabel {
         text: parent.text
-        textFormat: Text.PlainText
         font: Brand.mono(parent.compact ? 11 : 12, 1)
         color: parent.tint
         Accessible.ignored: true

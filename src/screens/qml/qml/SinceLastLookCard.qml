@@ -47,8 +47,7 @@ CardFrame {
                 Layout.fillWidth: true
                 padding: 4
                 Accessible.name: line.modelData.accessibleName
-                contentItem: Text {
-                    textFormat: Text.PlainText
+                contentItem: PlainLabel {
                     text: line.modelData.text
                     font: Brand.ui(13)
                     color: Brand.ink
@@ -71,8 +70,7 @@ CardFrame {
             font: Brand.ui(12, 2)
             Accessible.name: text
             // qmllint disable deferred-property-id
-            contentItem: Text {
-                textFormat: Text.PlainText
+            contentItem: PlainLabel {
                 text: more.text
                 font: more.font
                 color: Brand.link

@@ -36,14 +36,12 @@ AbstractButton {
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             spacing: 8
-            Text {
-                textFormat: Text.PlainText
+            PlainLabel {
                 text: row.modelData.tviID
                 font: Brand.mono(11)
                 color: Brand.quiet
             }
-            Text {
-                textFormat: Text.PlainText
+            PlainLabel {
                 text: row.modelData.tier
                 font: Brand.mono(11, 2)
                 color: row.modelData.tierColor
@@ -51,35 +49,30 @@ AbstractButton {
             Item {
                 Layout.fillWidth: true
             }
-            Text {
-                textFormat: Text.PlainText
+            PlainLabel {
                 visible: row.modelData.age.length > 0
                 text: row.modelData.age
                 font: Brand.mono(11)
                 color: Brand.quiet
             }
         }
-        Text {
+        PlainLabel {
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             text: Labels.isolatedTitle(row.modelData.title)
-            textFormat: Text.PlainText
             font: Brand.ui(13, 1)
             color: Brand.ink
             wrapMode: Text.Wrap
             maximumLineCount: 2
-            elide: Text.ElideRight
         }
-        Text {
+        PlainLabel {
             visible: row.modelData.repoName.length > 0
             Layout.leftMargin: 16
             Layout.bottomMargin: 8
             text: row.modelData.repoName
-            textFormat: Text.PlainText
             font: Brand.mono(11)
             color: Brand.quiet
-            elide: Text.ElideRight
         }
         Item {
             implicitHeight: 4

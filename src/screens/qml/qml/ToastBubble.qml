@@ -38,12 +38,11 @@ Item {
         height: label.implicitHeight + 22
         radius: height / 2
         color: Qt.rgba(Brand.ink.r, Brand.ink.g, Brand.ink.b, 0.94)
-        Text {
+        PlainLabel {
             id: label
             objectName: "toastLabel"
             anchors.centerIn: parent
             text: toast.shownText
-            textFormat: Text.PlainText
             font: Brand.ui(14, 1)
             color: Brand.paper
             Accessible.role: Accessible.AlertMessage

@@ -357,16 +357,14 @@ Rectangle {
                     bottomPadding: 12
                     spacing: 6
                     ReadableText {
-                        textFormat: Text.PlainText
                         width: parent.width - 32
                         text: Today.footerText
                         font: Brand.ui(12)
                         color: Brand.quiet
                         wrapMode: Text.Wrap
                     }
-                    Text {
+                    PlainLabel {
                         id: footerLink
-                        textFormat: Text.PlainText
                         text: Today.footerLink
                         font: Brand.ui(12, 2)
                         color: Brand.link

@@ -26,8 +26,7 @@ ToolButton {
             color: Brand.link
             anchors.verticalCenter: parent.verticalCenter
         }
-        Text {
-            textFormat: Text.PlainText
+        PlainLabel {
             text: control.text
             font: control.font
             color: Brand.link

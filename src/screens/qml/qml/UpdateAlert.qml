@@ -37,7 +37,6 @@ Popup {
         sourceComponent: ColumnLayout {
             spacing: 12
             ReadableText {
-                textFormat: Text.PlainText
                 objectName: "updateTitle"
                 Layout.fillWidth: true
                 text: Updates.title
@@ -47,7 +46,6 @@ Popup {
                 horizontalAlignment: Text.AlignHCenter
             }
             ReadableText {
-                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: Updates.message
                 font: Brand.ui(13)

@@ -15,7 +15,6 @@ ColumnLayout {
     }
     ReadableText {
         Accessible.role: Accessible.Heading
-        textFormat: Text.PlainText
         text: WatchList.header
         font: Brand.ui(11, 2)
         color: Brand.quiet
@@ -64,8 +63,7 @@ ColumnLayout {
                     flat: true
                     font: Brand.ui(13, 2)
                     onClicked: section.addTyped()
-                    contentItem: Text {
-                        textFormat: Text.PlainText
+                    contentItem: PlainLabel {
                         text: addButton.text
                         font: addButton.font
                         color: addButton.enabled ? Brand.link : Brand.quiet
@@ -85,7 +83,6 @@ ColumnLayout {
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 Layout.bottomMargin: 8
-                textFormat: Text.PlainText
                 text: WatchList.problem
                 font: Brand.ui(12)
                 color: Brand.alert
@@ -98,7 +95,6 @@ ColumnLayout {
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 Layout.bottomMargin: 10
-                textFormat: Text.PlainText
                 text: WatchList.noWords
                 font: Brand.ui(12)
                 color: Brand.quiet
@@ -119,7 +115,6 @@ ColumnLayout {
                         color: Brand.cyan
                     }
                     ReadableText {
-                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: wordRow.modelData
                         font: Brand.mono(13, 1)
@@ -136,8 +131,7 @@ ColumnLayout {
                         ToolTip.text: Accessible.name
                         ToolTip.visible: hovered
                         onClicked: WatchList.remove(wordRow.modelData)
-                        contentItem: Text {
-                            textFormat: Text.PlainText
+                        contentItem: PlainLabel {
                             text: removeButton.text
                             font: removeButton.font
                             color: Brand.quiet
@@ -156,7 +150,6 @@ ColumnLayout {
                 visible: WatchList.countText.length > 0
                 Layout.fillWidth: true
                 Layout.margins: 12
-                textFormat: Text.PlainText
                 text: WatchList.countText
                 font: Brand.ui(11)
                 color: Brand.quiet
@@ -174,8 +167,7 @@ ColumnLayout {
                 function accessiblePressAction() {
                     clicked();
                 }
-                contentItem: Text {
-                    textFormat: Text.PlainText
+                contentItem: PlainLabel {
                     text: suggestButton.text
                     font: Brand.ui(13)
                     color: suggestButton.enabled ? Brand.link : Brand.quiet
@@ -192,7 +184,6 @@ ColumnLayout {
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 Layout.bottomMargin: 8
-                textFormat: Text.PlainText
                 text: WatchList.suggestNote
                 font: Brand.ui(11)
                 color: Brand.quiet
@@ -205,7 +196,6 @@ ColumnLayout {
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 Layout.bottomMargin: 8
-                textFormat: Text.PlainText
                 text: WatchList.suggestionsStatus
                 font: Brand.ui(12)
                 color: Brand.soft
@@ -223,7 +213,6 @@ ColumnLayout {
                     Layout.bottomMargin: 4
                     spacing: 8
                     ReadableText {
-                        textFormat: Text.PlainText
                         text: suggestionRow.modelData.word
                         font: Brand.mono(13, 1)
                         color: Brand.ink
@@ -231,7 +220,6 @@ ColumnLayout {
                         Layout.maximumWidth: suggestionRow.width / 2
                     }
                     ReadableText {
-                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: suggestionRow.modelData.detail
                         font: Brand.ui(11)
@@ -249,8 +237,7 @@ ColumnLayout {
                         function accessiblePressAction() {
                             clicked();
                         }
-                        contentItem: Text {
-                            textFormat: Text.PlainText
+                        contentItem: PlainLabel {
                             text: addSuggestionButton.text
                             font: addSuggestionButton.font
                             color: Brand.link
@@ -267,7 +254,6 @@ ColumnLayout {
         }
     }
     ReadableText {
-        textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.leftMargin: 4
         text: WatchList.footer

@@ -14,8 +14,7 @@ Row {
         accent: Brand.cyan
         anchors.verticalCenter: parent.verticalCenter
     }
-    Text {
-        textFormat: Text.PlainText
+    PlainLabel {
         text: Labels.wordmark
         font: Brand.ui(parent.size, 3)
         color: Brand.ink
