@@ -584,7 +584,7 @@ void DesktopEndToEnd::busStartedServiceOpensTheWindowOnlyWhenAsked()
     // A search is answered from the index on disk, and no window comes up for it.
     const QString path = u"/io/vexlo/Vexlo/SearchProvider"_s;
     const QString results =
-        gdbusCall(path, u"org.gnome.Shell.SearchProvider2.GetInitialResultSet"_s, {u"['PARSER']"_s});
+        gdbusCall(path, u"org.gnome.Shell.SearchProvider2.GetInitialResultSet"_s, {u"['PARSER', 'crash']"_s});
     QCOMPARE(results, u"(['CVE-2025-1234'],)"_s);
     QTest::qWait(500);
     if (const std::optional<bool> mapped = windowMapped())

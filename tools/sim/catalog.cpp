@@ -73,6 +73,19 @@ const std::array productTable{
     Product{u"Pellworth customer portal"_s},
     Product{u"Rookhaven SSH server"_s},
     Product{u"Stanwick telephony server"_s},
+    // Software a watch list names: the kind installed on the machines that run this client.
+    Product{u"nginx web server"_s},
+    Product{u"OpenSSH server"_s},
+    Product{u"PostgreSQL database"_s},
+    Product{u"OpenSSL library"_s},
+    Product{u"curl transfer library"_s},
+    Product{u"Exim mail server"_s},
+    Product{u"Samba file server"_s},
+    Product{u"Redis cache"_s},
+    Product{u"Git client"_s},
+    Product{u"sudo"_s},
+    Product{u"ImageMagick image tools"_s},
+    Product{u"Jenkins automation server"_s},
 };
 
 const std::array rceTitles{
