@@ -41,6 +41,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -1582,6 +1583,52 @@ private Q_SLOTS:
         rig.host->window()->show();
         rig.host->window()->requestActivate();
         QTRY_VERIFY(rig.app().timerRunning());
+    }
+
+    // The map's legend stays one row in a narrow column, its words shrunk to no less than 70 %.
+    void mapLegendShrinksToOneRow()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.host->window()->resize(760, 620);
+        loadFixture(rig.app(), Fixture::items(5), rig.model.clock.now());
+        rig.settle();
+        QTest::qWait(300);
+        QQuickItem* legend = rig.shown(u"mapLegend"_s);
+        QVERIFY(legend);
+        const double scale = legend->property("textScale").toDouble();
+        QVERIFY2(scale < 1 && scale >= 0.7, qPrintable(QString::number(scale)));
+        // The five steps on one line, inside the column (what the exploited mark means may
+        // follow on the next).
+        QSet<double> rows;
+        int steps = 0;
+        for (QQuickItem* step : legend->childItems()) {
+            if (!step->property("modelData").isValid())
+                continue;
+            ++steps;
+            rows.insert(step->y());
+            QVERIFY2(step->x() + step->width() <= legend->width(),
+                     qPrintable(u"%1 of %2"_s.arg(step->x() + step->width()).arg(legend->width())));
+        }
+        QCOMPARE(steps, 5);
+        QCOMPARE(rows.size(), 1);
+    }
+
+    // A big figure's caption never takes more than two lines.
+    void figureCaptionsHoldToTwoLines()
+    {
+        Rig rig;
+        QVERIFY(rig.start());
+        loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now());
+        rig.window().select(u"CVE-2025-1002"_s);
+        QTest::qWait(300);
+        QQuickItem* caption = rig.shown(u"figureCaption"_s);
+        QVERIFY(caption);
+        caption->setProperty("text",
+                             u"a caption long enough to run on over three or four lines of its column"_s);
+        QTest::qWait(50);
+        QCOMPARE(caption->property("lineCount").toInt(), 2);
+        QVERIFY(caption->property("truncated").toBool());
     }
 
     // Without a browser the window says so and leaves the link on the clipboard.

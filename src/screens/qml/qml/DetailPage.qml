@@ -311,10 +311,13 @@ Rectangle {
                                         color: Brand.ink
                                     }
                                     PlainLabel {
+                                        objectName: "figureCaption"
                                         text: figure.modelData.caption
                                         font: Brand.ui(11)
                                         color: Brand.quiet
                                         wrapMode: Text.Wrap
+                                        maximumLineCount: 2
+                                        elide: Text.ElideRight
                                         width: Math.min(implicitWidth, 140)
                                     }
                                 }

@@ -112,11 +112,34 @@ Rectangle {
             symbol: MapScreen.emptySymbol
             description: MapScreen.emptyDescription
         }
-        // Its entries run on to a second line where a language's words are longer.
+        // One row, its words shrinking to 70 % to fit; past that (a long language on a narrow
+        // window) it runs on to a second line rather than out of the column.
         Flow {
+            id: legend
             objectName: "mapLegend"
             Layout.fillWidth: true
             spacing: 10
+            // The squares and gaps keep their size; the words take what is left, in whole pixels.
+            readonly property real fixedWidth: 14 * MapScreen.legend.length + 10 * Math.max(0, MapScreen.legend.length - 1)
+            readonly property real wordsWidth: {
+                let sum = 0;
+                for (const step of MapScreen.legend)
+                    sum += legendMetrics.advanceWidth(step.word);
+                return sum;
+            }
+            readonly property real textScale: {
+                const base = legendMetrics.font.pixelSize;
+                if (base <= 0 || wordsWidth <= 0)
+                    return 1;
+                let pixels = base;
+                while (pixels > Math.ceil(base * 0.7) && fixedWidth + wordsWidth * (pixels + 0.5) / base > width)
+                    --pixels;
+                return pixels / base;
+            }
+            FontMetrics {
+                id: legendMetrics
+                font: Brand.mono(10)
+            }
             Accessible.role: Accessible.Paragraph
             Accessible.name: MapScreen.legendAccessible
             Repeater {
@@ -135,7 +158,7 @@ Rectangle {
                     }
                     PlainLabel {
                         text: legendEntry.modelData.word
-                        font: Brand.mono(10)
+                        font: Brand.mono(10 * legend.textScale) // qmllint disable unqualified
                         color: Brand.quiet
                         Accessible.ignored: true
                     }
