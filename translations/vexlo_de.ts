@@ -997,6 +997,40 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <extracomment>%1 is what the user gave; &quot;add&quot;, &quot;remove&quot; and &quot;suggest&quot; are typed as they stand</extracomment>
         <translation>watch nimmt add, remove oder suggest, nicht %1</translation>
     </message>
+    <message>
+        <source>the system names no folder for it</source>
+        <extracomment>Why the history is unavailable</extracomment>
+        <translation>das System nennt keinen Ordner dafür</translation>
+    </message>
+    <message>
+        <source>the folder %1 can&apos;t be made</source>
+        <extracomment>Why the history is unavailable; %1 is a folder</extracomment>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of vexlo</source>
+        <extracomment>Why the history is unavailable; %1 is a file</extracomment>
+        <translation>%1 wurde von einer neueren Version von vexlo geschrieben</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Why the history is unavailable; %1 is a file, %2 what SQLite says went wrong</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>vexlo: history unavailable: %1</source>
+        <extracomment>%1 says why, such as &quot;/home/me/.local/share/vexlo/history.sqlite: disk I/O error&quot;</extracomment>
+        <translation>vexlo: Verlauf nicht verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>vexlo: the history was damaged; it is kept as %1 and a new one is started</source>
+        <extracomment>%1 is the name the damaged file was given</extracomment>
+        <translation>vexlo: Der Verlauf war beschädigt; er wird als %1 aufbewahrt und ein neuer begonnen</translation>
+    </message>
+    <message>
+        <source>vexlo: this list could not be kept in the history</source>
+        <translation>vexlo: Diese Liste konnte nicht im Verlauf festgehalten werden</translation>
+    </message>
 </context>
 <context>
     <name>CountText</name>

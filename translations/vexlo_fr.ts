@@ -997,6 +997,40 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <extracomment>%1 is what the user gave; &quot;add&quot;, &quot;remove&quot; and &quot;suggest&quot; are typed as they stand</extracomment>
         <translation>watch prend add, remove ou suggest, pas %1</translation>
     </message>
+    <message>
+        <source>the system names no folder for it</source>
+        <extracomment>Why the history is unavailable</extracomment>
+        <translation>le système ne lui donne aucun dossier</translation>
+    </message>
+    <message>
+        <source>the folder %1 can&apos;t be made</source>
+        <extracomment>Why the history is unavailable; %1 is a folder</extracomment>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of vexlo</source>
+        <extracomment>Why the history is unavailable; %1 is a file</extracomment>
+        <translation>%1 a été écrit par une version plus récente de vexlo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Why the history is unavailable; %1 is a file, %2 what SQLite says went wrong</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>vexlo: history unavailable: %1</source>
+        <extracomment>%1 says why, such as &quot;/home/me/.local/share/vexlo/history.sqlite: disk I/O error&quot;</extracomment>
+        <translation>vexlo : historique indisponible : %1</translation>
+    </message>
+    <message>
+        <source>vexlo: the history was damaged; it is kept as %1 and a new one is started</source>
+        <extracomment>%1 is the name the damaged file was given</extracomment>
+        <translation>vexlo : l&apos;historique était endommagé ; il est conservé sous %1 et un nouveau est commencé</translation>
+    </message>
+    <message>
+        <source>vexlo: this list could not be kept in the history</source>
+        <translation>vexlo : cette liste n&apos;a pas pu être conservée dans l&apos;historique</translation>
+    </message>
 </context>
 <context>
     <name>CountText</name>

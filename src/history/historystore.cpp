@@ -232,6 +232,11 @@ HistoryStore::Connection* HistoryStore::connection()
     return m_connection.get();
 }
 
+QString HistoryStore::problemReason() const
+{
+    return m_problemCode == 0 ? QString() : QString::fromUtf8(sqlite3_errstr(m_problemCode));
+}
+
 void HistoryStore::setProblem(Problem problem, int code)
 {
     m_problem = problem;
@@ -359,8 +364,10 @@ HistoryStore::Opening HistoryStore::tryOpen()
     for (const Statement* statement :
          {&c.hourAsOf, &c.putHour, &c.clearHour, &c.addCVE, &c.idOfCVE, &c.putHourly, &c.putDaily,
           &c.putPoint, &c.pruneHours, &c.pruneHourly, &c.pruneDaily, &c.prunePoints}) {
+        // A table or column of this schema is missing: the file is this store's in name only,
+        // and kept as it is it could never be written again.
         if (!*statement)
-            return failure();
+            return (c.lastCode & 0xff) == SQLITE_ERROR ? Opening::damaged : failure();
     }
     m_connection = std::move(connection);
     return Opening::opened;

@@ -105,6 +105,8 @@ public:
     const QString& movedAsidePath() const { return m_movedAside; }
     // SQLite's result code of the failure behind problem(), 0 when there is none.
     int problemCode() const { return m_problemCode; }
+    // SQLite's words for problemCode() ("database or disk is full"), empty when there is none.
+    QString problemReason() const;
 
     // The ranks of the hour that contains `hour`; none when the store has no pulse of that hour.
     std::optional<QHash<QString, qint64>> ranksAt(Time hour);

@@ -361,6 +361,51 @@ ListExport::ListContext listContext(const AppModel& model, ListFilter filter, co
             model.watchMatches()};
 }
 
+// Why the history can be neither read nor kept, in words; none when it can.
+std::optional<QString> historyProblem(const HistoryStore& store)
+{
+    switch (store.problem()) {
+    case HistoryStore::Problem::none:
+    case HistoryStore::Problem::movedAside:
+        return std::nullopt;
+    case HistoryStore::Problem::noLocation:
+        if (store.filePath().isEmpty())
+            //: Why the history is unavailable
+            return Tr::tr("the system names no folder for it");
+        //: Why the history is unavailable; %1 is a folder
+        return Tr::tr("the folder %1 can't be made")
+            .arg(TerminalText::inert(QFileInfo(store.filePath()).absolutePath()));
+    case HistoryStore::Problem::newerVersion:
+        //: Why the history is unavailable; %1 is a file
+        return Tr::tr("%1 was written by a newer version of vexlo")
+            .arg(TerminalText::inert(store.filePath()));
+    case HistoryStore::Problem::cannotOpen:
+    case HistoryStore::Problem::writeFailed:
+        //: Why the history is unavailable; %1 is a file, %2 what SQLite says went wrong
+        return Tr::tr("%1: %2").arg(TerminalText::inert(store.filePath()), store.problemReason());
+    }
+    return std::nullopt;
+}
+
+void sayHistoryUnavailable(const QString& problem, QTextStream& err)
+{
+    //: %1 says why, such as "/home/me/.local/share/vexlo/history.sqlite: disk I/O error"
+    err << Tr::tr("vexlo: history unavailable: %1").arg(problem) << '\n';
+    err.flush();
+}
+
+// Said by the run that found it: a damaged history was moved aside and a new one begun.
+void sayMovedAside(const HistoryStore& store, QTextStream& err)
+{
+    if (store.problem() != HistoryStore::Problem::movedAside)
+        return;
+    //: %1 is the name the damaged file was given
+    err << Tr::tr("vexlo: the history was damaged; it is kept as %1 and a new one is started")
+               .arg(TerminalText::inert(store.movedAsidePath()))
+        << '\n';
+    err.flush();
+}
+
 int printHistory(const CommandLine::Invocation& invocation, AppModel& model, Time now, QTextStream& out,
                  QTextStream& err)
 {
@@ -377,6 +422,11 @@ int printHistory(const CommandLine::Invocation& invocation, AppModel& model, Tim
     const Time to = HistoryStore::dayOf(std::max(now, store->newestHour().value_or(now)));
     const Time from = to - std::chrono::days(invocation.days - 1);
     const QList<HistoryDay> days = store->days(*id, from, to + std::chrono::days(1));
+    sayMovedAside(*store, err);
+    if (const std::optional<QString> problem = historyProblem(*store)) {
+        sayHistoryUnavailable(*problem, err);
+        return CommandLine::exitFailed;
+    }
     // A document is written even when it holds no day: a script reads an empty one, not a failure.
     if (days.isEmpty() && invocation.format == ListExport::Format::text) {
         //: %1 is a CVE identifier
@@ -412,8 +462,13 @@ int printChanges(const CommandLine::Invocation& invocation, AppModel& model, Tim
              lastLook && !invocation.hours)
         from = *lastLook;
     from = std::min(from, to);
-    const QByteArray document = ListExport::changes(
-        invocation.format, ChangesReading::between(*store, from, to, model.cves()), {from, to});
+    const QList<Change> rows = ChangesReading::between(*store, from, to, model.cves());
+    sayMovedAside(*store, err);
+    if (const std::optional<QString> problem = historyProblem(*store)) {
+        sayHistoryUnavailable(*problem, err);
+        return CommandLine::exitFailed;
+    }
+    const QByteArray document = ListExport::changes(invocation.format, rows, {from, to});
     if (invocation.format == ListExport::Format::text)
         return CommandLine::print(out, err, inertLines(QString::fromUtf8(document)));
     return writeDocument(document, QString(), out, err);
@@ -652,10 +707,40 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
 
 } // namespace
 
+namespace {
+
+// A fetch that could not be kept in the history says so, once; the list itself was shown, so
+// the run's status stays as it is.
+void sayHistoryKept(AppModel& model, bool sayMoved, QTextStream& err)
+{
+    HistoryStore* store = model.history();
+    const std::optional<HistoryStore::Outcome> recorded = model.settleHistory();
+    if (!store)
+        return;
+    if (sayMoved)
+        sayMovedAside(*store, err);
+    if (recorded != HistoryStore::Outcome::failed && recorded != HistoryStore::Outcome::unavailable)
+        return;
+    // The writer's reason stays on its thread; a file that cannot be opened tells this reader
+    // the same, a write that failed (a full disk, say) has no reason here.
+    store->newestHour();
+    if (const std::optional<QString> problem = historyProblem(*store)) {
+        sayHistoryUnavailable(*problem, err);
+        return;
+    }
+    err << Tr::tr("vexlo: this list could not be kept in the history") << '\n';
+    err.flush();
+}
+
+} // namespace
+
 QCoro::Task<int> CommandLine::run(Invocation invocation, AppModel& model, Time now, QTextStream& out,
                                   QTextStream& err)
 {
+    const bool readsHistory =
+        invocation.subcommand == Subcommand::history || invocation.subcommand == Subcommand::changes;
     const int status = co_await runSubcommand(std::move(invocation), model, now, out, err);
+    sayHistoryKept(model, !readsHistory, err);
     // The process ends next, long before the index's debounce would: what this run saved or
     // fetched reaches the desktop's search now rather than at the next window run.
     co_await model.flushSpotlight();

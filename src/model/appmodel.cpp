@@ -45,6 +45,7 @@ AppModel::AppModel(Collaborators collaborators, QObject* parent)
     if (m_history) {
         m_historyCache = std::make_unique<HistoryCache>(m_history->reader());
         connect(m_history, &HistoryRecorder::recorded, this, [this](HistoryStore::Outcome outcome) {
+            m_lastRecording = outcome;
             if (outcome != HistoryStore::Outcome::recorded)
                 return;
             m_historyCache->clear();
@@ -80,6 +81,17 @@ AppModel::AppModel(Collaborators collaborators, QObject* parent)
 }
 
 AppModel::~AppModel() = default;
+
+std::optional<HistoryStore::Outcome> AppModel::settleHistory()
+{
+    if (!m_history)
+        return std::nullopt;
+    m_history->waitForPending();
+    // The outcome is posted to the recorder from its thread; take it now rather than at the
+    // next turn of the event loop, which a command line may never reach.
+    QCoreApplication::sendPostedEvents(m_history, QEvent::MetaCall);
+    return std::exchange(m_lastRecording, std::nullopt);
+}
 
 void AppModel::loadDemoContent()
 {

@@ -194,6 +194,9 @@ public:
     // The same, for the screens' reads, which ask again at every change: each answer is read once
     // and kept until the recorder writes (before historyRecorded). Null in demo mode.
     HistoryCache* historyCache() const { return m_isDemo ? nullptr : m_historyCache.get(); }
+    // Waits until the history has written what this process gave it; how the last pulse given
+    // since the previous call fared, none when none was given.
+    std::optional<HistoryStore::Outcome> settleHistory();
 
     // --- Refresh cycle ----------------------------------------------------------------------
     // Joins the pass in flight or runs one; returns when that pass has finished. Never fails.
@@ -418,6 +421,7 @@ private:
     BackgroundScheduler& m_scheduler;
     WidgetCenter& m_widgets;
     HistoryRecorder* m_history = nullptr;
+    std::optional<HistoryStore::Outcome> m_lastRecording;
     std::unique_ptr<HistoryCache> m_historyCache;
     StateFile m_state;
     AlertSchedule* m_schedule = nullptr;

@@ -17,6 +17,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -753,6 +754,69 @@ private Q_SLOTS:
         const Run save = program.run(service + QStringList{u"save"_s, u"cve-2025-1234"_s});
         QCOMPARE(save.exitCode, 0);
         QCOMPARE(save.out, u"Saved CVE-2025-1234.\n"_s);
+    }
+
+    // A history that cannot be read says why rather than that it holds nothing; one that is damaged
+    // is moved aside, said once, and the next list is kept again; a fetch that cannot keep its
+    // list says so once and still shows it.
+    void historyThatCannotBeRead_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("said");    // by `history`, after "vexlo: "; FILE is the store
+        QTest::addColumn<QString>("fetched"); // by `trending` afterwards, empty: nothing
+        QTest::newRow("newer version")
+            << u"PRAGMA user_version = 99"_s
+            << u"history unavailable: FILE was written by a newer version of vexlo"_s
+            << u"vexlo: history unavailable: FILE was written by a newer version of vexlo"_s;
+        QTest::newRow("a table dropped")
+            << u"DROP TABLE daily"_s << u"the history was damaged; it is kept as FILE.broken-"_s << QString();
+        QTest::newRow("read-only folder")
+            << u"read-only folder"_s << u"history unavailable: FILE: unable to open database file"_s
+            << u"vexlo: history unavailable: FILE: unable to open database file"_s;
+    }
+
+    void historyThatCannotBeRead()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, said);
+        QFETCH(QString, fetched);
+        // The kept list is dated 2025: every run asks the service first.
+        SimProcess sim({u"--start"_s, u"2025-01-01T10:00:00Z"_s, u"--speed"_s, u"0"_s});
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        const Program program;
+        program.openToEveryone();
+        Program::Options options;
+        options.wrapper = asNobody();
+        const QStringList service{u"--service"_s, sim.url().toString()};
+        const Run first = program.run(service + QStringList{u"trending"_s}, options);
+        QCOMPARE(first.exitCode, 0);
+        const QString id = lines(first.out).first().section(u' ', 1, 1).chopped(1);
+        const QString file = program.historyFile();
+        if (damage == u"read-only folder"_s) {
+            QVERIFY(QFile::remove(file));
+            QFile::remove(file + u"-wal"_s);
+            QFile::remove(file + u"-shm"_s);
+            QVERIFY(QFile::setPermissions(QFileInfo(file).path(),
+                                          QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadOther | QFileDevice::ExeOther));
+        } else {
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(db, damage.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
+
+        const Run history = program.run(service + QStringList{u"history"_s, id}, options);
+        QCOMPARE(history.exitCode, CommandLine::exitFailed);
+        QVERIFY2(history.err.startsWith(u"vexlo: "_s + QString(said).replace(u"FILE"_s, file)),
+                 qPrintable(history.err));
+        QCOMPARE(lines(history.err).size(), damage.startsWith(u"DROP"_s) ? 2 : 1);
+
+        const Run trending = program.run(service + QStringList{u"trending"_s}, options);
+        QCOMPARE(trending.exitCode, 0);
+        QCOMPARE(trending.out, first.out);
+        QCOMPARE(trending.err,
+                 fetched.isEmpty() ? QString() : QString(fetched).replace(u"FILE"_s, file) + u'\n');
     }
 
     // A list made of the board alone, the pulse having failed, still says why the pulse is missing.
