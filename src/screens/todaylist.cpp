@@ -61,9 +61,11 @@ std::optional<QString> visibleCountText(qsizetype visibleCount, const QLocale& l
     return Language::count("TodayList", QT_TRANSLATE_N_NOOP("TodayList", "%n CVEs"), visibleCount, locale);
 }
 
-bool showsEmptyState(qsizetype visibleCount, ListFilter filter, qsizetype savedOffListCount)
+bool showsEmptyState(qsizetype visibleCount, ListFilter filter, qsizetype savedOffListCount,
+                     qsizetype recordCount)
 {
-    return visibleCount == 0 && !showsSavedOffList(filter, savedOffListCount);
+    return visibleCount == 0 && !showsSavedOffList(filter, savedOffListCount) &&
+           !(filter == ListFilter::watched && recordCount > 0);
 }
 
 EmptyState emptyState(bool listIsEmpty, bool isLoading, const QString& searchText, ListFilter filter,
@@ -144,12 +146,25 @@ QString savedOffListTrailing()
 
 bool showsNoCVEYet(ListFilter filter, const QString& searchText, qsizetype recordCount)
 {
-    return filter == ListFilter::all && searchText.isEmpty() && recordCount > 0;
+    return (filter == ListFilter::all || filter == ListFilter::watched) && searchText.isEmpty() &&
+           recordCount > 0;
 }
 
-QList<TVIRecord> noCVEYetRecords(const Pulse& pulse)
+QList<TVIRecord> noCVEYetRecords(const Pulse& pulse, ListFilter filter, const WatchMatcher& matcher)
 {
-    return pulse.tvi.first(std::min<qsizetype>(5, pulse.tvi.size()));
+    constexpr qsizetype shown = 5;
+    if (filter != ListFilter::watched)
+        return pulse.tvi.first(std::min<qsizetype>(shown, pulse.tvi.size()));
+    QList<TVIRecord> matching;
+    if (matcher.isEmpty())
+        return matching;
+    for (const TVIRecord& record : pulse.tvi) {
+        if (matching.size() == shown)
+            break;
+        if (!matcher.match(record).isEmpty())
+            matching.append(record);
+    }
+    return matching;
 }
 
 QString noCVEYetTitle()

@@ -2,6 +2,7 @@
 
 #include "feed/records.h"
 #include "feed/trendingcve.h"
+#include "insight/watchmatch.h"
 #include "visuals/adaptivecolor.h"
 
 #include <optional>
@@ -67,7 +68,9 @@ struct EmptyContent
 
 // Whether the main section shows an empty state at all: only when nothing is visible, and not
 // while the saved filter has saved CVEs off today's list (they get their own section).
-bool showsEmptyState(qsizetype visibleCount, ListFilter filter, qsizetype savedOffListCount);
+// `recordCount` is how many records without a CVE the Watched filter shows beneath.
+bool showsEmptyState(qsizetype visibleCount, ListFilter filter, qsizetype savedOffListCount,
+                     qsizetype recordCount = 0);
 // The first matching case: loading, a search, then by filter.
 EmptyState emptyState(bool listIsEmpty, bool isLoading, const QString& searchText, ListFilter filter,
                       bool hasPulse = false);
@@ -81,9 +84,11 @@ bool showsSavedOffList(ListFilter filter, qsizetype savedOffListCount);
 QString savedOffListTitle();    // "not on today's list"
 QString savedOffListTrailing(); // "quiet today"
 
-// The publisher's records without a CVE: only under the plain, unsearched list; five at most.
+// The publisher's records without a CVE: only under the unsearched list, plain or watched (those
+// that match the watch list); five at most.
 bool showsNoCVEYet(ListFilter filter, const QString& searchText, qsizetype recordCount);
-QList<TVIRecord> noCVEYetRecords(const Pulse& pulse);
+QList<TVIRecord> noCVEYetRecords(const Pulse& pulse, ListFilter filter = ListFilter::all,
+                                 const WatchMatcher& matcher = WatchMatcher());
 QString noCVEYetTitle();    // "before the CVE"
 QString noCVEYetTrailing(); // "no CVE yet"
 

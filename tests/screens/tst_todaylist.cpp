@@ -141,6 +141,10 @@ private slots:
         QTest::newRow("all, searching") << ListFilter::all << 0 << 0 << u"x"_s << true << false << false;
         QTest::newRow("another filter")
             << ListFilter::rising << 5 << 0 << QString() << false << false << false;
+        QTest::newRow("watched, records only")
+            << ListFilter::watched << 0 << 0 << QString() << false << false << true;
+        QTest::newRow("watched, searching")
+            << ListFilter::watched << 0 << 0 << u"x"_s << false << false << false;
     }
 
     void sections()
@@ -152,7 +156,10 @@ private slots:
         QFETCH(bool, emptyState);
         QFETCH(bool, offListSection);
         QFETCH(bool, noCVEYet);
-        QCOMPARE(TodayList::showsEmptyState(visible, filter, savedOffList), emptyState);
+        QCOMPARE(TodayList::showsEmptyState(visible, filter, savedOffList, 3), emptyState);
+        // Without a record beneath, an empty list says so whatever the filter.
+        QCOMPARE(TodayList::showsEmptyState(visible, filter, savedOffList, 0),
+                 visible == 0 && !offListSection);
         QCOMPARE(TodayList::showsSavedOffList(filter, savedOffList), offListSection);
         QCOMPARE(TodayList::showsNoCVEYet(filter, search, 3), noCVEYet);
         QVERIFY(!TodayList::showsNoCVEYet(filter, search, 0));
@@ -168,6 +175,24 @@ private slots:
         QCOMPARE(shown.last().tviID, u"TVI-4"_s);
         pulse.tvi.resize(2);
         QCOMPARE(TodayList::noCVEYetRecords(pulse).size(), 2);
+    }
+
+    // Under the Watched filter: the records whose title, repository or description names a word.
+    void noCVEYetUnderTheWatchedFilter()
+    {
+        Pulse pulse;
+        for (int i = 0; i < 9; ++i)
+            pulse.tvi.append(TVIRecord{u"TVI-%1"_s.arg(i), {}, u"Flaw %1"_s.arg(i), {}, {}, {}, {}});
+        pulse.tvi[1].title = u"nginx worker crash"_s;
+        pulse.tvi[3].repoName = u"acme/openssh-portable"_s;
+        pulse.tvi[6].description = u"Affects nginx before 1.27"_s;
+        const WatchMatcher matcher({u"nginx"_s, u"openssh"_s});
+        QStringList ids;
+        for (const TVIRecord& record : TodayList::noCVEYetRecords(pulse, ListFilter::watched, matcher))
+            ids.append(record.tviID);
+        QCOMPARE(ids, (QStringList{u"TVI-1"_s, u"TVI-3"_s, u"TVI-6"_s}));
+        QVERIFY(TodayList::noCVEYetRecords(pulse, ListFilter::watched, WatchMatcher()).isEmpty());
+        QCOMPARE(TodayList::noCVEYetRecords(pulse, ListFilter::all, matcher).size(), 5);
     }
 
     void rank_data()

@@ -103,7 +103,8 @@ int TodayModel::visibleCount() const
 bool TodayModel::showsEmptyState() const
 {
     const AppModel& m = m_context.model;
-    return TodayList::showsEmptyState(m.visible().size(), m.filter(), m.savedOffList().size());
+    return TodayList::showsEmptyState(m.visible().size(), m.filter(), m.savedOffList().size(),
+                                      shownRecords().size());
 }
 
 namespace {
@@ -179,11 +180,17 @@ QString TodayModel::unsaveTitle()
     return CVEMenu::unsaveSwipe().title;
 }
 
+QList<TVIRecord> TodayModel::shownRecords() const
+{
+    const AppModel& m = m_context.model;
+    return m.pulse() ? TodayList::noCVEYetRecords(*m.pulse(), m.filter(), m.watchMatcher())
+                     : QList<TVIRecord>();
+}
+
 bool TodayModel::showsNoCVEYet() const
 {
     const AppModel& m = m_context.model;
-    const qsizetype recordCount = m.pulse() ? m.pulse()->tvi.size() : 0;
-    return TodayList::showsNoCVEYet(m.filter(), m.searchText(), recordCount);
+    return TodayList::showsNoCVEYet(m.filter(), m.searchText(), shownRecords().size());
 }
 
 QString TodayModel::noCVEYetTitle()
@@ -202,7 +209,7 @@ QList<TVIRecordItem> TodayModel::records() const
     if (!showsNoCVEYet())
         return records;
     const Time now = m_context.clock.now();
-    for (const TVIRecord& r : TodayList::noCVEYetRecords(*m_context.model.pulse())) {
+    for (const TVIRecord& r : shownRecords()) {
         records.append(TVIRecordItem{r.tviID, r.tier, m_context.theme.resolve(TVIRow::tierColour(r.tier)),
                                      TVIRow::ageText(r, now).value_or(QString()), r.title,
                                      r.repoName.value_or(QString()), TVIRow::accessibilityHint(),
@@ -225,7 +232,7 @@ void TodayModel::openRecord(int index)
 {
     if (!m_context.model.pulse())
         return;
-    const auto records = TodayList::noCVEYetRecords(*m_context.model.pulse());
+    const auto records = shownRecords();
     if (index >= 0 && index < records.size())
         m_context.openLink(Links::tarvik(records.at(index)));
 }

@@ -100,6 +100,8 @@ public:
     static QString noCVEYetTitle();
     static QString noCVEYetTrailing();
     QList<TVIRecordItem> records() const;
+    // The records without a CVE shown beneath the list, as its filter has them.
+    QList<TVIRecord> shownRecords() const;
     static QString footerText();
     static QString footerLink();
     CVEListModel* cveList() const { return m_list.get(); }
