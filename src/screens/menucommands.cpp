@@ -42,11 +42,6 @@ Item about()
     return item(Command::about, Tr::tr("About vexlo"), QKeySequence());
 }
 
-QString aboutTitle()
-{
-    return u"vexlo"_s;
-}
-
 QString aboutVersion(const QString& version, const QString& build)
 {
     //: %1 is the version such as 1.0, %2 the build number

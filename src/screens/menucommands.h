@@ -48,8 +48,7 @@ struct Item
 QList<Item> applicationMenu(); // "Settings…", "Check for Updates…"
 // The desktop's standard application-information item, which "Check for Updates…" follows.
 Item about(); // "About vexlo"
-// The About dialog: its title, "Version 1.4 (build 27)" and the line under it.
-QString aboutTitle();
+// The About dialog: "Version 1.4 (build 27)" and the line under it.
 QString aboutVersion(const QString& version, const QString& build);
 QString aboutText();
 // "Proprietary software of Tarvik Intelligence. All rights reserved."

@@ -74,11 +74,9 @@ class PulseChartItem : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(PulseChartView)
-    Q_PROPERTY(bool scrubbing READ scrubbing NOTIFY changed)
     Q_PROPERTY(QString readOut READ readOut NOTIFY changed)
 public:
     explicit PulseChartItem(QQuickItem* parent = nullptr);
-    bool scrubbing() const { return m_selection.has_value(); }
     QString readOut() const;
     // Scrubs to the time under x (item coordinates); a negative x ends the scrub.
     Q_INVOKABLE void scrubTo(double x);

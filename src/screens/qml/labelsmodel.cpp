@@ -136,10 +136,6 @@ QString LabelsModel::internalSymbol()
 {
     return Settings::trailingSymbol(false);
 }
-QString LabelsModel::reportLinkSymbol()
-{
-    return u"arrow.up.right"_s;
-}
 
 QString LabelsModel::sectionAccessible(const QString& text, const QString& trailing)
 {

@@ -40,7 +40,6 @@ class LabelsModel : public QObject
     Q_PROPERTY(QString publishersHeading READ publishersHeading CONSTANT)
     Q_PROPERTY(QString externalSymbol READ externalSymbol CONSTANT)
     Q_PROPERTY(QString internalSymbol READ internalSymbol CONSTANT)
-    Q_PROPERTY(QString reportLinkSymbol READ reportLinkSymbol CONSTANT)
 
 public:
     // No default: QML would make a singleton of its own rather than take the window's.
@@ -75,7 +74,6 @@ public:
     static QString publishersHeading();
     static QString externalSymbol();
     static QString internalSymbol();
-    static QString reportLinkSymbol();
 
     // What a section label and a saved row off the list read as one element.
     Q_INVOKABLE static QString sectionAccessible(const QString& text, const QString& trailing);

@@ -116,11 +116,6 @@ MenuItemData MenuModel::about()
     return item(MenuCommands::about());
 }
 
-QString MenuModel::aboutTitle()
-{
-    return MenuCommands::aboutTitle();
-}
-
 QString MenuModel::aboutVersion()
 {
     return MenuCommands::aboutVersion(QString::fromUtf8(VEXLO_VERSION),

@@ -22,7 +22,6 @@ class MenuModel : public QObject
     QML_SINGLETON
     Q_PROPERTY(QString applicationTitle READ applicationTitle CONSTANT)
     Q_PROPERTY(MenuItemData about READ about CONSTANT)
-    Q_PROPERTY(QString aboutTitle READ aboutTitle CONSTANT)
     Q_PROPERTY(QString aboutVersion READ aboutVersion CONSTANT)
     Q_PROPERTY(QString aboutText READ aboutText CONSTANT)
     Q_PROPERTY(QString aboutLicence READ aboutLicence CONSTANT)
@@ -52,7 +51,6 @@ public:
 
     static QString applicationTitle();
     static MenuItemData about();
-    static QString aboutTitle();
     static QString aboutVersion();
     static QString aboutText();
     static QString aboutLicence();

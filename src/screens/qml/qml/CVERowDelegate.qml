@@ -56,7 +56,9 @@ SwipeDelegate {
     }
 
     background: Rectangle {
-        color: row.selected ? Qt.rgba(Brand.link.r, Brand.link.g, Brand.link.b, Brand.dark ? 0.22 : 0.12) : (row.hovered ? Qt.rgba(Brand.ink.r, Brand.ink.g, Brand.ink.b, 0.04) : Brand.paper)
+        readonly property color selectedTint: Qt.rgba(Brand.link.r, Brand.link.g, Brand.link.b, Brand.dark ? 0.22 : 0.12)
+        readonly property color hoverTint: Qt.rgba(Brand.ink.r, Brand.ink.g, Brand.ink.b, 0.04)
+        color: row.selected ? selectedTint : (row.hovered ? hoverTint : Brand.paper)
         Rectangle {
             anchors {
                 left: parent.left

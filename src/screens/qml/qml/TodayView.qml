@@ -109,6 +109,10 @@ Rectangle {
         ListView {
             id: list
             objectName: "cveList"
+            // The keys that move the selection by a page or to an end of the list.
+            function isPagingKey(key: int): bool {
+                return key === Qt.Key_PageDown || key === Qt.Key_PageUp || key === Qt.Key_Home || key === Qt.Key_End;
+            }
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
@@ -197,7 +201,7 @@ Rectangle {
                 if (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier) && currentItem) {
                     openMenu();
                     event.accepted = true;
-                } else if (event.modifiers === Qt.NoModifier && [Qt.Key_PageDown, Qt.Key_PageUp, Qt.Key_Home, Qt.Key_End].includes(event.key)) {
+                } else if (event.modifiers === Qt.NoModifier && list.isPagingKey(event.key)) {
                     step(event.key);
                     event.accepted = true;
                 }
