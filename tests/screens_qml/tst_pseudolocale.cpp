@@ -300,6 +300,14 @@ private Q_SLOTS:
         check(window, u"update alert"_s);
         updates.dismiss();
 
+        {
+            // The notification question, answered once looked at.
+            auto question = host.consent().ask();
+            check(window, u"notification question"_s);
+            host.consent().dismiss();
+            QTRY_VERIFY(question.isReady());
+        }
+
         host.menus().exportUnavailable();
         check(window, u"export fallback"_s);
         host.menus().chooseExportFallback(2);
