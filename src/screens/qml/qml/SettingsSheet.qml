@@ -268,8 +268,9 @@ Popup {
                             objectName: "permissionNote"
                             visible: text.length > 0
                             Layout.fillWidth: true
-                            Layout.leftMargin: 8
-                            Layout.rightMargin: 8
+                            // In line with the switches' labels.
+                            Layout.leftMargin: 18
+                            Layout.rightMargin: 18
                             Layout.bottomMargin: 6
                             text: SettingsScreen.permissionNote
                             font: Brand.ui(13)
