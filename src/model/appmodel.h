@@ -222,7 +222,8 @@ public:
         failed   // the service could not be reached or answered badly; nothing changed
     };
     // One background run: fetches the list (and the board when it is due), keeps it, evaluates
-    // the alert rules and posts what they say.
+    // the alert rules and posts what they say. Asked while one runs, it joins that run and
+    // ends with its outcome: one fetch however many callers.
     QCoro::Task<CheckOutcome> backgroundCheck();
     // backgroundCheck() for schedulers that want no outcome.
     QCoro::Task<> backgroundRefresh();
@@ -320,6 +321,8 @@ public:
     QString launchScreen() const;
 
 Q_SIGNALS:
+    // A background run ended; what joined it takes the outcome.
+    void backgroundCheckFinished(AppModel::CheckOutcome outcome);
     // A changes link was opened; takeChangesRequest() has it.
     void changesRequested();
     void pulseChanged();
@@ -409,6 +412,7 @@ private:
     void takeStoredPreferences();
     void adoptAppearance(Appearance appearance);
     void adoptAlerts(AlertPreferences alerts);
+    QCoro::Task<CheckOutcome> runBackgroundCheck();
     // Keeps the list just built from a fetched pulse.
     void recordHistory();
 
@@ -420,6 +424,7 @@ private:
     SearchIndex& m_searchIndex;
     BackgroundScheduler& m_scheduler;
     WidgetCenter& m_widgets;
+    bool m_checking = false;
     HistoryRecorder* m_history = nullptr;
     std::optional<HistoryStore::Outcome> m_lastRecording;
     std::unique_ptr<HistoryCache> m_historyCache;

@@ -3,6 +3,7 @@
 #include "model/appmodel.h"
 
 #include <algorithm>
+#include <QCoro/QCoroSignal>
 #include <QPointer>
 #include <QSet>
 
@@ -76,6 +77,20 @@ QCoro::Task<> AppModel::backgroundRefresh()
 }
 
 QCoro::Task<AppModel::CheckOutcome> AppModel::backgroundCheck()
+{
+    if (m_checking)
+        co_return co_await qCoro(this, &AppModel::backgroundCheckFinished);
+    QPointer<AppModel> self(this);
+    m_checking = true;
+    const CheckOutcome outcome = co_await runBackgroundCheck();
+    if (!self)
+        co_return outcome;
+    m_checking = false;
+    Q_EMIT backgroundCheckFinished(outcome);
+    co_return outcome;
+}
+
+QCoro::Task<AppModel::CheckOutcome> AppModel::runBackgroundCheck()
 {
     QPointer<AppModel> self(this);
 

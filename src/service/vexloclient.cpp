@@ -225,6 +225,10 @@ QCoro::Task<VexloClient::Hop> VexloClient::request(QUrl url, QByteArray accept, 
     // A silent service and a trickling one meet the same deadline, the overall one below; Qt's
     // own transfer limit only stands behind it.
     request.setTransferTimeout(int(std::max(m_timeouts.overall, m_timeouts.request).count()));
+    // A compressed answer is bounded like any other, by maximumBodySize of what it unpacks to.
+    // Qt's own check against a compression bomb stalls the reply on Qt 6.4 ("Internal problem,
+    // this method must only be called once") until the transfer times out.
+    request.setDecompressedSafetyCheckThreshold(-1);
 
     // Qt ends an idle time-out, our overall deadline and an abort alike as
     // OperationCanceledError, so every abort of ours records why it happened.

@@ -260,6 +260,7 @@ private slots:
     void connection_data();
     void connection();
     void aFeedFailureChangesNothing();
+    void checksAskedTogetherShareOneFetch();
     void demoModeRunsNothing();
     void canAlert_data();
     void canAlert();
@@ -776,6 +777,33 @@ void TestBackgroundRefresh::connection()
     rig.networkStatus.isMetered = false;
     QCOMPARE(QCoro::waitFor(model.backgroundCheck()), AppModel::CheckOutcome::ran);
     QCOMPARE(rig.notifications.requestIdentifiers(), QStringList{u"2025-03-04|kev|"_s + cve(3)});
+}
+
+// Fifty checks asked at once (a bus caller's RunBackgroundTask each): one fetch, one post, and
+// every caller hears how it went; the next check asked afterwards fetches again.
+void TestBackgroundRefresh::checksAskedTogetherShareOneFetch()
+{
+    Rig rig;
+    QVERIFY(rig.client);
+    QList<Item> before = quietTopTen();
+    before[2].id = cve(30);
+    rig.holdBefore(today - 1h, before);
+    AppModel& model = rig.make();
+    QList<Item> items = quietTopTen();
+    items[2].kev = true;
+    rig.serve(today, items);
+
+    auto outcomes = std::make_shared<QList<AppModel::CheckOutcome>>();
+    for (int i = 0; i < 50; ++i)
+        QCoro::connect(model.backgroundCheck(), &model,
+                       [outcomes](AppModel::CheckOutcome outcome) { outcomes->append(outcome); });
+    QTRY_COMPARE(outcomes->size(), 50);
+    QCOMPARE(*outcomes, QList<AppModel::CheckOutcome>(50, AppModel::CheckOutcome::ran));
+    QCOMPARE(rig.pulseFetches(), 1);
+    QCOMPARE(rig.notifications.requestIdentifiers().size(), 1);
+
+    QCOMPARE(QCoro::waitFor(model.backgroundCheck()), AppModel::CheckOutcome::ran);
+    QCOMPARE(rig.pulseFetches(), 2);
 }
 
 void TestBackgroundRefresh::aFeedFailureChangesNothing()

@@ -107,6 +107,7 @@ private slots:
     void serviceAddress();
     void chooseServiceAddress();
     void redirectHops_data();
+    void compressionBombEndsAtTheBound();
     void redirectHops();
 
     void pulseAnswers_data();
@@ -307,6 +308,39 @@ void TestClient::redirectHops()
         QCOMPARE(int(result.otherError()->code), error);
     }
     QCOMPARE(server.paths.size(), asked);
+}
+
+// An answer that unpacks to more than the bound ends there at once as unreadable; the deadline
+// is short so that a stall (Qt's own bomb check hung the reply) shows as a time-out instead.
+void TestClient::compressionBombEndsAtTheBound()
+{
+    // 40 MiB of blanks inside a list, zlib-wrapped as "deflate" asks; qCompress puts its own
+    // four-byte length first.
+    QByteArray inflated = "{\"items\":[" + QByteArray(40 * 1024 * 1024, ' ') + "]}";
+    const QByteArray deflated = qCompress(inflated, 9).mid(4);
+    inflated.clear();
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    connect(&server, &QTcpServer::newConnection, &server, [&server, deflated] {
+        while (QTcpSocket* socket = server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, deflated] {
+                if (!socket->readAll().contains("\r\n\r\n"))
+                    return;
+                socket->write(
+                    "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Encoding: deflate\r\n"
+                    "Content-Length: " +
+                    QByteArray::number(deflated.size()) + "\r\n\r\n" + deflated);
+            });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+    QUrl url(u"http://127.0.0.1"_s);
+    url.setPort(server.serverPort());
+    VexloClient bombed(
+        url, *m_network, u"1.4"_s, [] { return fixedNow; }, VexloClient::Timeouts{5s, 10s});
+    const VexloClient::Result<Pulse> result = QCoro::waitFor(bombed.pulse());
+    QVERIFY2(result.failure(), qPrintable(describe(result)));
+    QCOMPARE(*result.failure(), Failure::unreadable());
 }
 
 void TestClient::pulseAnswers_data()
