@@ -1417,6 +1417,38 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <translation>Abbrechen</translation>
     </message>
     <message>
+        <source>Proprietary software of Tarvik Intelligence. All rights reserved.</source>
+        <translation>Proprietäre Software von Tarvik Intelligence. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <extracomment>A link in the About window to vexlo&apos;s homepage</extracomment>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Report a Problem</source>
+        <extracomment>A link in the About window that writes to the makers</extracomment>
+        <translation>Problem melden</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Search the list</source>
+        <extracomment>The shortcut that puts the cursor in the search field</extracomment>
+        <translation>Liste durchsuchen</translation>
+    </message>
+    <message>
+        <source>Back to the list</source>
+        <extracomment>The key that goes back from a CVE&apos;s page to the list</extracomment>
+        <translation>Zurück zur Liste</translation>
+    </message>
+    <message>
         <source>Save</source>
         <comment>export</comment>
         <extracomment>The button of the file chooser that saves the exported list</extracomment>

@@ -1417,6 +1417,38 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <translation>Annuler</translation>
     </message>
     <message>
+        <source>Proprietary software of Tarvik Intelligence. All rights reserved.</source>
+        <translation>Logiciel propriétaire de Tarvik Intelligence. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <extracomment>A link in the About window to vexlo&apos;s homepage</extracomment>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Report a Problem</source>
+        <extracomment>A link in the About window that writes to the makers</extracomment>
+        <translation>Signaler un problème</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Search the list</source>
+        <extracomment>The shortcut that puts the cursor in the search field</extracomment>
+        <translation>Rechercher dans la liste</translation>
+    </message>
+    <message>
+        <source>Back to the list</source>
+        <extracomment>The key that goes back from a CVE&apos;s page to the list</extracomment>
+        <translation>Retour à la liste</translation>
+    </message>
+    <message>
         <source>Save</source>
         <comment>export</comment>
         <extracomment>The button of the file chooser that saves the exported list</extracomment>

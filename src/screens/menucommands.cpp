@@ -54,6 +54,60 @@ QString aboutText()
     return Tr::tr("Which CVEs draw the most public attention today, with data from Tarvik.");
 }
 
+QString aboutLicence()
+{
+    return Tr::tr("Proprietary software of Tarvik Intelligence. All rights reserved.");
+}
+
+QString aboutWebsite()
+{
+    //: A link in the About window to vexlo's homepage
+    return Tr::tr("Website");
+}
+
+QString aboutReportProblem()
+{
+    //: A link in the About window that writes to the makers
+    return Tr::tr("Report a Problem");
+}
+
+QUrl reportProblemAddress()
+{
+    return QUrl(u"mailto:packages@vexlo.io?subject=vexlo"_s);
+}
+
+QString helpMenuTitle()
+{
+    return Tr::tr("Help");
+}
+
+Item keyboardShortcuts()
+{
+    return item(Command::keyboardShortcuts, Tr::tr("Keyboard Shortcuts"),
+                QKeySequence(Qt::CTRL | Qt::Key_Question));
+}
+
+QList<Item> shortcutList()
+{
+    QList<Item> all;
+    const auto take = [&all](const QList<Item>& items) {
+        for (const Item& i : items) {
+            if (!i.shortcut.isEmpty())
+                all.append(i);
+        }
+    };
+    take(applicationMenu());
+    take({quit()});
+    take(pulseMenu());
+    take(cveMenu(u"CVE-0000-0000"_s, false));
+    take({keyboardShortcuts(),
+          //: The shortcut that puts the cursor in the search field
+          item(Command::separator, Tr::tr("Search the list"), QKeySequence(Qt::CTRL | Qt::Key_F)),
+          //: The key that goes back from a CVE's page to the list
+          item(Command::separator, Tr::tr("Back to the list"), QKeySequence(Qt::Key_Escape))});
+    return all;
+}
+
 QString applicationMenuTitle()
 {
     return u"vexlo"_s;

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 // The menu bar's items as data; Ctrl stands where the original has Command.
 namespace MenuCommands {
@@ -30,6 +31,7 @@ enum class Command
     exportList,
     copyListAsMarkdown,
     quit,
+    keyboardShortcuts,
 };
 
 struct Item
@@ -49,6 +51,17 @@ Item about(); // "About vexlo"
 // The About dialog: "Version 1.4 (build 27)" and the line under it.
 QString aboutVersion(const QString& version, const QString& build);
 QString aboutText();
+// "Proprietary software of Tarvik Intelligence. All rights reserved."
+QString aboutLicence();
+QString aboutWebsite();       // "Website"
+QString aboutReportProblem(); // "Report a Problem"
+QUrl reportProblemAddress();  // the package's contact, as a mail link
+QString helpMenuTitle();      // "Help"
+// "Keyboard Shortcuts", Ctrl+?: the window that lists every shortcut.
+Item keyboardShortcuts();
+// Every shortcut of the window with what it does, menu by menu, then the keys that work
+// without a menu (search, leaving a page).
+QList<Item> shortcutList();
 QString applicationMenuTitle(); // "vexlo"
 // The desktop's own last item of the application menu: "Quit", Ctrl+Q.
 Item quit();

@@ -3,6 +3,7 @@
 #include "screens/menucommands.h"
 #include "screens/settings.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -94,6 +95,25 @@ private slots:
         QCOMPARE(follow[5],
                  (Settings::LinkRow{u"Telegram channel"_s, u"paperplane"_s, Links::telegram(), true}));
         QCOMPARE(Settings::aboutLinkRows().last().url, Links::impressum());
+    }
+
+    // Every menu shortcut is listed once, and no two commands share keys.
+    void shortcutList()
+    {
+        const QList<MenuCommands::Item> list = MenuCommands::shortcutList();
+        QSet<QKeySequence> keys;
+        for (const MenuCommands::Item& i : list) {
+            QVERIFY2(!keys.contains(i.shortcut), qPrintable(i.shortcut.toString()));
+            keys.insert(i.shortcut);
+        }
+        for (const QList<MenuCommands::Item>& menu :
+             {MenuCommands::applicationMenu(), MenuCommands::pulseMenu(),
+              MenuCommands::cveMenu(u"CVE-2025-0001"_s, true),
+              QList<MenuCommands::Item>{MenuCommands::quit()}}) {
+            for (const MenuCommands::Item& i : menu)
+                QVERIFY2(i.shortcut.isEmpty() || keys.contains(i.shortcut), qPrintable(i.title));
+        }
+        QVERIFY(keys.contains(QKeySequence(u"Ctrl+?"_s)));
     }
 
     void mutedRows()

@@ -748,7 +748,7 @@ private Q_SLOTS:
             QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
             return item;
         };
-        QCOMPARE(bar->property("count").toInt(), 3);
+        QCOMPARE(bar->property("count").toInt(), 4); // vexlo, Pulse, CVE, Help
         auto clickTitle = [&](int index) {
             QQuickItem* item = titleItem(index);
             QTest::mouseClick(window, Qt::LeftButton, {},
@@ -1432,6 +1432,39 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(metered, "accessiblePressAction"));
         QTRY_VERIFY(metered->property("checked").toBool());
         QVERIFY(Preferences(rig.model.preferences->filePath()).checksOnMeteredConnections());
+    }
+
+    // Ctrl+? lists every shortcut; About says whose software it is and where to write.
+    void shortcutsAndAboutWindows()
+    {
+        Rig rig(LaunchOverrides{.demo = true});
+        QVERIFY(rig.start());
+        QQuickWindow* window = rig.host->window();
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Question, Qt::ControlModifier);
+        QTRY_VERIFY(rig.find<QObject>(u"shortcutsWindow"_s));
+        auto* shortcuts = rig.find<QObject>(u"shortcutsWindow"_s);
+        QTRY_VERIFY(shortcuts->property("opened").toBool());
+        // Delegates of a Repeater are found through the visual tree only.
+        int rows = 0;
+        QList<QQuickItem*> items{shortcuts->property("contentItem").value<QQuickItem*>()};
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (items.at(i)->objectName() == u"shortcutRow"_s)
+                ++rows;
+            items.append(items.at(i)->childItems());
+        }
+        QCOMPARE(rows, MenuCommands::shortcutList().size());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!shortcuts->property("visible").toBool());
+
+        rig.trigger(u"aboutAction"_s);
+        QTRY_VERIFY(rig.find<QObject>(u"aboutDialog"_s));
+        QTRY_VERIFY(rig.find<QObject>(u"aboutDialog"_s)->property("opened").toBool());
+        QCOMPARE(rig.text(u"aboutLicence"_s),
+                 u"Proprietary software of Tarvik Intelligence. All rights reserved."_s);
+        QMetaObject::invokeMethod(rig.find<QObject>(u"aboutReportProblem"_s), "clicked");
+        QCOMPARE(rig.opener.opened.value(0).scheme(), u"mailto"_s);
     }
 
     void serviceShowsTheWindowOnlyWhenAskedAndQuitsWhenIdle()

@@ -2,8 +2,10 @@
 
 #include "model/appmodel.h"
 #include "model/listexport.h"
+#include "screens/links.h"
 #include "screens/menucommands.h"
 #include "service/atomicfile.h"
+#include "urlopener.h"
 #include "vexloconfig.h"
 #include "viewcontext.h"
 #include "windowmodel.h"
@@ -83,6 +85,7 @@ void place(MenuContent& content, const MenuCommands::Item& i)
     case Command::separator:
     case Command::about:
     case Command::quit:
+    case Command::keyboardShortcuts:
         break;
     }
     if (slot)
@@ -122,6 +125,49 @@ QString MenuModel::aboutVersion()
 QString MenuModel::aboutText()
 {
     return MenuCommands::aboutText();
+}
+
+QString MenuModel::aboutLicence()
+{
+    return MenuCommands::aboutLicence();
+}
+
+QString MenuModel::aboutWebsite()
+{
+    return MenuCommands::aboutWebsite();
+}
+
+QString MenuModel::aboutReportProblem()
+{
+    return MenuCommands::aboutReportProblem();
+}
+
+QString MenuModel::helpTitle()
+{
+    return MenuCommands::helpMenuTitle();
+}
+
+MenuItemData MenuModel::keyboardShortcuts()
+{
+    return item(MenuCommands::keyboardShortcuts());
+}
+
+QVariantList MenuModel::shortcutRows()
+{
+    QVariantList rows;
+    for (const MenuCommands::Item& i : MenuCommands::shortcutList())
+        rows.append(QVariant::fromValue(item(i)));
+    return rows;
+}
+
+void MenuModel::openWebsite()
+{
+    m_context.opener.open(Links::site());
+}
+
+void MenuModel::reportProblem()
+{
+    m_context.opener.open(MenuCommands::reportProblemAddress());
 }
 
 MenuItemData MenuModel::quit()

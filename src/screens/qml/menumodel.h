@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QVariantList>
 
 struct ViewContext;
 class WindowModel;
@@ -23,6 +24,13 @@ class MenuModel : public QObject
     Q_PROPERTY(MenuItemData about READ about CONSTANT)
     Q_PROPERTY(QString aboutVersion READ aboutVersion CONSTANT)
     Q_PROPERTY(QString aboutText READ aboutText CONSTANT)
+    Q_PROPERTY(QString aboutLicence READ aboutLicence CONSTANT)
+    Q_PROPERTY(QString aboutWebsite READ aboutWebsite CONSTANT)
+    Q_PROPERTY(QString aboutReportProblem READ aboutReportProblem CONSTANT)
+    Q_PROPERTY(QString helpTitle READ helpTitle CONSTANT)
+    Q_PROPERTY(MenuItemData keyboardShortcuts READ keyboardShortcuts CONSTANT)
+    // MenuItemData values: every shortcut of the window, for the shortcuts window.
+    Q_PROPERTY(QVariantList shortcutRows READ shortcutRows CONSTANT)
     Q_PROPERTY(MenuItemData quit READ quit CONSTANT)
     Q_PROPERTY(QString pulseTitle READ pulseTitle CONSTANT)
     Q_PROPERTY(QString cveTitle READ cveTitle CONSTANT)
@@ -45,6 +53,12 @@ public:
     static MenuItemData about();
     static QString aboutVersion();
     static QString aboutText();
+    static QString aboutLicence();
+    static QString aboutWebsite();
+    static QString aboutReportProblem();
+    static QString helpTitle();
+    static MenuItemData keyboardShortcuts();
+    static QVariantList shortcutRows();
     static MenuItemData quit();
     static QString pulseTitle();
     static QString cveTitle();
@@ -54,6 +68,9 @@ public:
     static QStringList exportNameFilters();
 
     Q_INVOKABLE void settings();
+    // The About window's links: the homepage, and a mail to the makers.
+    Q_INVOKABLE void openWebsite();
+    Q_INVOKABLE void reportProblem();
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void pulseMap();
     Q_INVOKABLE void filter(TodayModel::Filter filter);

@@ -45,11 +45,51 @@ Popup {
             color: Brand.ink
             wrapMode: Text.Wrap
         }
+        ReadableText {
+            textFormat: Text.PlainText
+            objectName: "aboutLicence"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: Menus.aboutLicence
+            font: Brand.ui(11)
+            color: Brand.soft
+            wrapMode: Text.Wrap
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 16
+            LinkButton {
+                objectName: "aboutWebsite"
+                text: Menus.aboutWebsite
+                onClicked: Menus.openWebsite()
+            }
+            LinkButton {
+                objectName: "aboutReportProblem"
+                text: Menus.aboutReportProblem
+                onClicked: Menus.reportProblem()
+            }
+        }
         OutlineButton {
             Layout.fillWidth: true
             Layout.topMargin: 6
             text: SettingsScreen.done
             onClicked: about.close()
+        }
+    }
+    component LinkButton: Button {
+        id: link
+        flat: true
+        Accessible.role: Accessible.Link
+        function accessiblePressAction() {
+            clicked();
+        }
+        contentItem: Text {
+            textFormat: Text.PlainText
+            text: link.text
+            font: Brand.ui(13)
+            color: Brand.link
+        }
+        background: Item {
         }
     }
 }

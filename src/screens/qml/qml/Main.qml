@@ -228,6 +228,17 @@ ApplicationWindow {
         onTriggered: Menus.copyID()
     }
     Action {
+        id: shortcutsAction
+        objectName: "shortcutsAction"
+        text: Menus.keyboardShortcuts.title
+        onTriggered: window.showShortcuts()
+    }
+    // Ctrl+? is Ctrl+Shift+/ on most layouts; either reaches the window.
+    Shortcut {
+        sequences: [Menus.keyboardShortcuts.shortcut, "Ctrl+Shift+/"]
+        onActivated: window.showShortcuts()
+    }
+    Action {
         id: quitAction
         text: Menus.quit.title
         shortcut: Menus.quit.shortcut
@@ -365,6 +376,15 @@ ApplicationWindow {
                     shortcutText: Menus.commands.copyID.shortcutText
                 }
             }
+            EntryMenu {
+                objectName: "helpMenu"
+                title: Menus.helpTitle
+                onClosed: bar.release()
+                MenuEntry {
+                    action: shortcutsAction
+                    shortcutText: Menus.keyboardShortcuts.shortcutText
+                }
+            }
         }
         // qmllint enable unqualified
     }
@@ -485,6 +505,21 @@ ApplicationWindow {
     function showAbout() {
         aboutLoader.active = true;
         aboutLoader.item.open(); // qmllint disable
+    }
+    Deferred {
+        id: shortcutsLoader
+        objectName: "shortcutsLoader"
+        // qmllint disable unqualified
+        sourceComponent: ShortcutsWindow {
+            onAboutToShow: window.sheetOpening()
+            onClosed: window.sheetClosed()
+        }
+        // qmllint enable unqualified
+    }
+    function showShortcuts() {
+        shortcutsLoader.active = true;
+        if (!shortcutsLoader.item.visible) // qmllint disable
+            shortcutsLoader.item.open(); // qmllint disable
     }
 
     Popup {
