@@ -49,6 +49,18 @@ std::optional<qint64> readNumber(const QString& option, const QString& value, qi
     return std::nullopt;
 }
 
+// An option's reader that keeps a whole number in [minimum, maximum] in one field.
+template <typename Field>
+auto numberInto(const QString& option, qint64 minimum, qint64 maximum, Field Invocation::*field)
+{
+    return [option, minimum, maximum, field](Invocation& invocation, const QString& value) {
+        QString error;
+        if (const std::optional<qint64> number = readNumber(option, value, minimum, maximum, error))
+            invocation.*field = *number;
+        return error;
+    };
+}
+
 // A day (its midnight, UTC) or a minute in UTC: "2025-01-08" or "2025-01-08T06:30Z".
 QString readSince(Invocation& invocation, const QString& value)
 {
@@ -176,14 +188,8 @@ Description make()
                         u"N"_s,
                         Tr::tr("how many CVEs to print, from 1 to 20"),
                         {},
-                        [](Invocation& invocation, const QString& value) {
-                            QString error;
-                            if (const std::optional<qint64> count =
-                                    readNumber(u"--count"_s, value, TrendingCVEsIntent::minimumCount,
-                                               TrendingCVEsIntent::maximumCount, error))
-                                invocation.count = *count;
-                            return error;
-                        }},
+                        numberInto(u"--count"_s, TrendingCVEsIntent::minimumCount,
+                                   TrendingCVEsIntent::maximumCount, &Invocation::count)},
                  Option{u"--all"_s,
                         {},
                         {},
@@ -250,13 +256,7 @@ Description make()
                         u"N"_s,
                         Tr::tr("how many days back, from 1 to 400 (default 30)"),
                         {},
-                        [](Invocation& invocation, const QString& value) {
-                            QString error;
-                            if (const std::optional<qint64> days = readNumber(
-                                    u"--days"_s, value, minimumHistoryDays, maximumHistoryDays, error))
-                                invocation.days = *days;
-                            return error;
-                        }},
+                        numberInto(u"--days"_s, minimumHistoryDays, maximumHistoryDays, &Invocation::days)},
                  Option{u"--format"_s,
                         {},
                         u"FORMAT"_s,
@@ -265,43 +265,38 @@ Description make()
                         readFormat}},
                 Subcommand::history,
                 oneWord(Tr::tr("history needs a CVE identifier"))},
-        Command{u"changes"_s,
-                {},
-                Tr::tr("print what changed on the list as this device kept it: CVEs that became known\n"
-                       "exploited, broke out, are new, jumped in EPSS, climbed or left the top ten"),
-                {Option{u"--since"_s,
-                        {},
-                        u"TIME"_s,
-                        Tr::tr("from this day (yyyy-MM-dd) or time (yyyy-MM-ddTHH:MMZ), in UTC\n"
-                               "(default: since the window was last looked at, else the last 24 hours)"),
-                        {},
-                        readSince},
-                 Option{u"--hours"_s,
-                        {},
-                        u"N"_s,
-                        Tr::tr("over the last N hours, from 1 to 720"),
-                        {},
-                        [](Invocation& invocation, const QString& value) {
-                            QString error;
-                            if (const std::optional<qint64> hours = readNumber(
-                                    u"--hours"_s, value, minimumChangesHours, maximumChangesHours, error))
-                                invocation.hours = *hours;
-                            return error;
-                        }},
-                 Option{u"--format"_s,
-                        {},
-                        u"FORMAT"_s,
-                        Tr::tr("text, json or markdown (default text)"),
-                        {u"json"_s, u"markdown"_s, u"text"_s},
-                        readFormat}},
-                Subcommand::changes,
-                [](Invocation& invocation, const QStringList& words) {
-                    if (invocation.since && invocation.hours)
-                        return Tr::tr("--since and --hours cannot go together");
-                    if (invocation.format == ListExport::Format::csv)
-                        return Tr::tr("changes prints text, json or markdown, not csv");
-                    return noWords(invocation, words);
-                }},
+        Command{
+            u"changes"_s,
+            {},
+            Tr::tr("print what changed on the list as this device kept it: CVEs that became known\n"
+                   "exploited, broke out, are new, jumped in EPSS, climbed or left the top ten"),
+            {Option{u"--since"_s,
+                    {},
+                    u"TIME"_s,
+                    Tr::tr("from this day (yyyy-MM-dd) or time (yyyy-MM-ddTHH:MMZ), in UTC\n"
+                           "(default: since the window was last looked at, else the last 24 hours)"),
+                    {},
+                    readSince},
+             Option{u"--hours"_s,
+                    {},
+                    u"N"_s,
+                    Tr::tr("over the last N hours, from 1 to 720"),
+                    {},
+                    numberInto(u"--hours"_s, minimumChangesHours, maximumChangesHours, &Invocation::hours)},
+             Option{u"--format"_s,
+                    {},
+                    u"FORMAT"_s,
+                    Tr::tr("text, json or markdown (default text)"),
+                    {u"json"_s, u"markdown"_s, u"text"_s},
+                    readFormat}},
+            Subcommand::changes,
+            [](Invocation& invocation, const QStringList& words) {
+                if (invocation.since && invocation.hours)
+                    return Tr::tr("--since and --hours cannot go together");
+                if (invocation.format == ListExport::Format::csv)
+                    return Tr::tr("changes prints text, json or markdown, not csv");
+                return noWords(invocation, words);
+            }},
         Command{u"export"_s,
                 {},
                 Tr::tr("write today's list as filtered and searched, to FILE or standard output"),
