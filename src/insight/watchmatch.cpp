@@ -5,7 +5,9 @@
 #include <bitset>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -413,12 +415,36 @@ QHash<QString, WatchMatch> WatchMatcher::matchAll(const QList<TrendingCVE>& cves
     QHash<QString, WatchMatch> result;
     if (isEmpty())
         return result;
-    Scratch scratch(m_prepared->tokens.size());
-    for (qsizetype i = 0; i < cves.size(); ++i) {
-        const TrendingCVE& cve = cves.at(i);
-        WatchMatch found = scratch.match(*m_prepared, cve);
-        if (!found.isEmpty())
-            result.insert(cve.cveID, std::move(found));
+    // A long list is read in parts on up to four cores: each text is read once, and one core
+    // alone spends most of a long list waiting for memory. A short one is not worth a thread.
+    constexpr qsizetype itemsPerPart = 8192;
+    const qsizetype cores = std::clamp<qsizetype>(qsizetype(std::thread::hardware_concurrency()), 1, 4);
+    const qsizetype parts = std::clamp<qsizetype>(cves.size() / itemsPerPart, 1, cores);
+    std::vector<std::vector<std::pair<QString, WatchMatch>>> found(static_cast<std::size_t>(parts));
+    const auto matchPart = [this, &cves, &found, parts](qsizetype part) {
+        Scratch scratch(m_prepared->tokens.size());
+        std::vector<std::pair<QString, WatchMatch>>& into = found[std::size_t(part)];
+        const qsizetype end = cves.size() * (part + 1) / parts;
+        for (qsizetype i = cves.size() * part / parts; i < end; ++i) {
+            const TrendingCVE& cve = cves.at(i);
+            WatchMatch match = scratch.match(*m_prepared, cve);
+            if (!match.isEmpty())
+                into.emplace_back(cve.cveID, std::move(match));
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (qsizetype part = 1; part < parts; ++part)
+            helpers.emplace_back(matchPart, part);
+        matchPart(0);
+    }
+    qsizetype total = 0;
+    for (const auto& part : found)
+        total += qsizetype(part.size());
+    result.reserve(total);
+    for (auto& part : found) {
+        for (auto& [id, match] : part)
+            result.insert(id, std::move(match));
     }
     return result;
 }

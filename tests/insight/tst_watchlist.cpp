@@ -195,6 +195,28 @@ private slots:
         QVERIFY(!all.contains(u"CVE-2026-0002"_s));
     }
 
+    // A list long enough to be read in parts gives what reading each entry alone gives, at the
+    // parts' edges too.
+    void longListMatchesAsEachEntryAlone()
+    {
+        const WatchMatcher matcher({u"nginx"_s, u"exim"_s, u"openssh server"_s});
+        const QStringList titles{u"nginx worker overflow"_s, u"apache"_s, u"OpenSSH-server login"_s,
+                                 u"Exim queue runner"_s, u"openssh"_s};
+        QList<TrendingCVE> list;
+        for (int i = 0; i < 40'000; ++i)
+            list.append(cve(u"CVE-2026-%1"_s.arg(10'000 + i), titles.at(i % titles.size()),
+                            {titles.at((i / 7) % titles.size())}));
+        const QHash<QString, WatchMatch> all = matcher.matchAll(list);
+        qsizetype matching = 0;
+        for (const TrendingCVE& entry : list) {
+            const WatchMatch alone = matcher.match(entry);
+            matching += alone.isEmpty() ? 0 : 1;
+            QCOMPARE(all.value(entry.cveID), alone);
+        }
+        QCOMPARE(all.size(), matching);
+        QVERIFY(matching > 20'000);
+    }
+
     void productNames_data()
     {
         QTest::addColumn<QString>("package");
