@@ -335,6 +335,11 @@ private Q_SLOTS:
         if (auto* about = window->findChild<QObject*>(u"aboutLoader"_s))
             QMetaObject::invokeMethod(about->property("item").value<QObject*>(), "close");
 
+        QMetaObject::invokeMethod(window, "showShortcuts");
+        check(window, u"keyboard shortcuts"_s);
+        if (auto* shortcuts = window->findChild<QObject*>(u"shortcutsLoader"_s))
+            QMetaObject::invokeMethod(shortcuts->property("item").value<QObject*>(), "close");
+
         host.app().setCompact(true);
         app.setMapPresented(true);
         check(window, u"map sheet"_s);
