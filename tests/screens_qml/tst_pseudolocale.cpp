@@ -3,12 +3,14 @@
 // translator (a literal in QML or C++), and one cut short, spilling out of its item or over
 // another text would be as cut in a longer language.
 
+#include "history/historystore.h"
 #include "integrations/macupdates.h"
 #include "integrations/macupdatescheck.h"
 #include "modelfixture.h"
 #include "screens/links.h"
 #include "screens/qml/consentmodel.h"
 #include "screens/qml/menumodel.h"
+#include "screens/qml/sincelastlookmodel.h"
 #include "screens/qml/urlopener.h"
 #include "screens/qml/window.h"
 #include "screens/qml/windowmodel.h"
@@ -346,6 +348,51 @@ private Q_SLOTS:
         app.setMapPresented(false);
         host.app().setCompact(false);
 
+        QVERIFY2(m_faults == 0,
+                 qPrintable(u"%1 texts untranslated, cut or overlapping (see above)"_s.arg(m_faults)));
+    }
+
+    // "Since you last looked" shows only over a kept history: a day of it, with a CVE that
+    // became known exploited and six newcomers while the window was away for 14 hours.
+    void sinceLastLookSection()
+    {
+        using namespace std::chrono_literals;
+        ModelRig model;
+        const Time now = HistoryStore::hourOf(model.clock.now());
+        const QString path = model.home.filePath(u"data/vexlo/history.sqlite"_s);
+        const auto id = [](int n) { return u"CVE-2025-%1"_s.arg(n); };
+        {
+            HistoryStore store(path, [now] { return now; });
+            for (Time hour = now - 30h; hour < now + 1h; hour += 1h) {
+                QList<Fixture::Item> items;
+                for (int n = 1001; n <= 1008; ++n)
+                    items.append({id(n), 500 - n % 100});
+                if (hour >= now - 10h)
+                    items[2].kev = true;
+                if (hour >= now - 8h)
+                    for (int n = 1020; n < 1026; ++n)
+                        items.append({id(n), 10});
+                const Pulse pulse = Pulse::decode(Fixture::pulseJSON(hour, items), hour).value();
+                QCOMPARE(store.record(pulse, TrendingCVE::merge(&pulse, nullptr)),
+                         HistoryStore::Outcome::recorded);
+            }
+        }
+        model.history = std::make_unique<HistoryRecorder>(path, [&model] { return model.clock.now(); });
+        QVERIFY(model.state().setLastLook(model.clock.now() - 14h));
+        AppModel& app = model.make();
+        const QList<Fixture::Item> today{{id(1003), 1491}, {id(1020)}};
+        app.loadDemo(Pulse::decode(Fixture::pulseJSON(now, today), now), std::nullopt);
+        NoOpener opener;
+        WindowHost host(app, nullptr, opener, model.clock, WindowHost::Options{});
+        QVERIFY(host.load());
+        QQuickWindow* window = host.window();
+        window->resize(880, 620);
+        window->show();
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(host.sinceLastLook().shown());
+        m_data = feedTexts(app);
+        check(window, u"since you last looked"_s);
         QVERIFY2(m_faults == 0,
                  qPrintable(u"%1 texts untranslated, cut or overlapping (see above)"_s.arg(m_faults)));
     }

@@ -2,8 +2,8 @@ import QtQuick
 import Vexlo
 import QtQuick.Layouts
 
-// SectionLabel: the mono heading with an optional trailing count or status, which is cut short
-// with an ellipsis rather than run out of the heading's frame.
+// SectionLabel: the mono heading with an optional trailing count or status. The trailing text
+// keeps up to half the width before it is cut short with an ellipsis; the heading wraps.
 RowLayout {
     id: heading
     property string text
@@ -12,16 +12,23 @@ RowLayout {
     Accessible.role: Accessible.Heading
     Accessible.name: Labels.sectionAccessible(text, trailing)
     PlainLabel {
+        // A long heading takes a second line rather than crowd out a short count.
+        Layout.fillWidth: true
+        Layout.minimumWidth: 8
         text: heading.text
         font: Brand.mono(12, 2)
         color: Brand.ink
+        wrapMode: Text.Wrap
+        elide: Text.ElideNone
+        maximumLineCount: 2
         Accessible.ignored: true
     }
     PlainLabel {
+        id: trailingLabel
         objectName: "headingTrailing"
         visible: heading.trailing.length > 0
         Layout.fillWidth: true
-        Layout.minimumWidth: 8
+        Layout.minimumWidth: Math.min(implicitWidth, 160)
         horizontalAlignment: Text.AlignRight
         text: heading.trailing
         font: Brand.mono(11)
