@@ -152,11 +152,11 @@ MenuItemData MenuModel::keyboardShortcuts()
     return item(MenuCommands::keyboardShortcuts());
 }
 
-QVariantList MenuModel::shortcutRows()
+QList<MenuItemData> MenuModel::shortcutRows()
 {
-    QVariantList rows;
+    QList<MenuItemData> rows;
     for (const MenuCommands::Item& i : MenuCommands::shortcutList())
-        rows.append(QVariant::fromValue(item(i)));
+        rows.append(item(i));
     return rows;
 }
 

@@ -3,12 +3,12 @@
 #include "todaymodel.h"
 #include "viewitems.h"
 
+#include <QList>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-#include <QVariantList>
 
 struct ViewContext;
 class WindowModel;
@@ -30,7 +30,7 @@ class MenuModel : public QObject
     Q_PROPERTY(QString helpTitle READ helpTitle CONSTANT)
     Q_PROPERTY(MenuItemData keyboardShortcuts READ keyboardShortcuts CONSTANT)
     // MenuItemData values: every shortcut of the window, for the shortcuts window.
-    Q_PROPERTY(QVariantList shortcutRows READ shortcutRows CONSTANT)
+    Q_PROPERTY(QList<MenuItemData> shortcutRows READ shortcutRows CONSTANT)
     Q_PROPERTY(MenuItemData quit READ quit CONSTANT)
     Q_PROPERTY(QString pulseTitle READ pulseTitle CONSTANT)
     Q_PROPERTY(QString cveTitle READ cveTitle CONSTANT)
@@ -58,7 +58,7 @@ public:
     static QString aboutReportProblem();
     static QString helpTitle();
     static MenuItemData keyboardShortcuts();
-    static QVariantList shortcutRows();
+    static QList<MenuItemData> shortcutRows();
     static MenuItemData quit();
     static QString pulseTitle();
     static QString cveTitle();

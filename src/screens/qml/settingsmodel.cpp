@@ -147,12 +147,12 @@ QString SettingsModel::unmute()
     return Settings::unmute();
 }
 
-QVariantList SettingsModel::mutedRows() const
+QList<MutedRowItem> SettingsModel::mutedRows() const
 {
-    QVariantList result;
+    QList<MutedRowItem> result;
     for (const Settings::MutedRow& row :
          Settings::mutedRows(m_context.model.mutedAlerts(), QLocale(), QTimeZone::systemTimeZone()))
-        result.append(QVariant::fromValue(MutedRowItem{row.id, row.until, row.unmuteName}));
+        result.append(MutedRowItem{row.id, row.until, row.unmuteName});
     return result;
 }
 

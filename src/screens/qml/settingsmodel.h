@@ -34,7 +34,7 @@ class SettingsModel : public QObject
     Q_PROPERTY(QString mutedHeader READ mutedHeader CONSTANT)
     Q_PROPERTY(QString unmute READ unmute CONSTANT)
     // MutedRowItem values, soonest end first; read again each time the sheet shows.
-    Q_PROPERTY(QVariantList mutedRows READ mutedRows NOTIFY mutedRowsChanged)
+    Q_PROPERTY(QList<MutedRowItem> mutedRows READ mutedRows NOTIFY mutedRowsChanged)
     Q_PROPERTY(QString watchTrending READ watchTrending CONSTANT)
     Q_PROPERTY(QString morningDigest READ morningDigest CONSTANT)
     Q_PROPERTY(QString appearanceHeader READ appearanceHeader CONSTANT)
@@ -87,7 +87,7 @@ public:
     void setChecksOnMetered(bool on);
     static QString mutedHeader();
     static QString unmute();
-    QVariantList mutedRows() const;
+    QList<MutedRowItem> mutedRows() const;
     static QString watchTrending();
     static QString morningDigest();
     static QString appearanceHeader();

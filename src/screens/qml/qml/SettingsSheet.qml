@@ -305,7 +305,7 @@ Popup {
                             model: SettingsScreen.mutedRows
                             RowLayout {
                                 id: mutedRow
-                                required property var modelData
+                                required property mutedRowItem modelData
                                 Layout.fillWidth: true
                                 Layout.leftMargin: 12
                                 Layout.rightMargin: 8

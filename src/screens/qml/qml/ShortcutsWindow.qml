@@ -52,7 +52,7 @@ Popup {
                     model: Menus.shortcutRows
                     RowLayout {
                         id: row
-                        required property var modelData
+                        required property menuItemData modelData
                         objectName: "shortcutRow"
                         Layout.fillWidth: true
                         Accessible.role: Accessible.StaticText
