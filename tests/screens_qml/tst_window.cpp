@@ -81,6 +81,21 @@ private:
     quint16 m_port = 0;
 };
 
+// On screen: inside the window and inside the scrolled area that holds it.
+bool shownOnScreen(const QQuickWindow& window, QQuickItem* item)
+{
+    if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
+        return false;
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (!QRectF(0, 0, window.width(), window.height()).contains(box.center()))
+        return false;
+    for (QQuickItem* area = item->parentItem(); area; area = area->parentItem()) {
+        if (area->inherits("QQuickFlickable"))
+            return area->mapRectToScene(QRectF(0, 0, area->width(), area->height())).contains(box.center());
+    }
+    return true;
+}
+
 // One window over one model, all in a temporary home and virtual time.
 struct Rig
 {
@@ -917,20 +932,7 @@ private Q_SLOTS:
         const int count = list->property("count").toInt();
         QVERIFY(count > 20);
         auto current = [&] { return list->property("currentIndex").toInt(); };
-        // On screen: inside the window and inside the scrolled area that holds it.
-        auto onScreen = [&](QQuickItem* item) {
-            if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
-                return false;
-            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            if (!QRectF(0, 0, window->width(), window->height()).contains(box.center()))
-                return false;
-            for (QQuickItem* area = item->parentItem(); area; area = area->parentItem()) {
-                if (area->inherits("QQuickFlickable"))
-                    return area->mapRectToScene(QRectF(0, 0, area->width(), area->height()))
-                        .contains(box.center());
-            }
-            return true;
-        };
+        auto onScreen = [&](QQuickItem* item) { return shownOnScreen(*window, item); };
 
         rig.find(u"searchField"_s)->forceActiveFocus();
         press(Qt::Key_Down);
@@ -1005,6 +1007,37 @@ private Q_SLOTS:
             press(Qt::Key_Tab);
         }
         QVERIFY(stops.contains(u"detailIdentifier"_s) && stops.contains(u"searchField"_s));
+    }
+
+    // At launch, with the map beside the list: Tab from the first row goes through the filters,
+    // the records without a CVE and the footer's link, all far below the fold, to the map; every
+    // stop is scrolled into view.
+    void tabFromTheListReachesTheMap()
+    {
+        Rig rig(LaunchOverrides{.demo = true});
+        QVERIFY(rig.start());
+        QQuickWindow* window = rig.host->window();
+        window->resize(880, 620);
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        rig.settle();
+        rig.find(u"searchField"_s)->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_Tab);
+        rig.settle();
+        QVERIFY(window->activeFocusItem()->objectName().startsWith(u"row_"_s));
+        QStringList kinds;
+        for (int i = 0; i < 12 && !window->activeFocusItem()->objectName().startsWith(u"tile_"_s); ++i) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            rig.settle();
+            QQuickItem* focus = window->activeFocusItem();
+            const QString kind = QString::fromLatin1(focus ? focus->metaObject()->className() : "none");
+            kinds.append(kind.section(u'_', 0, 0));
+            QVERIFY2(shownOnScreen(*window, focus),
+                     qPrintable(u"stop %1 after the row: %2"_s.arg(i).arg(kind)));
+        }
+        QVERIFY2(kinds.filter(u"TVIRowView"_s).size() >= 2, qPrintable(kinds.join(u' ')));
+        QVERIFY2(window->activeFocusItem()->objectName().startsWith(u"tile_"_s),
+                 qPrintable(kinds.join(u' ')));
     }
 
     void coverageRowsOfferOnlyOpenableLinks()
