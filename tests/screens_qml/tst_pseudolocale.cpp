@@ -443,7 +443,7 @@ private Q_SLOTS:
         QVERIFY(!app.pulse());
         m_data = feedTexts(app);
         check(window, u"offline first launch"_s);
-        app.setAppearance(Appearance::dark);
+        app.setAppearance(Appearance::Dark);
         check(window, u"offline first launch, dark"_s);
         QVERIFY2(m_faults == 0,
                  qPrintable(u"%1 texts untranslated, cut or overlapping (see above)"_s.arg(m_faults)));
