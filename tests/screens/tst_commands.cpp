@@ -179,10 +179,10 @@ private slots:
         QCOMPARE(pulse[3].title, u"All"_s);
         QCOMPARE(pulse[3].shortcut, QKeySequence(u"Ctrl+1"_s));
         QCOMPARE(pulse[6].title, u"Saved"_s);
-        QCOMPARE(pulse[6].filter, std::optional<ListFilter>(ListFilter::saved));
+        QCOMPARE(pulse[6].filter, std::optional<ListFilter>(ListFilter::Saved));
         QCOMPARE(pulse[6].shortcut, QKeySequence(u"Ctrl+4"_s));
         QCOMPARE(pulse[7].title, u"Watched"_s);
-        QCOMPARE(pulse[7].filter, std::optional<ListFilter>(ListFilter::watched));
+        QCOMPARE(pulse[7].filter, std::optional<ListFilter>(ListFilter::Watched));
         QCOMPARE(pulse[7].shortcut, QKeySequence(u"Ctrl+5"_s));
 
         const QList<MenuCommands::Item> idle = MenuCommands::cveMenu(QString(), false);

@@ -73,7 +73,7 @@ public:
     Q_INVOKABLE void reportProblem();
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void pulseMap();
-    Q_INVOKABLE void filter(TodayModel::Filter filter);
+    Q_INVOKABLE void filter(ListFilters::ListFilter filter);
     Q_INVOKABLE void move(int step);
     Q_INVOKABLE void toggleSaved();
     Q_INVOKABLE void openOnTarvik();
