@@ -51,14 +51,18 @@ public:
     }
     qsizetype awaitingResponses() const override { return m_loaded ? m_loaded->awaitingResponses() : 0; }
 
-    // The bus part's centre, or the null one when there is none.
+    // Told once the bus part is loaded (null when it could not be): its centre takes the
+    // delegate at once, as a response may come before anything is asked of it.
+    void loaded(Desktop* bus)
+    {
+        m_loaded = bus ? &bus->notifications() : &m_none;
+        m_loaded->setDelegate(m_delegate);
+    }
+
     NotificationCenter& center()
     {
-        if (!m_loaded) {
-            Desktop* bus = m_desktop.bus();
-            m_loaded = bus ? &bus->notifications() : &m_none;
-            m_loaded->setDelegate(m_delegate);
-        }
+        if (!m_loaded)
+            m_desktop.bus();
         return *m_loaded;
     }
 
@@ -135,9 +139,11 @@ Desktop* OnDemandDesktop::bus()
             << "vexlo: "
             << Tr::tr("%1 could not be loaded: %2").arg(m_module, QString::fromLocal8Bit(::dlerror()))
             << '\n';
+        m_notifications->loaded(nullptr);
         return nullptr;
     }
     m_bus.reset(factory(&m_clock, &m_options));
+    m_notifications->loaded(m_bus.get());
     if (m_bus) {
         m_bus->setPresenter(m_present);
         m_bus->setWindowShown(m_windowShown);
