@@ -67,11 +67,11 @@ QStringList storedTexts(const QVariant& value)
 QString AppearanceText::rawValue(Appearance appearance)
 {
     switch (appearance) {
-    case Appearance::light:
+    case Appearance::Light:
         return u"light"_s;
-    case Appearance::dark:
+    case Appearance::Dark:
         return u"dark"_s;
-    case Appearance::system:
+    case Appearance::System:
         break;
     }
     return u"system"_s;
@@ -210,8 +210,8 @@ Appearance Preferences::appearance() const
 {
     const QVariant value = m_values.value(appearanceKey);
     if (value.typeId() != QMetaType::QString)
-        return Appearance::system;
-    return AppearanceText::fromRawValue(value.toString()).value_or(Appearance::system);
+        return Appearance::System;
+    return AppearanceText::fromRawValue(value.toString()).value_or(Appearance::System);
 }
 
 Preferences::Outcome Preferences::setAppearance(Appearance appearance)

@@ -284,17 +284,17 @@ private Q_SLOTS:
             app.setFilter(filter);
             check(window, u"filter %1"_s.arg(int(filter)));
         }
-        app.setFilter(ListFilter::all);
+        app.setFilter(ListFilter::All);
         app.setSearchText(u"zzqx"_s);
         check(window, u"no results"_s);
         app.setSearchText(QString());
 
         app.setSelectedID(featured);
         checkScrolling(window, u"detailFlick"_s, u"detail page"_s);
-        app.setFilter(ListFilter::saved);
+        app.setFilter(ListFilter::Saved);
         app.setSelectedID(u"CVE-1999-0001"_s);
         checkScrolling(window, u"detailFlick"_s, u"saved CVE off the list"_s);
-        app.setFilter(ListFilter::all);
+        app.setFilter(ListFilter::All);
         app.setSelectedID(std::nullopt);
 
         app.setSettingsPresented(true);

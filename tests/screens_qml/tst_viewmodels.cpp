@@ -154,12 +154,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("savedOffList");
         QTest::addColumn<int>("records");
 
-        QTest::newRow("all") << ListFilter::all << QString() << false << 0 << 2;
-        QTest::newRow("all, searching") << ListFilter::all << u"1001"_s << false << 0 << 0;
-        QTest::newRow("no results") << ListFilter::all << u"zzqx"_s << true << 0 << 0;
-        QTest::newRow("saved: one off the list") << ListFilter::saved << QString() << false << 1 << 0;
-        QTest::newRow("exploited: none") << ListFilter::exploited << QString() << true << 0 << 0;
-        QTest::newRow("watched: a record, no CVE") << ListFilter::watched << QString() << false << 0 << 1;
+        QTest::newRow("all") << ListFilter::All << QString() << false << 0 << 2;
+        QTest::newRow("all, searching") << ListFilter::All << u"1001"_s << false << 0 << 0;
+        QTest::newRow("no results") << ListFilter::All << u"zzqx"_s << true << 0 << 0;
+        QTest::newRow("saved: one off the list") << ListFilter::Saved << QString() << false << 1 << 0;
+        QTest::newRow("exploited: none") << ListFilter::Exploited << QString() << true << 0 << 0;
+        QTest::newRow("watched: a record, no CVE") << ListFilter::Watched << QString() << false << 0 << 1;
     }
 
     void todayContentIsWhatTheRulesSay()
@@ -183,7 +183,7 @@ private Q_SLOTS:
         ViewContext context{model, theme, opener, rig.clock};
         TodayModel today(context);
         QSignalSpy changed(&today, &TodayModel::changed);
-        today.setFilter(TodayModel::Filter(int(filter)));
+        today.setFilter(filter);
         today.setSearchText(search);
 
         const TodayContent& c = today.content();
@@ -216,7 +216,7 @@ private Q_SLOTS:
 
         // Dark recolours the records' tiers and nothing else.
         changed.clear();
-        theme.setAppearance(Appearance::dark);
+        theme.setAppearance(Appearance::Dark);
         QCOMPARE(changed.size(), records > 0 ? 1 : 0);
     }
 
@@ -318,12 +318,12 @@ private Q_SLOTS:
         QCOMPARE(list.index(2).data(CVEListModel::SwipeTitleRole).toString(), u"Unsave"_s);
 
         // The saved filter keeps only that row: the others go in two removals around it.
-        model.setFilter(ListFilter::saved);
+        model.setFilter(ListFilter::Saved);
         QCOMPARE(seen.take(), (QStringList{u"remove 3-4"_s, u"remove 0-1"_s}));
         QCOMPARE(ids(list), QStringList{u"CVE-2025-1003"_s});
 
         // A new appearance recolours every row in one signal and moves none.
-        theme.setAppearance(Appearance::dark);
+        theme.setAppearance(Appearance::Dark);
         QCOMPARE(seen.take(), QStringList{u"data 0-0"_s});
     }
 

@@ -81,6 +81,21 @@ private:
     quint16 m_port = 0;
 };
 
+// On screen: inside the window and inside the scrolled area that holds it.
+bool shownOnScreen(const QQuickWindow& window, QQuickItem* item)
+{
+    if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
+        return false;
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (!QRectF(0, 0, window.width(), window.height()).contains(box.center()))
+        return false;
+    for (QQuickItem* area = item->parentItem(); area; area = area->parentItem()) {
+        if (area->inherits("QQuickFlickable"))
+            return area->mapRectToScene(QRectF(0, 0, area->width(), area->height())).contains(box.center());
+    }
+    return true;
+}
+
 // One window over one model, all in a temporary home and virtual time.
 struct Rig
 {
@@ -219,7 +234,7 @@ private Q_SLOTS:
         QVERIFY(rig.start());
         if (withList)
             loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now()); // steady, not exploited
-        rig.today().setFilter(TodayModel::Filter(filter));
+        rig.today().setFilter(ListFilter(filter));
         rig.today().setSearchText(search);
         rig.settle();
 
@@ -291,7 +306,7 @@ private Q_SLOTS:
         QCOMPARE(map.emptyDescription(), problem);
 
         rig.app().setSaved({u"CVE-1999-0001"_s});
-        list.setFilter(TodayModel::Filter::Saved);
+        list.setFilter(ListFilter::Saved);
         rig.settle();
         QVERIFY(!list.content().showsEmptyState);
         QCOMPARE(card.problem(), problem);
@@ -300,7 +315,7 @@ private Q_SLOTS:
         rig.app().setSaved({});
         rig.model.serveBoard(rig.model.clock.now(), {});
         QCoro::waitFor(rig.app().refresh(true));
-        list.setFilter(TodayModel::Filter::All);
+        list.setFilter(ListFilter::All);
         rig.settle();
         QVERIFY(list.content().showsEmptyState);
         QVERIFY(rig.app().problem());
@@ -314,7 +329,7 @@ private Q_SLOTS:
         QCoro::waitFor(rig.app().refresh(true));
         rig.settle();
         QVERIFY(rig.app().pulse());
-        QCOMPARE(card.body(), PulseCardModel::Body::Nothing);
+        QCOMPARE(card.body(), PulseCard::Body::Nothing);
         QCOMPARE(list.content().empty.title, u"Nothing on today's list"_s);
 
         rig.model.servePulse(rig.model.clock.now(), Fixture::items(3));
@@ -334,7 +349,7 @@ private Q_SLOTS:
         QVERIFY(rig.start());
         loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now());
         rig.app().setSaved({u"CVE-1999-0001"_s});
-        rig.today().setFilter(TodayModel::Filter::Saved);
+        rig.today().setFilter(ListFilter::Saved);
         rig.settle();
         QVERIFY(!rig.shown(u"emptyState"_s));
         QVERIFY(rig.shown(u"savedOffList"_s));
@@ -779,6 +794,21 @@ private Q_SLOTS:
         rig.window().select(u"CVE-2025-1002"_s);
         QTRY_COMPARE(save->property("enabled").toBool(), true);
 
+        // Alt and a title's letter open its menu, from the search field too; F10 opens the first.
+        QCOMPARE(titleItem(1)->property("contentItem").value<QObject*>()->property("text").toString(),
+                 u"Pulse"_s);
+        rig.find(u"searchField"_s)->forceActiveFocus();
+        rig.settle();
+        QTest::keyClick(window, Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(pulseMenu->property("opened").toBool());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!pulseMenu->property("visible").toBool());
+        QTest::keyClick(window, Qt::Key_F10);
+        auto* applicationMenu = rig.find<QObject>(u"applicationMenu"_s);
+        QTRY_VERIFY(applicationMenu->property("opened").toBool());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!applicationMenu->property("visible").toBool());
+
         // About, with the version and build.
         rig.trigger(u"aboutAction"_s);
         rig.settle();
@@ -843,12 +873,12 @@ private Q_SLOTS:
         QTRY_VERIFY(!menu->property("visible").toBool());
 
         press(Qt::Key_4, Qt::ControlModifier); // saved: the filter changes and the selection goes
-        QCOMPARE(rig.app().filter(), ListFilter::saved);
+        QCOMPARE(rig.app().filter(), ListFilter::Saved);
         QCOMPARE(rig.window().selectedID(), QString());
         press(Qt::Key_5, Qt::ControlModifier);
-        QCOMPARE(rig.app().filter(), ListFilter::watched);
+        QCOMPARE(rig.app().filter(), ListFilter::Watched);
         press(Qt::Key_1, Qt::ControlModifier);
-        QCOMPARE(rig.app().filter(), ListFilter::all);
+        QCOMPARE(rig.app().filter(), ListFilter::All);
 
         press(Qt::Key_Up, Qt::ControlModifier);
         QCOMPARE(rig.window().selectedID(), u"CVE-2025-1003"_s);
@@ -918,20 +948,7 @@ private Q_SLOTS:
         const int count = list->property("count").toInt();
         QVERIFY(count > 20);
         auto current = [&] { return list->property("currentIndex").toInt(); };
-        // On screen: inside the window and inside the scrolled area that holds it.
-        auto onScreen = [&](QQuickItem* item) {
-            if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
-                return false;
-            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            if (!QRectF(0, 0, window->width(), window->height()).contains(box.center()))
-                return false;
-            for (QQuickItem* area = item->parentItem(); area; area = area->parentItem()) {
-                if (area->inherits("QQuickFlickable"))
-                    return area->mapRectToScene(QRectF(0, 0, area->width(), area->height()))
-                        .contains(box.center());
-            }
-            return true;
-        };
+        auto onScreen = [&](QQuickItem* item) { return shownOnScreen(*window, item); };
 
         rig.find(u"searchField"_s)->forceActiveFocus();
         press(Qt::Key_Down);
@@ -1006,6 +1023,37 @@ private Q_SLOTS:
             press(Qt::Key_Tab);
         }
         QVERIFY(stops.contains(u"detailIdentifier"_s) && stops.contains(u"searchField"_s));
+    }
+
+    // At launch, with the map beside the list: Tab from the first row goes through the filters,
+    // the records without a CVE and the footer's link, all far below the fold, to the map; every
+    // stop is scrolled into view.
+    void tabFromTheListReachesTheMap()
+    {
+        Rig rig(LaunchOverrides{.demo = true});
+        QVERIFY(rig.start());
+        QQuickWindow* window = rig.host->window();
+        window->resize(880, 620);
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        rig.settle();
+        rig.find(u"searchField"_s)->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_Tab);
+        rig.settle();
+        QVERIFY(window->activeFocusItem()->objectName().startsWith(u"row_"_s));
+        QStringList kinds;
+        for (int i = 0; i < 12 && !window->activeFocusItem()->objectName().startsWith(u"tile_"_s); ++i) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            rig.settle();
+            QQuickItem* focus = window->activeFocusItem();
+            const QString kind = QString::fromLatin1(focus ? focus->metaObject()->className() : "none");
+            kinds.append(kind.section(u'_', 0, 0));
+            QVERIFY2(shownOnScreen(*window, focus),
+                     qPrintable(u"stop %1 after the row: %2"_s.arg(i).arg(kind)));
+        }
+        QVERIFY2(kinds.filter(u"TVIRowView"_s).size() >= 2, qPrintable(kinds.join(u' ')));
+        QVERIFY2(window->activeFocusItem()->objectName().startsWith(u"tile_"_s),
+                 qPrintable(kinds.join(u' ')));
     }
 
     void coverageRowsOfferOnlyOpenableLinks()
@@ -1163,7 +1211,7 @@ private Q_SLOTS:
         QCOMPARE(rig.app().knownTitle(id), std::optional<QString>(title));
         QCOMPARE(rig.model.state().read().savedTitles().value(id), title);
 
-        rig.today().setFilter(TodayModel::Filter::Saved);
+        rig.today().setFilter(ListFilter::Saved);
         rig.settle();
         QVERIFY(rig.shown(u"savedOffList"_s));
         QCOMPARE(rig.today().content().savedOffList.value(0).title, title);
@@ -1237,8 +1285,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!rig.shown(u"historyCard"_s)); // never kept: the page is as before
 
         rig.app().setSearchText(u"cve-2025-100"_s);
-        rig.app().setFilter(ListFilter::all);
-        const ListExport::ListContext context{rig.app().pulse()->asOf, ListFilter::all, u"cve-2025-100"_s,
+        rig.app().setFilter(ListFilter::All);
+        const ListExport::ListContext context{rig.app().pulse()->asOf, ListFilter::All, u"cve-2025-100"_s,
                                               rig.app().saved()};
         QTemporaryDir dir;
         for (const QString& name : {u"list.csv"_s, u"list.json"_s, u"list.md"_s}) {
@@ -1305,7 +1353,7 @@ private Q_SLOTS:
         QVERIFY2(saved.open(QIODevice::ReadOnly), qPrintable(saved.fileName()));
         QCOMPARE(saved.readAll(),
                  ListExport::visibleList(ListExport::Format::csv, rig.app().cves(),
-                                         {now, ListFilter::all, QString(), rig.app().saved()}));
+                                         {now, ListFilter::All, QString(), rig.app().saved()}));
         QCOMPARE(rig.app().toastText(), std::optional<QString>(u"Exported "_s + name));
 
         // A second save keeps the first file.
@@ -1333,7 +1381,7 @@ private Q_SLOTS:
         rig.host->menus().move(1);
         QCOMPARE(rig.window().selectedID(), u"CVE-2025-1003"_s);
         rig.host->menus().filter(
-            TodayModel::Filter::Saved); // saved, empty: the selection goes and stepping finds nothing
+            ListFilter::Saved); // saved, empty: the selection goes and stepping finds nothing
         QCOMPARE(rig.window().selectedID(), QString());
         rig.host->menus().move(1);
         QCOMPARE(rig.window().selectedID(), QString());
@@ -1674,15 +1722,15 @@ private Q_SLOTS:
         Rig rig;
         QVERIFY(rig.start());
         QmlBrand& theme = rig.host->theme();
-        rig.app().setAppearance(Appearance::dark);
+        rig.app().setAppearance(Appearance::Dark);
         QVERIFY(theme.dark());
         QCOMPARE(theme.paper(), QColor(0x0B0D11));
         // The QML reads the window's own palette, not one of its own making.
         QCOMPARE(rig.host->window()->color(), QColor(0x0B0D11));
-        rig.app().setAppearance(Appearance::light);
+        rig.app().setAppearance(Appearance::Light);
         QVERIFY(!theme.dark());
         // "system" takes what the desktop says, live.
-        rig.app().setAppearance(Appearance::system);
+        rig.app().setAppearance(Appearance::System);
         theme.setSystemDark(true);
         QVERIFY(theme.dark());
         theme.setSystemDark(false);
@@ -1808,7 +1856,7 @@ private Q_SLOTS:
         QVERIFY(rig.start());
         rig.host->window()->resize(880, 620);
         AppModel& app = rig.app();
-        rig.today().setFilter(TodayModel::Filter::Watched);
+        rig.today().setFilter(ListFilter::Watched);
         rig.settle();
         QVERIFY(rig.shown(u"emptyState"_s));
         QCOMPARE(rig.text(u"emptyTitle"_s), u"Nothing on today's list matches your watch list"_s);
@@ -1837,11 +1885,11 @@ private Q_SLOTS:
         QCOMPARE(list->rowCount(), 1);
         QCOMPARE(list->data(list->index(0), CVEListModel::WatchMarkRole).toString(), u"harborline"_s);
         const QString id = list->idAt(0);
-        for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        for (const Appearance appearance : {Appearance::Light, Appearance::Dark}) {
             app.setAppearance(appearance);
             QTest::qWait(400);
             QVERIFY(rig.host->window()->grabWindow().save(u"%1/watched-880x620-%2.png"_s.arg(
-                folder, appearance == Appearance::dark ? u"dark"_s : u"light"_s)));
+                folder, appearance == Appearance::Dark ? u"dark"_s : u"light"_s)));
         }
         app.setSelectedID(id);
         rig.settle();
@@ -1878,11 +1926,11 @@ private Q_SLOTS:
         auto* section = rig.shown(u"watchListSection"_s);
         if (auto* form = rig.find<QQuickItem>(u"settingsFlick"_s))
             form->setProperty("contentY", std::max(0.0, section->y() - 20));
-        for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        for (const Appearance appearance : {Appearance::Light, Appearance::Dark}) {
             app.setAppearance(appearance);
             QTest::qWait(400);
             QVERIFY(rig.host->window()->grabWindow().save(u"%1/settings-watch-%2.png"_s.arg(
-                folder, appearance == Appearance::dark ? u"dark"_s : u"light"_s)));
+                folder, appearance == Appearance::Dark ? u"dark"_s : u"light"_s)));
         }
         QVERIFY(
             QMetaObject::invokeMethod(rig.shown(u"watchSuggestionAdd_quillmail"_s), "accessiblePressAction"));
@@ -1928,8 +1976,8 @@ private Q_SLOTS:
             rig.host->window()->resize(regular);
         };
 
-        for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
-            const QString suffix = appearance == Appearance::dark ? u"-dark"_s : u"-light"_s;
+        for (const Appearance appearance : {Appearance::Light, Appearance::Dark}) {
+            const QString suffix = appearance == Appearance::Dark ? u"-dark"_s : u"-light"_s;
             app.setAppearance(appearance);
             app.setSelectedID(std::nullopt);
             grab(u"today-map"_s + suffix);
@@ -1937,10 +1985,10 @@ private Q_SLOTS:
             grab(u"detail"_s + suffix);
             grabWholePage(u"detail-whole"_s + suffix);
             app.setSelectedID(std::nullopt);
-            app.setFilter(ListFilter::saved);
+            app.setFilter(ListFilter::Saved);
             app.setSelectedID(u"CVE-1999-0001"_s);
             grab(u"saved-offlist"_s + suffix);
-            app.setFilter(ListFilter::all);
+            app.setFilter(ListFilter::All);
             app.setSelectedID(std::nullopt);
             app.setSettingsPresented(true);
             grab(u"settings"_s + suffix);
@@ -1980,8 +2028,8 @@ private Q_SLOTS:
                     u"%1/%2-%3x%4@%5.png"_s.arg(folder, name).arg(size.width()).arg(size.height()).arg(scale);
                 QVERIFY(rig.host->window()->grabWindow().save(file));
             };
-            for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
-                const QString suffix = appearance == Appearance::dark ? u"-dark"_s : u"-light"_s;
+            for (const Appearance appearance : {Appearance::Light, Appearance::Dark}) {
+                const QString suffix = appearance == Appearance::Dark ? u"-dark"_s : u"-light"_s;
                 app.setAppearance(appearance);
                 app.setSelectedID(std::nullopt);
                 grab(u"today"_s + suffix);
@@ -2008,11 +2056,11 @@ private Q_SLOTS:
         QVERIFY(offline.start());
         offline.host->window()->resize(880, 620);
         QCoro::waitFor(offline.app().refresh(true));
-        for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        for (const Appearance appearance : {Appearance::Light, Appearance::Dark}) {
             offline.app().setAppearance(appearance);
             QTest::qWait(400);
             QVERIFY(offline.host->window()->grabWindow().save(u"%1/offline-880x620@%2%3.png"_s.arg(
-                folder, scale, appearance == Appearance::dark ? u"-dark"_s : u"-light"_s)));
+                folder, scale, appearance == Appearance::Dark ? u"-dark"_s : u"-light"_s)));
         }
     }
 
@@ -2028,7 +2076,7 @@ private Q_SLOTS:
             QFont::Weight expected;
         } cases[] = {{11, 0, QFont::Normal}, {11, 2, QFont::DemiBold}, {11.4, 1, QFont::Medium},
                      {13, 0, QFont::Normal}, {13, 2, QFont::DemiBold}, {11, 1, QFont::Medium}};
-        for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        for (const Appearance appearance : {Appearance::Light, Appearance::Dark}) {
             theme.setAppearance(appearance);
             for (const auto& c : cases) {
                 const QFont font = theme.mono(c.size, c.weight);
@@ -2048,10 +2096,10 @@ private Q_SLOTS:
         QVERIFY(rig.start());
         QVERIFY(!rig.app().saved().isEmpty());
         QCOMPARE(rig.window().selectedID(), rig.app().saved().first());
-        for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        for (const Appearance appearance : {Appearance::Light, Appearance::Dark}) {
             rig.app().setAppearance(appearance);
             QTest::qWait(500);
-            QVERIFY(rig.host->window()->grabWindow().save(folder + (appearance == Appearance::dark
+            QVERIFY(rig.host->window()->grabWindow().save(folder + (appearance == Appearance::Dark
                                                                         ? u"/demo-featured-dark.png"_s
                                                                         : u"/demo-featured-light.png"_s)));
         }

@@ -56,6 +56,8 @@ private slots:
     void preferencesFileFollowsTheConfigHome();
     void absentPreferencesReadAsDefaults();
     void preferencesRoundTrip();
+    void appearanceKeepsItsStoredWord_data();
+    void appearanceKeepsItsStoredWord();
     void oddStoredValues_data();
     void oddStoredValues();
     void demoModeLeavesSavedListAlone();
@@ -174,7 +176,7 @@ void TestStorage::preferencesFileFollowsTheConfigHome()
     QCOMPARE(Preferences::defaultFilePath(), m_environment->configHome() + u"/vexlo.conf"_s);
     {
         Preferences preferences;
-        preferences.setAppearance(Appearance::dark);
+        preferences.setAppearance(Appearance::Dark);
     }
     QVERIFY(contents(m_environment->configHome() + u"/vexlo.conf"_s).contains("appearance=dark"));
 }
@@ -183,7 +185,7 @@ void TestStorage::absentPreferencesReadAsDefaults()
 {
     const Preferences preferences;
     QCOMPARE(preferences.savedCVEs(), QStringList());
-    QCOMPARE(preferences.appearance(), Appearance::system);
+    QCOMPARE(preferences.appearance(), Appearance::System);
     QCOMPARE(preferences.alerts(), (AlertPreferences{true, false, false}));
     QCOMPARE(preferences.alertsSent(), QStringList());
     QCOMPARE(preferences.launchSwitches(), LaunchSwitches());
@@ -200,7 +202,7 @@ void TestStorage::preferencesRoundTrip()
     {
         Preferences preferences;
         preferences.setSavedCVEs(saved);
-        preferences.setAppearance(Appearance::light);
+        preferences.setAppearance(Appearance::Light);
         preferences.setAlerts({false, true, true});
         preferences.setAlertsSent(sent);
         preferences.setMacUpdateCheckedAt(checked);
@@ -208,7 +210,7 @@ void TestStorage::preferencesRoundTrip()
     }
     Preferences reread;
     QCOMPARE(reread.savedCVEs(), saved);
-    QCOMPARE(reread.appearance(), Appearance::light);
+    QCOMPARE(reread.appearance(), Appearance::Light);
     QCOMPARE(reread.alerts(), (AlertPreferences{false, true, true}));
     QCOMPARE(reread.alertsSent(), sent);
     QCOMPARE(reread.macUpdateCheckedAt(), std::optional(checked));
@@ -222,6 +224,33 @@ void TestStorage::preferencesRoundTrip()
     QCOMPARE(again.alertsSent(), QStringList());
 }
 
+// The enum's names are not the stored words: files written by earlier builds read the same, and
+// a write puts back the word they hold.
+void TestStorage::appearanceKeepsItsStoredWord_data()
+{
+    QTest::addColumn<QByteArray>("word");
+    QTest::addColumn<Appearance>("appearance");
+    QTest::newRow("system") << QByteArray("system") << Appearance::System;
+    QTest::newRow("light") << QByteArray("light") << Appearance::Light;
+    QTest::newRow("dark") << QByteArray("dark") << Appearance::Dark;
+}
+
+void TestStorage::appearanceKeepsItsStoredWord()
+{
+    QFETCH(QByteArray, word);
+    QFETCH(Appearance, appearance);
+    const QString path = Preferences::defaultFilePath();
+    writeFile(path, "[General]\nappearance=light\nsavedCVEs=CVE-2025-0001\n");
+    {
+        Preferences preferences;
+        preferences.setAppearance(appearance);
+    }
+    QVERIFY(contents(path).contains("\nappearance=" + word + "\n"));
+    writeFile(path, "[General]\nappearance=" + word + "\nsavedCVEs=CVE-2025-0001\n");
+    QCOMPARE(Preferences().appearance(), appearance);
+    QCOMPARE(AppearanceText::rawValue(appearance), QString::fromLatin1(word));
+}
+
 void TestStorage::oddStoredValues_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -231,24 +260,24 @@ void TestStorage::oddStoredValues_data()
 
     const AlertPreferences defaults;
     QTest::newRow("appearance in capitals")
-        << QByteArray("appearance=Dark\n") << Appearance::system << defaults << QStringList();
+        << QByteArray("appearance=Dark\n") << Appearance::System << defaults << QStringList();
     QTest::newRow("appearance unknown")
-        << QByteArray("appearance=sepia\n") << Appearance::system << defaults << QStringList();
-    QTest::newRow("appearance dark") << QByteArray("appearance=dark\n") << Appearance::dark << defaults
+        << QByteArray("appearance=sepia\n") << Appearance::System << defaults << QStringList();
+    QTest::newRow("appearance dark") << QByteArray("appearance=dark\n") << Appearance::Dark << defaults
                                      << QStringList();
     QTest::newRow("alertSaved as text reads on")
-        << QByteArray("alertSaved=sometimes\nalertKEV=sometimes\nalertTop=1\n") << Appearance::system
+        << QByteArray("alertSaved=sometimes\nalertKEV=sometimes\nalertTop=1\n") << Appearance::System
         << AlertPreferences{true, false, false} << QStringList();
-    QTest::newRow("alertSaved off") << QByteArray("alertSaved=false\nalertKEV=true\n") << Appearance::system
+    QTest::newRow("alertSaved off") << QByteArray("alertSaved=false\nalertKEV=true\n") << Appearance::System
                                     << AlertPreferences{false, true, false} << QStringList();
-    QTest::newRow("saved list of one") << QByteArray("savedCVEs=CVE-2025-0001\n") << Appearance::system
+    QTest::newRow("saved list of one") << QByteArray("savedCVEs=CVE-2025-0001\n") << Appearance::System
                                        << defaults << QStringList{u"CVE-2025-0001"_s};
     QTest::newRow("saved list of two")
-        << QByteArray("savedCVEs=CVE-2025-0001, CVE-2025-0002\n") << Appearance::system << defaults
+        << QByteArray("savedCVEs=CVE-2025-0001, CVE-2025-0002\n") << Appearance::System << defaults
         << QStringList{u"CVE-2025-0001"_s, u"CVE-2025-0002"_s};
     QTest::newRow("saved list is a number") << QByteArray("savedCVEs=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
-                                            << Appearance::system << defaults << QStringList();
-    QTest::newRow("garbage file") << QByteArray("\x01\x02[[[=\n===\n") << Appearance::system << defaults
+                                            << Appearance::System << defaults << QStringList();
+    QTest::newRow("garbage file") << QByteArray("\x01\x02[[[=\n===\n") << Appearance::System << defaults
                                   << QStringList();
 }
 
@@ -274,13 +303,13 @@ void TestStorage::demoModeLeavesSavedListAlone()
         QCOMPARE(demo.savedCVEs(), QStringList());
         demo.setSavedCVEs({u"CVE-2025-9999"_s});
         // Appearance and alert switches are still kept in demo mode.
-        demo.setAppearance(Appearance::dark);
+        demo.setAppearance(Appearance::Dark);
         demo.setAlerts({false, true, false});
     }
     const Preferences normal;
     QVERIFY(!normal.demoMode());
     QCOMPARE(normal.savedCVEs(), QStringList{u"CVE-2025-0001"_s});
-    QCOMPARE(normal.appearance(), Appearance::dark);
+    QCOMPARE(normal.appearance(), Appearance::Dark);
     QCOMPARE(normal.alerts(), (AlertPreferences{false, true, false}));
 }
 
@@ -317,12 +346,12 @@ void TestStorage::fileWrittenByQSettingsKeepsItsOtherLines()
 
     Preferences preferences;
     QCOMPARE(preferences.savedCVEs(), (QStringList{u"CVE-2025-0002"_s, u"CVE-2025-0001"_s}));
-    QCOMPARE(preferences.appearance(), Appearance::light);
+    QCOMPARE(preferences.appearance(), Appearance::Light);
     QCOMPARE(preferences.alerts(), (AlertPreferences{true, true, false}));
     QCOMPARE(preferences.alertsSent(), QStringList{u"2025-03-04|kev|CVE-2025-1234"_s});
 
     QVERIFY(preferences.addSavedCVE(u"CVE-2025-0003"_s));
-    QVERIFY(preferences.setAppearance(Appearance::dark));
+    QVERIFY(preferences.setAppearance(Appearance::Dark));
     QVERIFY(preferences.setAlertsSent({}));
 
     // Only the lines of the keys written changed.
@@ -429,7 +458,7 @@ void TestStorage::unwritableConfigSaysSoAndKeepsTheFile()
     Preferences preferences;
     const Preferences::Outcome saved = preferences.addSavedCVE(u"CVE-2025-0002"_s);
     QCOMPARE(saved.problem, AtomicFile::Problem::notWritable);
-    QCOMPARE(preferences.setAppearance(Appearance::dark).problem, AtomicFile::Problem::notWritable);
+    QCOMPARE(preferences.setAppearance(Appearance::Dark).problem, AtomicFile::Problem::notWritable);
     QVERIFY(!preferences.savedCVEs().contains(u"CVE-2025-0002"_s));
     QCOMPARE(contents(kept), stored);
     QCOMPARE(AtomicFile::reason(saved.problem, u"vexlo.conf"_s), u"vexlo.conf can't be written"_s);
@@ -449,7 +478,7 @@ void TestStorage::outsideChangesAreTakenIn()
     QVERIFY(changed.count() >= 1);
     QByteArray file = contents(Preferences::defaultFilePath());
     writeFile(Preferences::defaultFilePath(), file + "appearance=dark\n");
-    QTRY_COMPARE_WITH_TIMEOUT(running.appearance(), Appearance::dark, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(running.appearance(), Appearance::Dark, 1000);
 
     // Its own writes are operations too: the other process's save stays. They are no news to it.
     QTest::qWait(100);

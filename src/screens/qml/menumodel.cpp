@@ -43,20 +43,20 @@ void place(MenuContent& content, const MenuCommands::Item& i)
         slot = &content.pulseMap;
         break;
     case Command::filter:
-        switch (i.filter.value_or(ListFilter::all)) {
-        case ListFilter::all:
+        switch (i.filter.value_or(ListFilter::All)) {
+        case ListFilter::All:
             slot = &content.filterAll;
             break;
-        case ListFilter::rising:
+        case ListFilter::Rising:
             slot = &content.filterRising;
             break;
-        case ListFilter::exploited:
+        case ListFilter::Exploited:
             slot = &content.filterExploited;
             break;
-        case ListFilter::saved:
+        case ListFilter::Saved:
             slot = &content.filterSaved;
             break;
-        case ListFilter::watched:
+        case ListFilter::Watched:
             slot = &content.filterWatched;
             break;
         }
@@ -185,6 +185,11 @@ QString MenuModel::cveTitle()
     return MenuCommands::cveMenuTitle();
 }
 
+QString MenuModel::shownTitle(const QString& barTitle)
+{
+    return MenuCommands::shownTitle(barTitle);
+}
+
 MenuContent MenuModel::commands() const
 {
     const QString selected = m_context.model.selectedID().value_or(QString());
@@ -213,7 +218,7 @@ void MenuModel::pulseMap()
     m_context.model.open(DeepLink::map());
 }
 
-void MenuModel::filter(TodayModel::Filter filter)
+void MenuModel::filter(ListFilter filter)
 {
     if (int(filter) >= 0 && int(filter) < int(allListFilters.size()))
         m_context.model.setFilter(allListFilters[std::size_t(filter)]);

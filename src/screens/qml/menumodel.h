@@ -67,13 +67,16 @@ public:
     static QString exportAccept();
     static QStringList exportNameFilters();
 
+    // What the menu bar shows of a title: without the mark of its Alt letter.
+    Q_INVOKABLE static QString shownTitle(const QString& barTitle);
+
     Q_INVOKABLE void settings();
     // The About window's links: the homepage, and a mail to the makers.
     Q_INVOKABLE void openWebsite();
     Q_INVOKABLE void reportProblem();
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void pulseMap();
-    Q_INVOKABLE void filter(TodayModel::Filter filter);
+    Q_INVOKABLE void filter(ListFilters::ListFilter filter);
     Q_INVOKABLE void move(int step);
     Q_INVOKABLE void toggleSaved();
     Q_INVOKABLE void openOnTarvik();

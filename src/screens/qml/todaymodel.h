@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cvelistmodel.h"
+#include "feed/trendingcve.h"
 #include "todaycontent.h"
 
 #include <memory>
@@ -17,30 +18,18 @@ class TodayModel : public QObject
     Q_OBJECT
     QML_NAMED_ELEMENT(Today)
     QML_SINGLETON
-    Q_PROPERTY(Filter filter READ filter WRITE setFilter NOTIFY filterChanged)
+    Q_PROPERTY(ListFilters::ListFilter filter READ filter WRITE setFilter NOTIFY filterChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(TodayContent content READ content NOTIFY changed)
     Q_PROPERTY(CVEListModel* cveList READ cveList CONSTANT)
 
 public:
-    // The list's filters in the order of the picker. Capitalised: QML reads an enum's keys as
-    // such only when they start with a capital.
-    enum class Filter
-    {
-        All,
-        Rising,
-        Exploited,
-        Saved,
-        Watched
-    };
-    Q_ENUM(Filter)
-
     explicit TodayModel(ViewContext& context, QObject* parent = nullptr);
     ~TodayModel() override;
     static TodayModel* create(QQmlEngine* engine, QJSEngine*);
 
-    Filter filter() const;
-    void setFilter(Filter filter);
+    ListFilter filter() const;
+    void setFilter(ListFilter filter);
     QString searchText() const;
     void setSearchText(const QString& text);
     const TodayContent& content() const { return m_content; }

@@ -17,7 +17,7 @@ Item {
         width: 24
         height: 24
         padding: 0
-        visible: empty.busy && PulseCard.body !== PulseCard.Progress
+        visible: empty.busy && PulseCard.body !== PulseCardBody.Progress
         running: visible && App.shown
     }
     Column {
