@@ -1323,15 +1323,17 @@ private Q_SLOTS:
         QCOMPARE(dialog->property("acceptLabel").toString(), u"Save"_s);
         QMetaObject::invokeMethod(dialog, "reject");
         if (menus.exportFallbackPresented())
-            menus.chooseExportFallback(2);
+            menus.chooseExportFallback(ExportFallback::Choice::Cancel);
 
         menus.exportUnavailable();
         rig.settle();
         QTRY_VERIFY(rig.find<QObject>(u"exportFallback"_s) &&
                     rig.find<QObject>(u"exportFallback"_s)->property("visible").toBool());
         QVERIFY2(menus.exportFallbackMessage().contains(name), qPrintable(menus.exportFallbackMessage()));
-        QTRY_VERIFY(rig.shown(u"exportFallbackButton1"_s));
-        QMetaObject::invokeMethod(rig.shown(u"exportFallbackButton1"_s), "clicked");
+        const QString save = u"exportFallbackSave"_s;
+        QTRY_VERIFY(rig.shown(save));
+        QCOMPARE(rig.shown(save)->property("text").toString(), u"Save to Downloads"_s);
+        QMetaObject::invokeMethod(rig.shown(save), "clicked");
         QTRY_VERIFY(!menus.exportFallbackPresented());
         QFile saved(QDir(downloads).filePath(name));
         QVERIFY2(saved.open(QIODevice::ReadOnly), qPrintable(saved.fileName()));
@@ -1344,15 +1346,23 @@ private Q_SLOTS:
         menus.exportUnavailable();
         const QString second = QFileInfo(menus.downloadsPath()).fileName();
         QCOMPARE(second, QFileInfo(name).completeBaseName() + u" (2).csv"_s);
-        menus.chooseExportFallback(1);
+        menus.chooseExportFallback(ExportFallback::Choice::SaveToDownloads);
         QVERIFY(QFile::exists(QDir(downloads).filePath(second)));
 
+        // Each of the sheet's buttons does what its title says.
         menus.exportUnavailable();
-        menus.chooseExportFallback(0);
+        QTRY_VERIFY(rig.shown(u"exportFallbackCopy"_s));
+        QCOMPARE(rig.shown(u"exportFallbackCopy"_s)->property("text").toString(), u"Copy as Markdown"_s);
+        QMetaObject::invokeMethod(rig.shown(u"exportFallbackCopy"_s), "clicked");
+        QTRY_VERIFY(!menus.exportFallbackPresented());
         QCOMPARE(rig.app().toastText(), std::optional<QString>(u"Copied 3 CVEs as Markdown"_s));
+        const auto files = QDir(downloads).entryList(QDir::Files);
         menus.exportUnavailable();
-        menus.chooseExportFallback(2);
-        QVERIFY(!menus.exportFallbackPresented());
+        QTRY_VERIFY(rig.shown(u"exportFallbackCancel"_s));
+        QCOMPARE(rig.shown(u"exportFallbackCancel"_s)->property("text").toString(), u"Cancel"_s);
+        QMetaObject::invokeMethod(rig.shown(u"exportFallbackCancel"_s), "clicked");
+        QTRY_VERIFY(!menus.exportFallbackPresented());
+        QCOMPARE(QDir(downloads).entryList(QDir::Files), files);
     }
 
     void menuStepsThroughTheVisibleList()
