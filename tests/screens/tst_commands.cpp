@@ -116,6 +116,37 @@ private slots:
         QVERIFY(keys.contains(QKeySequence(u"Ctrl+?"_s)));
     }
 
+    void shownTitle_data()
+    {
+        QTest::addColumn<QString>("barTitle");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("marked letter") << u"&Pulse"_s << u"Pulse"_s;
+        QTest::newRow("mark inside") << u"Pu&lse"_s << u"Pulse"_s;
+        QTest::newRow("own ampersand") << u"Fish && &Chips"_s << u"Fish & Chips"_s;
+        QTest::newRow("no mark") << u"CVE"_s << u"CVE"_s;
+        QTest::newRow("trailing ampersand") << u"R&"_s << u"R&"_s;
+    }
+
+    void shownTitle()
+    {
+        QFETCH(QString, barTitle);
+        QFETCH(QString, shown);
+        QCOMPARE(MenuCommands::shownTitle(barTitle), shown);
+    }
+
+    // Each menu of the bar opens with its own Alt letter.
+    void barLetters()
+    {
+        QSet<QKeySequence> letters;
+        for (const QString& title : {MenuCommands::applicationMenuTitle(), MenuCommands::pulseMenuTitle(),
+                                     MenuCommands::cveMenuTitle(), MenuCommands::helpMenuTitle()}) {
+            const QKeySequence letter = QKeySequence::mnemonic(title);
+            QVERIFY2(!letter.isEmpty() && !letters.contains(letter), qPrintable(title));
+            letters.insert(letter);
+        }
+        QCOMPARE(MenuCommands::shownTitle(MenuCommands::pulseMenuTitle()), u"Pulse"_s);
+    }
+
     void mutedRows()
     {
         using namespace std::chrono_literals;

@@ -793,6 +793,21 @@ private Q_SLOTS:
         rig.window().select(u"CVE-2025-1002"_s);
         QTRY_COMPARE(save->property("enabled").toBool(), true);
 
+        // Alt and a title's letter open its menu, from the search field too; F10 opens the first.
+        QCOMPARE(titleItem(1)->property("contentItem").value<QObject*>()->property("text").toString(),
+                 u"Pulse"_s);
+        rig.find(u"searchField"_s)->forceActiveFocus();
+        rig.settle();
+        QTest::keyClick(window, Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(pulseMenu->property("opened").toBool());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!pulseMenu->property("visible").toBool());
+        QTest::keyClick(window, Qt::Key_F10);
+        auto* applicationMenu = rig.find<QObject>(u"applicationMenu"_s);
+        QTRY_VERIFY(applicationMenu->property("opened").toBool());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!applicationMenu->property("visible").toBool());
+
         // About, with the version and build.
         rig.trigger(u"aboutAction"_s);
         rig.settle();

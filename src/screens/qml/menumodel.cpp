@@ -185,6 +185,11 @@ QString MenuModel::cveTitle()
     return MenuCommands::cveMenuTitle();
 }
 
+QString MenuModel::shownTitle(const QString& barTitle)
+{
+    return MenuCommands::shownTitle(barTitle);
+}
+
 MenuContent MenuModel::commands() const
 {
     const QString selected = m_context.model.selectedID().value_or(QString());

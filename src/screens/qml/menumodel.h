@@ -67,6 +67,9 @@ public:
     static QString exportAccept();
     static QStringList exportNameFilters();
 
+    // What the menu bar shows of a title: without the mark of its Alt letter.
+    Q_INVOKABLE static QString shownTitle(const QString& barTitle);
+
     Q_INVOKABLE void settings();
     // The About window's links: the homepage, and a mail to the makers.
     Q_INVOKABLE void openWebsite();

@@ -276,7 +276,7 @@ ApplicationWindow {
                 // Lit while its menu is open or the pointer is on it, never after it closed.
                 readonly property bool lit: (barItem.menu !== null && barItem.menu.visible) || barItem.hovered
                 contentItem: PlainLabel {
-                    text: barItem.text
+                    text: Menus.shownTitle(barItem.text)
                     font: Brand.ui(13)
                     color: Brand.ink
                 }
@@ -289,6 +289,12 @@ ApplicationWindow {
             // any title opens its menu.
             function release() {
                 bar.currentIndex = -1;
+            }
+            // F10 opens the first menu, as on most desktops; the arrows then move through the bar.
+            Shortcut {
+                sequence: "F10"
+                context: Qt.ApplicationShortcut
+                onActivated: (bar.itemAt(0) as MenuBarItem).triggered()
             }
             EntryMenu {
                 objectName: "applicationMenu"
