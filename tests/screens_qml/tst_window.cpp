@@ -744,6 +744,58 @@ private Q_SLOTS:
                  QSize(1440, 900));
     }
 
+    // A new window and its least size fit the screen's free area with the frame around them.
+    void firstSizeFitsTheScreen_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("minimum");
+        const QMargins openbox(1, 20, 1, 5);
+        QTest::newRow("large screen")
+            << QRect(0, 0, 1920, 1080) << openbox << QSize(1180, 780) << QSize(880, 620);
+        QTest::newRow("laptop with a panel")
+            << QRect(0, 32, 1366, 736) << openbox << QSize(1180, 711) << QSize(880, 620);
+        QTest::newRow("880x620") << QRect(0, 0, 880, 620) << openbox << QSize(878, 595) << QSize(878, 595);
+        QTest::newRow("frame not known yet")
+            << QRect(0, 0, 880, 620) << WindowPlacement::unknownFrame << QSize(872, 572) << QSize(872, 572);
+        QTest::newRow("second screen, narrow")
+            << QRect(1920, 0, 768, 1024) << openbox << QSize(766, 780) << QSize(766, 620);
+    }
+    void firstSizeFitsTheScreen()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QSize, size);
+        QFETCH(QSize, minimum);
+        const WindowPlacement::Fit fit =
+            WindowPlacement::fit(QSize(1180, 780), QSize(880, 620), available, frame);
+        QCOMPARE(fit.size, size);
+        QCOMPARE(fit.minimum, minimum);
+    }
+
+    // The window itself on a screen smaller than its usual least size (the offscreen platform's
+    // screen is 800x600): nothing of it starts off-screen.
+    void windowFitsASmallScreen()
+    {
+        Rig rig;
+        rig.host = std::make_unique<WindowHost>(rig.model.make(), nullptr, rig.opener, rig.model.clock,
+                                                WindowHost::Options{});
+        QVERIFY(rig.host->load());
+        QQuickWindow* window = rig.host->window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect available = window->screen()->availableGeometry();
+        if (available.width() >= 880 && available.height() >= 620)
+            QSKIP("needs a screen under 880x620");
+        QVERIFY(window->minimumWidth() <= available.width() && window->minimumHeight() <= available.height());
+        QVERIFY2(window->width() <= available.width() && window->height() + 40 <= available.height(),
+                 qPrintable(u"%1x%2"_s.arg(window->width()).arg(window->height())));
+        // The page still lays out at that size: the list and the map side by side.
+        QVERIFY(rig.shown(u"cveList"_s));
+        QVERIFY(rig.shown(u"pulseMapScreen"_s));
+    }
+
     // The menu bar as desktop menus behave: shortcut texts beside the items, the CVE items off
     // without a selection, no title left lit after its menu closed, and a click after Escape
     // opening the menu it is on.
