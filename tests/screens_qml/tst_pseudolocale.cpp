@@ -328,7 +328,7 @@ private Q_SLOTS:
 
         host.menus().exportUnavailable();
         check(window, u"export fallback"_s);
-        host.menus().chooseExportFallback(2);
+        host.menus().chooseExportFallback(ExportFallback::Choice::Cancel);
 
         for (const QString& menu : {u"applicationMenu"_s, u"pulseMenu"_s, u"cveMenu"_s}) {
             app.setSelectedID(featured);
