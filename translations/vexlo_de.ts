@@ -1312,11 +1312,6 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <translation>Beenden</translation>
     </message>
     <message>
-        <source>Pulse</source>
-        <extracomment>The menu of the list&apos;s commands</extracomment>
-        <translation>Puls</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
@@ -1365,11 +1360,6 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
             <numerusform>%n CVE als Markdown kopiert</numerusform>
             <numerusform>%n CVEs als Markdown kopiert</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>CVE</source>
-        <extracomment>The menu of the selected CVE&apos;s commands</extracomment>
-        <translation>CVE</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1431,10 +1421,6 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <translation>Problem melden</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
         <source>Keyboard Shortcuts</source>
         <translation>Tastenkürzel</translation>
     </message>
@@ -1453,6 +1439,26 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <comment>export</comment>
         <extracomment>The button of the file chooser that saves the exported list</extracomment>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>The Help menu&apos;s title; &quot;&amp;&quot; marks the letter that opens it with Alt</extracomment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Open the menu bar</source>
+        <extracomment>The key that opens the first menu of the menu bar, as on most desktops</extracomment>
+        <translation>Menüleiste öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Pulse</source>
+        <extracomment>The menu of the list&apos;s commands; &quot;&amp;&quot; marks the letter that opens it with Alt</extracomment>
+        <translation>&amp;Puls</translation>
+    </message>
+    <message>
+        <source>&amp;CVE</source>
+        <extracomment>The menu of the selected CVE&apos;s commands; &quot;&amp;&quot; marks the letter that opens it with Alt</extracomment>
+        <translation>&amp;CVE</translation>
     </message>
 </context>
 <context>

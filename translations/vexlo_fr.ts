@@ -1312,11 +1312,6 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <translation>Quitter</translation>
     </message>
     <message>
-        <source>Pulse</source>
-        <extracomment>The menu of the list&apos;s commands</extracomment>
-        <translation>Pouls</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
@@ -1365,11 +1360,6 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
             <numerusform>%n CVE copiée en Markdown</numerusform>
             <numerusform>%n CVE copiées en Markdown</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>CVE</source>
-        <extracomment>The menu of the selected CVE&apos;s commands</extracomment>
-        <translation>CVE</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1431,10 +1421,6 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <translation>Signaler un problème</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
         <source>Keyboard Shortcuts</source>
         <translation>Raccourcis clavier</translation>
     </message>
@@ -1453,6 +1439,26 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <comment>export</comment>
         <extracomment>The button of the file chooser that saves the exported list</extracomment>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>The Help menu&apos;s title; &quot;&amp;&quot; marks the letter that opens it with Alt</extracomment>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Open the menu bar</source>
+        <extracomment>The key that opens the first menu of the menu bar, as on most desktops</extracomment>
+        <translation>Ouvrir la barre de menus</translation>
+    </message>
+    <message>
+        <source>&amp;Pulse</source>
+        <extracomment>The menu of the list&apos;s commands; &quot;&amp;&quot; marks the letter that opens it with Alt</extracomment>
+        <translation>&amp;Pouls</translation>
+    </message>
+    <message>
+        <source>&amp;CVE</source>
+        <extracomment>The menu of the selected CVE&apos;s commands; &quot;&amp;&quot; marks the letter that opens it with Alt</extracomment>
+        <translation>&amp;CVE</translation>
     </message>
 </context>
 <context>

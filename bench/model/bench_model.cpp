@@ -109,7 +109,7 @@ void refreshPipeline(benchmark::State& state)
             readsBoard ? HotBoard::decode(*HotBoard::payloadFromPage(page)) : kept;
         const QList<TrendingCVE> cves =
             TrendingCVE::merge(&*pulse, TrendingCVE::matchingBoard(&*board, &*pulse));
-        const QList<TrendingCVE> visible = ListOps::visible(cves, ListFilter::all, QString(), saved);
+        const QList<TrendingCVE> visible = ListOps::visible(cves, ListFilter::All, QString(), saved);
         const QStringList offList = ListOps::savedOffList(cves, saved, QString());
         const QList<SearchableItem> items = SpotlightItems::build(
             cves.first(std::min<qsizetype>(cves.size(), SpotlightItems::maximumTrending)), saved, asOf);
@@ -142,7 +142,7 @@ void stage(benchmark::State& state, int which)
                 TrendingCVE::merge(&*pulse, TrendingCVE::matchingBoard(&*board, &*pulse)));
             break;
         case 3:
-            benchmark::DoNotOptimize(ListOps::visible(cves, ListFilter::all, QString(), saved));
+            benchmark::DoNotOptimize(ListOps::visible(cves, ListFilter::All, QString(), saved));
             break;
         case 4:
             benchmark::DoNotOptimize(SpotlightItems::build(cves.first(60), saved, asOf));

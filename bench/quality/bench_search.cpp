@@ -44,10 +44,10 @@ void search(benchmark::State& state)
     const QList<TrendingCVE> cves = entries(int(state.range(0)));
     const QString& query = queries[size_t(state.range(1))];
     for (auto _ : state) {
-        QList<TrendingCVE> visible = ListOps::visible(cves, ListFilter::all, query, {});
+        QList<TrendingCVE> visible = ListOps::visible(cves, ListFilter::All, query, {});
         benchmark::DoNotOptimize(visible);
     }
-    const qsizetype shown = ListOps::visible(cves, ListFilter::all, query, {}).size();
+    const qsizetype shown = ListOps::visible(cves, ListFilter::All, query, {}).size();
     state.SetLabel(query.toStdString() + " -> " + std::to_string(shown));
 }
 

@@ -100,7 +100,7 @@ QStringList WindowProgram::resumeArguments(const AppModel& model, const QStringL
         // As a link: the window opens it whether or not its restored list holds the CVE.
         arguments << u"open"_s
                   << u"vexlo://cve/"_s + QString::fromLatin1(QUrl::toPercentEncoding(*model.selectedID()));
-    else if (model.filter() == ListFilter::saved)
+    else if (model.filter() == ListFilter::Saved)
         arguments << u"open"_s << u"vexlo://saved"_s;
     return arguments;
 }

@@ -263,15 +263,15 @@ namespace ListFilterText {
 QString rawValue(ListFilter filter)
 {
     switch (filter) {
-    case ListFilter::all:
+    case ListFilter::All:
         break;
-    case ListFilter::rising:
+    case ListFilter::Rising:
         return QStringLiteral("rising");
-    case ListFilter::exploited:
+    case ListFilter::Exploited:
         return QStringLiteral("exploited");
-    case ListFilter::saved:
+    case ListFilter::Saved:
         return QStringLiteral("saved");
-    case ListFilter::watched:
+    case ListFilter::Watched:
         return QStringLiteral("watched");
     }
     return QStringLiteral("all");
@@ -280,18 +280,18 @@ QString rawValue(ListFilter filter)
 QString title(ListFilter filter)
 {
     switch (filter) {
-    case ListFilter::all:
+    case ListFilter::All:
         break;
-    case ListFilter::rising:
+    case ListFilter::Rising:
         //: A filter of the list: new, rising or hot CVEs
         return Tr::tr("Rising");
-    case ListFilter::exploited:
+    case ListFilter::Exploited:
         //: A filter of the list: known-exploited CVEs
         return Tr::tr("Exploited");
-    case ListFilter::saved:
+    case ListFilter::Saved:
         //: A filter of the list: the saved CVEs
         return Tr::tr("Saved");
-    case ListFilter::watched:
+    case ListFilter::Watched:
         //: A filter of the list: the CVEs that match the user's watch list
         return Tr::tr("Watched");
     }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <QList>
 #include <QString>
+#include <QtCore/qobjectdefs.h>
 
 // One entry of the ranked list: a CVE with its pulse item, its board item, or both.
 struct TrendingCVE
@@ -44,17 +45,23 @@ struct TrendingCVE
 
 size_t qHash(const TrendingCVE& value, size_t seed = 0) noexcept;
 
+// In a namespace of its own only for the meta-object that names its values to QML; no object.
+namespace ListFilters {
+Q_NAMESPACE
 enum class ListFilter
 {
-    all,
-    rising,
-    exploited,
-    saved,
-    watched // entries that match the user's watch list
+    All,
+    Rising,
+    Exploited,
+    Saved,
+    Watched // entries that match the user's watch list
 };
+Q_ENUM_NS(ListFilter)
+} // namespace ListFilters
+using ListFilters::ListFilter;
 
 inline constexpr std::array<ListFilter, 5> allListFilters{
-    ListFilter::all, ListFilter::rising, ListFilter::exploited, ListFilter::saved, ListFilter::watched};
+    ListFilter::All, ListFilter::Rising, ListFilter::Exploited, ListFilter::Saved, ListFilter::Watched};
 
 namespace ListFilterText {
 QString rawValue(ListFilter filter);

@@ -532,7 +532,7 @@ QCoro::Task<int> runSubcommand(CommandLine::Invocation invocation, AppModel& mod
         co_return print(out, err, usage());
 
     case Subcommand::trending: {
-        if (invocation.format != ListExport::Format::text || invocation.filter != ListFilter::all) {
+        if (invocation.format != ListExport::Format::text || invocation.filter != ListFilter::All) {
             co_await refreshIfStale(model, now);
             if (model.cves().isEmpty())
                 co_return unavailable(model, err);

@@ -50,7 +50,7 @@ struct Invocation
     ListExport::Format format = ListExport::Format::text; // trending, history, export
     bool all = false;                                     // trending: the whole list
     qint64 days = 30;                                     // history
-    ListFilter filter = ListFilter::all;                  // export, trending
+    ListFilter filter = ListFilter::All;                  // export, trending
     QString search{};                                     // export
     QString output{};                                     // export: the file, empty for standard output
     bool repeat = false;                                  // check: again every half hour

@@ -444,7 +444,7 @@ private:
     std::optional<QString> m_problem;
     std::optional<Time> m_lastSuccess;
     std::optional<QString> m_selectedID;
-    ListFilter m_filter = ListFilter::all;
+    ListFilter m_filter = ListFilter::All;
     QString m_searchText;
     bool m_mapPresented = false;
     bool m_settingsPresented = false;
@@ -456,7 +456,7 @@ private:
     QStringList m_watchWords;
     WatchMatcher m_watchMatcher;
     QHash<QString, WatchMatch> m_watchMatches;
-    Appearance m_appearance = Appearance::system;
+    Appearance m_appearance = Appearance::System;
     AlertPreferences m_alerts;
     NotificationCenter::AuthorizationStatus m_notificationStatus =
         NotificationCenter::AuthorizationStatus::notDetermined;

@@ -10,12 +10,12 @@ void AppModel::open(const DeepLink& link)
     switch (link.kind) {
     case DeepLink::Kind::today:
     case DeepLink::Kind::changes:
-        setFilter(ListFilter::all);
+        setFilter(ListFilter::All);
         setSelectedID(std::nullopt);
         setMapPresented(false);
         break;
     case DeepLink::Kind::saved:
-        setFilter(ListFilter::saved);
+        setFilter(ListFilter::Saved);
         setSelectedID(std::nullopt);
         setMapPresented(false);
         break;

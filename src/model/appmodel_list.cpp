@@ -22,8 +22,8 @@ std::optional<TrendingCVE> AppModel::cve(const QString& id) const
 
 void AppModel::select(const QString& id)
 {
-    if (m_filter == ListFilter::saved && !m_saved.contains(id))
-        setFilter(ListFilter::all);
+    if (m_filter == ListFilter::Saved && !m_saved.contains(id))
+        setFilter(ListFilter::All);
     setMapPresented(false);
     setSelectedID(id);
 }

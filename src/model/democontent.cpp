@@ -61,7 +61,7 @@ void DemoContent::load(AppModel& model, const QByteArray& pulseJSON, const QByte
     else if (screen == u"map"_s)
         model.setMapPresented(true);
     else if (screen == u"saved"_s)
-        model.setFilter(ListFilter::saved);
+        model.setFilter(ListFilter::Saved);
     else if (screen == u"settings"_s)
         model.setSettingsPresented(true);
 }

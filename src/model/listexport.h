@@ -37,7 +37,7 @@ inline constexpr int jsonVersion = 1;
 struct ListContext
 {
     std::optional<Time> asOf; // the pulse's time
-    ListFilter filter = ListFilter::all;
+    ListFilter filter = ListFilter::All;
     QString search;
     QStringList saved;
     // The entries that match the watch list, by identifier: the `watched` filter keeps these.

@@ -8,15 +8,15 @@ bool passes(const TrendingCVE& entry, ListFilter filter, const QStringList& save
             const QHash<QString, WatchMatch>& watchMatches)
 {
     switch (filter) {
-    case ListFilter::all:
+    case ListFilter::All:
         return true;
-    case ListFilter::rising:
+    case ListFilter::Rising:
         return entry.isHeatingUp() || (entry.board && entry.board->hotTopic);
-    case ListFilter::exploited:
+    case ListFilter::Exploited:
         return entry.inKEV();
-    case ListFilter::saved:
+    case ListFilter::Saved:
         return saved.contains(entry.cveID);
-    case ListFilter::watched:
+    case ListFilter::Watched:
         return watchMatches.contains(entry.cveID);
     }
     return true;
@@ -29,7 +29,7 @@ QList<TrendingCVE> ListOps::visible(const QList<TrendingCVE>& cves, ListFilter f
                                     const QHash<QString, WatchMatch>& watchMatches)
 {
     // The common case shares the list instead of copying every entry.
-    if (filter == ListFilter::all && searchText.trimmed().isEmpty())
+    if (filter == ListFilter::All && searchText.trimmed().isEmpty())
         return cves;
     QList<TrendingCVE> result;
     for (const TrendingCVE& entry : cves) {

@@ -78,7 +78,8 @@ QUrl reportProblemAddress()
 
 QString helpMenuTitle()
 {
-    return Tr::tr("Help");
+    //: The Help menu's title; "&" marks the letter that opens it with Alt
+    return Tr::tr("&Help");
 }
 
 Item keyboardShortcuts()
@@ -104,13 +105,28 @@ QList<Item> shortcutList()
           //: The shortcut that puts the cursor in the search field
           item(Command::separator, Tr::tr("Search the list"), QKeySequence(Qt::CTRL | Qt::Key_F)),
           //: The key that goes back from a CVE's page to the list
-          item(Command::separator, Tr::tr("Back to the list"), QKeySequence(Qt::Key_Escape))});
+          item(Command::separator, Tr::tr("Back to the list"), QKeySequence(Qt::Key_Escape)),
+          //: The key that opens the first menu of the menu bar, as on most desktops
+          item(Command::separator, Tr::tr("Open the menu bar"), QKeySequence(Qt::Key_F10))});
     return all;
 }
 
 QString applicationMenuTitle()
 {
-    return u"vexlo"_s;
+    return u"&vexlo"_s;
+}
+
+QString shownTitle(const QString& barTitle)
+{
+    // Qt's mark: "&" before the Alt letter, "&&" for an ampersand of the title itself.
+    QString shown;
+    shown.reserve(barTitle.size());
+    for (qsizetype i = 0; i < barTitle.size(); ++i) {
+        if (barTitle.at(i) == u'&' && i + 1 < barTitle.size())
+            ++i;
+        shown.append(barTitle.at(i));
+    }
+    return shown;
 }
 
 Item quit()
@@ -120,8 +136,8 @@ Item quit()
 
 QString pulseMenuTitle()
 {
-    //: The menu of the list's commands
-    return Tr::tr("Pulse");
+    //: The menu of the list's commands; "&" marks the letter that opens it with Alt
+    return Tr::tr("&Pulse");
 }
 
 QList<Item> pulseMenu()
@@ -213,8 +229,8 @@ QString copiedListText(qsizetype count, const QLocale& locale)
 
 QString cveMenuTitle()
 {
-    //: The menu of the selected CVE's commands
-    return Tr::tr("CVE");
+    //: The menu of the selected CVE's commands; "&" marks the letter that opens it with Alt
+    return Tr::tr("&CVE");
 }
 
 QList<Item> cveMenu(const QString& selectedID, bool selectedIsSaved)

@@ -56,16 +56,19 @@ QString aboutLicence();
 QString aboutWebsite();       // "Website"
 QString aboutReportProblem(); // "Report a Problem"
 QUrl reportProblemAddress();  // the package's contact, as a mail link
-QString helpMenuTitle();      // "Help"
+// The menu bar's titles carry the letter that opens each menu with Alt, marked as Qt marks it:
+// "&Pulse". What the bar shows is `shownTitle`: "Pulse".
+QString helpMenuTitle(); // "&Help"
 // "Keyboard Shortcuts", Ctrl+?: the window that lists every shortcut.
 Item keyboardShortcuts();
 // Every shortcut of the window with what it does, menu by menu, then the keys that work
 // without a menu (search, leaving a page).
 QList<Item> shortcutList();
-QString applicationMenuTitle(); // "vexlo"
+QString applicationMenuTitle(); // "&vexlo"
+QString shownTitle(const QString& barTitle);
 // The desktop's own last item of the application menu: "Quit", Ctrl+Q.
 Item quit();
-QString pulseMenuTitle(); // "Pulse"
+QString pulseMenuTitle(); // "&Pulse"
 // Refresh, Pulse Map, the four filters, then "Export List…" and "Copy List as Markdown".
 QList<Item> pulseMenu();
 
@@ -85,7 +88,7 @@ QString exportFallbackSave();                           // "Save to Downloads"
 QString exportFallbackCancel();                         // "Cancel"
 // "Copied 1,234 CVEs as Markdown", "Copied 1 CVE as Markdown"
 QString copiedListText(qsizetype count, const QLocale& locale);
-QString cveMenuTitle(); // "CVE"
+QString cveMenuTitle(); // "&CVE"
 // The save, open and copy items need a selection, the open item one that has a record page;
 // the save title follows the saved state.
 QList<Item> cveMenu(const QString& selectedID, bool selectedIsSaved);

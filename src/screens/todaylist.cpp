@@ -38,16 +38,16 @@ QString filterPickerTitle()
 QString sectionTitle(ListFilter filter)
 {
     switch (filter) {
-    case ListFilter::all:
+    case ListFilter::All:
         //: The list's heading, in lower case like the others
         return Tr::tr("trending today");
-    case ListFilter::rising:
+    case ListFilter::Rising:
         return Tr::tr("new, rising or hot");
-    case ListFilter::exploited:
+    case ListFilter::Exploited:
         return Tr::tr("known exploited");
-    case ListFilter::saved:
+    case ListFilter::Saved:
         return Tr::tr("saved");
-    case ListFilter::watched:
+    case ListFilter::Watched:
         //: The heading over the CVEs that match the user's watch list
         return Tr::tr("on your watch list");
     }
@@ -65,7 +65,7 @@ bool showsEmptyState(qsizetype visibleCount, ListFilter filter, qsizetype savedO
                      qsizetype recordCount)
 {
     return visibleCount == 0 && !showsSavedOffList(filter, savedOffListCount) &&
-           !(filter == ListFilter::watched && recordCount > 0);
+           !(filter == ListFilter::Watched && recordCount > 0);
 }
 
 EmptyState emptyState(bool listIsEmpty, bool isLoading, const QString& searchText, ListFilter filter,
@@ -76,14 +76,14 @@ EmptyState emptyState(bool listIsEmpty, bool isLoading, const QString& searchTex
     if (!searchText.isEmpty())
         return EmptyState::noSearchResults;
     switch (filter) {
-    case ListFilter::saved:
+    case ListFilter::Saved:
         return EmptyState::nothingSaved;
-    case ListFilter::exploited:
+    case ListFilter::Exploited:
         return EmptyState::noneExploited;
-    case ListFilter::watched:
+    case ListFilter::Watched:
         return EmptyState::nothingWatched;
-    case ListFilter::all:
-    case ListFilter::rising:
+    case ListFilter::All:
+    case ListFilter::Rising:
         break;
     }
     if (!listIsEmpty)
@@ -131,7 +131,7 @@ EmptyContent emptyContent(EmptyState state, const QString& searchText, const std
 
 bool showsSavedOffList(ListFilter filter, qsizetype savedOffListCount)
 {
-    return filter == ListFilter::saved && savedOffListCount > 0;
+    return filter == ListFilter::Saved && savedOffListCount > 0;
 }
 
 QString savedOffListTitle()
@@ -146,14 +146,14 @@ QString savedOffListTrailing()
 
 bool showsNoCVEYet(ListFilter filter, const QString& searchText, qsizetype recordCount)
 {
-    return (filter == ListFilter::all || filter == ListFilter::watched) && searchText.isEmpty() &&
+    return (filter == ListFilter::All || filter == ListFilter::Watched) && searchText.isEmpty() &&
            recordCount > 0;
 }
 
 QList<TVIRecord> noCVEYetRecords(const Pulse& pulse, ListFilter filter, const WatchMatcher& matcher)
 {
     constexpr qsizetype shown = 5;
-    if (filter != ListFilter::watched)
+    if (filter != ListFilter::Watched)
         return pulse.tvi.first(std::min<qsizetype>(shown, pulse.tvi.size()));
     QList<TVIRecord> matching;
     if (matcher.isEmpty())

@@ -87,7 +87,7 @@ QString savedOffListTrailing(); // "quiet today"
 // The publisher's records without a CVE: only under the unsearched list, plain or watched (those
 // that match the watch list); five at most.
 bool showsNoCVEYet(ListFilter filter, const QString& searchText, qsizetype recordCount);
-QList<TVIRecord> noCVEYetRecords(const Pulse& pulse, ListFilter filter = ListFilter::all,
+QList<TVIRecord> noCVEYetRecords(const Pulse& pulse, ListFilter filter = ListFilter::All,
                                  const WatchMatcher& matcher = WatchMatcher());
 QString noCVEYetTitle();    // "before the CVE"
 QString noCVEYetTrailing(); // "no CVE yet"

@@ -20,7 +20,6 @@ const QString alertWatchKey = u"alertWatch"_s;
 const QString alertDigestKey = u"alertDigest"_s;
 const QString backgroundOnMeteredKey = u"backgroundOnMetered"_s;
 const QString watchWordsKey = u"watchWords"_s;
-const QString alertsSentKey = u"alertsSent"_s;
 const QString demoKey = u"VexloDemo"_s;
 const QString screenKey = u"VexloScreen"_s;
 const QString checkedAtKey = u"macUpdateCheckedAt"_s;
@@ -67,11 +66,11 @@ QStringList storedTexts(const QVariant& value)
 QString AppearanceText::rawValue(Appearance appearance)
 {
     switch (appearance) {
-    case Appearance::light:
+    case Appearance::Light:
         return u"light"_s;
-    case Appearance::dark:
+    case Appearance::Dark:
         return u"dark"_s;
-    case Appearance::system:
+    case Appearance::System:
         break;
     }
     return u"system"_s;
@@ -210,8 +209,8 @@ Appearance Preferences::appearance() const
 {
     const QVariant value = m_values.value(appearanceKey);
     if (value.typeId() != QMetaType::QString)
-        return Appearance::system;
-    return AppearanceText::fromRawValue(value.toString()).value_or(Appearance::system);
+        return Appearance::System;
+    return AppearanceText::fromRawValue(value.toString()).value_or(Appearance::System);
 }
 
 Preferences::Outcome Preferences::setAppearance(Appearance appearance)
@@ -309,18 +308,6 @@ Preferences::Outcome Preferences::updateWatchWords(
         if (!words)
             return PreferencesFile::Changes{};
         return PreferencesFile::Changes{{watchWordsKey, *words}};
-    });
-}
-
-QStringList Preferences::alertsSent() const
-{
-    return storedTexts(m_values.value(alertsSentKey));
-}
-
-Preferences::Outcome Preferences::setAlertsSent(const QStringList& entries)
-{
-    return update([&](const PreferencesFile::Values&) {
-        return PreferencesFile::Changes{{alertsSentKey, entries}};
     });
 }
 

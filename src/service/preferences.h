@@ -14,15 +14,21 @@
 
 class QFileSystemWatcher;
 
+// In a namespace of its own only for the meta-object that names its values to QML.
+namespace Appearances {
+Q_NAMESPACE
 enum class Appearance
 {
-    system,
-    light,
-    dark
+    System,
+    Light,
+    Dark
 };
+Q_ENUM_NS(Appearance)
+} // namespace Appearances
+using Appearances::Appearance;
 
-inline constexpr std::array<Appearance, 3> allAppearances{Appearance::system, Appearance::light,
-                                                          Appearance::dark};
+inline constexpr std::array<Appearance, 3> allAppearances{Appearance::System, Appearance::Light,
+                                                          Appearance::Dark};
 
 namespace AppearanceText {
 // "system", "light", "dark".
@@ -138,10 +144,6 @@ public:
     // Whether the file holds the user's consent to notifications, read afresh (the platform's
     // notification centre writes it).
     bool consentsToNotifications() const;
-
-    // Entries "yyyy-MM-dd|kind|CVE-…" of the alerts already posted.
-    QStringList alertsSent() const;
-    Outcome setAlertsSent(const QStringList& entries);
 
     // The update checker's own keys.
     std::optional<Time> macUpdateCheckedAt() const;

@@ -213,10 +213,10 @@ namespace PulseCard {
 Body body(const std::optional<Pulse>& pulse, bool isLoading)
 {
     if (pulse && (!pulse->items.isEmpty() || pulse->totalLast24h() > 0))
-        return Body::chart;
+        return Body::Chart;
     if (pulse)
-        return Body::nothing;
-    return isLoading ? Body::progress : Body::nothing;
+        return Body::Nothing;
+    return isLoading ? Body::Progress : Body::Nothing;
 }
 
 QString heading()

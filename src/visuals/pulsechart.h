@@ -6,6 +6,7 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <QtCore/qobjectdefs.h>
 #include <QTimeZone>
 
 // The 48-hour chart of hourly totals and the pulse card around it.
@@ -55,13 +56,15 @@ qint64 recentTotal(const Pulse& pulse);
 } // namespace PulseChart
 
 namespace PulseCard {
+Q_NAMESPACE
 
 enum class Body
 {
-    chart,
-    progress,
-    nothing
+    Chart,
+    Progress,
+    Nothing
 };
+Q_ENUM_NS(Body)
 // A pulse with no CVE and no signal draws no chart of zeros: the list says the day is empty.
 Body body(const std::optional<Pulse>& pulse, bool isLoading);
 

@@ -149,6 +149,9 @@ def check(root, prefix, package):
                 fault(f"[{section}] Exec does not start {binary}: {entry[section]['Exec']}")
         if "x-scheme-handler/vexlo" not in entry.get("Desktop Entry", "MimeType", fallback=""):
             fault("the desktop entry does not handle vexlo links")
+        # GNOME's notification clicks reach vexlo only through the bus.
+        if entry.get("Desktop Entry", "DBusActivatable", fallback=None) != "true":
+            fault("the desktop entry is not D-Bus activatable")
 
     # Caches: a plain install makes the prefix's own so GIO finds the handler; a package ships
     # none (the system's triggers make them).

@@ -424,14 +424,14 @@ private Q_SLOTS:
                                                u" acme "_s,   u"--output"_s, u"list.csv"_s}
                                 << exporting(Subcommand::exportList, [](auto& i) {
                                        i.format = Format::csv;
-                                       i.filter = ListFilter::rising;
+                                       i.filter = ListFilter::Rising;
                                        i.search = u"acme"_s;
                                        i.output = u"list.csv"_s;
                                    });
         QTest::newRow("trending watched")
             << QStringList{u"trending"_s, u"--filter=watched"_s, u"--count"_s, u"20"_s}
             << exporting(Subcommand::trending, [](auto& i) {
-                   i.filter = ListFilter::watched;
+                   i.filter = ListFilter::Watched;
                    i.count = 20;
                });
         QTest::newRow("--all as text") << QStringList{u"trending"_s, u"--all"_s} << bad;

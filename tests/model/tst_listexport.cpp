@@ -229,7 +229,7 @@ private Q_SLOTS:
         const QHash<QString, WatchMatch> matches{
             {u"CVE-2026-1000"_s, WatchMatch{{WatchHit{u"plain"_s, true}, WatchHit{u"=title"_s, true}}}}};
         const QByteArray csv =
-            ListExport::list(Format::csv, list, {asOf, ListFilter::all, {}, {u"CVE-2026-1001"_s}, matches});
+            ListExport::list(Format::csv, list, {asOf, ListFilter::All, {}, {u"CVE-2026-1001"_s}, matches});
         const std::optional<QList<QStringList>> rows = readCSV(QString::fromUtf8(csv));
         QVERIFY(rows);
         QCOMPARE(rows->size(), list.size() + 1);
@@ -253,7 +253,7 @@ private Q_SLOTS:
         const QHash<QString, QHash<QString, QString>> schemas = documentedSchemas();
         const QByteArray listJSON = ListExport::list(
             Format::json, entries(),
-            {asOf, ListFilter::rising, u"a \"b\""_s, {}, {{u"CVE-2026-1002"_s, pipeAndBold}}});
+            {asOf, ListFilter::Rising, u"a \"b\""_s, {}, {{u"CVE-2026-1002"_s, pipeAndBold}}});
         QJsonParseError error;
         const QJsonObject list = QJsonDocument::fromJson(listJSON, &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
@@ -370,24 +370,24 @@ private Q_SLOTS:
                 result.append(row[1]);
             return result;
         };
-        QCOMPARE(ids(ListExport::visibleList(Format::csv, entries(), {asOf, ListFilter::exploited, {}, {}})),
+        QCOMPARE(ids(ListExport::visibleList(Format::csv, entries(), {asOf, ListFilter::Exploited, {}, {}})),
                  QStringList{u"CVE-2026-1000"_s});
-        QCOMPARE(ids(ListExport::visibleList(Format::csv, entries(), {asOf, ListFilter::all, u"pipe"_s, {}})),
+        QCOMPARE(ids(ListExport::visibleList(Format::csv, entries(), {asOf, ListFilter::All, u"pipe"_s, {}})),
                  QStringList{u"CVE-2026-1002"_s});
         QCOMPARE(
             ids(ListExport::visibleList(Format::csv, entries(),
-                                        {asOf, ListFilter::saved, {}, {u"CVE-2026-2000"_s, u"CVE-1"_s}})),
+                                        {asOf, ListFilter::Saved, {}, {u"CVE-2026-2000"_s, u"CVE-1"_s}})),
             QStringList{u"CVE-2026-2000"_s});
         const QHash<QString, WatchMatch> matches{
             {u"CVE-2026-1002"_s, pipeAndBold}, {u"CVE-2026-2000"_s, WatchMatch{{WatchHit{u"sum"_s, true}}}}};
         QCOMPARE(ids(ListExport::visibleList(Format::csv, entries(),
-                                             {asOf, ListFilter::watched, {}, {}, matches})),
+                                             {asOf, ListFilter::Watched, {}, {}, matches})),
                  (QStringList{u"CVE-2026-1002"_s, u"CVE-2026-2000"_s}));
-        QCOMPARE(ids(ListExport::visibleList(Format::csv, entries(), {asOf, ListFilter::watched, {}, {}})),
+        QCOMPARE(ids(ListExport::visibleList(Format::csv, entries(), {asOf, ListFilter::Watched, {}, {}})),
                  QStringList());
         const QJsonObject json =
             QJsonDocument::fromJson(ListExport::visibleList(Format::json, entries(),
-                                                            {asOf, ListFilter::rising, u"cve-2026"_s, {}}))
+                                                            {asOf, ListFilter::Rising, u"cve-2026"_s, {}}))
                 .object();
         QCOMPARE(json.value(u"filter"_s).toString(), u"rising"_s);
         QCOMPARE(json.value(u"search"_s).toString(), u"cve-2026"_s);

@@ -121,13 +121,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("map");
         QTest::addColumn<ListFilter>("filter");
         QTest::addColumn<bool>("settings");
-        QTest::newRow("today") << u"today"_s << false << false << ListFilter::all << false;
-        QTest::newRow("detail") << u"detail"_s << true << false << ListFilter::all << false;
-        QTest::newRow("Detail") << u"Detail"_s << false << false << ListFilter::all << false;
-        QTest::newRow("map") << u"map"_s << false << true << ListFilter::all << false;
-        QTest::newRow("saved") << u"saved"_s << false << false << ListFilter::saved << false;
-        QTest::newRow("settings") << u"settings"_s << false << false << ListFilter::all << true;
-        QTest::newRow("other") << u"chart"_s << false << false << ListFilter::all << false;
+        QTest::newRow("today") << u"today"_s << false << false << ListFilter::All << false;
+        QTest::newRow("detail") << u"detail"_s << true << false << ListFilter::All << false;
+        QTest::newRow("Detail") << u"Detail"_s << false << false << ListFilter::All << false;
+        QTest::newRow("map") << u"map"_s << false << true << ListFilter::All << false;
+        QTest::newRow("saved") << u"saved"_s << false << false << ListFilter::Saved << false;
+        QTest::newRow("settings") << u"settings"_s << false << false << ListFilter::All << true;
+        QTest::newRow("other") << u"chart"_s << false << false << ListFilter::All << false;
     }
     void launchScreen()
     {

@@ -43,21 +43,21 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("saved");
         QTest::addColumn<QStringList>("expected");
         const QStringList none;
-        QTest::newRow("all") << ListFilter::all << QString() << none
+        QTest::newRow("all") << ListFilter::All << QString() << none
                              << QStringList{u"CVE-2025-0001"_s, u"CVE-2025-0002"_s, u"CVE-2025-0003"_s,
                                             u"CVE-2024-0004"_s, u"CVE-2024-0005"_s};
-        QTest::newRow("rising") << ListFilter::rising << QString() << none
+        QTest::newRow("rising") << ListFilter::Rising << QString() << none
                                 << QStringList{u"CVE-2025-0001"_s, u"CVE-2025-0003"_s, u"CVE-2024-0004"_s};
         QTest::newRow("rising and search")
-            << ListFilter::rising << u" cve-2024 "_s << none << QStringList{u"CVE-2024-0004"_s};
-        QTest::newRow("exploited") << ListFilter::exploited << QString() << none
+            << ListFilter::Rising << u" cve-2024 "_s << none << QStringList{u"CVE-2024-0004"_s};
+        QTest::newRow("exploited") << ListFilter::Exploited << QString() << none
                                    << QStringList{u"CVE-2025-0002"_s};
-        QTest::newRow("saved, nothing saved") << ListFilter::saved << QString() << none << QStringList();
+        QTest::newRow("saved, nothing saved") << ListFilter::Saved << QString() << none << QStringList();
         QTest::newRow("saved keeps rank order")
-            << ListFilter::saved << QString() << QStringList{u"CVE-2024-0005"_s, u"CVE-2025-0002"_s}
+            << ListFilter::Saved << QString() << QStringList{u"CVE-2024-0005"_s, u"CVE-2025-0002"_s}
             << QStringList{u"CVE-2025-0002"_s, u"CVE-2024-0005"_s};
         QTest::newRow("blank search matches all")
-            << ListFilter::exploited << u"   "_s << none << QStringList{u"CVE-2025-0002"_s};
+            << ListFilter::Exploited << u"   "_s << none << QStringList{u"CVE-2025-0002"_s};
     }
     void visibleFiltersAndSearches()
     {
@@ -93,7 +93,7 @@ private Q_SLOTS:
         ListRig rig;
         AppModel& model = rig.make();
         model.setSaved({u"CVE-2024-9999"_s, u"CVE-2025-0001"_s, u"CVE-2023-1111"_s});
-        model.setFilter(ListFilter::exploited); // does not matter
+        model.setFilter(ListFilter::Exploited); // does not matter
         model.setSearchText(search);
         QCOMPARE(model.savedOffList(), expected);
     }
@@ -120,8 +120,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<ListFilter>("filterAfter");
-        QTest::newRow("not saved") << u"CVE-2025-0003"_s << ListFilter::all;
-        QTest::newRow("saved") << u"CVE-2025-0002"_s << ListFilter::saved;
+        QTest::newRow("not saved") << u"CVE-2025-0003"_s << ListFilter::All;
+        QTest::newRow("saved") << u"CVE-2025-0002"_s << ListFilter::Saved;
     }
     void selectLeavesSavedFilterOnlyForUnsaved()
     {
@@ -130,7 +130,7 @@ private Q_SLOTS:
         ListRig rig;
         AppModel& model = rig.make();
         model.setSaved({u"CVE-2025-0002"_s});
-        model.setFilter(ListFilter::saved);
+        model.setFilter(ListFilter::Saved);
         model.setMapPresented(true);
         model.select(id);
         QCOMPARE(model.filter(), filterAfter);
@@ -172,8 +172,8 @@ private Q_SLOTS:
         QCOMPARE(model.saved(), QStringList{u"CVE-2025-0005"_s});
         QCOMPARE(model.toastText(), std::optional<QString>(u"Removed CVE-2025-0001 for this session only: "
                                                            u"vexlo.conf can't be written"_s));
-        model.setAppearance(Appearance::dark);
-        QCOMPARE(model.appearance(), Appearance::dark);
+        model.setAppearance(Appearance::Dark);
+        QCOMPARE(model.appearance(), Appearance::Dark);
         QCOMPARE(model.toastText(), std::optional<QString>(u"Setting changed for this session only: "
                                                            u"vexlo.conf can't be written"_s));
         QCOMPARE(model.save(u"CVE-2025-0005"_s), std::optional<QString>(u"vexlo.conf can't be written"_s));
@@ -431,7 +431,7 @@ private Q_SLOTS:
         QCOMPARE(model.mapPresented(), atOnce);
         // A second link meanwhile is applied at once; the delayed map still follows.
         model.open(DeepLink::saved());
-        QCOMPARE(model.filter(), ListFilter::saved);
+        QCOMPARE(model.filter(), ListFilter::Saved);
         rig.clock.advanceSeconds(0.55);
         QCOMPARE(model.mapPresented(), !atOnce);
     }
@@ -440,11 +440,11 @@ private Q_SLOTS:
     {
         ModelRig rig;
         AppModel& model = rig.make();
-        model.setFilter(ListFilter::exploited);
+        model.setFilter(ListFilter::Exploited);
         model.setSelectedID(u"CVE-2025-0001"_s);
         model.setMapPresented(true);
         model.open(DeepLink::today());
-        QCOMPARE(model.filter(), ListFilter::all);
+        QCOMPARE(model.filter(), ListFilter::All);
         QCOMPARE(model.selectedID(), std::nullopt);
         QVERIFY(!model.mapPresented());
     }
@@ -453,9 +453,9 @@ private Q_SLOTS:
     {
         ModelRig rig;
         AppModel& model = rig.make();
-        model.setFilter(ListFilter::saved);
+        model.setFilter(ListFilter::Saved);
         QVERIFY(model.openURL(QUrl(u"vexlo://cve/cve-2025-7777"_s)));
-        QCOMPARE(model.filter(), ListFilter::all);
+        QCOMPARE(model.filter(), ListFilter::All);
         QCOMPARE(model.selectedID(), std::optional<QString>(u"CVE-2025-7777"_s));
     }
 

@@ -525,17 +525,17 @@ private Q_SLOTS:
         QSignalSpy search(&model, &AppModel::searchTextChanged);
         QSignalSpy map(&model, &AppModel::mapPresentedChanged);
         QSignalSpy appearance(&model, &AppModel::appearanceChanged);
-        model.setFilter(ListFilter::all);
+        model.setFilter(ListFilter::All);
         model.setSearchText(QString());
         model.setMapPresented(false);
-        model.setAppearance(Appearance::system);
+        model.setAppearance(Appearance::System);
         QCOMPARE(filter.count() + search.count() + map.count() + appearance.count(), 0);
 
-        model.setFilter(ListFilter::rising);
-        model.setAppearance(Appearance::dark);
+        model.setFilter(ListFilter::Rising);
+        model.setAppearance(Appearance::Dark);
         QCOMPARE(filter.count(), 1);
         QCOMPARE(appearance.count(), 1);
-        QCOMPARE(rig.preferences->appearance(), Appearance::dark);
+        QCOMPARE(rig.preferences->appearance(), Appearance::Dark);
     }
 };
 

@@ -43,7 +43,7 @@ private slots:
         WatchRig rig;
         AppModel& model = rig.make();
         QSignalSpy matches(&model, &AppModel::watchMatchesChanged);
-        model.setFilter(ListFilter::watched);
+        model.setFilter(ListFilter::Watched);
         QVERIFY(model.visible().isEmpty());
 
         QCOMPARE(model.addWatchWords({u"  nginx "_s}), std::nullopt);
@@ -119,7 +119,7 @@ private slots:
         WatchRig rig;
         AppModel& model = rig.make();
         rig.preferences->watch();
-        model.setFilter(ListFilter::watched);
+        model.setFilter(ListFilter::Watched);
         QCOMPARE(model.addWatchWords({u"nginx"_s}), std::nullopt);
 
         Preferences other(rig.preferences->filePath());

@@ -3,6 +3,7 @@
 // the checked-in introspection of every interface.
 
 #include "integrations/commandline.h"
+#include "model/appdelegate.h"
 #include "modelfixture.h"
 #include "platform/linux/applicationadaptor.h"
 #include "platform/linux/automationadaptor.h"
@@ -21,6 +22,7 @@
 #include <QDBusVariant>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -55,6 +57,27 @@ public Q_SLOTS:
     }
 };
 
+// GNOME's notification service: records what it was given.
+class FakeGtkNotifications : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.gtk.Notifications")
+public:
+    struct Added
+    {
+        QString applicationID;
+        QString id;
+        QVariantMap notification;
+    };
+    QList<Added> added;
+
+public Q_SLOTS:
+    void AddNotification(const QString& applicationID, const QString& id, const QVariantMap& notification)
+    {
+        added.append({applicationID, id, notification});
+    }
+};
+
 // Records taps.
 class RecordingDelegate final : public NotificationCenter::Delegate
 {
@@ -85,6 +108,9 @@ private Q_SLOTS:
     void consentIsAskedOnceAndReversible();
     void notifyEscapesMarkupOnlyForServersThatReadIt();
     void defaultActionOpensTheAlertUntilTheServerClosesIt();
+    void gnomeNotificationsNameApplicationActions();
+    void desktopApplicationActions_data();
+    void desktopApplicationActions();
 
     void automationValidatesItsArguments_data();
     void automationValidatesItsArguments();
@@ -108,12 +134,15 @@ private:
     QDBusConnection m_client{QString()};
     QDBusConnection m_app{QString()};
     FakeNotificationServer m_fake;
+    FakeGtkNotifications m_gtk;
     QTemporaryDir m_dir;
 
     std::unique_ptr<ModelRig> m_rig;
     std::unique_ptr<DiskSearchIndex> m_index;
     QObject m_applicationObject;
     ApplicationAdaptor* m_application = nullptr;
+    std::unique_ptr<DBusNotificationCenter> m_centre;
+    std::unique_ptr<AppDelegate> m_delegate;
     SearchObject m_searchObject;
     SearchObject m_runnerObject;
     int m_presented = 0;
@@ -140,6 +169,12 @@ void PlatformDBus::initTestCase()
     m_application = new ApplicationAdaptor(&m_applicationObject, model, m_app, u"/io/vexlo/Vexlo"_s,
                                            [this] { ++m_presented; });
     new AutomationAdaptor(&m_applicationObject, model, m_rig->clock, m_app, [this] { ++m_presented; });
+    // As the desktop wires it: a click that came back opens through the delegate, then presents.
+    m_centre = std::make_unique<DBusNotificationCenter>(m_app, m_dir.path() + u"/app.conf"_s);
+    m_delegate = std::make_unique<AppDelegate>(model);
+    m_delegate->didFinishLaunching(*m_centre);
+    connect(m_centre.get(), &DBusNotificationCenter::responded, this, [this] { ++m_presented; });
+    new DesktopApplicationAdaptor(&m_applicationObject, *m_application, *m_centre, m_app);
     QVERIFY(m_app.registerObject(u"/io/vexlo/Vexlo"_s, &m_applicationObject));
 
     m_index = std::make_unique<DiskSearchIndex>(m_dir.path() + u"/index.json"_s,
@@ -154,6 +189,8 @@ void PlatformDBus::initTestCase()
 
 void PlatformDBus::cleanupTestCase()
 {
+    m_delegate.reset();
+    m_centre.reset();
     m_rig.reset();
     m_bus.reset();
 }
@@ -292,6 +329,137 @@ void PlatformDBus::defaultActionOpensTheAlertUntilTheServerClosesIt()
     QTest::qWait(100);
     QCOMPARE(delegate.taps.size(), 1);
     center.setDelegate(nullptr);
+}
+
+// Where GNOME's service runs, alerts go there and nothing waits for a click: it comes back to the
+// application by activation. The body is text there, whatever the other server reads.
+void PlatformDBus::gnomeNotificationsNameApplicationActions()
+{
+    QVERIFY(m_server.registerService(u"org.gtk.Notifications"_s));
+    QVERIFY(m_server.registerObject(u"/org/gtk/Notifications"_s, &m_gtk, QDBusConnection::ExportAllSlots));
+    const auto gone = qScopeGuard([this] {
+        m_server.unregisterObject(u"/org/gtk/Notifications"_s);
+        m_server.unregisterService(u"org.gtk.Notifications"_s);
+    });
+    DBusNotificationCenter center(m_client, m_dir.path() + u"/gtk.conf"_s);
+    center.setConsent(DBusNotificationCenter::Consent::allowed);
+    const qsizetype freedesktopBefore = m_fake.shown.size();
+
+    const QString cve = u"CVE-2025-1234"_s;
+    const NotificationCenter::Content alert{u"CVE-2025-1234 is rising"_s,
+                                            u"12 signals · <b>bold</b> & co"_s,
+                                            true,
+                                            u"vexlo"_s,
+                                            {{u"cve"_s, cve}},
+                                            {u"open"_s, u"save"_s, u"mute"_s}};
+    NotificationCenter::Content saved = alert;
+    saved.actions = {u"open"_s, u"mute"_s};
+    const NotificationCenter::Content digest{u"3 changes since this morning"_s,
+                                             u"CVE-2025-1001 entered the top ten"_s,
+                                             false,
+                                             u"vexlo"_s,
+                                             {{u"changesSince"_s, u"2025-03-04T06:00:00Z"_s}},
+                                             {u"open"_s}};
+    QVERIFY(QCoro::waitFor(center.add({u"2025-03-04|saved|CVE-2025-1234"_s, alert})));
+    QVERIFY(QCoro::waitFor(center.add({u"2025-03-04|kev|CVE-2025-1234"_s, saved})));
+    QVERIFY(QCoro::waitFor(center.add({u"2025-03-04|digest"_s, digest})));
+    QCOMPARE(m_fake.shown.size(), freedesktopBefore);
+    QCOMPARE(center.awaitingResponses(), 0);
+    QCOMPARE(center.deliveredCount(), 0);
+    QCOMPARE(center.service(), NotificationCenter::Service::available);
+
+    QCOMPARE(m_gtk.added.size(), 3);
+    const auto buttons = [](const QVariantMap& notification) {
+        QStringList described;
+        const auto list = qdbus_cast<VariantMapList>(notification.value(u"buttons"_s).value<QDBusArgument>());
+        for (const QVariantMap& button : list)
+            described << button.value(u"label"_s).toString() + u' ' + button.value(u"action"_s).toString() +
+                             u' ' + button.value(u"target"_s).toString();
+        return described;
+    };
+    const FakeGtkNotifications::Added first = m_gtk.added[0];
+    QCOMPARE(first.applicationID, u"io.vexlo.Vexlo"_s);
+    QCOMPARE(first.id, u"2025-03-04|saved|CVE-2025-1234"_s);
+    QCOMPARE(first.notification.value(u"title"_s).toString(), u"CVE-2025-1234 is rising"_s);
+    QCOMPARE(first.notification.value(u"body"_s).toString(), u"12 signals · <b>bold</b> & co"_s);
+    QCOMPARE(first.notification.value(u"default-action"_s).toString(), u"app.open"_s);
+    QCOMPARE(first.notification.value(u"default-action-target"_s).toString(), cve);
+    QCOMPARE(buttons(first.notification),
+             (QStringList{u"Open app.open "_s + cve, u"Save app.save "_s + cve, u"Mute app.mute "_s + cve}));
+    QCOMPARE(buttons(m_gtk.added[1].notification),
+             (QStringList{u"Open app.open "_s + cve, u"Mute app.mute "_s + cve}));
+    const QVariantMap digestSent = m_gtk.added[2].notification;
+    QCOMPARE(digestSent.value(u"default-action"_s).toString(), u"app.changes"_s);
+    QCOMPARE(digestSent.value(u"default-action-target"_s).toString(), u"2025-03-04T06:00:00Z"_s);
+    QCOMPARE(buttons(digestSent), QStringList{u"Open app.changes 2025-03-04T06:00:00Z"_s});
+}
+
+// What the desktop sends: a DBusActivatable entry's actions, and the notifications' actions
+// with their targets. Anything else is refused and changes nothing.
+void PlatformDBus::desktopApplicationActions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariantList>("parameter");
+    QTest::addColumn<QString>("effect"); // empty: an InvalidArgs error
+    const QVariant cve = QVariant::fromValue(QDBusVariant(u"CVE-2025-1002"_s));
+    QTest::newRow("open") << u"open"_s << QVariantList{cve} << u"selected CVE-2025-1002, presented"_s;
+    QTest::newRow("save") << u"save"_s << QVariantList{cve} << u"saved CVE-2025-1002"_s;
+    QTest::newRow("mute") << u"mute"_s << QVariantList{cve} << u"muted CVE-2025-1002"_s;
+    QTest::newRow("changes") << u"changes"_s
+                             << QVariantList{QVariant::fromValue(QDBusVariant(u"2025-03-04T06:00:00Z"_s))}
+                             << u"presented"_s;
+    QTest::newRow("map") << u"pulse-map"_s << QVariantList{} << u"map, presented"_s;
+    QTest::newRow("trending") << u"trending-cves"_s << QVariantList{} << u"presented"_s;
+    QTest::newRow("unknown action") << u"quit"_s << QVariantList{cve} << QString();
+    QTest::newRow("no target") << u"save"_s << QVariantList{} << QString();
+    QTest::newRow("two targets") << u"save"_s << QVariantList{cve, cve} << QString();
+    QTest::newRow("target not text") << u"save"_s
+                                     << QVariantList{QVariant::fromValue(QDBusVariant(uint(1002)))}
+                                     << QString();
+    QTest::newRow("not an identifier")
+        << u"mute"_s << QVariantList{QVariant::fromValue(QDBusVariant(u"../../state"_s))} << QString();
+    QTest::newRow("identifier not as sent")
+        << u"save"_s << QVariantList{QVariant::fromValue(QDBusVariant(u"cve-2025-1002"_s))} << QString();
+    QTest::newRow("no moment") << u"changes"_s
+                               << QVariantList{QVariant::fromValue(QDBusVariant(u"yesterday"_s))}
+                               << QString();
+    QTest::newRow("map with a target") << u"pulse-map"_s << QVariantList{cve} << QString();
+}
+
+void PlatformDBus::desktopApplicationActions()
+{
+    QFETCH(QString, name);
+    QFETCH(QVariantList, parameter);
+    QFETCH(QString, effect);
+    AppModel& model = *m_rig->model;
+    model.setSaved({});
+    model.unmuteAlerts(u"CVE-2025-1002"_s);
+    model.setSelectedID(std::nullopt);
+    model.setMapPresented(false);
+    m_presented = 0;
+
+    const QDBusMessage reply =
+        callApp(u"/io/vexlo/Vexlo"_s, u"org.freedesktop.Application"_s, u"ActivateAction"_s,
+                {name, QVariant::fromValue(parameter), QVariant::fromValue(QVariantMap{})});
+    QStringList happened;
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        QCOMPARE(reply.errorName(), u"org.freedesktop.DBus.Error.InvalidArgs"_s);
+    } else {
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        // The delegate's work is done on the next turns of the event loop.
+        QTest::qWait(50);
+    }
+    if (model.selectedID())
+        happened << u"selected "_s + *model.selectedID();
+    if (!model.saved().isEmpty())
+        happened << u"saved "_s + model.saved().join(u',');
+    if (!model.mutedAlerts().isEmpty())
+        happened << u"muted "_s + model.mutedAlerts().keys().join(u',');
+    if (model.mapPresented())
+        happened << u"map"_s;
+    if (m_presented > 0)
+        happened << u"presented"_s;
+    QCOMPARE(happened.join(u", "_s), effect);
 }
 
 void PlatformDBus::automationValidatesItsArguments_data()
@@ -603,6 +771,7 @@ void PlatformDBus::introspectionMatchesTheCheckedInXml_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("interface");
     QTest::newRow("application") << u"/io/vexlo/Vexlo"_s << u"io.vexlo.Vexlo.Application"_s;
+    QTest::newRow("desktop application") << u"/io/vexlo/Vexlo"_s << u"org.freedesktop.Application"_s;
     QTest::newRow("automation") << u"/io/vexlo/Vexlo"_s << u"io.vexlo.Vexlo.Automation"_s;
     QTest::newRow("gnome") << u"/io/vexlo/Vexlo/SearchProvider"_s << u"org.gnome.Shell.SearchProvider2"_s;
     QTest::newRow("krunner") << u"/io/vexlo/Vexlo/Runner"_s << u"org.kde.krunner1"_s;

@@ -116,6 +116,37 @@ private slots:
         QVERIFY(keys.contains(QKeySequence(u"Ctrl+?"_s)));
     }
 
+    void shownTitle_data()
+    {
+        QTest::addColumn<QString>("barTitle");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("marked letter") << u"&Pulse"_s << u"Pulse"_s;
+        QTest::newRow("mark inside") << u"Pu&lse"_s << u"Pulse"_s;
+        QTest::newRow("own ampersand") << u"Fish && &Chips"_s << u"Fish & Chips"_s;
+        QTest::newRow("no mark") << u"CVE"_s << u"CVE"_s;
+        QTest::newRow("trailing ampersand") << u"R&"_s << u"R&"_s;
+    }
+
+    void shownTitle()
+    {
+        QFETCH(QString, barTitle);
+        QFETCH(QString, shown);
+        QCOMPARE(MenuCommands::shownTitle(barTitle), shown);
+    }
+
+    // Each menu of the bar opens with its own Alt letter.
+    void barLetters()
+    {
+        QSet<QKeySequence> letters;
+        for (const QString& title : {MenuCommands::applicationMenuTitle(), MenuCommands::pulseMenuTitle(),
+                                     MenuCommands::cveMenuTitle(), MenuCommands::helpMenuTitle()}) {
+            const QKeySequence letter = QKeySequence::mnemonic(title);
+            QVERIFY2(!letter.isEmpty() && !letters.contains(letter), qPrintable(title));
+            letters.insert(letter);
+        }
+        QCOMPARE(MenuCommands::shownTitle(MenuCommands::pulseMenuTitle()), u"Pulse"_s);
+    }
+
     void mutedRows()
     {
         using namespace std::chrono_literals;
@@ -179,10 +210,10 @@ private slots:
         QCOMPARE(pulse[3].title, u"All"_s);
         QCOMPARE(pulse[3].shortcut, QKeySequence(u"Ctrl+1"_s));
         QCOMPARE(pulse[6].title, u"Saved"_s);
-        QCOMPARE(pulse[6].filter, std::optional<ListFilter>(ListFilter::saved));
+        QCOMPARE(pulse[6].filter, std::optional<ListFilter>(ListFilter::Saved));
         QCOMPARE(pulse[6].shortcut, QKeySequence(u"Ctrl+4"_s));
         QCOMPARE(pulse[7].title, u"Watched"_s);
-        QCOMPARE(pulse[7].filter, std::optional<ListFilter>(ListFilter::watched));
+        QCOMPARE(pulse[7].filter, std::optional<ListFilter>(ListFilter::Watched));
         QCOMPARE(pulse[7].shortcut, QKeySequence(u"Ctrl+5"_s));
 
         const QList<MenuCommands::Item> idle = MenuCommands::cveMenu(QString(), false);

@@ -20,7 +20,7 @@ class TodayListTest : public QObject
 private slots:
     void header()
     {
-        QCOMPARE(TodayList::sectionTitle(ListFilter::rising), u"new, rising or hot"_s);
+        QCOMPARE(TodayList::sectionTitle(ListFilter::Rising), u"new, rising or hot"_s);
         QCOMPARE(TodayList::visibleCountText(1, english), std::optional<QString>(u"1 CVE"_s));
         QCOMPARE(TodayList::visibleCountText(24, english), std::optional<QString>(u"24 CVEs"_s));
         QCOMPARE(TodayList::visibleCountText(1500, english), std::optional<QString>(u"1,500 CVEs"_s));
@@ -36,29 +36,29 @@ private slots:
         QTest::addColumn<bool>("hasPulse");
         QTest::addColumn<EmptyState>("expected");
 
-        QTest::newRow("first load") << true << true << u"x"_s << ListFilter::saved << false
+        QTest::newRow("first load") << true << true << u"x"_s << ListFilter::Saved << false
                                     << EmptyState::loading;
         QTest::newRow("loading with a list is not loading")
-            << false << true << QString() << ListFilter::rising << false << EmptyState::nothingHere;
+            << false << true << QString() << ListFilter::Rising << false << EmptyState::nothingHere;
         QTest::newRow("search beats the filter")
-            << false << false << u"zzz"_s << ListFilter::saved << false << EmptyState::noSearchResults;
+            << false << false << u"zzz"_s << ListFilter::Saved << false << EmptyState::noSearchResults;
         QTest::newRow("nothing saved")
-            << false << false << QString() << ListFilter::saved << false << EmptyState::nothingSaved;
+            << false << false << QString() << ListFilter::Saved << false << EmptyState::nothingSaved;
         QTest::newRow("none exploited")
-            << true << false << QString() << ListFilter::exploited << false << EmptyState::noneExploited;
+            << true << false << QString() << ListFilter::Exploited << false << EmptyState::noneExploited;
         QTest::newRow("nothing rising")
-            << false << false << QString() << ListFilter::rising << false << EmptyState::nothingHere;
-        QTest::newRow("no pulse") << true << false << QString() << ListFilter::all << false
+            << false << false << QString() << ListFilter::Rising << false << EmptyState::nothingHere;
+        QTest::newRow("no pulse") << true << false << QString() << ListFilter::All << false
                                   << EmptyState::noPulse;
         // A list came and holds nothing: that is what is said, not that none came.
         QTest::newRow("an empty day")
-            << true << false << QString() << ListFilter::all << true << EmptyState::emptyToday;
+            << true << false << QString() << ListFilter::All << true << EmptyState::emptyToday;
         QTest::newRow("an empty day, rising")
-            << true << false << QString() << ListFilter::rising << true << EmptyState::emptyToday;
+            << true << false << QString() << ListFilter::Rising << true << EmptyState::emptyToday;
         QTest::newRow("loading over an empty day")
-            << true << true << QString() << ListFilter::all << true << EmptyState::loading;
+            << true << true << QString() << ListFilter::All << true << EmptyState::loading;
         QTest::newRow("nothing watched")
-            << false << false << QString() << ListFilter::watched << false << EmptyState::nothingWatched;
+            << false << false << QString() << ListFilter::Watched << false << EmptyState::nothingWatched;
     }
 
     void emptyState()
@@ -134,17 +134,17 @@ private slots:
         QTest::addColumn<bool>("noCVEYet"); // with three records in the pulse
 
         QTest::newRow("saved, all off the list")
-            << ListFilter::saved << 0 << 2 << QString() << false << true << false;
+            << ListFilter::Saved << 0 << 2 << QString() << false << true << false;
         QTest::newRow("saved, nothing at all")
-            << ListFilter::saved << 0 << 0 << QString() << true << false << false;
-        QTest::newRow("all, no search") << ListFilter::all << 5 << 2 << QString() << false << false << true;
-        QTest::newRow("all, searching") << ListFilter::all << 0 << 0 << u"x"_s << true << false << false;
+            << ListFilter::Saved << 0 << 0 << QString() << true << false << false;
+        QTest::newRow("all, no search") << ListFilter::All << 5 << 2 << QString() << false << false << true;
+        QTest::newRow("all, searching") << ListFilter::All << 0 << 0 << u"x"_s << true << false << false;
         QTest::newRow("another filter")
-            << ListFilter::rising << 5 << 0 << QString() << false << false << false;
+            << ListFilter::Rising << 5 << 0 << QString() << false << false << false;
         QTest::newRow("watched, records only")
-            << ListFilter::watched << 0 << 0 << QString() << false << false << true;
+            << ListFilter::Watched << 0 << 0 << QString() << false << false << true;
         QTest::newRow("watched, searching")
-            << ListFilter::watched << 0 << 0 << u"x"_s << false << false << false;
+            << ListFilter::Watched << 0 << 0 << u"x"_s << false << false << false;
     }
 
     void sections()
@@ -188,11 +188,11 @@ private slots:
         pulse.tvi[6].description = u"Affects nginx before 1.27"_s;
         const WatchMatcher matcher({u"nginx"_s, u"openssh"_s});
         QStringList ids;
-        for (const TVIRecord& record : TodayList::noCVEYetRecords(pulse, ListFilter::watched, matcher))
+        for (const TVIRecord& record : TodayList::noCVEYetRecords(pulse, ListFilter::Watched, matcher))
             ids.append(record.tviID);
         QCOMPARE(ids, (QStringList{u"TVI-1"_s, u"TVI-3"_s, u"TVI-6"_s}));
-        QVERIFY(TodayList::noCVEYetRecords(pulse, ListFilter::watched, WatchMatcher()).isEmpty());
-        QCOMPARE(TodayList::noCVEYetRecords(pulse, ListFilter::all, matcher).size(), 5);
+        QVERIFY(TodayList::noCVEYetRecords(pulse, ListFilter::Watched, WatchMatcher()).isEmpty());
+        QCOMPARE(TodayList::noCVEYetRecords(pulse, ListFilter::All, matcher).size(), 5);
     }
 
     void rank_data()

@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(TodayList::emptyContent(EmptyState::nothingWatched, QString(), std::nullopt, 3).description,
                  u"None of your 3 watch words is in today's titles or reports. Add more under Watch list in "
                  u"Settings (Ctrl+,)."_s);
-        QCOMPARE(TodayList::sectionTitle(ListFilter::watched), u"on your watch list"_s);
+        QCOMPARE(TodayList::sectionTitle(ListFilter::Watched), u"on your watch list"_s);
     }
 
     // Five segments share the bar while every title fits its share; one that does not takes two rows.

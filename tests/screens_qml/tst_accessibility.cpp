@@ -357,7 +357,7 @@ private Q_SLOTS:
         const QString press = QAccessibleActionInterface::pressAction();
 
         reader.act(*reader.find(QAccessible::PageTab, u"Exploited"_s), press);
-        QCOMPARE(reader.app().filter(), ListFilter::exploited);
+        QCOMPARE(reader.app().filter(), ListFilter::Exploited);
         QVERIFY(reader.find(QAccessible::PageTab, u"Exploited"_s)->state.checked);
         QVERIFY(!reader.find(QAccessible::PageTab, u"All"_s)->state.checked);
 
@@ -411,7 +411,7 @@ private Q_SLOTS:
         reader.key(Qt::Key_Right);
         reader.key(Qt::Key_Right);
         QCOMPARE(reader.focus().name, u"Exploited"_s);
-        QCOMPARE(reader.app().filter(), ListFilter::exploited);
+        QCOMPARE(reader.app().filter(), ListFilter::Exploited);
 
         // Open the first of them: Shift+Tab goes back to the rows, as Tab came; Return opens the
         // row and the page's heading takes the focus.
@@ -449,7 +449,7 @@ private Q_SLOTS:
         QCOMPARE(reader.focus().role, QAccessible::PageTab);
         reader.key(Qt::Key_Right);
         reader.key(Qt::Key_Right);
-        QCOMPARE(reader.app().appearance(), Appearance::dark);
+        QCOMPARE(reader.app().appearance(), Appearance::Dark);
         QVERIFY(reader.find(QAccessible::PageTab, u"Dark"_s)->state.checked);
         reader.key(Qt::Key_Escape);
         QVERIFY(!reader.app().settingsPresented());

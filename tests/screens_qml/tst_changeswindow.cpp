@@ -286,7 +286,7 @@ private Q_SLOTS:
         QTRY_VERIFY(rig.section().shown());
         for (const QSize size : {QSize(880, 620), QSize(1440, 900)}) {
             rig.host->window()->resize(size);
-            for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+            for (const Appearance appearance : {Appearance::Light, Appearance::Dark}) {
                 rig.model.model->setAppearance(appearance);
                 for (const bool page : {false, true}) {
                     rig.model.model->setSelectedID(page ? std::optional(id(1003)) : std::nullopt);
@@ -303,7 +303,7 @@ private Q_SLOTS:
                     const QString name = u"%1-%2x%3-%4.png"_s.arg(page ? u"why"_s : u"since"_s)
                                              .arg(size.width())
                                              .arg(size.height())
-                                             .arg(appearance == Appearance::dark ? u"dark"_s : u"light"_s);
+                                             .arg(appearance == Appearance::Dark ? u"dark"_s : u"light"_s);
                     QVERIFY(rig.host->window()->grabWindow().save(folder + u'/' + name));
                 }
             }

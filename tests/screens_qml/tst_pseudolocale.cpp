@@ -1,7 +1,7 @@
 // The window under a pseudo-translation that marks and lengthens every text, walked screen by
-// screen at the smallest window: a text on screen without the mark never went through the
-// translator (a literal in QML or C++), and one cut short, spilling out of its item or over
-// another text would be as cut in a longer language.
+// screen at the smallest window and a larger one: a text on screen without the mark never went
+// through the translator (a literal in QML or C++), and one cut short, spilling out of its item
+// or over another text would be as cut in a longer language.
 
 #include "history/historystore.h"
 #include "integrations/macupdates.h"
@@ -246,11 +246,23 @@ private Q_SLOTS:
     // A binding that throws leaves its last value in place: a layout rule that stopped working.
     void init()
     {
+        m_faults = 0;
         QTest::failOnWarning(QRegularExpression(u"TypeError|Could not convert|Binding loop|Polish loop"_s));
     }
 
-    void everyScreenAtTheSmallestWindow()
+    // The smallest window, and a common laptop screen's: what fits narrow may still spill where
+    // the columns grow apart.
+    static void windowSizes()
     {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("880x620") << QSize(880, 620);
+        QTest::newRow("1440x900") << QSize(1440, 900);
+    }
+
+    void everyScreen_data() { windowSizes(); }
+    void everyScreen()
+    {
+        QFETCH(const QSize, size);
         ModelRig model(LaunchOverrides{.demo = true});
         AppModel& app = model.make();
         NoOpener opener;
@@ -264,7 +276,7 @@ private Q_SLOTS:
                         WindowHost::Options{.notifications = &model.notifications});
         QVERIFY(host.load());
         QQuickWindow* window = host.window();
-        window->resize(880, 620);
+        window->resize(size);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY(updates.isPresented());
@@ -280,17 +292,17 @@ private Q_SLOTS:
             app.setFilter(filter);
             check(window, u"filter %1"_s.arg(int(filter)));
         }
-        app.setFilter(ListFilter::all);
+        app.setFilter(ListFilter::All);
         app.setSearchText(u"zzqx"_s);
         check(window, u"no results"_s);
         app.setSearchText(QString());
 
         app.setSelectedID(featured);
         checkScrolling(window, u"detailFlick"_s, u"detail page"_s);
-        app.setFilter(ListFilter::saved);
+        app.setFilter(ListFilter::Saved);
         app.setSelectedID(u"CVE-1999-0001"_s);
         checkScrolling(window, u"detailFlick"_s, u"saved CVE off the list"_s);
-        app.setFilter(ListFilter::all);
+        app.setFilter(ListFilter::All);
         app.setSelectedID(std::nullopt);
 
         app.setSettingsPresented(true);
@@ -312,7 +324,7 @@ private Q_SLOTS:
 
         host.menus().exportUnavailable();
         check(window, u"export fallback"_s);
-        host.menus().chooseExportFallback(2);
+        host.menus().chooseExportFallback(ExportFallback::Choice::Cancel);
 
         for (const QString& menu : {u"applicationMenu"_s, u"pulseMenu"_s, u"cveMenu"_s}) {
             app.setSelectedID(featured);
@@ -352,10 +364,13 @@ private Q_SLOTS:
                  qPrintable(u"%1 texts untranslated, cut or overlapping (see above)"_s.arg(m_faults)));
     }
 
-    // "Since you last looked" shows only over a kept history: a day of it, with a CVE that
-    // became known exploited and six newcomers while the window was away for 14 hours.
+    // "Since you last looked" shows only over a kept history: four days of it, with a CVE that
+    // became known exploited, one that broke out (its line wraps), six newcomers and two that
+    // left while the window was away for 14 hours; more than the five lines until opened up.
+    void sinceLastLookSection_data() { windowSizes(); }
     void sinceLastLookSection()
     {
+        QFETCH(const QSize, size);
         using namespace std::chrono_literals;
         ModelRig model;
         const Time now = HistoryStore::hourOf(model.clock.now());
@@ -363,12 +378,16 @@ private Q_SLOTS:
         const auto id = [](int n) { return u"CVE-2025-%1"_s.arg(n); };
         {
             HistoryStore store(path, [now] { return now; });
-            for (Time hour = now - 30h; hour < now + 1h; hour += 1h) {
+            for (Time hour = now - 100h; hour < now + 1h; hour += 1h) {
                 QList<Fixture::Item> items;
                 for (int n = 1001; n <= 1008; ++n)
                     items.append({id(n), 500 - n % 100});
                 if (hour >= now - 10h)
                     items[2].kev = true;
+                if (hour >= now - 5h) {
+                    items[3].signals24h = 5000;
+                    items.erase(items.begin(), items.begin() + 2);
+                }
                 if (hour >= now - 8h)
                     for (int n = 1020; n < 1026; ++n)
                         items.append({id(n), 10});
@@ -386,13 +405,46 @@ private Q_SLOTS:
         WindowHost host(app, nullptr, opener, model.clock, WindowHost::Options{});
         QVERIFY(host.load());
         QQuickWindow* window = host.window();
-        window->resize(880, 620);
+        window->resize(size);
         window->show();
         window->requestActivate();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY(host.sinceLastLook().shown());
         m_data = feedTexts(app);
         check(window, u"since you last looked"_s);
+        QVERIFY(host.sinceLastLook().canExpand());
+        auto* more = window->findChild<QQuickItem*>(u"sinceLastLookMore"_s);
+        QVERIFY(more);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          more->mapToScene(QPointF(more->width() / 2, more->height() / 2)).toPoint());
+        QTRY_VERIFY(host.sinceLastLook().expanded());
+        checkScrolling(window, u"cveList"_s, u"since you last looked, all"_s);
+        QVERIFY2(m_faults == 0,
+                 qPrintable(u"%1 texts untranslated, cut or overlapping (see above)"_s.arg(m_faults)));
+    }
+
+    // The first launch with nothing kept and the service out of reach: the list's and the map's
+    // empty states, in light and dark.
+    void offlineFirstLaunch_data() { windowSizes(); }
+    void offlineFirstLaunch()
+    {
+        QFETCH(const QSize, size);
+        ModelRig model;
+        model.goOffline();
+        AppModel& app = model.make();
+        NoOpener opener;
+        WindowHost host(app, nullptr, opener, model.clock, WindowHost::Options{});
+        QVERIFY(host.load());
+        QQuickWindow* window = host.window();
+        window->resize(size);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCoro::waitFor(app.refresh(true));
+        QVERIFY(!app.pulse());
+        m_data = feedTexts(app);
+        check(window, u"offline first launch"_s);
+        app.setAppearance(Appearance::Dark);
+        check(window, u"offline first launch, dark"_s);
         QVERIFY2(m_faults == 0,
                  qPrintable(u"%1 texts untranslated, cut or overlapping (see above)"_s.arg(m_faults)));
     }
@@ -439,7 +491,8 @@ private:
         // For people to look at: VEXLO_SCREENSHOTS names a folder for a picture of each screen.
         if (const QString folder = qEnvironmentVariable("VEXLO_SCREENSHOTS"); !folder.isEmpty()) {
             QDir().mkpath(folder);
-            window->grabWindow().save(u"%1/pseudo-%2.png"_s.arg(folder, QString(screen).replace(u' ', u'-')));
+            window->grabWindow().save(u"%1/pseudo-%2-%3.png"_s.arg(
+                folder, QString::fromLatin1(QTest::currentDataTag()), QString(screen).replace(u' ', u'-')));
         }
 
         QStringList faults;
@@ -483,14 +536,17 @@ private:
         QTest::qWait(400);
         auto* flick = window->findChild<QQuickItem*>(flickName);
         QVERIFY2(flick, qPrintable(flickName));
-        const double end = std::max(0.0, flick->property("contentHeight").toDouble() - flick->height());
-        for (double y = 0;; y = std::min(end, y + flick->height() * 0.8)) {
+        // A list's header sits above its first row: its page starts at originY, not 0.
+        const double start = flick->property("originY").toDouble();
+        const double end =
+            std::max(start, start + flick->property("contentHeight").toDouble() - flick->height());
+        for (double y = start;; y = std::min(end, y + flick->height() * 0.8)) {
             flick->setProperty("contentY", y);
-            check(window, u"%1 at %2"_s.arg(screen).arg(int(y)));
+            check(window, u"%1 at %2"_s.arg(screen).arg(int(y - start)));
             if (y >= end)
                 break;
         }
-        flick->setProperty("contentY", 0);
+        flick->setProperty("contentY", start);
     }
 
     PseudoTranslator* m_translator = nullptr;

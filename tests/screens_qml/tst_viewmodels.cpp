@@ -223,12 +223,12 @@ private Q_SLOTS:
         QCOMPARE(list.index(2).data(CVEListModel::SwipeTitleRole).toString(), u"Unsave"_s);
 
         // The saved filter keeps only that row: the others go in two removals around it.
-        model.setFilter(ListFilter::saved);
+        model.setFilter(ListFilter::Saved);
         QCOMPARE(seen.take(), (QStringList{u"remove 3-4"_s, u"remove 0-1"_s}));
         QCOMPARE(ids(list), QStringList{u"CVE-2025-1003"_s});
 
         // A new appearance recolours every row in one signal and moves none.
-        theme.setAppearance(Appearance::dark);
+        theme.setAppearance(Appearance::Dark);
         QCOMPARE(seen.take(), QStringList{u"data 0-0"_s});
     }
 

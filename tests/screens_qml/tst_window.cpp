@@ -81,6 +81,21 @@ private:
     quint16 m_port = 0;
 };
 
+// On screen: inside the window and inside the scrolled area that holds it.
+bool shownOnScreen(const QQuickWindow& window, QQuickItem* item)
+{
+    if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
+        return false;
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (!QRectF(0, 0, window.width(), window.height()).contains(box.center()))
+        return false;
+    for (QQuickItem* area = item->parentItem(); area; area = area->parentItem()) {
+        if (area->inherits("QQuickFlickable"))
+            return area->mapRectToScene(QRectF(0, 0, area->width(), area->height())).contains(box.center());
+    }
+    return true;
+}
+
 // One window over one model, all in a temporary home and virtual time.
 struct Rig
 {
@@ -223,7 +238,7 @@ private Q_SLOTS:
         QVERIFY(rig.start());
         if (withList)
             loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now()); // steady, not exploited
-        rig.today().setFilter(TodayModel::Filter(filter));
+        rig.today().setFilter(ListFilter(filter));
         rig.today().setSearchText(search);
         rig.settle();
 
@@ -294,7 +309,7 @@ private Q_SLOTS:
         QCOMPARE(map.emptyDescription(), problem);
 
         rig.app().setSaved({u"CVE-1999-0001"_s});
-        list.setFilter(TodayModel::Filter::Saved);
+        list.setFilter(ListFilter::Saved);
         rig.settle();
         QVERIFY(!list.showsEmptyState());
         QCOMPARE(card.problem(), problem);
@@ -303,7 +318,7 @@ private Q_SLOTS:
         rig.app().setSaved({});
         rig.model.serveBoard(rig.model.clock.now(), {});
         QCoro::waitFor(rig.app().refresh(true));
-        list.setFilter(TodayModel::Filter::All);
+        list.setFilter(ListFilter::All);
         rig.settle();
         QVERIFY(list.showsEmptyState());
         QVERIFY(rig.app().problem());
@@ -317,7 +332,7 @@ private Q_SLOTS:
         QCoro::waitFor(rig.app().refresh(true));
         rig.settle();
         QVERIFY(rig.app().pulse());
-        QCOMPARE(card.body(), PulseCardModel::Body::Nothing);
+        QCOMPARE(card.body(), PulseCard::Body::Nothing);
         QCOMPARE(list.emptyTitle(), u"Nothing on today's list"_s);
 
         rig.model.servePulse(rig.model.clock.now(), Fixture::items(3));
@@ -337,7 +352,7 @@ private Q_SLOTS:
         QVERIFY(rig.start());
         loadFixture(rig.app(), Fixture::items(3), rig.model.clock.now());
         rig.app().setSaved({u"CVE-1999-0001"_s});
-        rig.today().setFilter(TodayModel::Filter::Saved);
+        rig.today().setFilter(ListFilter::Saved);
         rig.settle();
         QVERIFY(!rig.shown(u"emptyState"_s));
         QVERIFY(rig.shown(u"savedOffList"_s));
@@ -766,6 +781,58 @@ private Q_SLOTS:
         window->disconnect(this);
     }
 
+    // A new window and its least size fit the screen's free area with the frame around them.
+    void firstSizeFitsTheScreen_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("minimum");
+        const QMargins openbox(1, 20, 1, 5);
+        QTest::newRow("large screen")
+            << QRect(0, 0, 1920, 1080) << openbox << QSize(1180, 780) << QSize(880, 620);
+        QTest::newRow("laptop with a panel")
+            << QRect(0, 32, 1366, 736) << openbox << QSize(1180, 711) << QSize(880, 620);
+        QTest::newRow("880x620") << QRect(0, 0, 880, 620) << openbox << QSize(878, 595) << QSize(878, 595);
+        QTest::newRow("frame not known yet")
+            << QRect(0, 0, 880, 620) << WindowPlacement::unknownFrame << QSize(872, 572) << QSize(872, 572);
+        QTest::newRow("second screen, narrow")
+            << QRect(1920, 0, 768, 1024) << openbox << QSize(766, 780) << QSize(766, 620);
+    }
+    void firstSizeFitsTheScreen()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QSize, size);
+        QFETCH(QSize, minimum);
+        const WindowPlacement::Fit fit =
+            WindowPlacement::fit(QSize(1180, 780), QSize(880, 620), available, frame);
+        QCOMPARE(fit.size, size);
+        QCOMPARE(fit.minimum, minimum);
+    }
+
+    // The window itself on a screen smaller than its usual least size (the offscreen platform's
+    // screen is 800x600): nothing of it starts off-screen.
+    void windowFitsASmallScreen()
+    {
+        Rig rig;
+        rig.host = std::make_unique<WindowHost>(rig.model.make(), nullptr, rig.opener, rig.model.clock,
+                                                WindowHost::Options{});
+        QVERIFY(rig.host->load());
+        QQuickWindow* window = rig.host->window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect available = window->screen()->availableGeometry();
+        if (available.width() >= 880 && available.height() >= 620)
+            QSKIP("needs a screen under 880x620");
+        QVERIFY(window->minimumWidth() <= available.width() && window->minimumHeight() <= available.height());
+        QVERIFY2(window->width() <= available.width() && window->height() + 40 <= available.height(),
+                 qPrintable(u"%1x%2"_s.arg(window->width()).arg(window->height())));
+        // The page still lays out at that size: the list and the map side by side.
+        QVERIFY(rig.shown(u"cveList"_s));
+        QTRY_VERIFY(rig.shown(u"pulseMapScreen"_s)); // made just after the first frame
+    }
+
     // The menu bar as desktop menus behave: shortcut texts beside the items, the CVE items off
     // without a selection, no title left lit after its menu closed, and a click after Escape
     // opening the menu it is on.
@@ -814,6 +881,21 @@ private Q_SLOTS:
         QTRY_VERIFY(!cveMenu->property("visible").toBool());
         rig.window().select(u"CVE-2025-1002"_s);
         QTRY_COMPARE(save->property("enabled").toBool(), true);
+
+        // Alt and a title's letter open its menu, from the search field too; F10 opens the first.
+        QCOMPARE(titleItem(1)->property("contentItem").value<QObject*>()->property("text").toString(),
+                 u"Pulse"_s);
+        rig.find(u"searchField"_s)->forceActiveFocus();
+        rig.settle();
+        QTest::keyClick(window, Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(pulseMenu->property("opened").toBool());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!pulseMenu->property("visible").toBool());
+        QTest::keyClick(window, Qt::Key_F10);
+        auto* applicationMenu = rig.find<QObject>(u"applicationMenu"_s);
+        QTRY_VERIFY(applicationMenu->property("opened").toBool());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!applicationMenu->property("visible").toBool());
 
         // About, with the version and build.
         rig.trigger(u"aboutAction"_s);
@@ -879,12 +961,12 @@ private Q_SLOTS:
         QTRY_VERIFY(!menu->property("visible").toBool());
 
         press(Qt::Key_4, Qt::ControlModifier); // saved: the filter changes and the selection goes
-        QCOMPARE(rig.app().filter(), ListFilter::saved);
+        QCOMPARE(rig.app().filter(), ListFilter::Saved);
         QCOMPARE(rig.window().selectedID(), QString());
         press(Qt::Key_5, Qt::ControlModifier);
-        QCOMPARE(rig.app().filter(), ListFilter::watched);
+        QCOMPARE(rig.app().filter(), ListFilter::Watched);
         press(Qt::Key_1, Qt::ControlModifier);
-        QCOMPARE(rig.app().filter(), ListFilter::all);
+        QCOMPARE(rig.app().filter(), ListFilter::All);
 
         press(Qt::Key_Up, Qt::ControlModifier);
         QCOMPARE(rig.window().selectedID(), u"CVE-2025-1003"_s);
@@ -954,20 +1036,7 @@ private Q_SLOTS:
         const int count = list->property("count").toInt();
         QVERIFY(count > 20);
         auto current = [&] { return list->property("currentIndex").toInt(); };
-        // On screen: inside the window and inside the scrolled area that holds it.
-        auto onScreen = [&](QQuickItem* item) {
-            if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
-                return false;
-            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            if (!QRectF(0, 0, window->width(), window->height()).contains(box.center()))
-                return false;
-            for (QQuickItem* area = item->parentItem(); area; area = area->parentItem()) {
-                if (area->inherits("QQuickFlickable"))
-                    return area->mapRectToScene(QRectF(0, 0, area->width(), area->height()))
-                        .contains(box.center());
-            }
-            return true;
-        };
+        auto onScreen = [&](QQuickItem* item) { return shownOnScreen(*window, item); };
 
         rig.find(u"searchField"_s)->forceActiveFocus();
         press(Qt::Key_Down);
@@ -1042,6 +1111,37 @@ private Q_SLOTS:
             press(Qt::Key_Tab);
         }
         QVERIFY(stops.contains(u"detailIdentifier"_s) && stops.contains(u"searchField"_s));
+    }
+
+    // At launch, with the map beside the list: Tab from the first row goes through the filters,
+    // the records without a CVE and the footer's link, all far below the fold, to the map; every
+    // stop is scrolled into view.
+    void tabFromTheListReachesTheMap()
+    {
+        Rig rig(LaunchOverrides{.demo = true});
+        QVERIFY(rig.start());
+        QQuickWindow* window = rig.host->window();
+        window->resize(880, 620);
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        rig.settle();
+        rig.find(u"searchField"_s)->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_Tab);
+        rig.settle();
+        QVERIFY(window->activeFocusItem()->objectName().startsWith(u"row_"_s));
+        QStringList kinds;
+        for (int i = 0; i < 12 && !window->activeFocusItem()->objectName().startsWith(u"tile_"_s); ++i) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            rig.settle();
+            QQuickItem* focus = window->activeFocusItem();
+            const QString kind = QString::fromLatin1(focus ? focus->metaObject()->className() : "none");
+            kinds.append(kind.section(u'_', 0, 0));
+            QVERIFY2(shownOnScreen(*window, focus),
+                     qPrintable(u"stop %1 after the row: %2"_s.arg(i).arg(kind)));
+        }
+        QVERIFY2(kinds.filter(u"TVIRowView"_s).size() >= 2, qPrintable(kinds.join(u' ')));
+        QVERIFY2(window->activeFocusItem()->objectName().startsWith(u"tile_"_s),
+                 qPrintable(kinds.join(u' ')));
     }
 
     void coverageRowsOfferOnlyOpenableLinks()
@@ -1199,7 +1299,7 @@ private Q_SLOTS:
         QCOMPARE(rig.app().knownTitle(id), std::optional<QString>(title));
         QCOMPARE(rig.model.state().read().savedTitles().value(id), title);
 
-        rig.today().setFilter(TodayModel::Filter::Saved);
+        rig.today().setFilter(ListFilter::Saved);
         rig.settle();
         QVERIFY(rig.shown(u"savedOffList"_s));
         QCOMPARE(rig.today().savedOffListTitles(), QStringList{title});
@@ -1273,8 +1373,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!rig.shown(u"historyCard"_s)); // never kept: the page is as before
 
         rig.app().setSearchText(u"cve-2025-100"_s);
-        rig.app().setFilter(ListFilter::all);
-        const ListExport::ListContext context{rig.app().pulse()->asOf, ListFilter::all, u"cve-2025-100"_s,
+        rig.app().setFilter(ListFilter::All);
+        const ListExport::ListContext context{rig.app().pulse()->asOf, ListFilter::All, u"cve-2025-100"_s,
                                               rig.app().saved()};
         QTemporaryDir dir;
         for (const QString& name : {u"list.csv"_s, u"list.json"_s, u"list.md"_s}) {
@@ -1327,36 +1427,46 @@ private Q_SLOTS:
         QCOMPARE(dialog->property("acceptLabel").toString(), u"Save"_s);
         QMetaObject::invokeMethod(dialog, "reject");
         if (menus.exportFallbackPresented())
-            menus.chooseExportFallback(2);
+            menus.chooseExportFallback(ExportFallback::Choice::Cancel);
 
         menus.exportUnavailable();
         rig.settle();
         QTRY_VERIFY(rig.find<QObject>(u"exportFallback"_s) &&
                     rig.find<QObject>(u"exportFallback"_s)->property("visible").toBool());
         QVERIFY2(menus.exportFallbackMessage().contains(name), qPrintable(menus.exportFallbackMessage()));
-        QTRY_VERIFY(rig.shown(u"exportFallbackButton1"_s));
-        QMetaObject::invokeMethod(rig.shown(u"exportFallbackButton1"_s), "clicked");
+        const QString save = u"exportFallbackSave"_s;
+        QTRY_VERIFY(rig.shown(save));
+        QCOMPARE(rig.shown(save)->property("text").toString(), u"Save to Downloads"_s);
+        QMetaObject::invokeMethod(rig.shown(save), "clicked");
         QTRY_VERIFY(!menus.exportFallbackPresented());
         QFile saved(QDir(downloads).filePath(name));
         QVERIFY2(saved.open(QIODevice::ReadOnly), qPrintable(saved.fileName()));
         QCOMPARE(saved.readAll(),
                  ListExport::visibleList(ListExport::Format::csv, rig.app().cves(),
-                                         {now, ListFilter::all, QString(), rig.app().saved()}));
+                                         {now, ListFilter::All, QString(), rig.app().saved()}));
         QCOMPARE(rig.app().toastText(), std::optional<QString>(u"Exported "_s + name));
 
         // A second save keeps the first file.
         menus.exportUnavailable();
         const QString second = QFileInfo(menus.downloadsPath()).fileName();
         QCOMPARE(second, QFileInfo(name).completeBaseName() + u" (2).csv"_s);
-        menus.chooseExportFallback(1);
+        menus.chooseExportFallback(ExportFallback::Choice::SaveToDownloads);
         QVERIFY(QFile::exists(QDir(downloads).filePath(second)));
 
+        // Each of the sheet's buttons does what its title says.
         menus.exportUnavailable();
-        menus.chooseExportFallback(0);
+        QTRY_VERIFY(rig.shown(u"exportFallbackCopy"_s));
+        QCOMPARE(rig.shown(u"exportFallbackCopy"_s)->property("text").toString(), u"Copy as Markdown"_s);
+        QMetaObject::invokeMethod(rig.shown(u"exportFallbackCopy"_s), "clicked");
+        QTRY_VERIFY(!menus.exportFallbackPresented());
         QCOMPARE(rig.app().toastText(), std::optional<QString>(u"Copied 3 CVEs as Markdown"_s));
+        const auto files = QDir(downloads).entryList(QDir::Files);
         menus.exportUnavailable();
-        menus.chooseExportFallback(2);
-        QVERIFY(!menus.exportFallbackPresented());
+        QTRY_VERIFY(rig.shown(u"exportFallbackCancel"_s));
+        QCOMPARE(rig.shown(u"exportFallbackCancel"_s)->property("text").toString(), u"Cancel"_s);
+        QMetaObject::invokeMethod(rig.shown(u"exportFallbackCancel"_s), "clicked");
+        QTRY_VERIFY(!menus.exportFallbackPresented());
+        QCOMPARE(QDir(downloads).entryList(QDir::Files), files);
     }
 
     void menuStepsThroughTheVisibleList()
@@ -1369,7 +1479,7 @@ private Q_SLOTS:
         rig.host->menus().move(1);
         QCOMPARE(rig.window().selectedID(), u"CVE-2025-1003"_s);
         rig.host->menus().filter(
-            TodayModel::Filter::Saved); // saved, empty: the selection goes and stepping finds nothing
+            ListFilter::Saved); // saved, empty: the selection goes and stepping finds nothing
         QCOMPARE(rig.window().selectedID(), QString());
         rig.host->menus().move(1);
         QCOMPARE(rig.window().selectedID(), QString());
@@ -1710,15 +1820,15 @@ private Q_SLOTS:
         Rig rig;
         QVERIFY(rig.start());
         QmlBrand& theme = rig.host->theme();
-        rig.app().setAppearance(Appearance::dark);
+        rig.app().setAppearance(Appearance::Dark);
         QVERIFY(theme.dark());
         QCOMPARE(theme.paper(), QColor(0x0B0D11));
         // The QML reads the window's own palette, not one of its own making.
         QCOMPARE(rig.host->window()->color(), QColor(0x0B0D11));
-        rig.app().setAppearance(Appearance::light);
+        rig.app().setAppearance(Appearance::Light);
         QVERIFY(!theme.dark());
         // "system" takes what the desktop says, live.
-        rig.app().setAppearance(Appearance::system);
+        rig.app().setAppearance(Appearance::System);
         theme.setSystemDark(true);
         QVERIFY(theme.dark());
         theme.setSystemDark(false);
@@ -1844,7 +1954,7 @@ private Q_SLOTS:
         QVERIFY(rig.start());
         rig.host->window()->resize(880, 620);
         AppModel& app = rig.app();
-        rig.today().setFilter(TodayModel::Filter::Watched);
+        rig.today().setFilter(ListFilter::Watched);
         rig.settle();
         QVERIFY(rig.shown(u"emptyState"_s));
         QCOMPARE(rig.text(u"emptyTitle"_s), u"Nothing on today's list matches your watch list"_s);
@@ -1873,11 +1983,11 @@ private Q_SLOTS:
         QCOMPARE(list->rowCount(), 1);
         QCOMPARE(list->data(list->index(0), CVEListModel::WatchMarkRole).toString(), u"harborline"_s);
         const QString id = list->idAt(0);
-        for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        for (const Appearance appearance : {Appearance::Light, Appearance::Dark}) {
             app.setAppearance(appearance);
             QTest::qWait(400);
             QVERIFY(rig.host->window()->grabWindow().save(u"%1/watched-880x620-%2.png"_s.arg(
-                folder, appearance == Appearance::dark ? u"dark"_s : u"light"_s)));
+                folder, appearance == Appearance::Dark ? u"dark"_s : u"light"_s)));
         }
         app.setSelectedID(id);
         rig.settle();
@@ -1914,11 +2024,11 @@ private Q_SLOTS:
         auto* section = rig.shown(u"watchListSection"_s);
         if (auto* form = rig.find<QQuickItem>(u"settingsFlick"_s))
             form->setProperty("contentY", std::max(0.0, section->y() - 20));
-        for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        for (const Appearance appearance : {Appearance::Light, Appearance::Dark}) {
             app.setAppearance(appearance);
             QTest::qWait(400);
             QVERIFY(rig.host->window()->grabWindow().save(u"%1/settings-watch-%2.png"_s.arg(
-                folder, appearance == Appearance::dark ? u"dark"_s : u"light"_s)));
+                folder, appearance == Appearance::Dark ? u"dark"_s : u"light"_s)));
         }
         QVERIFY(
             QMetaObject::invokeMethod(rig.shown(u"watchSuggestionAdd_quillmail"_s), "accessiblePressAction"));
@@ -1964,8 +2074,8 @@ private Q_SLOTS:
             rig.host->window()->resize(regular);
         };
 
-        for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
-            const QString suffix = appearance == Appearance::dark ? u"-dark"_s : u"-light"_s;
+        for (const Appearance appearance : {Appearance::Light, Appearance::Dark}) {
+            const QString suffix = appearance == Appearance::Dark ? u"-dark"_s : u"-light"_s;
             app.setAppearance(appearance);
             app.setSelectedID(std::nullopt);
             grab(u"today-map"_s + suffix);
@@ -1973,10 +2083,10 @@ private Q_SLOTS:
             grab(u"detail"_s + suffix);
             grabWholePage(u"detail-whole"_s + suffix);
             app.setSelectedID(std::nullopt);
-            app.setFilter(ListFilter::saved);
+            app.setFilter(ListFilter::Saved);
             app.setSelectedID(u"CVE-1999-0001"_s);
             grab(u"saved-offlist"_s + suffix);
-            app.setFilter(ListFilter::all);
+            app.setFilter(ListFilter::All);
             app.setSelectedID(std::nullopt);
             app.setSettingsPresented(true);
             grab(u"settings"_s + suffix);
@@ -2016,8 +2126,8 @@ private Q_SLOTS:
                     u"%1/%2-%3x%4@%5.png"_s.arg(folder, name).arg(size.width()).arg(size.height()).arg(scale);
                 QVERIFY(rig.host->window()->grabWindow().save(file));
             };
-            for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
-                const QString suffix = appearance == Appearance::dark ? u"-dark"_s : u"-light"_s;
+            for (const Appearance appearance : {Appearance::Light, Appearance::Dark}) {
+                const QString suffix = appearance == Appearance::Dark ? u"-dark"_s : u"-light"_s;
                 app.setAppearance(appearance);
                 app.setSelectedID(std::nullopt);
                 grab(u"today"_s + suffix);
@@ -2044,11 +2154,11 @@ private Q_SLOTS:
         QVERIFY(offline.start());
         offline.host->window()->resize(880, 620);
         QCoro::waitFor(offline.app().refresh(true));
-        for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        for (const Appearance appearance : {Appearance::Light, Appearance::Dark}) {
             offline.app().setAppearance(appearance);
             QTest::qWait(400);
             QVERIFY(offline.host->window()->grabWindow().save(u"%1/offline-880x620@%2%3.png"_s.arg(
-                folder, scale, appearance == Appearance::dark ? u"-dark"_s : u"-light"_s)));
+                folder, scale, appearance == Appearance::Dark ? u"-dark"_s : u"-light"_s)));
         }
     }
 
@@ -2064,7 +2174,7 @@ private Q_SLOTS:
             QFont::Weight expected;
         } cases[] = {{11, 0, QFont::Normal}, {11, 2, QFont::DemiBold}, {11.4, 1, QFont::Medium},
                      {13, 0, QFont::Normal}, {13, 2, QFont::DemiBold}, {11, 1, QFont::Medium}};
-        for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        for (const Appearance appearance : {Appearance::Light, Appearance::Dark}) {
             theme.setAppearance(appearance);
             for (const auto& c : cases) {
                 const QFont font = theme.mono(c.size, c.weight);
@@ -2084,10 +2194,10 @@ private Q_SLOTS:
         QVERIFY(rig.start());
         QVERIFY(!rig.app().saved().isEmpty());
         QCOMPARE(rig.window().selectedID(), rig.app().saved().first());
-        for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        for (const Appearance appearance : {Appearance::Light, Appearance::Dark}) {
             rig.app().setAppearance(appearance);
             QTest::qWait(500);
-            QVERIFY(rig.host->window()->grabWindow().save(folder + (appearance == Appearance::dark
+            QVERIFY(rig.host->window()->grabWindow().save(folder + (appearance == Appearance::Dark
                                                                         ? u"/demo-featured-dark.png"_s
                                                                         : u"/demo-featured-light.png"_s)));
         }

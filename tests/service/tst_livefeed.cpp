@@ -193,7 +193,7 @@ void TestLiveFeed::aDayLooksReal()
 
         // What the window makes of the two documents: its Rising filter and its tags.
         const QList<TrendingCVE> list = TrendingCVE::merge(&*pulse, &*board);
-        const qsizetype rising = ListOps::visible(list, ListFilter::rising, QString(), {}, {}).size();
+        const qsizetype rising = ListOps::visible(list, ListFilter::Rising, QString(), {}, {}).size();
         QVERIFY2(rising * 2 < list.size(),
                  qPrintable(u"Rising shows %1 of %2"_s.arg(rising).arg(list.size())));
         run.listEntries += int(list.size());

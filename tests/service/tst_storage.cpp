@@ -35,6 +35,12 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// The watch list is the one list of free texts: it carries the list encoding's cases.
+Preferences::Outcome setWords(Preferences& preferences, const QStringList& words)
+{
+    return preferences.updateWatchWords([&](const QStringList&) { return std::optional(words); });
+}
+
 } // namespace
 
 class TestStorage : public QObject
@@ -56,6 +62,8 @@ private slots:
     void preferencesFileFollowsTheConfigHome();
     void absentPreferencesReadAsDefaults();
     void preferencesRoundTrip();
+    void appearanceKeepsItsStoredWord_data();
+    void appearanceKeepsItsStoredWord();
     void oddStoredValues_data();
     void oddStoredValues();
     void demoModeLeavesSavedListAlone();
@@ -174,7 +182,7 @@ void TestStorage::preferencesFileFollowsTheConfigHome()
     QCOMPARE(Preferences::defaultFilePath(), m_environment->configHome() + u"/vexlo.conf"_s);
     {
         Preferences preferences;
-        preferences.setAppearance(Appearance::dark);
+        preferences.setAppearance(Appearance::Dark);
     }
     QVERIFY(contents(m_environment->configHome() + u"/vexlo.conf"_s).contains("appearance=dark"));
 }
@@ -183,9 +191,9 @@ void TestStorage::absentPreferencesReadAsDefaults()
 {
     const Preferences preferences;
     QCOMPARE(preferences.savedCVEs(), QStringList());
-    QCOMPARE(preferences.appearance(), Appearance::system);
+    QCOMPARE(preferences.appearance(), Appearance::System);
     QCOMPARE(preferences.alerts(), (AlertPreferences{true, false, false}));
-    QCOMPARE(preferences.alertsSent(), QStringList());
+    QCOMPARE(preferences.watchWords(), QStringList());
     QCOMPARE(preferences.launchSwitches(), LaunchSwitches());
     QCOMPARE(preferences.launchSwitches().screen, u"today"_s);
     QCOMPARE(preferences.macUpdateCheckedAt(), std::nullopt);
@@ -195,31 +203,58 @@ void TestStorage::absentPreferencesReadAsDefaults()
 void TestStorage::preferencesRoundTrip()
 {
     const QStringList saved{u"CVE-2025-0002"_s, u"CVE-2025-0001"_s};
-    const QStringList sent{u"2025-03-04|kev|CVE-2025-1234"_s, u"2025-03-04|top|CVE-2025-0001"_s};
+    const QStringList words{u"openssh server"_s, u"node.js"_s};
     const Time checked = fixedNow + 1234ms;
     {
         Preferences preferences;
         preferences.setSavedCVEs(saved);
-        preferences.setAppearance(Appearance::light);
+        preferences.setAppearance(Appearance::Light);
         preferences.setAlerts({false, true, true});
-        preferences.setAlertsSent(sent);
+        setWords(preferences, words);
         preferences.setMacUpdateCheckedAt(checked);
         preferences.setMacUpdateOffered(u"42"_s);
     }
     Preferences reread;
     QCOMPARE(reread.savedCVEs(), saved);
-    QCOMPARE(reread.appearance(), Appearance::light);
+    QCOMPARE(reread.appearance(), Appearance::Light);
     QCOMPARE(reread.alerts(), (AlertPreferences{false, true, true}));
-    QCOMPARE(reread.alertsSent(), sent);
+    QCOMPARE(reread.watchWords(), words);
     QCOMPARE(reread.macUpdateCheckedAt(), std::optional(checked));
     QCOMPARE(reread.macUpdateOffered(), std::optional(u"42"_s));
 
     // Lists of one element and of none survive the untyped file.
     reread.setSavedCVEs({u"CVE-2025-0003"_s});
-    reread.setAlertsSent({});
+    setWords(reread, {});
     const Preferences again;
     QCOMPARE(again.savedCVEs(), QStringList{u"CVE-2025-0003"_s});
-    QCOMPARE(again.alertsSent(), QStringList());
+    QCOMPARE(again.watchWords(), QStringList());
+}
+
+// The enum's names are not the stored words: files written by earlier builds read the same, and
+// a write puts back the word they hold.
+void TestStorage::appearanceKeepsItsStoredWord_data()
+{
+    QTest::addColumn<QByteArray>("word");
+    QTest::addColumn<Appearance>("appearance");
+    QTest::newRow("system") << QByteArray("system") << Appearance::System;
+    QTest::newRow("light") << QByteArray("light") << Appearance::Light;
+    QTest::newRow("dark") << QByteArray("dark") << Appearance::Dark;
+}
+
+void TestStorage::appearanceKeepsItsStoredWord()
+{
+    QFETCH(QByteArray, word);
+    QFETCH(Appearance, appearance);
+    const QString path = Preferences::defaultFilePath();
+    writeFile(path, "[General]\nappearance=light\nsavedCVEs=CVE-2025-0001\n");
+    {
+        Preferences preferences;
+        preferences.setAppearance(appearance);
+    }
+    QVERIFY(contents(path).contains("\nappearance=" + word + "\n"));
+    writeFile(path, "[General]\nappearance=" + word + "\nsavedCVEs=CVE-2025-0001\n");
+    QCOMPARE(Preferences().appearance(), appearance);
+    QCOMPARE(AppearanceText::rawValue(appearance), QString::fromLatin1(word));
 }
 
 void TestStorage::oddStoredValues_data()
@@ -231,24 +266,24 @@ void TestStorage::oddStoredValues_data()
 
     const AlertPreferences defaults;
     QTest::newRow("appearance in capitals")
-        << QByteArray("appearance=Dark\n") << Appearance::system << defaults << QStringList();
+        << QByteArray("appearance=Dark\n") << Appearance::System << defaults << QStringList();
     QTest::newRow("appearance unknown")
-        << QByteArray("appearance=sepia\n") << Appearance::system << defaults << QStringList();
-    QTest::newRow("appearance dark") << QByteArray("appearance=dark\n") << Appearance::dark << defaults
+        << QByteArray("appearance=sepia\n") << Appearance::System << defaults << QStringList();
+    QTest::newRow("appearance dark") << QByteArray("appearance=dark\n") << Appearance::Dark << defaults
                                      << QStringList();
     QTest::newRow("alertSaved as text reads on")
-        << QByteArray("alertSaved=sometimes\nalertKEV=sometimes\nalertTop=1\n") << Appearance::system
+        << QByteArray("alertSaved=sometimes\nalertKEV=sometimes\nalertTop=1\n") << Appearance::System
         << AlertPreferences{true, false, false} << QStringList();
-    QTest::newRow("alertSaved off") << QByteArray("alertSaved=false\nalertKEV=true\n") << Appearance::system
+    QTest::newRow("alertSaved off") << QByteArray("alertSaved=false\nalertKEV=true\n") << Appearance::System
                                     << AlertPreferences{false, true, false} << QStringList();
-    QTest::newRow("saved list of one") << QByteArray("savedCVEs=CVE-2025-0001\n") << Appearance::system
+    QTest::newRow("saved list of one") << QByteArray("savedCVEs=CVE-2025-0001\n") << Appearance::System
                                        << defaults << QStringList{u"CVE-2025-0001"_s};
     QTest::newRow("saved list of two")
-        << QByteArray("savedCVEs=CVE-2025-0001, CVE-2025-0002\n") << Appearance::system << defaults
+        << QByteArray("savedCVEs=CVE-2025-0001, CVE-2025-0002\n") << Appearance::System << defaults
         << QStringList{u"CVE-2025-0001"_s, u"CVE-2025-0002"_s};
     QTest::newRow("saved list is a number") << QByteArray("savedCVEs=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
-                                            << Appearance::system << defaults << QStringList();
-    QTest::newRow("garbage file") << QByteArray("\x01\x02[[[=\n===\n") << Appearance::system << defaults
+                                            << Appearance::System << defaults << QStringList();
+    QTest::newRow("garbage file") << QByteArray("\x01\x02[[[=\n===\n") << Appearance::System << defaults
                                   << QStringList();
 }
 
@@ -274,13 +309,13 @@ void TestStorage::demoModeLeavesSavedListAlone()
         QCOMPARE(demo.savedCVEs(), QStringList());
         demo.setSavedCVEs({u"CVE-2025-9999"_s});
         // Appearance and alert switches are still kept in demo mode.
-        demo.setAppearance(Appearance::dark);
+        demo.setAppearance(Appearance::Dark);
         demo.setAlerts({false, true, false});
     }
     const Preferences normal;
     QVERIFY(!normal.demoMode());
     QCOMPARE(normal.savedCVEs(), QStringList{u"CVE-2025-0001"_s});
-    QCOMPARE(normal.appearance(), Appearance::dark);
+    QCOMPARE(normal.appearance(), Appearance::Dark);
     QCOMPARE(normal.alerts(), (AlertPreferences{false, true, false}));
 }
 
@@ -317,17 +352,16 @@ void TestStorage::fileWrittenByQSettingsKeepsItsOtherLines()
 
     Preferences preferences;
     QCOMPARE(preferences.savedCVEs(), (QStringList{u"CVE-2025-0002"_s, u"CVE-2025-0001"_s}));
-    QCOMPARE(preferences.appearance(), Appearance::light);
+    QCOMPARE(preferences.appearance(), Appearance::Light);
     QCOMPARE(preferences.alerts(), (AlertPreferences{true, true, false}));
-    QCOMPARE(preferences.alertsSent(), QStringList{u"2025-03-04|kev|CVE-2025-1234"_s});
 
     QVERIFY(preferences.addSavedCVE(u"CVE-2025-0003"_s));
-    QVERIFY(preferences.setAppearance(Appearance::dark));
-    QVERIFY(preferences.setAlertsSent({}));
+    QVERIFY(preferences.setAppearance(Appearance::Dark));
+    QVERIFY(setWords(preferences, {}));
 
     // Only the lines of the keys written changed.
     const QByteArray after = contents(path);
-    const QByteArrayList changed{"savedCVEs=", "appearance=", "alertsSent="};
+    const QByteArrayList changed{"savedCVEs=", "appearance=", "watchWords="};
     const auto untouched = [&](const QByteArray& file) {
         QByteArrayList lines = file.split('\n');
         lines.removeIf([&](const QByteArray& line) {
@@ -342,7 +376,9 @@ void TestStorage::fileWrittenByQSettingsKeepsItsOtherLines()
     QCOMPARE(reader.value(u"savedCVEs"_s).toStringList(),
              (QStringList{u"CVE-2025-0003"_s, u"CVE-2025-0002"_s, u"CVE-2025-0001"_s}));
     QCOMPARE(reader.value(u"appearance"_s).toString(), u"dark"_s);
-    QCOMPARE(reader.value(u"alertsSent"_s).toStringList(), QStringList());
+    QCOMPARE(reader.value(u"watchWords"_s).toStringList(), QStringList());
+    // A key earlier versions kept here stays as it was.
+    QCOMPARE(reader.value(u"alertsSent"_s).toStringList(), QStringList{u"2025-03-04|kev|CVE-2025-1234"_s});
     QCOMPARE(reader.value(u"someone else's, with a comma"_s).toString(), u"a, \"b\" @c"_s);
     QCOMPARE(reader.value(u"Window/geometry"_s).toByteArray(), QByteArray("\x01\x02binary"));
     QCOMPARE(reader.value(u"notificationConsent"_s).toString(), u"allowed"_s);
@@ -368,15 +404,15 @@ void TestStorage::textsReadBackAsQSettingsReadsThem()
     Preferences preferences;
     QVERIFY(preferences.setMacUpdateOffered(text));
     const QStringList list{text, u"second"_s, text};
-    QVERIFY(preferences.setAlertsSent(list));
+    QVERIFY(setWords(preferences, list));
 
     QSettings reader(path, QSettings::IniFormat);
     QCOMPARE(reader.value(u"macUpdateOffered"_s).toString(), text);
-    QCOMPARE(reader.value(u"alertsSent"_s).toStringList(), list);
+    QCOMPARE(reader.value(u"watchWords"_s).toStringList(), list);
     QCOMPARE(reader.value(u"appearance"_s).toString(), u"dark"_s);
     QCOMPARE(reader.value(u"Other/key"_s).toString(), u"value"_s);
     QCOMPARE(Preferences().macUpdateOffered(), std::optional(text));
-    QCOMPARE(Preferences().alertsSent(), list);
+    QCOMPARE(Preferences().watchWords(), list);
 }
 
 // Two holders of the preferences, as two processes: neither writes back a list it remembers.
@@ -429,7 +465,7 @@ void TestStorage::unwritableConfigSaysSoAndKeepsTheFile()
     Preferences preferences;
     const Preferences::Outcome saved = preferences.addSavedCVE(u"CVE-2025-0002"_s);
     QCOMPARE(saved.problem, AtomicFile::Problem::notWritable);
-    QCOMPARE(preferences.setAppearance(Appearance::dark).problem, AtomicFile::Problem::notWritable);
+    QCOMPARE(preferences.setAppearance(Appearance::Dark).problem, AtomicFile::Problem::notWritable);
     QVERIFY(!preferences.savedCVEs().contains(u"CVE-2025-0002"_s));
     QCOMPARE(contents(kept), stored);
     QCOMPARE(AtomicFile::reason(saved.problem, u"vexlo.conf"_s), u"vexlo.conf can't be written"_s);
@@ -449,7 +485,7 @@ void TestStorage::outsideChangesAreTakenIn()
     QVERIFY(changed.count() >= 1);
     QByteArray file = contents(Preferences::defaultFilePath());
     writeFile(Preferences::defaultFilePath(), file + "appearance=dark\n");
-    QTRY_COMPARE_WITH_TIMEOUT(running.appearance(), Appearance::dark, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(running.appearance(), Appearance::Dark, 1000);
 
     // Its own writes are operations too: the other process's save stays. They are no news to it.
     QTest::qWait(100);

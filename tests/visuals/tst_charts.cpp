@@ -238,13 +238,13 @@ private slots:
         QCOMPARE(PulseCard::caption(pulse),
                  u"signals per hour · last 48 hours · the list still leans on yesterday"_s);
 
-        QCOMPARE(PulseCard::body(std::nullopt, true), PulseCard::Body::progress);
-        QCOMPARE(PulseCard::body(std::nullopt, false), PulseCard::Body::nothing);
+        QCOMPARE(PulseCard::body(std::nullopt, true), PulseCard::Body::Progress);
+        QCOMPARE(PulseCard::body(std::nullopt, false), PulseCard::Body::Nothing);
         // An empty day has no chart of zeros, even while the next refresh runs.
-        QCOMPARE(PulseCard::body(pulse, true), PulseCard::Body::nothing);
+        QCOMPARE(PulseCard::body(pulse, true), PulseCard::Body::Nothing);
         pulse.items.append(PulseItem{});
-        QCOMPARE(PulseCard::body(pulse, true), PulseCard::Body::chart);
-        QCOMPARE(PulseCard::body(pulse, false), PulseCard::Body::chart);
+        QCOMPARE(PulseCard::body(pulse, true), PulseCard::Body::Chart);
+        QCOMPARE(PulseCard::body(pulse, false), PulseCard::Body::Chart);
     }
 
     void sparkline_data()

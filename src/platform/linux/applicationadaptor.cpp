@@ -2,9 +2,12 @@
 
 #include "model/appmodel.h"
 #include "model/deeplink.h"
+#include "platform/linux/dbusnotificationcenter.h"
+#include "platform/linux/dbustypes.h"
 #include "screens/links.h"
 
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -96,4 +99,52 @@ void ApplicationAdaptor::ContinueActivity(const QString& type, const QVariantMap
 bool ApplicationAdaptor::RunBackgroundTask(const QString& identifier)
 {
     return m_runBackgroundTask && m_runBackgroundTask(identifier);
+}
+
+DesktopApplicationAdaptor::DesktopApplicationAdaptor(QObject* parent, ApplicationAdaptor& application,
+                                                     DBusNotificationCenter& notifications,
+                                                     QDBusConnection connection)
+    : QDBusAbstractAdaptor(parent), m_application(application), m_notifications(notifications),
+      m_connection(std::move(connection))
+{
+}
+
+void DesktopApplicationAdaptor::fail(const QDBusMessage& message, const QString& text)
+{
+    message.setDelayedReply(true);
+    m_connection.send(message.createErrorReply(DBusNames::invalidArgumentError(), text));
+}
+
+void DesktopApplicationAdaptor::Activate(const QVariantMap&)
+{
+    m_application.Activate();
+}
+
+void DesktopApplicationAdaptor::Open(const QStringList& uris, const QVariantMap&, const QDBusMessage& message)
+{
+    // Each one is a separate link, as several files on a command line are.
+    bool opened = false;
+    for (const QString& uri : uris)
+        opened = m_application.Open(uri) || opened;
+    if (!opened)
+        fail(message, u"not a vexlo link"_s);
+}
+
+void DesktopApplicationAdaptor::ActivateAction(const QString& name, const QVariantList& parameter,
+                                               const QVariantMap&, const QDBusMessage& message)
+{
+    if (name == trendingAction() || name == mapAction()) {
+        if (!parameter.isEmpty())
+            return fail(message, u"the action takes no parameter"_s);
+        m_application.Open(name == mapAction() ? u"vexlo://map"_s : u"vexlo://today"_s);
+        return;
+    }
+    // A target of the notification's own: exactly one text.
+    QVariant target = parameter.value(0);
+    if (target.metaType() == QMetaType::fromType<QDBusVariant>())
+        target = target.value<QDBusVariant>().variant();
+    if (parameter.size() != 1 || target.metaType() != QMetaType::fromType<QString>())
+        return fail(message, u"the action takes one text"_s);
+    if (!m_notifications.respond(name, target.toString()))
+        fail(message, u"no such action, or not its target"_s);
 }

@@ -4,10 +4,14 @@
 #include <optional>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
 
 class AppModel;
+class DBusNotificationCenter;
 
 // io.vexlo.Vexlo.Application: how a second launch, a desktop action or another device's
 // handoff reaches the running instance, and the activity of the page the window shows.
@@ -53,4 +57,37 @@ private:
     std::function<bool(const QString&)> m_runBackgroundTask;
     QVariantMap m_published;
     bool m_windowShown = false;
+};
+
+// org.freedesktop.Application on the same object: how the desktop reaches the application by its
+// id. A DBusActivatable desktop entry launches through Activate and Open, its actions arrive as
+// ActivateAction, and so does a click on a GNOME notification ("open", "save", "mute" with the
+// CVE, "changes" with the digest's moment); the bus starts the service for any of them when
+// nothing of vexlo runs. A call it cannot take is an InvalidArgs error, and nothing happens.
+class DesktopApplicationAdaptor final : public QDBusAbstractAdaptor
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+
+public:
+    DesktopApplicationAdaptor(QObject* parent, ApplicationAdaptor& application,
+                              DBusNotificationCenter& notifications, QDBusConnection connection);
+
+    // The desktop entry's actions.
+    static QString trendingAction() { return QStringLiteral("trending-cves"); }
+    static QString mapAction() { return QStringLiteral("pulse-map"); }
+
+public Q_SLOTS:
+    void Activate(const QVariantMap& platformData);
+    // Opens each of the application's links in `uris`.
+    void Open(const QStringList& uris, const QVariantMap& platformData, const QDBusMessage& message);
+    void ActivateAction(const QString& name, const QVariantList& parameter, const QVariantMap& platformData,
+                        const QDBusMessage& message);
+
+private:
+    void fail(const QDBusMessage& message, const QString& text);
+
+    ApplicationAdaptor& m_application;
+    DBusNotificationCenter& m_notifications;
+    QDBusConnection m_connection;
 };

@@ -197,7 +197,7 @@ DBusEntityList AutomationAdaptor::WatchedCVEs()
 {
     QList<CVEEntity> entities;
     for (const TrendingCVE& cve :
-         ListOps::visible(m_model.cves(), ListFilter::watched, {}, m_model.saved(), m_model.watchMatches()))
+         ListOps::visible(m_model.cves(), ListFilter::Watched, {}, m_model.saved(), m_model.watchMatches()))
         entities.append(CVEEntity::from(cve));
     return toDBus(entities);
 }

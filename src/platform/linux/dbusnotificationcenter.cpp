@@ -1,6 +1,8 @@
 #include "platform/linux/dbusnotificationcenter.h"
 
 #include "alerts/alertnotification.h"
+#include "feed/dates.h"
+#include "platform/linux/dbustypes.h"
 #include "service/preferencesfile.h"
 
 #include <QCoroDBus>
@@ -18,6 +20,12 @@ const QString notificationsPath = u"/org/freedesktop/Notifications"_s;
 const QString notificationsInterface = u"org.freedesktop.Notifications"_s;
 const QString consentKey = u"notificationConsent"_s;
 const QString defaultAction = u"default"_s;
+const QString gtkService = u"org.gtk.Notifications"_s;
+const QString gtkPath = u"/org/gtk/Notifications"_s;
+const QString gtkInterface = u"org.gtk.Notifications"_s;
+const QString applicationID = u"io.vexlo.Vexlo"_s;
+// The digest's tap: its changes, counted from the moment in the target.
+const QString changesAction = u"changes"_s;
 // A server that does not answer within this is taken as absent, so permission reads never hang.
 constexpr int callTimeoutMs = 5000;
 
@@ -95,6 +103,15 @@ QCoro::Task<std::optional<QStringList>> DBusNotificationCenter::capabilities()
     if (m_service == Service::absent)
         m_service = Service::available;
     co_return reply.arguments().first().toStringList();
+}
+
+QCoro::Task<bool> DBusNotificationCenter::hasGtkServer()
+{
+    QDBusMessage ask = QDBusMessage::createMethodCall(u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s,
+                                                      u"org.freedesktop.DBus"_s, u"NameHasOwner"_s);
+    ask << gtkService;
+    const QDBusMessage reply = co_await m_connection.asyncCall(ask, callTimeoutMs);
+    co_return reply.type() == QDBusMessage::ReplyMessage&& reply.arguments().value(0).toBool();
 }
 
 QCoro::Task<NotificationCenter::AuthorizationStatus> DBusNotificationCenter::authorizationStatus()
@@ -186,6 +203,14 @@ QCoro::Task<bool> DBusNotificationCenter::add(Request request)
             co_return true;
     }
 
+    if (co_await hasGtkServer()) {
+        if (!self)
+            co_return false;
+        co_return co_await addThroughGtk(std::move(request), presentation);
+    }
+    if (!self)
+        co_return false;
+
     // Buttons where the server shows them; elsewhere the body says how to open the CVE.
     const bool buttons = caps->contains(u"actions"_s);
     QString text = request.content.body;
@@ -202,24 +227,97 @@ QCoro::Task<bool> DBusNotificationCenter::add(Request request)
         }
     }
     QDBusMessage notify = call(u"Notify"_s);
-    notify << u"vexlo"_s << uint(0) << u"io.vexlo.Vexlo"_s << request.content.title << body << actions
+    notify << u"vexlo"_s << uint(0) << applicationID << request.content.title << body << actions
            << hints(request.content, presentation) << int(-1);
     const QDBusMessage reply = co_await m_connection.asyncCall(notify, callTimeoutMs);
-    if (!self)
+    if (!self || !noteDelivery(reply))
         co_return false;
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+    const uint id = reply.arguments().first().toUInt();
+    m_delivered.insert(id, Response{request.identifier, request.content.userInfo});
+    m_withButtons = m_withButtons || buttons;
+    co_return true;
+}
+
+bool DBusNotificationCenter::noteDelivery(const QDBusMessage& reply)
+{
+    if (reply.type() != QDBusMessage::ReplyMessage) {
         m_service = reply.type() == QDBusMessage::ErrorMessage &&
                             reply.errorName() != u"org.freedesktop.DBus.Error.NoReply"_s &&
                             reply.errorName() != u"org.freedesktop.DBus.Error.ServiceUnknown"_s
                         ? Service::refused
                         : Service::absent;
-        co_return false;
+        return false;
     }
     m_service = Service::available;
-    const uint id = reply.arguments().first().toUInt();
-    m_delivered.insert(id, Response{request.identifier, request.content.userInfo});
-    m_withButtons = m_withButtons || buttons;
-    co_return true;
+    return true;
+}
+
+QVariantMap DBusNotificationCenter::gtkNotification(const Request& request,
+                                                    const PresentationOptions& presentation)
+{
+    QVariantMap notification{{u"title"_s, request.content.title}, {u"body"_s, request.content.body}};
+    // Listed but not shown as a banner.
+    if (!presentation.banner)
+        notification.insert(u"priority"_s, u"low"_s);
+    const QVariantMap& userInfo = request.content.userInfo;
+    const std::optional<QString> cve = AlertNotification::cveToOpen(userInfo);
+    const bool digest = AlertNotification::changesSince(userInfo).has_value();
+    if (!digest && !cve)
+        return notification;
+    const QString openName = u"app."_s + (digest ? changesAction : AlertNotification::openAction());
+    const QString target = digest ? userInfo.value(AlertNotification::changesSinceKey()).toString() : *cve;
+    notification.insert(u"default-action"_s, openName);
+    notification.insert(u"default-action-target"_s, target);
+    VariantMapList buttons;
+    for (const QString& action : request.content.actions) {
+        const QString label = AlertNotification::actionLabel(action);
+        const bool opens = action == AlertNotification::openAction();
+        // Save and Mute are about one CVE.
+        if (label.isEmpty() || (digest && !opens))
+            continue;
+        buttons.append(QVariantMap{{u"label"_s, label},
+                                   {u"action"_s, opens ? openName : u"app."_s + action},
+                                   {u"target"_s, target}});
+    }
+    if (!buttons.isEmpty())
+        notification.insert(u"buttons"_s, QVariant::fromValue(buttons));
+    return notification;
+}
+
+QCoro::Task<bool> DBusNotificationCenter::addThroughGtk(Request request, PresentationOptions presentation)
+{
+    QPointer<DBusNotificationCenter> self(this);
+    QDBusMessage add =
+        QDBusMessage::createMethodCall(gtkService, gtkPath, gtkInterface, u"AddNotification"_s);
+    // The alert's identifier names the notification, so a second post of it replaces the first.
+    add << applicationID << request.identifier << gtkNotification(request, presentation);
+    const QDBusMessage reply = co_await m_connection.asyncCall(add, callTimeoutMs);
+    // Nothing to remember: the click comes back through activation, to whichever process answers.
+    co_return self&& noteDelivery(reply);
+}
+
+bool DBusNotificationCenter::respond(const QString& action, const QString& target)
+{
+    Response response;
+    if (action == changesAction) {
+        const QVariantMap userInfo{{AlertNotification::changesSinceKey(), target}};
+        if (!AlertNotification::changesSince(userInfo))
+            return false;
+        response.userInfo = userInfo;
+    } else if (action == AlertNotification::openAction() || action == AlertNotification::saveAction() ||
+               action == AlertNotification::muteAction()) {
+        // Anyone on the bus can call this: only an identifier of the usual form goes on.
+        const std::optional<QString> id = CVEID::normalized(target);
+        if (!id || *id != target)
+            return false;
+        response.userInfo = QVariantMap{{AlertNotification::cveKey(), *id}};
+        if (action != AlertNotification::openAction())
+            response.action = action;
+    } else {
+        return false;
+    }
+    QCoro::connect(deliverResponse(std::move(response)), this, [] {});
+    return true;
 }
 
 void DBusNotificationCenter::setDelegate(Delegate* delegate)

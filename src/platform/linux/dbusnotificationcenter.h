@@ -6,11 +6,15 @@
 #include <memory>
 #include <optional>
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QHash>
 #include <QObject>
 #include <QString>
 
-// The notification centre over org.freedesktop.Notifications.
+// The notification centre over org.freedesktop.Notifications, or over org.gtk.Notifications
+// where that service runs (GNOME): there a click reaches the application by D-Bus activation
+// (org.freedesktop.Application.ActivateAction), so it still works after the process that posted
+// the alert has ended, and nothing has to wait for it.
 //
 // Permission is the application's own consent, asked once through the injected prompt and
 // kept in the preferences file under "notificationConsent"; where no notification server
@@ -63,6 +67,15 @@ public:
     static QString markupEscaped(const QString& body);
     // The hints of a notification: the sound, the thread and the application's desktop entry.
     static QVariantMap hints(const Content& content, const PresentationOptions& presentation);
+    // The notification as org.gtk.Notifications takes it: the tap and each button name an
+    // application action ("app.open", "app.save", "app.mute"; "app.changes" for the digest) with
+    // the CVE (the digest's moment) as its target.
+    static QVariantMap gtkNotification(const Request& request, const PresentationOptions& presentation);
+
+    // A click that came back by activation: the action without its "app." prefix and its
+    // target, handed to the delegate as a tap on a delivered notification would be. False, and
+    // nothing happens, when the action is none of the notifications' or the target is not one.
+    bool respond(const QString& action, const QString& target);
 
 Q_SIGNALS:
     void consentChanged();
@@ -76,6 +89,10 @@ private Q_SLOTS:
 private:
     // The server's capabilities; nothing when no server answered.
     QCoro::Task<std::optional<QStringList>> capabilities();
+    QCoro::Task<bool> hasGtkServer();
+    QCoro::Task<bool> addThroughGtk(Request request, PresentationOptions presentation);
+    // Notes how the server answered a notification; whether it took it.
+    bool noteDelivery(const QDBusMessage& reply);
     QCoro::Task<> deliverResponse(Response response);
     QCoro::Task<> ask();
 

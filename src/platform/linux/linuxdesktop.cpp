@@ -257,6 +257,7 @@ void LinuxDesktop::attach(AppModel& model)
             return true;
         });
     m_application->setWindowShown(m_windowShown);
+    new DesktopApplicationAdaptor(m_applicationObject.get(), *m_application, *m_notifications, m_connection);
     auto* automation =
         new AutomationAdaptor(m_applicationObject.get(), model, m_clock, m_connection, present);
     connect(m_widgets.get(), &SignalWidgetCenter::listChanged, automation, &AutomationAdaptor::ListChanged);

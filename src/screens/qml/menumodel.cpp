@@ -43,20 +43,20 @@ void place(MenuContent& content, const MenuCommands::Item& i)
         slot = &content.pulseMap;
         break;
     case Command::filter:
-        switch (i.filter.value_or(ListFilter::all)) {
-        case ListFilter::all:
+        switch (i.filter.value_or(ListFilter::All)) {
+        case ListFilter::All:
             slot = &content.filterAll;
             break;
-        case ListFilter::rising:
+        case ListFilter::Rising:
             slot = &content.filterRising;
             break;
-        case ListFilter::exploited:
+        case ListFilter::Exploited:
             slot = &content.filterExploited;
             break;
-        case ListFilter::saved:
+        case ListFilter::Saved:
             slot = &content.filterSaved;
             break;
-        case ListFilter::watched:
+        case ListFilter::Watched:
             slot = &content.filterWatched;
             break;
         }
@@ -185,6 +185,11 @@ QString MenuModel::cveTitle()
     return MenuCommands::cveMenuTitle();
 }
 
+QString MenuModel::shownTitle(const QString& barTitle)
+{
+    return MenuCommands::shownTitle(barTitle);
+}
+
 MenuContent MenuModel::commands() const
 {
     const QString selected = m_context.model.selectedID().value_or(QString());
@@ -213,7 +218,7 @@ void MenuModel::pulseMap()
     m_context.model.open(DeepLink::map());
 }
 
-void MenuModel::filter(TodayModel::Filter filter)
+void MenuModel::filter(ListFilter filter)
 {
     if (int(filter) >= 0 && int(filter) < int(allListFilters.size()))
         m_context.model.setFilter(allListFilters[std::size_t(filter)]);
@@ -307,18 +312,24 @@ void MenuModel::exportUnavailable()
     Q_EMIT exportFallbackChanged();
 }
 
-void MenuModel::chooseExportFallback(int button)
+void MenuModel::chooseExportFallback(ExportFallback::Choice choice)
 {
     if (!m_exportFallback)
         return;
     m_exportFallback = false;
     Q_EMIT exportFallbackChanged();
-    if (button == 0)
+    switch (choice) {
+    case ExportFallback::Choice::CopyAsMarkdown:
         copyListAsMarkdown();
-    else if (button == 1) {
+        return;
+    case ExportFallback::Choice::SaveToDownloads: {
         const QString path = downloadsPath();
         QDir().mkpath(QFileInfo(path).path());
         exportList(QUrl::fromLocalFile(path));
+        return;
+    }
+    case ExportFallback::Choice::Cancel:
+        return;
     }
 }
 
@@ -332,7 +343,7 @@ QString MenuModel::exportFallbackMessage() const
     return MenuCommands::exportFallbackMessage(QFileInfo(downloadsPath()).fileName());
 }
 
-QStringList MenuModel::exportFallbackButtons()
+ExportFallbackButtons MenuModel::exportFallbackButtons()
 {
     return {MenuCommands::exportFallbackCopy(), MenuCommands::exportFallbackSave(),
             MenuCommands::exportFallbackCancel()};

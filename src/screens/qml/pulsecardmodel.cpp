@@ -9,10 +9,6 @@
 
 #include <QLocale>
 
-static_assert(int(PulseCardModel::Body::Chart) == int(PulseCard::Body::chart) &&
-              int(PulseCardModel::Body::Progress) == int(PulseCard::Body::progress) &&
-              int(PulseCardModel::Body::Nothing) == int(PulseCard::Body::nothing));
-
 PulseCardModel::PulseCardModel(ViewContext& context, QObject* parent) : QObject(parent), m_context(context)
 {
     for (auto signal :
@@ -58,9 +54,9 @@ QString PulseCardModel::problem() const
     return ProblemText::cardProblem(m.problem(), m.pulse().has_value(), saidByList).value_or(QString());
 }
 
-PulseCardModel::Body PulseCardModel::body() const
+PulseCard::Body PulseCardModel::body() const
 {
-    return Body(int(PulseCard::body(m_context.model.pulse(), m_context.model.isLoading())));
+    return PulseCard::body(m_context.model.pulse(), m_context.model.isLoading());
 }
 
 QString PulseCardModel::totalText() const

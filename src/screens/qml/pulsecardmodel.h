@@ -1,5 +1,7 @@
 #pragma once
 
+#include "visuals/pulsechart.h"
+
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
@@ -18,7 +20,7 @@ class PulseCardModel : public QObject
     Q_PROPERTY(QString problemSymbol READ problemSymbol CONSTANT)
     Q_PROPERTY(QString status READ status NOTIFY changed)
     Q_PROPERTY(QString problem READ problem NOTIFY changed)
-    Q_PROPERTY(Body body READ body NOTIFY changed)
+    Q_PROPERTY(PulseCard::Body body READ body NOTIFY changed)
     Q_PROPERTY(QString totalText READ totalText NOTIFY changed)
     Q_PROPERTY(QString totalLabel READ totalLabel CONSTANT)
     Q_PROPERTY(QString totalAccessible READ totalAccessible NOTIFY changed)
@@ -30,15 +32,6 @@ class PulseCardModel : public QObject
     Q_PROPERTY(QString accessibleValue READ accessibleValue NOTIFY changed)
 
 public:
-    // What the card's body shows.
-    enum class Body
-    {
-        Chart,
-        Progress,
-        Nothing
-    };
-    Q_ENUM(Body)
-
     explicit PulseCardModel(ViewContext& context, QObject* parent = nullptr);
     static PulseCardModel* create(QQmlEngine* engine, QJSEngine*);
 
@@ -47,7 +40,7 @@ public:
     static QString problemSymbol();
     QString status() const;
     QString problem() const;
-    Body body() const;
+    PulseCard::Body body() const;
     QString totalText() const;
     static QString totalLabel();
     QString totalAccessible() const;

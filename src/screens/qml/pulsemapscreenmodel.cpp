@@ -40,7 +40,7 @@ namespace {
 // from the board have no tile, so the map is empty whenever the pulse is missing or empty.
 TodayList::EmptyState mapEmptyState(const AppModel& m)
 {
-    return TodayList::emptyState(true, m.isLoading(), QString(), ListFilter::all, m.pulse().has_value());
+    return TodayList::emptyState(true, m.isLoading(), QString(), ListFilter::All, m.pulse().has_value());
 }
 } // namespace
 

@@ -63,13 +63,13 @@ void QmlBrand::update()
 {
     bool dark = false;
     switch (m_appearance) {
-    case Appearance::light:
+    case Appearance::Light:
         dark = false;
         break;
-    case Appearance::dark:
+    case Appearance::Dark:
         dark = true;
         break;
-    case Appearance::system:
+    case Appearance::System:
         dark = m_systemDark.value_or(QGuiApplication::palette().color(QPalette::Window).lightness() < 128);
         break;
     }

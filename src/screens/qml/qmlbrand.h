@@ -82,7 +82,7 @@ Q_SIGNALS:
 private:
     void update();
 
-    Appearance m_appearance = Appearance::system;
+    Appearance m_appearance = Appearance::System;
     std::optional<bool> m_systemDark;
     bool m_dark = false;
     double m_textScale = 1;

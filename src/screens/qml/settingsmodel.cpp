@@ -12,10 +12,6 @@
 #include <QCoro/QCoroTask>
 #include <QPointer>
 
-static_assert(int(SettingsModel::Appearance::System) == int(::Appearance::system) &&
-              int(SettingsModel::Appearance::Light) == int(::Appearance::light) &&
-              int(SettingsModel::Appearance::Dark) == int(::Appearance::dark));
-
 namespace {
 
 QList<LinkRowItem> rows(const QList<Settings::LinkRow>& list)
@@ -179,7 +175,7 @@ QString SettingsModel::themeLabel()
 QStringList SettingsModel::appearances()
 {
     QStringList titles;
-    for (::Appearance a : allAppearances)
+    for (Appearance a : allAppearances)
         titles.append(Settings::appearanceTitle(AppearanceText::rawValue(a)));
     return titles;
 }
@@ -234,11 +230,12 @@ QString SettingsModel::done()
     return PulseMapText::done();
 }
 
-SettingsModel::Appearance SettingsModel::appearance() const
+Appearance SettingsModel::appearance() const
 {
-    return Appearance(int(m_context.model.appearance()));
+    return m_context.model.appearance();
 }
 
+// QML may assign any number: one that names no appearance changes nothing.
 void SettingsModel::setAppearance(Appearance appearance)
 {
     if (int(appearance) >= 0 && int(appearance) < int(allAppearances.size()))

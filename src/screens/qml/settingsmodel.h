@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/clock.h"
+#include "service/preferences.h"
 #include "viewitems.h"
 
 #include <map>
@@ -51,7 +52,8 @@ class SettingsModel : public QObject
     Q_PROPERTY(QList<LinkRowItem> aboutRows READ aboutRows CONSTANT)
     Q_PROPERTY(QString aboutFooter READ aboutFooter CONSTANT)
     Q_PROPERTY(QString done READ done CONSTANT)
-    Q_PROPERTY(Appearance appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
+    Q_PROPERTY(
+        Appearances::Appearance appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
     Q_PROPERTY(bool alertSaved READ alertSaved WRITE setAlertSaved NOTIFY alertsChanged)
     Q_PROPERTY(bool alertKEV READ alertKEV WRITE setAlertKEV NOTIFY alertsChanged)
     Q_PROPERTY(bool alertTop READ alertTop WRITE setAlertTop NOTIFY alertsChanged)
@@ -62,15 +64,6 @@ class SettingsModel : public QObject
     Q_PROPERTY(QString permissionNote READ permissionNote NOTIFY permissionChanged)
 
 public:
-    // The theme picker's choices in order.
-    enum class Appearance
-    {
-        System,
-        Light,
-        Dark
-    };
-    Q_ENUM(Appearance)
-
     explicit SettingsModel(ViewContext& context, QObject* parent = nullptr);
     ~SettingsModel() override;
     static SettingsModel* create(QQmlEngine* engine, QJSEngine*);

@@ -12,12 +12,6 @@
 
 #include <QLocale>
 
-static_assert(int(TodayModel::Filter::All) == int(ListFilter::all) &&
-              int(TodayModel::Filter::Rising) == int(ListFilter::rising) &&
-              int(TodayModel::Filter::Exploited) == int(ListFilter::exploited) &&
-              int(TodayModel::Filter::Saved) == int(ListFilter::saved) &&
-              int(TodayModel::Filter::Watched) == int(ListFilter::watched));
-
 TodayModel::TodayModel(ViewContext& context, QObject* parent)
     : QObject(parent), m_context(context),
       m_list(std::make_unique<CVEListModel>(context.model, context.theme))
@@ -64,12 +58,13 @@ QStringList TodayModel::filters()
     return titles;
 }
 
-TodayModel::Filter TodayModel::filter() const
+ListFilter TodayModel::filter() const
 {
-    return Filter(int(m_context.model.filter()));
+    return m_context.model.filter();
 }
 
-void TodayModel::setFilter(Filter filter)
+// QML may assign any number: one that names no filter changes nothing.
+void TodayModel::setFilter(ListFilter filter)
 {
     if (int(filter) >= 0 && int(filter) < int(allListFilters.size()))
         m_context.model.setFilter(allListFilters[std::size_t(filter)]);

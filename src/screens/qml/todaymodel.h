@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cvelistmodel.h"
+#include "feed/trendingcve.h"
 #include "viewitems.h"
 
 #include <memory>
@@ -23,7 +24,7 @@ class TodayModel : public QObject
     Q_PROPERTY(QString searchPrompt READ searchPrompt CONSTANT)
     Q_PROPERTY(QString filterTitle READ filterTitle CONSTANT)
     Q_PROPERTY(QStringList filters READ filters CONSTANT)
-    Q_PROPERTY(Filter filter READ filter WRITE setFilter NOTIFY filterChanged)
+    Q_PROPERTY(ListFilters::ListFilter filter READ filter WRITE setFilter NOTIFY filterChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(QString sectionTitle READ sectionTitle NOTIFY changed)
     Q_PROPERTY(QString countText READ countText NOTIFY changed)
@@ -50,17 +51,6 @@ class TodayModel : public QObject
     Q_PROPERTY(CVEListModel* cveList READ cveList CONSTANT)
 
 public:
-    // The list's filters in the order of the picker. Capitalised: QML reads an enum's keys as
-    // such only when they start with a capital.
-    enum class Filter
-    {
-        All,
-        Rising,
-        Exploited,
-        Saved,
-        Watched
-    };
-    Q_ENUM(Filter)
     // What the empty state shows: a spinner, the no-results view or a message.
     enum class EmptyKind
     {
@@ -78,8 +68,8 @@ public:
     static QString searchPrompt();
     static QString filterTitle();
     static QStringList filters();
-    Filter filter() const;
-    void setFilter(Filter filter);
+    ListFilter filter() const;
+    void setFilter(ListFilter filter);
     QString searchText() const;
     void setSearchText(const QString& text);
     QString sectionTitle() const;

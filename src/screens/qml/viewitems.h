@@ -177,6 +177,34 @@ public:
     bool operator==(const LegendItem&) const = default;
 };
 
+// What a button of the export sheet that stands in for the file chooser does (`ExportFallback.Cancel`).
+namespace ExportFallback {
+Q_NAMESPACE
+QML_ELEMENT
+enum class Choice
+{
+    CopyAsMarkdown,
+    SaveToDownloads,
+    Cancel
+};
+Q_ENUM_NS(Choice)
+} // namespace ExportFallback
+
+// The titles of that sheet's buttons, by what they do.
+struct ExportFallbackButtons
+{
+    Q_GADGET
+    QML_VALUE_TYPE(exportFallbackButtons)
+    Q_PROPERTY(QString copyAsMarkdown MEMBER copyAsMarkdown CONSTANT)
+    Q_PROPERTY(QString saveToDownloads MEMBER saveToDownloads CONSTANT)
+    Q_PROPERTY(QString cancel MEMBER cancel CONSTANT)
+public:
+    QString copyAsMarkdown;
+    QString saveToDownloads;
+    QString cancel;
+    bool operator==(const ExportFallbackButtons&) const = default;
+};
+
 // A menu entry: its title, the shortcut's text as the desktop writes it, and whether it applies.
 struct MenuItemData
 {

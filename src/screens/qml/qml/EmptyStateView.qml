@@ -17,7 +17,7 @@ Item {
         width: 24
         height: 24
         padding: 0
-        visible: empty.kind === Today.Loading && PulseCard.body !== PulseCard.Progress
+        visible: empty.kind === Today.Loading && PulseCard.body !== PulseCardBody.Progress
         running: visible && App.shown
     }
     Column {

@@ -161,31 +161,31 @@ ApplicationWindow {
         id: allAction
         text: Menus.commands.filterAll.title
         shortcut: Menus.commands.filterAll.shortcut
-        onTriggered: Menus.filter(Today.All)
+        onTriggered: Menus.filter(ListFilter.All)
     }
     Action {
         id: risingAction
         text: Menus.commands.filterRising.title
         shortcut: Menus.commands.filterRising.shortcut
-        onTriggered: Menus.filter(Today.Rising)
+        onTriggered: Menus.filter(ListFilter.Rising)
     }
     Action {
         id: exploitedAction
         text: Menus.commands.filterExploited.title
         shortcut: Menus.commands.filterExploited.shortcut
-        onTriggered: Menus.filter(Today.Exploited)
+        onTriggered: Menus.filter(ListFilter.Exploited)
     }
     Action {
         id: savedAction
         text: Menus.commands.filterSaved.title
         shortcut: Menus.commands.filterSaved.shortcut
-        onTriggered: Menus.filter(Today.Saved)
+        onTriggered: Menus.filter(ListFilter.Saved)
     }
     Action {
         id: watchedAction
         text: Menus.commands.filterWatched.title
         shortcut: Menus.commands.filterWatched.shortcut
-        onTriggered: Menus.filter(Today.Watched)
+        onTriggered: Menus.filter(ListFilter.Watched)
     }
     Action {
         id: exportAction
@@ -283,7 +283,7 @@ ApplicationWindow {
                 // Lit while its menu is open or the pointer is on it, never after it closed.
                 readonly property bool lit: (barItem.menu !== null && barItem.menu.visible) || barItem.hovered
                 contentItem: PlainLabel {
-                    text: barItem.text
+                    text: Menus.shownTitle(barItem.text)
                     font: Brand.ui(13)
                     color: Brand.ink
                 }
@@ -296,6 +296,12 @@ ApplicationWindow {
             // any title opens its menu.
             function release() {
                 bar.currentIndex = -1;
+            }
+            // F10 opens the first menu, as on most desktops; the arrows then move through the bar.
+            Shortcut {
+                sequence: "F10"
+                context: Qt.ApplicationShortcut
+                onActivated: (bar.itemAt(0) as MenuBarItem).triggered()
             }
             EntryMenu {
                 objectName: "applicationMenu"

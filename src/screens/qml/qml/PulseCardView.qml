@@ -22,7 +22,7 @@ CardFrame {
             trailing: PulseCard.status
         }
         RowLayout {
-            visible: PulseCard.body === PulseCard.Chart
+            visible: PulseCard.body === PulseCardBody.Chart
             spacing: 16
             Column {
                 spacing: 1
@@ -63,7 +63,7 @@ CardFrame {
             }
         }
         Item {
-            visible: PulseCard.body === PulseCard.Chart
+            visible: PulseCard.body === PulseCardBody.Chart
             Layout.fillWidth: true
             implicitHeight: 132
             PulseChartView {
@@ -76,7 +76,7 @@ CardFrame {
             }
         }
         ReadableText {
-            visible: PulseCard.body === PulseCard.Chart
+            visible: PulseCard.body === PulseCardBody.Chart
             text: PulseCard.caption
             font: Brand.mono(10)
             color: Brand.quiet
@@ -85,7 +85,7 @@ CardFrame {
         }
         ReadableText {
             objectName: "eventsLegend"
-            visible: PulseCard.body === PulseCard.Chart && PulseCard.eventsLegend.length > 0
+            visible: PulseCard.body === PulseCardBody.Chart && PulseCard.eventsLegend.length > 0
             text: PulseCard.eventsLegend
             font: Brand.mono(10)
             color: Brand.alert
@@ -94,7 +94,7 @@ CardFrame {
         }
         // The first load: the card keeps its place, with one small spinner in it.
         Item {
-            visible: PulseCard.body === PulseCard.Progress
+            visible: PulseCard.body === PulseCardBody.Progress
             Layout.fillWidth: true
             Layout.minimumHeight: 150
             BusyIndicator {

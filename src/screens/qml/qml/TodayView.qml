@@ -251,9 +251,23 @@ Rectangle {
             function keepAtTop() {
                 if (!pinnedToTop || positioning)
                     return;
+                // A Tab stop below the rows (a record, the footer's link) is stepping away too;
+                // asked here because revealing it is what makes the delegates that land here.
+                if (focusBelowRows()) {
+                    pinnedToTop = false;
+                    return;
+                }
                 positioning = true;
                 positionViewAtBeginning();
                 positioning = false;
+            }
+
+            function focusBelowRows(): bool {
+                for (let item = Window.activeFocusItem; item; item = item.parent) {
+                    if (item === footerItem)
+                        return true;
+                }
+                return false;
             }
 
             header: Column {
