@@ -162,10 +162,10 @@ QString summary(const PulseItem& item, const QLocale& locale)
     return parts.join(u" \u00B7 "_s);
 }
 
-QSet<QString> pruned(const QSet<QString>& sent, Time now)
+QSet<QString> pruned(const QSet<QString>& sent, Time asOf)
 {
-    const QString today = DayKey::format(now);
-    const QString yesterday = DayKey::format(now - std::chrono::seconds(86'400));
+    const QString today = DayKey::format(asOf);
+    const QString yesterday = DayKey::format(asOf - std::chrono::seconds(86'400));
     QSet<QString> kept;
     for (const QString& id : sent) {
         const QStringView day = QStringView(id).left(10);

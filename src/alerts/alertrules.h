@@ -47,7 +47,9 @@ QStringList baseline(const Pulse& pulse);
 // "1,204 signals today · critical, CVSS 9.8 · Remote code execution in a mail gateway".
 QString summary(const PulseItem& item, const QLocale& locale = QLocale());
 
-// The identifiers posted on the day of `now` or the day before; everything else is dropped.
-QSet<QString> pruned(const QSet<QString>& sent, Time now);
+// The identifiers posted on the day of `asOf` or the day before; everything else is dropped.
+// `asOf` is the current pulse's, the day `evaluate` gives its alerts, so a service whose day is
+// not the device's (a simulator's past) keeps its own record.
+QSet<QString> pruned(const QSet<QString>& sent, Time asOf);
 
 } // namespace AlertRules

@@ -183,7 +183,7 @@ QCoro::Task<> AppModel::evaluateAlerts(Pulse current, std::optional<Pulse> held)
         // permission is given.
         if (!allowed)
             return;
-        const QSet<QString> kept = AlertRules::pruned(asSet(state.alertsSent()), now);
+        const QSet<QString> kept = AlertRules::pruned(asSet(state.alertsSent()), current.asOf);
         const QHash<QString, Time> muted = state.muted(now);
         alerts =
             AlertRules::evaluate(current, baseline, asSet(m_saved), m_alerts, kept,

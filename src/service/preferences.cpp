@@ -20,7 +20,6 @@ const QString alertWatchKey = u"alertWatch"_s;
 const QString alertDigestKey = u"alertDigest"_s;
 const QString backgroundOnMeteredKey = u"backgroundOnMetered"_s;
 const QString watchWordsKey = u"watchWords"_s;
-const QString alertsSentKey = u"alertsSent"_s;
 const QString demoKey = u"VexloDemo"_s;
 const QString screenKey = u"VexloScreen"_s;
 const QString checkedAtKey = u"macUpdateCheckedAt"_s;
@@ -309,18 +308,6 @@ Preferences::Outcome Preferences::updateWatchWords(
         if (!words)
             return PreferencesFile::Changes{};
         return PreferencesFile::Changes{{watchWordsKey, *words}};
-    });
-}
-
-QStringList Preferences::alertsSent() const
-{
-    return storedTexts(m_values.value(alertsSentKey));
-}
-
-Preferences::Outcome Preferences::setAlertsSent(const QStringList& entries)
-{
-    return update([&](const PreferencesFile::Values&) {
-        return PreferencesFile::Changes{{alertsSentKey, entries}};
     });
 }
 

@@ -145,10 +145,6 @@ public:
     // notification centre writes it).
     bool consentsToNotifications() const;
 
-    // Entries "yyyy-MM-dd|kind|CVE-…" of the alerts already posted.
-    QStringList alertsSent() const;
-    Outcome setAlertsSent(const QStringList& entries);
-
     // The update checker's own keys.
     std::optional<Time> macUpdateCheckedAt() const;
     Outcome setMacUpdateCheckedAt(Time time);

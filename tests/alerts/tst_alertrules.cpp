@@ -401,7 +401,7 @@ void TestAlertRules::summary()
 
 void TestAlertRules::pruned_data()
 {
-    QTest::addColumn<Time>("now");
+    QTest::addColumn<Time>("asOf");
     QTest::addColumn<StringSet>("sent");
     QTest::addColumn<StringSet>("expected");
 
@@ -426,10 +426,10 @@ void TestAlertRules::pruned_data()
 
 void TestAlertRules::pruned()
 {
-    QFETCH(Time, now);
+    QFETCH(Time, asOf);
     QFETCH(StringSet, sent);
     QFETCH(StringSet, expected);
-    QCOMPARE(AlertRules::pruned(sent, now), expected);
+    QCOMPARE(AlertRules::pruned(sent, asOf), expected);
 }
 
 QTEST_GUILESS_MAIN(TestAlertRules)

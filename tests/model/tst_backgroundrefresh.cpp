@@ -248,7 +248,7 @@ private slots:
     void theFiveQualifyingPostThreeAndTheRestLater();
     void aRisingSavedCVEPostsOncePerDay();
     void aWatchedCVEHeatingUpSaysItsWord();
-    void theRecordIsPrunedByTheDevicesDay();
+    void theRecordFollowsTheFeedsDay();
     void aWindowAndACheckShareOneBaseline();
     void aMutedCVEStaysQuiet();
     void theScheduleFollowsConsentAndRules();
@@ -437,33 +437,39 @@ void TestBackgroundRefresh::aWatchedCVEHeatingUpSaysItsWord()
              qPrintable(content.body));
 }
 
-void TestBackgroundRefresh::theRecordIsPrunedByTheDevicesDay()
+// The record is kept by the feed's day, the day its alerts carry: a service whose days are not
+// the device's (a simulator started in the past) must not have its alerts posted by every run.
+void TestBackgroundRefresh::theRecordFollowsTheFeedsDay()
 {
     Rig rig;
     QVERIFY(rig.client);
-    // The device is already on the 5th; the feed still says the 4th, just before midnight.
-    rig.clock.setNow(today + 12h + 30min);
+    // The feed says the 4th, just before midnight; the device is five days on.
     const Time asOf = today + 11h + 50min;
+    rig.clock.setNow(asOf + 5 * 24h);
     rig.preferences.setSavedCVEs({cve(2)});
     rig.setSent({u"2025-03-02|kev|CVE-2025-0001"_s, u"2025-03-03|saved|"_s + cve(2),
-                 u"2025-03-04|top|CVE-2025-0004"_s, u"2025-03-05|top|CVE-2025-0005"_s, u"garbage"_s});
+                 u"2025-03-04|top|CVE-2025-0004"_s, u"2025-03-09|top|CVE-2025-0005"_s, u"garbage"_s});
     QList<Item> items = quietTopTen();
     rig.holdBefore(asOf - 1h, items);
     rig.make();
 
-    // Nothing qualifies: the pruned record is stored as it is.
+    // Nothing qualifies: the record is pruned to the feed's day and the day before.
     rig.serve(asOf, items);
     rig.run();
     QVERIFY(rig.notifications.requests.isEmpty());
-    const QStringList kept{u"2025-03-04|top|CVE-2025-0004"_s, u"2025-03-05|top|CVE-2025-0005"_s};
+    const QStringList kept{u"2025-03-03|saved|"_s + cve(2), u"2025-03-04|top|CVE-2025-0004"_s};
     QCOMPARE(rig.sent(), kept);
 
-    // The entry of the 3rd no longer blocks the saved CVE: it alerts under the feed's day.
+    // The entry of the 3rd does not block the saved CVE on the 4th; once posted, the next runs
+    // on the same feed day post it no more.
     items[1].trend = 1;
-    rig.serve(asOf, items);
-    rig.run();
-    QCOMPARE(rig.notifications.requestIdentifiers(), QStringList{u"2025-03-04|saved|"_s + cve(2)});
-    QCOMPARE(rig.sent(), sorted(kept + QStringList{u"2025-03-04|saved|"_s + cve(2)}));
+    const QStringList posted{u"2025-03-04|saved|"_s + cve(2)};
+    for (int run = 0; run < 3; ++run) {
+        rig.serve(asOf, items);
+        rig.run();
+        QCOMPARE(rig.notifications.requestIdentifiers(), posted);
+    }
+    QCOMPARE(rig.sent(), sorted(kept + posted));
 }
 
 void TestBackgroundRefresh::aWindowAndACheckShareOneBaseline()

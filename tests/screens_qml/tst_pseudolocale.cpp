@@ -319,6 +319,10 @@ private Q_SLOTS:
         const QString featured = app.saved().value(0);
         QVERIFY(!featured.isEmpty());
 
+        // Five longer titles do not fit one row of the sidebar; in English they do (tst_window).
+        auto* filterBar = window->findChild<QQuickItem*>(u"filterBar"_s);
+        QVERIFY(filterBar);
+        QTRY_COMPARE(filterBar->property("rows").toInt(), 2);
         check(window, u"today list, map"_s);
         for (const ListFilter filter : allListFilters) {
             app.setFilter(filter);
@@ -356,7 +360,7 @@ private Q_SLOTS:
 
         host.menus().exportUnavailable();
         check(window, u"export fallback"_s);
-        host.menus().chooseExportFallback(2);
+        host.menus().chooseExportFallback(ExportFallback::Choice::Cancel);
 
         for (const QString& menu : {u"applicationMenu"_s, u"pulseMenu"_s, u"cveMenu"_s}) {
             app.setSelectedID(featured);

@@ -256,7 +256,7 @@ private Q_SLOTS:
         rig.model.network.hold = true;
         rig.app().requestRefresh(true);
         rig.settle();
-        QCOMPARE(list.emptyKind(), TodayModel::EmptyKind::Loading);
+        QVERIFY(list.content().empty.busy);
         QVERIFY(map.emptyLoading());
         QCOMPARE(map.emptyDescription(), rig.app().statusLine());
 
@@ -265,17 +265,18 @@ private Q_SLOTS:
         QTRY_VERIFY(!rig.app().isLoading());
         rig.settle();
         QVERIFY(!map.emptyLoading());
-        QCOMPARE(map.emptyTitle(), list.emptyTitle());
-        QCOMPARE(map.emptyDescription(), list.emptyDescription());
-        QCOMPARE(list.emptyDescription(), u"You're offline. Today's list loads once you're back online."_s);
+        QCOMPARE(map.emptyTitle(), list.content().empty.title);
+        QCOMPARE(map.emptyDescription(), list.content().empty.description);
+        QCOMPARE(list.content().empty.description,
+                 u"You're offline. Today's list loads once you're back online."_s);
 
         rig.model.servePulse(rig.model.clock.now(), {});
         rig.model.serveBoard(rig.model.clock.now(), {});
         QCoro::waitFor(rig.app().refresh(true));
         rig.settle();
-        QCOMPARE(list.emptyTitle(), u"Nothing on today's list"_s);
-        QCOMPARE(map.emptyTitle(), list.emptyTitle());
-        QCOMPARE(map.emptyDescription(), list.emptyDescription());
+        QCOMPARE(list.content().empty.title, u"Nothing on today's list"_s);
+        QCOMPARE(map.emptyTitle(), list.content().empty.title);
+        QCOMPARE(map.emptyDescription(), list.content().empty.description);
         QCOMPARE(rig.text(u"emptyTitle"_s), u"Nothing on today's list"_s);
     }
 
@@ -294,8 +295,8 @@ private Q_SLOTS:
         PulseMapScreenModel& map = rig.host->mapScreen();
         TodayModel& list = rig.today();
         QVERIFY(!rig.app().pulse());
-        QCOMPARE(list.visibleCount(), 2);
-        QVERIFY(!list.showsEmptyState());
+        QCOMPARE(list.content().visibleCount, 2);
+        QVERIFY(!list.content().showsEmptyState);
         const QString problem = rig.app().problem().value_or(QString());
         QVERIFY(!problem.isEmpty());
         QCOMPARE(card.problem(), problem);
@@ -307,7 +308,7 @@ private Q_SLOTS:
         rig.app().setSaved({u"CVE-1999-0001"_s});
         list.setFilter(ListFilter::Saved);
         rig.settle();
-        QVERIFY(!list.showsEmptyState());
+        QVERIFY(!list.content().showsEmptyState);
         QCOMPARE(card.problem(), problem);
 
         // Nothing at all: the list's empty state says it and the card does not repeat it.
@@ -316,9 +317,9 @@ private Q_SLOTS:
         QCoro::waitFor(rig.app().refresh(true));
         list.setFilter(ListFilter::All);
         rig.settle();
-        QVERIFY(list.showsEmptyState());
+        QVERIFY(list.content().showsEmptyState);
         QVERIFY(rig.app().problem());
-        QCOMPARE(list.emptyDescription(), *rig.app().problem());
+        QCOMPARE(list.content().empty.description, *rig.app().problem());
         QCOMPARE(card.problem(), QString());
 
         rig.model.network.answers.insert(
@@ -329,7 +330,7 @@ private Q_SLOTS:
         rig.settle();
         QVERIFY(rig.app().pulse());
         QCOMPARE(card.body(), PulseCard::Body::Nothing);
-        QCOMPARE(list.emptyTitle(), u"Nothing on today's list"_s);
+        QCOMPARE(list.content().empty.title, u"Nothing on today's list"_s);
 
         rig.model.servePulse(rig.model.clock.now(), Fixture::items(3));
         QCoro::waitFor(rig.app().refresh(true));
@@ -742,6 +743,58 @@ private Q_SLOTS:
         QCOMPARE(WindowPlacement::remembered(screen, QSize(1, 1)), QRect());
         QCOMPARE(WindowPlacement::remembered(screen, rig.host->window()->screen()->size()).size(),
                  QSize(1440, 900));
+    }
+
+    // A new window and its least size fit the screen's free area with the frame around them.
+    void firstSizeFitsTheScreen_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("minimum");
+        const QMargins openbox(1, 20, 1, 5);
+        QTest::newRow("large screen")
+            << QRect(0, 0, 1920, 1080) << openbox << QSize(1180, 780) << QSize(880, 620);
+        QTest::newRow("laptop with a panel")
+            << QRect(0, 32, 1366, 736) << openbox << QSize(1180, 711) << QSize(880, 620);
+        QTest::newRow("880x620") << QRect(0, 0, 880, 620) << openbox << QSize(878, 595) << QSize(878, 595);
+        QTest::newRow("frame not known yet")
+            << QRect(0, 0, 880, 620) << WindowPlacement::unknownFrame << QSize(872, 572) << QSize(872, 572);
+        QTest::newRow("second screen, narrow")
+            << QRect(1920, 0, 768, 1024) << openbox << QSize(766, 780) << QSize(766, 620);
+    }
+    void firstSizeFitsTheScreen()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QSize, size);
+        QFETCH(QSize, minimum);
+        const WindowPlacement::Fit fit =
+            WindowPlacement::fit(QSize(1180, 780), QSize(880, 620), available, frame);
+        QCOMPARE(fit.size, size);
+        QCOMPARE(fit.minimum, minimum);
+    }
+
+    // The window itself on a screen smaller than its usual least size (the offscreen platform's
+    // screen is 800x600): nothing of it starts off-screen.
+    void windowFitsASmallScreen()
+    {
+        Rig rig;
+        rig.host = std::make_unique<WindowHost>(rig.model.make(), nullptr, rig.opener, rig.model.clock,
+                                                WindowHost::Options{});
+        QVERIFY(rig.host->load());
+        QQuickWindow* window = rig.host->window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect available = window->screen()->availableGeometry();
+        if (available.width() >= 880 && available.height() >= 620)
+            QSKIP("needs a screen under 880x620");
+        QVERIFY(window->minimumWidth() <= available.width() && window->minimumHeight() <= available.height());
+        QVERIFY2(window->width() <= available.width() && window->height() + 40 <= available.height(),
+                 qPrintable(u"%1x%2"_s.arg(window->width()).arg(window->height())));
+        // The page still lays out at that size: the list and the map side by side.
+        QVERIFY(rig.shown(u"cveList"_s));
+        QVERIFY(rig.shown(u"pulseMapScreen"_s));
     }
 
     // The menu bar as desktop menus behave: shortcut texts beside the items, the CVE items off
@@ -1213,7 +1266,7 @@ private Q_SLOTS:
         rig.today().setFilter(ListFilter::Saved);
         rig.settle();
         QVERIFY(rig.shown(u"savedOffList"_s));
-        QCOMPARE(rig.today().savedOffListTitles(), QStringList{title});
+        QCOMPARE(rig.today().content().savedOffList.value(0).title, title);
         QQuickItem* rowTitle = rig.shown(u"savedOffListTitle"_s);
         QVERIFY(rowTitle);
         QCOMPARE(rowTitle->property("text").toString(), PlainText::isolated(title));
@@ -1338,15 +1391,17 @@ private Q_SLOTS:
         QCOMPARE(dialog->property("acceptLabel").toString(), u"Save"_s);
         QMetaObject::invokeMethod(dialog, "reject");
         if (menus.exportFallbackPresented())
-            menus.chooseExportFallback(2);
+            menus.chooseExportFallback(ExportFallback::Choice::Cancel);
 
         menus.exportUnavailable();
         rig.settle();
         QTRY_VERIFY(rig.find<QObject>(u"exportFallback"_s) &&
                     rig.find<QObject>(u"exportFallback"_s)->property("visible").toBool());
         QVERIFY2(menus.exportFallbackMessage().contains(name), qPrintable(menus.exportFallbackMessage()));
-        QTRY_VERIFY(rig.shown(u"exportFallbackButton1"_s));
-        QMetaObject::invokeMethod(rig.shown(u"exportFallbackButton1"_s), "clicked");
+        const QString save = u"exportFallbackSave"_s;
+        QTRY_VERIFY(rig.shown(save));
+        QCOMPARE(rig.shown(save)->property("text").toString(), u"Save to Downloads"_s);
+        QMetaObject::invokeMethod(rig.shown(save), "clicked");
         QTRY_VERIFY(!menus.exportFallbackPresented());
         QFile saved(QDir(downloads).filePath(name));
         QVERIFY2(saved.open(QIODevice::ReadOnly), qPrintable(saved.fileName()));
@@ -1359,15 +1414,23 @@ private Q_SLOTS:
         menus.exportUnavailable();
         const QString second = QFileInfo(menus.downloadsPath()).fileName();
         QCOMPARE(second, QFileInfo(name).completeBaseName() + u" (2).csv"_s);
-        menus.chooseExportFallback(1);
+        menus.chooseExportFallback(ExportFallback::Choice::SaveToDownloads);
         QVERIFY(QFile::exists(QDir(downloads).filePath(second)));
 
+        // Each of the sheet's buttons does what its title says.
         menus.exportUnavailable();
-        menus.chooseExportFallback(0);
+        QTRY_VERIFY(rig.shown(u"exportFallbackCopy"_s));
+        QCOMPARE(rig.shown(u"exportFallbackCopy"_s)->property("text").toString(), u"Copy as Markdown"_s);
+        QMetaObject::invokeMethod(rig.shown(u"exportFallbackCopy"_s), "clicked");
+        QTRY_VERIFY(!menus.exportFallbackPresented());
         QCOMPARE(rig.app().toastText(), std::optional<QString>(u"Copied 3 CVEs as Markdown"_s));
+        const auto files = QDir(downloads).entryList(QDir::Files);
         menus.exportUnavailable();
-        menus.chooseExportFallback(2);
-        QVERIFY(!menus.exportFallbackPresented());
+        QTRY_VERIFY(rig.shown(u"exportFallbackCancel"_s));
+        QCOMPARE(rig.shown(u"exportFallbackCancel"_s)->property("text").toString(), u"Cancel"_s);
+        QMetaObject::invokeMethod(rig.shown(u"exportFallbackCancel"_s), "clicked");
+        QTRY_VERIFY(!menus.exportFallbackPresented());
+        QCOMPARE(QDir(downloads).entryList(QDir::Files), files);
     }
 
     void menuStepsThroughTheVisibleList()

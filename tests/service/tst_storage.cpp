@@ -35,6 +35,12 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// The watch list is the one list of free texts: it carries the list encoding's cases.
+Preferences::Outcome setWords(Preferences& preferences, const QStringList& words)
+{
+    return preferences.updateWatchWords([&](const QStringList&) { return std::optional(words); });
+}
+
 } // namespace
 
 class TestStorage : public QObject
@@ -187,7 +193,7 @@ void TestStorage::absentPreferencesReadAsDefaults()
     QCOMPARE(preferences.savedCVEs(), QStringList());
     QCOMPARE(preferences.appearance(), Appearance::System);
     QCOMPARE(preferences.alerts(), (AlertPreferences{true, false, false}));
-    QCOMPARE(preferences.alertsSent(), QStringList());
+    QCOMPARE(preferences.watchWords(), QStringList());
     QCOMPARE(preferences.launchSwitches(), LaunchSwitches());
     QCOMPARE(preferences.launchSwitches().screen, u"today"_s);
     QCOMPARE(preferences.macUpdateCheckedAt(), std::nullopt);
@@ -197,14 +203,14 @@ void TestStorage::absentPreferencesReadAsDefaults()
 void TestStorage::preferencesRoundTrip()
 {
     const QStringList saved{u"CVE-2025-0002"_s, u"CVE-2025-0001"_s};
-    const QStringList sent{u"2025-03-04|kev|CVE-2025-1234"_s, u"2025-03-04|top|CVE-2025-0001"_s};
+    const QStringList words{u"openssh server"_s, u"node.js"_s};
     const Time checked = fixedNow + 1234ms;
     {
         Preferences preferences;
         preferences.setSavedCVEs(saved);
         preferences.setAppearance(Appearance::Light);
         preferences.setAlerts({false, true, true});
-        preferences.setAlertsSent(sent);
+        setWords(preferences, words);
         preferences.setMacUpdateCheckedAt(checked);
         preferences.setMacUpdateOffered(u"42"_s);
     }
@@ -212,16 +218,16 @@ void TestStorage::preferencesRoundTrip()
     QCOMPARE(reread.savedCVEs(), saved);
     QCOMPARE(reread.appearance(), Appearance::Light);
     QCOMPARE(reread.alerts(), (AlertPreferences{false, true, true}));
-    QCOMPARE(reread.alertsSent(), sent);
+    QCOMPARE(reread.watchWords(), words);
     QCOMPARE(reread.macUpdateCheckedAt(), std::optional(checked));
     QCOMPARE(reread.macUpdateOffered(), std::optional(u"42"_s));
 
     // Lists of one element and of none survive the untyped file.
     reread.setSavedCVEs({u"CVE-2025-0003"_s});
-    reread.setAlertsSent({});
+    setWords(reread, {});
     const Preferences again;
     QCOMPARE(again.savedCVEs(), QStringList{u"CVE-2025-0003"_s});
-    QCOMPARE(again.alertsSent(), QStringList());
+    QCOMPARE(again.watchWords(), QStringList());
 }
 
 // The enum's names are not the stored words: files written by earlier builds read the same, and
@@ -348,15 +354,14 @@ void TestStorage::fileWrittenByQSettingsKeepsItsOtherLines()
     QCOMPARE(preferences.savedCVEs(), (QStringList{u"CVE-2025-0002"_s, u"CVE-2025-0001"_s}));
     QCOMPARE(preferences.appearance(), Appearance::Light);
     QCOMPARE(preferences.alerts(), (AlertPreferences{true, true, false}));
-    QCOMPARE(preferences.alertsSent(), QStringList{u"2025-03-04|kev|CVE-2025-1234"_s});
 
     QVERIFY(preferences.addSavedCVE(u"CVE-2025-0003"_s));
     QVERIFY(preferences.setAppearance(Appearance::Dark));
-    QVERIFY(preferences.setAlertsSent({}));
+    QVERIFY(setWords(preferences, {}));
 
     // Only the lines of the keys written changed.
     const QByteArray after = contents(path);
-    const QByteArrayList changed{"savedCVEs=", "appearance=", "alertsSent="};
+    const QByteArrayList changed{"savedCVEs=", "appearance=", "watchWords="};
     const auto untouched = [&](const QByteArray& file) {
         QByteArrayList lines = file.split('\n');
         lines.removeIf([&](const QByteArray& line) {
@@ -371,7 +376,9 @@ void TestStorage::fileWrittenByQSettingsKeepsItsOtherLines()
     QCOMPARE(reader.value(u"savedCVEs"_s).toStringList(),
              (QStringList{u"CVE-2025-0003"_s, u"CVE-2025-0002"_s, u"CVE-2025-0001"_s}));
     QCOMPARE(reader.value(u"appearance"_s).toString(), u"dark"_s);
-    QCOMPARE(reader.value(u"alertsSent"_s).toStringList(), QStringList());
+    QCOMPARE(reader.value(u"watchWords"_s).toStringList(), QStringList());
+    // A key earlier versions kept here stays as it was.
+    QCOMPARE(reader.value(u"alertsSent"_s).toStringList(), QStringList{u"2025-03-04|kev|CVE-2025-1234"_s});
     QCOMPARE(reader.value(u"someone else's, with a comma"_s).toString(), u"a, \"b\" @c"_s);
     QCOMPARE(reader.value(u"Window/geometry"_s).toByteArray(), QByteArray("\x01\x02binary"));
     QCOMPARE(reader.value(u"notificationConsent"_s).toString(), u"allowed"_s);
@@ -397,15 +404,15 @@ void TestStorage::textsReadBackAsQSettingsReadsThem()
     Preferences preferences;
     QVERIFY(preferences.setMacUpdateOffered(text));
     const QStringList list{text, u"second"_s, text};
-    QVERIFY(preferences.setAlertsSent(list));
+    QVERIFY(setWords(preferences, list));
 
     QSettings reader(path, QSettings::IniFormat);
     QCOMPARE(reader.value(u"macUpdateOffered"_s).toString(), text);
-    QCOMPARE(reader.value(u"alertsSent"_s).toStringList(), list);
+    QCOMPARE(reader.value(u"watchWords"_s).toStringList(), list);
     QCOMPARE(reader.value(u"appearance"_s).toString(), u"dark"_s);
     QCOMPARE(reader.value(u"Other/key"_s).toString(), u"value"_s);
     QCOMPARE(Preferences().macUpdateOffered(), std::optional(text));
-    QCOMPARE(Preferences().alertsSent(), list);
+    QCOMPARE(Preferences().watchWords(), list);
 }
 
 // Two holders of the preferences, as two processes: neither writes back a list it remembers.

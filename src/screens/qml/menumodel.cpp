@@ -312,18 +312,24 @@ void MenuModel::exportUnavailable()
     Q_EMIT exportFallbackChanged();
 }
 
-void MenuModel::chooseExportFallback(int button)
+void MenuModel::chooseExportFallback(ExportFallback::Choice choice)
 {
     if (!m_exportFallback)
         return;
     m_exportFallback = false;
     Q_EMIT exportFallbackChanged();
-    if (button == 0)
+    switch (choice) {
+    case ExportFallback::Choice::CopyAsMarkdown:
         copyListAsMarkdown();
-    else if (button == 1) {
+        return;
+    case ExportFallback::Choice::SaveToDownloads: {
         const QString path = downloadsPath();
         QDir().mkpath(QFileInfo(path).path());
         exportList(QUrl::fromLocalFile(path));
+        return;
+    }
+    case ExportFallback::Choice::Cancel:
+        return;
     }
 }
 
@@ -337,7 +343,7 @@ QString MenuModel::exportFallbackMessage() const
     return MenuCommands::exportFallbackMessage(QFileInfo(downloadsPath()).fileName());
 }
 
-QStringList MenuModel::exportFallbackButtons()
+ExportFallbackButtons MenuModel::exportFallbackButtons()
 {
     return {MenuCommands::exportFallbackCopy(), MenuCommands::exportFallbackSave(),
             MenuCommands::exportFallbackCancel()};

@@ -43,7 +43,7 @@ class MenuModel : public QObject
     Q_PROPERTY(bool exportFallbackPresented READ exportFallbackPresented NOTIFY exportFallbackChanged)
     Q_PROPERTY(QString exportFallbackTitle READ exportFallbackTitle CONSTANT)
     Q_PROPERTY(QString exportFallbackMessage READ exportFallbackMessage NOTIFY exportFallbackChanged)
-    Q_PROPERTY(QStringList exportFallbackButtons READ exportFallbackButtons CONSTANT)
+    Q_PROPERTY(ExportFallbackButtons exportFallbackButtons READ exportFallbackButtons CONSTANT)
 
 public:
     MenuModel(ViewContext& context, WindowModel& window, QObject* parent = nullptr);
@@ -90,12 +90,12 @@ public:
 
     // The file chooser did not open: the sheet offers the clipboard or the Downloads folder.
     Q_INVOKABLE void exportUnavailable();
-    // 0 copies as Markdown, 1 saves in Downloads, anything else cancels; the sheet closes.
-    Q_INVOKABLE void chooseExportFallback(int button);
+    // Does what the button says; the sheet closes.
+    Q_INVOKABLE void chooseExportFallback(ExportFallback::Choice choice);
     bool exportFallbackPresented() const { return m_exportFallback; }
     static QString exportFallbackTitle();
     QString exportFallbackMessage() const;
-    static QStringList exportFallbackButtons();
+    static ExportFallbackButtons exportFallbackButtons();
     // Where Save to Downloads writes: the suggested name in the Downloads folder (the home folder
     // without one), numbered so that no file there is overwritten.
     QString downloadsPath() const;

@@ -106,6 +106,7 @@ bool WindowHost::load()
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
     if (!m_window)
         return false;
+    WindowPlacement::fitToScreen(*m_window);
     WindowPlacement::restore(*m_window);
     connect(m_window, &QWindow::activeChanged, this, &WindowHost::forwardScenePhase);
     connect(m_window, &QWindow::visibilityChanged, this, &WindowHost::forwardScenePhase);

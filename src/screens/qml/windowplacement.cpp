@@ -53,6 +53,25 @@ void WindowPlacement::restore(QWindow& window)
     window.setPosition(frame.topLeft());
 }
 
+WindowPlacement::Fit WindowPlacement::fit(const QSize& wanted, const QSize& least, const QRect& available,
+                                          const QMargins& frame)
+{
+    const QSize room = available.marginsRemoved(frame).size().expandedTo(QSize(1, 1));
+    const QSize minimum = least.boundedTo(room);
+    return Fit{.size = wanted.boundedTo(room).expandedTo(minimum), .minimum = minimum};
+}
+
+void WindowPlacement::fitToScreen(QWindow& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const QMargins frame = window.frameMargins().isNull() ? unknownFrame : window.frameMargins();
+    const Fit fitted = fit(window.size(), window.minimumSize(), screen->availableGeometry(), frame);
+    window.setMinimumSize(fitted.minimum);
+    window.resize(fitted.size);
+}
+
 void WindowPlacement::save(const QWindow& window)
 {
     const QScreen* screen = window.screen();

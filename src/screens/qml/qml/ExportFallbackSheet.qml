@@ -16,7 +16,7 @@ Popup {
     closePolicy: Popup.CloseOnEscape
     visible: Menus.exportFallbackPresented
     onClosed: if (Menus.exportFallbackPresented)
-        Menus.chooseExportFallback(-1)
+        Menus.chooseExportFallback(ExportFallback.Cancel)
     background: Rectangle {
         radius: 14
         color: Brand.card
@@ -61,28 +61,31 @@ Popup {
                 Layout.fillWidth: true
                 columnSpacing: 10
                 rowSpacing: 8
-                readonly property real widest: {
-                    let widest = 0;
-                    for (let i = 0; i < buttons.count; ++i) {
-                        const button = buttons.itemAt(i);
-                        if (button)
-                            widest = Math.max(widest, button.implicitWidth);
-                    }
-                    return widest;
+                readonly property real widest: Math.max(copyButton.implicitWidth, saveButton.implicitWidth, cancelButton.implicitWidth)
+                columns: 3 * widest + 2 * columnSpacing <= width ? 3 : 1
+                OutlineButton {
+                    id: copyButton
+                    objectName: "exportFallbackCopy"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1 // equal widths whatever the labels
+                    text: Menus.exportFallbackButtons.copyAsMarkdown
+                    onClicked: Menus.chooseExportFallback(ExportFallback.CopyAsMarkdown)
                 }
-                columns: buttons.count * widest + (buttons.count - 1) * columnSpacing <= width ? Math.max(1, buttons.count) : 1
-                Repeater {
-                    id: buttons
-                    model: Menus.exportFallbackButtons
-                    OutlineButton {
-                        required property int index
-                        required property string modelData
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1 // equal widths whatever the labels
-                        text: modelData
-                        objectName: "exportFallbackButton" + index
-                        onClicked: Menus.chooseExportFallback(index)
-                    }
+                OutlineButton {
+                    id: saveButton
+                    objectName: "exportFallbackSave"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    text: Menus.exportFallbackButtons.saveToDownloads
+                    onClicked: Menus.chooseExportFallback(ExportFallback.SaveToDownloads)
+                }
+                OutlineButton {
+                    id: cancelButton
+                    objectName: "exportFallbackCancel"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    text: Menus.exportFallbackButtons.cancel
+                    onClicked: Menus.chooseExportFallback(ExportFallback.Cancel)
                 }
             }
         }
