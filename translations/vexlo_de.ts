@@ -1031,6 +1031,11 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <source>vexlo: this list could not be kept in the history</source>
         <translation>vexlo: Diese Liste konnte nicht im Verlauf festgehalten werden</translation>
     </message>
+    <message>
+        <source>%1 could not be loaded: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason, such as &quot;No such file or directory&quot;</extracomment>
+        <translation>%1 konnte nicht geladen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>CountText</name>

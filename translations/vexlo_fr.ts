@@ -1031,6 +1031,11 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <source>vexlo: this list could not be kept in the history</source>
         <translation>vexlo : cette liste n&apos;a pas pu être conservée dans l&apos;historique</translation>
     </message>
+    <message>
+        <source>%1 could not be loaded: %2</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason, such as &quot;No such file or directory&quot;</extracomment>
+        <translation>%1 n&apos;a pas pu être chargé : %2</translation>
+    </message>
 </context>
 <context>
     <name>CountText</name>

@@ -1,10 +1,10 @@
 #include "language/language.h"
 
+#include <algorithm>
 #include <limits>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QRegularExpression>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
@@ -13,12 +13,12 @@ namespace {
 
 const QString catalogueFolder = u":/i18n"_s;
 
-// "de_DE.UTF-8@euro" -> "de_DE"
+// "de_DE.UTF-8@euro" -> "de_DE". Every program reads this at start, so no pattern is compiled
+// for it (the regular expression library alone cost a short command half a megabyte).
 QString withoutCodeset(QString name)
 {
-    const qsizetype cut = name.indexOf(QRegularExpression(u"[.@]"_s));
-    if (cut >= 0)
-        name.truncate(cut);
+    const auto cut = std::find_if(name.cbegin(), name.cend(), [](QChar c) { return c == u'.' || c == u'@'; });
+    name.truncate(cut - name.cbegin());
     return name.trimmed();
 }
 
@@ -77,8 +77,11 @@ QString Language::choose(const QStringList& wanted, const QStringList& available
 QStringList Language::available()
 {
     QStringList result;
-    const QStringList files = QDir(catalogueFolder).entryList({u"vexlo_*.qm"_s}, QDir::Files, QDir::Name);
+    // Filtered by hand: a name filter is a pattern, compiled as a regular expression.
+    const QStringList files = QDir(catalogueFolder).entryList(QDir::Files, QDir::Name);
     for (const QString& file : files) {
+        if (!file.startsWith(u"vexlo_"_s) || !file.endsWith(u".qm"_s))
+            continue;
         const QString language = file.mid(6, file.size() - 6 - 3);
         if (language != u"en"_s)
             result.append(language);

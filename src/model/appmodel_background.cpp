@@ -160,8 +160,9 @@ QCoro::Task<> AppModel::evaluateAlerts(Pulse current, std::optional<Pulse> held)
     QPointer<AppModel> self(this);
     if (m_isDemo)
         co_return;
-    // Only a rule that can fire needs the permission read; the baseline moves either way.
-    const bool wanted = anyAlertOn();
+    // Only a rule that can fire needs the permission read (which asks the notification server
+    // over the session bus); the baseline moves either way.
+    const bool wanted = anyAlertCanFire();
     if (wanted) {
         co_await checkNotificationPermission();
         if (!self)

@@ -131,6 +131,21 @@ def check(root, prefix, package):
     window = os.path.join(prefix, "libexec", "vexlo", "vexlo-window")
     if not os.access(root + window, os.X_OK):
         fault(f"{window} is not an installed program")
+    # The desktop's bus part, which the program loads beside the window when a command needs the
+    # bus: a save loads it (and, with no session bus here, saves in this profile).
+    module = os.path.join(prefix, "libexec", "vexlo", "vexlo-bus.so")
+    if not os.path.isfile(root + module):
+        fault(f"{module} is not installed")
+    else:
+        with tempfile.TemporaryDirectory() as home:
+            environment = {key: value for key, value in os.environ.items()
+                           if key not in ("DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY")}
+            environment.update(HOME=home, XDG_CONFIG_HOME=home, XDG_DATA_HOME=home, XDG_CACHE_HOME=home,
+                               XDG_STATE_HOME=home, LC_ALL="C.UTF-8", LANGUAGE="")
+            result = run([root + binary, "--service", "http://127.0.0.1:9", "save", "CVE-2024-0001"],
+                         env=environment)
+            if result.returncode != 0 or "vexlo-bus.so" in result.stdout:
+                fault("the installed program does not load its bus module: " + result.stdout.strip())
 
     # The desktop entry: valid, and starting the installed program by its absolute path.
     applications = os.path.join(share, "applications")

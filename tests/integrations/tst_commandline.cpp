@@ -619,6 +619,34 @@ private Q_SLOTS:
             QVERIFY(program.searchIndex().contains("CVE-1999-0001"));
     }
 
+    // The desktop's bus part is a module of its own: reading commands never load it (the loader
+    // names every file it loads under LD_DEBUG=files), a save does, to reach a running instance.
+    void busModuleOnlyForCommandsThatUseTheBus()
+    {
+        if (!desktopSearch)
+            QSKIP("the portable build has no bus module");
+        SimProcess sim({u"--start"_s, u"2025-01-01T10:00:00Z"_s, u"--speed"_s, u"0"_s});
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        const Program program;
+        const QStringList service{u"--service"_s, sim.url().toString()};
+        QCOMPARE(program.run(service + QStringList{u"trending"_s}).exitCode, 0);
+        const Program::Options loads{
+            .fileSizeLimit = -1, .killedPastTheLimit = false, .wrapper = {u"env"_s, u"LD_DEBUG=files"_s}};
+        const QList<std::pair<QStringList, bool>> commands{
+            {{u"trending"_s, u"--format"_s, u"json"_s}, false},
+            {{u"search"_s, u"cve"_s}, false},
+            {{u"history"_s, u"CVE-2025-0001"_s}, false},
+            {{u"export"_s, u"--format"_s, u"csv"_s}, false},
+            {{u"save"_s, u"CVE-2025-0007"_s}, true},
+        };
+        for (const auto& [arguments, usesTheBus] : commands) {
+            const Run run = program.run(service + arguments, loads);
+            QVERIFY2(run.exitCode == 0 || run.exitCode == CommandLine::exitFailed,
+                     qPrintable(arguments.join(u' ') + u": "_s + QString::number(run.exitCode)));
+            QVERIFY2(run.err.contains(u"/vexlo-bus.so"_s) == usesTheBus, qPrintable(arguments.join(u' ')));
+        }
+    }
+
     void versionUnsaveAndAlerts()
     {
         const Program program;

@@ -46,8 +46,9 @@ private Q_SLOTS:
         QCOMPARE(model.cves().size(), 4);
         QCOMPARE(model.lastSuccess(), std::optional<Time>(rig.clock.now()));
         QVERIFY(model.timerRunning());
-        // The activation's read, and the alert evaluation's of the list it fetched.
-        QCOMPARE(rig.notifications.statusReads, 2);
+        // The activation's read only: the list it fetched is evaluated without one, as the one
+        // rule on (saved) cannot fire with nothing saved.
+        QCOMPARE(rig.notifications.statusReads, 1);
     }
 
     void activationRespectsRecentSuccess_data()

@@ -287,6 +287,10 @@ private Q_SLOTS:
         const QString featured = app.saved().value(0);
         QVERIFY(!featured.isEmpty());
 
+        // Five longer titles do not fit one row of the sidebar; in English they do (tst_window).
+        auto* filterBar = window->findChild<QQuickItem*>(u"filterBar"_s);
+        QVERIFY(filterBar);
+        QTRY_COMPARE(filterBar->property("rows").toInt(), 2);
         check(window, u"today list, map"_s);
         for (const ListFilter filter : allListFilters) {
             app.setFilter(filter);

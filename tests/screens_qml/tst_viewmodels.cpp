@@ -1,18 +1,24 @@
 #include "modelfixture.h"
 #include "screens/cvedetail.h"
 #include "screens/icons.h"
+#include "screens/labels.h"
 #include "screens/qml/cvelistmodel.h"
 #include "screens/qml/detailmodel.h"
 #include "screens/qml/iconprovider.h"
 #include "screens/qml/pulsemapmodel.h"
 #include "screens/qml/qmlbrand.h"
+#include "screens/qml/todaymodel.h"
 #include "screens/qml/urlopener.h"
 #include "screens/qml/viewcontext.h"
+#include "screens/todaylist.h"
 
 #include <QAbstractItemModelTester>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -64,6 +70,19 @@ QStringList ids(const QAbstractItemModel& model)
     for (int row = 0; row < model.rowCount(); ++row)
         result.append(model.index(row, 0).data(CVEListModel::CveIDRole).toString());
     return result;
+}
+
+// The fixture's pulse with `tvi` records without a CVE, the first about `word`.
+QByteArray withRecords(QByteArray pulse, int tvi, const QString& word)
+{
+    QJsonObject root = QJsonDocument::fromJson(pulse).object();
+    QJsonArray records;
+    for (int i = 1; i <= tvi; ++i)
+        records.append(QJsonObject{{u"tvi_id"_s, u"TVI-%1"_s.arg(i)},
+                                   {u"tier"_s, u"high"_s},
+                                   {u"title"_s, i == 1 ? u"Flaw in "_s + word : u"Flaw %1"_s.arg(i)}});
+    root.insert(u"tvi"_s, records);
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
 QList<Fixture::Item> items(const QStringList& ids)
@@ -123,6 +142,82 @@ private Q_SLOTS:
         view.setCveID(u"CVE-1999-0001"_s);
         QVERIFY(!view.content().exists);
         QVERIFY(view.content().figures.isEmpty());
+    }
+
+    // The today list's one value is what the rules make of the model's state, for each filter,
+    // a search and saved CVEs off the list; a change that alters none of it signals nothing.
+    void todayContentIsWhatTheRulesSay_data()
+    {
+        QTest::addColumn<ListFilter>("filter");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("showsEmptyState");
+        QTest::addColumn<int>("savedOffList");
+        QTest::addColumn<int>("records");
+
+        QTest::newRow("all") << ListFilter::All << QString() << false << 0 << 2;
+        QTest::newRow("all, searching") << ListFilter::All << u"1001"_s << false << 0 << 0;
+        QTest::newRow("no results") << ListFilter::All << u"zzqx"_s << true << 0 << 0;
+        QTest::newRow("saved: one off the list") << ListFilter::Saved << QString() << false << 1 << 0;
+        QTest::newRow("exploited: none") << ListFilter::Exploited << QString() << true << 0 << 0;
+        QTest::newRow("watched: a record, no CVE") << ListFilter::Watched << QString() << false << 0 << 1;
+    }
+
+    void todayContentIsWhatTheRulesSay()
+    {
+        QFETCH(ListFilter, filter);
+        QFETCH(QString, search);
+        QFETCH(bool, showsEmptyState);
+        QFETCH(int, savedOffList);
+        QFETCH(int, records);
+
+        ModelRig rig;
+        AppModel& model = rig.make();
+        QmlBrand theme(nullptr);
+        NoOpener opener;
+        const Time now = rig.clock.now();
+        model.loadDemo(
+            Pulse::decode(withRecords(Fixture::pulseJSON(now, Fixture::items(3)), 2, u"zlib"_s), now),
+            std::nullopt);
+        QVERIFY(!model.addWatchWords({u"zlib"_s}));
+        model.setSaved({u"CVE-2025-1002"_s, u"CVE-1999-0001"_s});
+        ViewContext context{model, theme, opener, rig.clock};
+        TodayModel today(context);
+        QSignalSpy changed(&today, &TodayModel::changed);
+        today.setFilter(filter);
+        today.setSearchText(search);
+
+        const TodayContent& c = today.content();
+        QCOMPARE(c.visibleCount, model.visible().size());
+        QCOMPARE(c.sectionTitle, TodayList::sectionTitle(filter));
+        QCOMPARE(c.countText,
+                 TodayList::visibleCountText(model.visible().size(), QLocale()).value_or(QString()));
+        QCOMPARE(c.showsEmptyState, showsEmptyState);
+        if (showsEmptyState) {
+            const auto state = TodayList::emptyState(false, false, search, filter, true);
+            const auto empty = TodayList::emptyContent(state, search, std::nullopt, 1);
+            QCOMPARE(c.empty, (EmptyStateContent{false, empty.title, empty.symbol, empty.description}));
+        }
+        QCOMPARE(c.showsSavedOffList, savedOffList > 0);
+        QCOMPARE(c.savedOffList.size(), savedOffList);
+        if (savedOffList > 0)
+            QCOMPARE(c.savedOffList.at(0),
+                     (SavedOffListItem{u"CVE-1999-0001"_s, QString(),
+                                       SavedOffListRow::accessibilityLabel(u"CVE-1999-0001"_s)}));
+        QCOMPARE(c.showsNoCVEYet, records > 0);
+        QCOMPARE(c.records.size(), records);
+        const QList<TVIRecord> shown = today.shownRecords();
+        for (qsizetype i = 0; i < c.records.size(); ++i) {
+            QCOMPARE(c.records.at(i).tviID, shown.at(i).tviID);
+            QCOMPARE(c.records.at(i).accessibleName, TVIRow::accessibilityLabel(shown.at(i), now));
+            QCOMPARE(c.records.at(i).tierColor, theme.resolve(TVIRow::tierColour(shown.at(i).tier)));
+        }
+        QCOMPARE(c.filters.titles.size(), qsizetype(allListFilters.size()));
+        QCOMPARE(c.filters.titles.at(int(filter)), ListFilterText::title(filter));
+
+        // Dark recolours the records' tiers and nothing else.
+        changed.clear();
+        theme.setAppearance(Appearance::Dark);
+        QCOMPARE(changed.size(), records > 0 ? 1 : 0);
     }
 
     // Where the desktop has no icon theme at all, every symbol the window names still draws.

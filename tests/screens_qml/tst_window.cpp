@@ -256,7 +256,7 @@ private Q_SLOTS:
         rig.model.network.hold = true;
         rig.app().requestRefresh(true);
         rig.settle();
-        QCOMPARE(list.emptyKind(), TodayModel::EmptyKind::Loading);
+        QVERIFY(list.content().empty.busy);
         QVERIFY(map.emptyLoading());
         QCOMPARE(map.emptyDescription(), rig.app().statusLine());
 
@@ -265,17 +265,18 @@ private Q_SLOTS:
         QTRY_VERIFY(!rig.app().isLoading());
         rig.settle();
         QVERIFY(!map.emptyLoading());
-        QCOMPARE(map.emptyTitle(), list.emptyTitle());
-        QCOMPARE(map.emptyDescription(), list.emptyDescription());
-        QCOMPARE(list.emptyDescription(), u"You're offline. Today's list loads once you're back online."_s);
+        QCOMPARE(map.emptyTitle(), list.content().empty.title);
+        QCOMPARE(map.emptyDescription(), list.content().empty.description);
+        QCOMPARE(list.content().empty.description,
+                 u"You're offline. Today's list loads once you're back online."_s);
 
         rig.model.servePulse(rig.model.clock.now(), {});
         rig.model.serveBoard(rig.model.clock.now(), {});
         QCoro::waitFor(rig.app().refresh(true));
         rig.settle();
-        QCOMPARE(list.emptyTitle(), u"Nothing on today's list"_s);
-        QCOMPARE(map.emptyTitle(), list.emptyTitle());
-        QCOMPARE(map.emptyDescription(), list.emptyDescription());
+        QCOMPARE(list.content().empty.title, u"Nothing on today's list"_s);
+        QCOMPARE(map.emptyTitle(), list.content().empty.title);
+        QCOMPARE(map.emptyDescription(), list.content().empty.description);
         QCOMPARE(rig.text(u"emptyTitle"_s), u"Nothing on today's list"_s);
     }
 
@@ -294,8 +295,8 @@ private Q_SLOTS:
         PulseMapScreenModel& map = rig.host->mapScreen();
         TodayModel& list = rig.today();
         QVERIFY(!rig.app().pulse());
-        QCOMPARE(list.visibleCount(), 2);
-        QVERIFY(!list.showsEmptyState());
+        QCOMPARE(list.content().visibleCount, 2);
+        QVERIFY(!list.content().showsEmptyState);
         const QString problem = rig.app().problem().value_or(QString());
         QVERIFY(!problem.isEmpty());
         QCOMPARE(card.problem(), problem);
@@ -307,7 +308,7 @@ private Q_SLOTS:
         rig.app().setSaved({u"CVE-1999-0001"_s});
         list.setFilter(ListFilter::Saved);
         rig.settle();
-        QVERIFY(!list.showsEmptyState());
+        QVERIFY(!list.content().showsEmptyState);
         QCOMPARE(card.problem(), problem);
 
         // Nothing at all: the list's empty state says it and the card does not repeat it.
@@ -316,9 +317,9 @@ private Q_SLOTS:
         QCoro::waitFor(rig.app().refresh(true));
         list.setFilter(ListFilter::All);
         rig.settle();
-        QVERIFY(list.showsEmptyState());
+        QVERIFY(list.content().showsEmptyState);
         QVERIFY(rig.app().problem());
-        QCOMPARE(list.emptyDescription(), *rig.app().problem());
+        QCOMPARE(list.content().empty.description, *rig.app().problem());
         QCOMPARE(card.problem(), QString());
 
         rig.model.network.answers.insert(
@@ -329,7 +330,7 @@ private Q_SLOTS:
         rig.settle();
         QVERIFY(rig.app().pulse());
         QCOMPARE(card.body(), PulseCard::Body::Nothing);
-        QCOMPARE(list.emptyTitle(), u"Nothing on today's list"_s);
+        QCOMPARE(list.content().empty.title, u"Nothing on today's list"_s);
 
         rig.model.servePulse(rig.model.clock.now(), Fixture::items(3));
         QCoro::waitFor(rig.app().refresh(true));
@@ -1265,7 +1266,7 @@ private Q_SLOTS:
         rig.today().setFilter(ListFilter::Saved);
         rig.settle();
         QVERIFY(rig.shown(u"savedOffList"_s));
-        QCOMPARE(rig.today().savedOffListTitles(), QStringList{title});
+        QCOMPARE(rig.today().content().savedOffList.value(0).title, title);
         QQuickItem* rowTitle = rig.shown(u"savedOffListTitle"_s);
         QVERIFY(rowTitle);
         QCOMPARE(rowTitle->property("text").toString(), PlainText::isolated(title));

@@ -29,11 +29,6 @@ struct Tr
 };
 } // namespace
 
-std::unique_ptr<Desktop> Desktop::create(Clock& clock, Options options)
-{
-    return std::make_unique<LinuxDesktop>(clock, std::move(options));
-}
-
 LinuxDesktop::LinuxDesktop(Clock& clock, Options options)
     : LinuxDesktop(clock, std::move(options), QDBusConnection::sessionBus())
 {
@@ -42,8 +37,6 @@ LinuxDesktop::LinuxDesktop(Clock& clock, Options options)
 LinuxDesktop::LinuxDesktop(Clock& clock, Options options, QDBusConnection connection)
     : m_clock(clock), m_options(std::move(options)), m_connection(std::move(connection)),
       m_notifications(std::make_unique<DBusNotificationCenter>(m_connection, m_options.preferencesFile)),
-      m_searchIndex(std::make_unique<DiskSearchIndex>(DiskSearchIndex::defaultFilePath(),
-                                                      [&clock] { return clock.now(); })),
       m_widgets(std::make_unique<SignalWidgetCenter>()),
       m_schedule(std::make_unique<UserSchedule>(m_connection, UserSchedule::defaultAutostartFile(),
                                                 m_options.commandProgram))
@@ -68,6 +61,15 @@ NotificationCenter& LinuxDesktop::notifications()
 
 SearchIndex& LinuxDesktop::searchIndex()
 {
+    return diskSearchIndex();
+}
+
+DiskSearchIndex& LinuxDesktop::diskSearchIndex()
+{
+    // Read from disk the first time something searches or fills it.
+    if (!m_searchIndex)
+        m_searchIndex = std::make_unique<DiskSearchIndex>(DiskSearchIndex::defaultFilePath(),
+                                                          [this] { return m_clock.now(); });
     return *m_searchIndex;
 }
 
@@ -283,17 +285,17 @@ void LinuxDesktop::attach(AppModel& model)
         actions.indexIsCurrent = [this, &model] {
             return m_indexFill == IndexFill::done ||
                    (m_indexFill == IndexFill::none && model.isSearchIndexCurrent() &&
-                    m_searchIndex->hasItems());
+                    diskSearchIndex().hasItems());
         };
         actions.fillIndex = [this, &model](std::function<void()> answer) {
             fillSearchIndex(model, std::move(answer));
         };
     }
     m_searchObject = std::make_unique<SearchObject>();
-    new GnomeSearchProviderAdaptor(m_searchObject.get(), *m_searchIndex, actions);
+    new GnomeSearchProviderAdaptor(m_searchObject.get(), diskSearchIndex(), actions);
     m_connection.registerObject(DBusNames::searchProviderPath(), m_searchObject.get());
     m_runnerObject = std::make_unique<SearchObject>();
-    new KRunnerAdaptor(m_runnerObject.get(), *m_searchIndex, actions);
+    new KRunnerAdaptor(m_runnerObject.get(), diskSearchIndex(), actions);
     m_connection.registerObject(DBusNames::runnerPath(), m_runnerObject.get());
     for (QObject* object : std::initializer_list<QObject*>{m_applicationObject.get(), m_searchObject.get(),
                                                            m_runnerObject.get()})

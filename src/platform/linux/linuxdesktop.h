@@ -66,6 +66,7 @@ private:
     void watchForBusEnd();
     void fillSearchIndex(AppModel& model, std::function<void()> answer);
     void answerSearches();
+    DiskSearchIndex& diskSearchIndex();
 
     Clock& m_clock;
     Options m_options;

@@ -172,12 +172,12 @@ QString SettingsModel::themeLabel()
     return Settings::themeLabel();
 }
 
-QStringList SettingsModel::appearances()
+ChoicesContent SettingsModel::appearances()
 {
-    QStringList titles;
+    ChoicesContent choices{{}, Settings::themeLabel()};
     for (Appearance a : allAppearances)
-        titles.append(Settings::appearanceTitle(AppearanceText::rawValue(a)));
-    return titles;
+        choices.titles.append(Settings::appearanceTitle(AppearanceText::rawValue(a)));
+    return choices;
 }
 
 QString SettingsModel::followHeader()

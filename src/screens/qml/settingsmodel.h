@@ -40,7 +40,7 @@ class SettingsModel : public QObject
     Q_PROPERTY(QString morningDigest READ morningDigest CONSTANT)
     Q_PROPERTY(QString appearanceHeader READ appearanceHeader CONSTANT)
     Q_PROPERTY(QString themeLabel READ themeLabel CONSTANT)
-    Q_PROPERTY(QStringList appearances READ appearances CONSTANT)
+    Q_PROPERTY(ChoicesContent appearances READ appearances CONSTANT)
     Q_PROPERTY(QString followHeader READ followHeader CONSTANT)
     // LinkRowItem values.
     Q_PROPERTY(QList<LinkRowItem> followRows READ followRows CONSTANT)
@@ -85,7 +85,7 @@ public:
     static QString morningDigest();
     static QString appearanceHeader();
     static QString themeLabel();
-    static QStringList appearances();
+    static ChoicesContent appearances();
     static QString followHeader();
     static QList<LinkRowItem> followRows();
     static QString aboutHeader();

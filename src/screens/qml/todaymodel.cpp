@@ -23,9 +23,10 @@ TodayModel::TodayModel(ViewContext& context, QObject* parent)
                         &AppModel::isLoadingChanged, &AppModel::problemChanged, &AppModel::pulseChanged,
                         &AppModel::searchTextChanged, &AppModel::filterChanged, &AppModel::watchWordsChanged,
                         &AppModel::savedTitlesChanged})
-        connect(&model, signal, this, &TodayModel::changed);
+        connect(&model, signal, this, &TodayModel::update);
     // The records' tier colours.
-    connect(&context.theme, &QmlBrand::changed, this, &TodayModel::changed);
+    connect(&context.theme, &QmlBrand::changed, this, &TodayModel::update);
+    m_content = read();
 }
 
 TodayModel::~TodayModel() = default;
@@ -33,29 +34,6 @@ TodayModel::~TodayModel() = default;
 TodayModel* TodayModel::create(QQmlEngine* engine, QJSEngine*)
 {
     return ViewObjects::instance<TodayModel>(engine);
-}
-
-QString TodayModel::title()
-{
-    return TodayList::title();
-}
-
-QString TodayModel::searchPrompt()
-{
-    return TodayList::searchPrompt();
-}
-
-QString TodayModel::filterTitle()
-{
-    return TodayList::filterPickerTitle();
-}
-
-QStringList TodayModel::filters()
-{
-    QStringList titles;
-    for (ListFilter f : allListFilters)
-        titles.append(ListFilterText::title(f));
-    return titles;
 }
 
 ListFilter TodayModel::filter() const
@@ -80,101 +58,6 @@ void TodayModel::setSearchText(const QString& text)
     m_context.model.setSearchText(text);
 }
 
-QString TodayModel::sectionTitle() const
-{
-    return TodayList::sectionTitle(m_context.model.filter());
-}
-
-QString TodayModel::countText() const
-{
-    return TodayList::visibleCountText(m_context.model.visible().size(), QLocale()).value_or(QString());
-}
-
-int TodayModel::visibleCount() const
-{
-    return int(m_context.model.visible().size());
-}
-
-bool TodayModel::showsEmptyState() const
-{
-    const AppModel& m = m_context.model;
-    return TodayList::showsEmptyState(m.visible().size(), m.filter(), m.savedOffList().size(),
-                                      shownRecords().size());
-}
-
-namespace {
-TodayList::EmptyState emptyStateOf(const AppModel& m)
-{
-    return TodayList::emptyState(m.cves().isEmpty(), m.isLoading(), m.searchText(), m.filter(),
-                                 m.pulse().has_value());
-}
-} // namespace
-
-TodayModel::EmptyKind TodayModel::emptyKind() const
-{
-    switch (emptyStateOf(m_context.model)) {
-    case TodayList::EmptyState::loading:
-        return EmptyKind::Loading;
-    case TodayList::EmptyState::noSearchResults:
-        return EmptyKind::NoSearchResults;
-    default:
-        return EmptyKind::Message;
-    }
-}
-
-QString TodayModel::emptyTitle() const
-{
-    const AppModel& m = m_context.model;
-    return TodayList::emptyContent(emptyStateOf(m), m.searchText(), m.problem(), m.watchWords().size()).title;
-}
-
-QString TodayModel::emptySymbol() const
-{
-    const AppModel& m = m_context.model;
-    return TodayList::emptyContent(emptyStateOf(m), m.searchText(), m.problem(), m.watchWords().size())
-        .symbol;
-}
-
-QString TodayModel::emptyDescription() const
-{
-    const AppModel& m = m_context.model;
-    return TodayList::emptyContent(emptyStateOf(m), m.searchText(), m.problem(), m.watchWords().size())
-        .description;
-}
-
-bool TodayModel::showsSavedOffList() const
-{
-    return TodayList::showsSavedOffList(m_context.model.filter(), m_context.model.savedOffList().size());
-}
-
-QStringList TodayModel::savedOffList() const
-{
-    return showsSavedOffList() ? m_context.model.savedOffList() : QStringList();
-}
-
-QStringList TodayModel::savedOffListTitles() const
-{
-    QStringList titles;
-    for (const QString& id : savedOffList())
-        titles.append(m_context.model.knownTitle(id).value_or(QString()));
-    return titles;
-}
-
-QString TodayModel::savedOffListTitle()
-{
-    return TodayList::savedOffListTitle();
-}
-
-QString TodayModel::quietToday()
-{
-    return TodayList::savedOffListTrailing();
-}
-
-QString TodayModel::unsaveTitle()
-{
-    return CVEMenu::unsaveSwipe().title;
-}
-
 QList<TVIRecord> TodayModel::shownRecords() const
 {
     const AppModel& m = m_context.model;
@@ -182,45 +65,63 @@ QList<TVIRecord> TodayModel::shownRecords() const
                      : QList<TVIRecord>();
 }
 
-bool TodayModel::showsNoCVEYet() const
+void TodayModel::update()
+{
+    TodayContent content = read();
+    if (content == m_content)
+        return;
+    m_content = std::move(content);
+    Q_EMIT changed();
+}
+
+TodayContent TodayModel::read() const
 {
     const AppModel& m = m_context.model;
-    return TodayList::showsNoCVEYet(m.filter(), m.searchText(), shownRecords().size());
-}
+    const QList<TVIRecord> shown = shownRecords();
+    TodayContent c;
+    c.searchPrompt = TodayList::searchPrompt();
+    for (ListFilter f : allListFilters)
+        c.filters.titles.append(ListFilterText::title(f));
+    c.filters.accessibleName = TodayList::filterPickerTitle();
+    c.sectionTitle = TodayList::sectionTitle(m.filter());
+    c.countText = TodayList::visibleCountText(m.visible().size(), QLocale()).value_or(QString());
+    c.visibleCount = int(m.visible().size());
 
-QString TodayModel::noCVEYetTitle()
-{
-    return TodayList::noCVEYetTitle();
-}
+    c.showsEmptyState =
+        TodayList::showsEmptyState(m.visible().size(), m.filter(), m.savedOffList().size(), shown.size());
+    const TodayList::EmptyState state = TodayList::emptyState(
+        m.cves().isEmpty(), m.isLoading(), m.searchText(), m.filter(), m.pulse().has_value());
+    const auto empty = TodayList::emptyContent(state, m.searchText(), m.problem(), m.watchWords().size());
+    c.empty = EmptyStateContent{state == TodayList::EmptyState::loading, empty.title, empty.symbol,
+                                empty.description};
 
-QString TodayModel::noCVEYetTrailing()
-{
-    return TodayList::noCVEYetTrailing();
-}
-
-QList<TVIRecordItem> TodayModel::records() const
-{
-    QList<TVIRecordItem> records;
-    if (!showsNoCVEYet())
-        return records;
-    const Time now = m_context.clock.now();
-    for (const TVIRecord& r : shownRecords()) {
-        records.append(TVIRecordItem{r.tviID, r.tier, m_context.theme.resolve(TVIRow::tierColour(r.tier)),
-                                     TVIRow::ageText(r, now).value_or(QString()), r.title,
-                                     r.repoName.value_or(QString()), TVIRow::accessibilityHint(),
-                                     TVIRow::accessibilityLabel(r, now)});
+    c.showsSavedOffList = TodayList::showsSavedOffList(m.filter(), m.savedOffList().size());
+    c.savedOffListTitle = TodayList::savedOffListTitle();
+    if (c.showsSavedOffList) {
+        for (const QString& id : m.savedOffList()) {
+            const QString title = m.knownTitle(id).value_or(QString());
+            c.savedOffList.append(
+                SavedOffListItem{id, title, SavedOffListRow::accessibilityLabel(id, title)});
+        }
     }
-    return records;
-}
+    c.quietToday = TodayList::savedOffListTrailing();
+    c.unsaveTitle = CVEMenu::unsaveSwipe().title;
 
-QString TodayModel::footerText()
-{
-    return TodayList::footerText();
-}
-
-QString TodayModel::footerLink()
-{
-    return TodayList::footerLink();
+    c.showsNoCVEYet = TodayList::showsNoCVEYet(m.filter(), m.searchText(), shown.size());
+    c.noCVEYetTitle = TodayList::noCVEYetTitle();
+    c.noCVEYetTrailing = TodayList::noCVEYetTrailing();
+    if (c.showsNoCVEYet) {
+        const Time now = m_context.clock.now();
+        for (const TVIRecord& r : shown) {
+            c.records.append(TVIRecordItem{
+                r.tviID, r.tier, m_context.theme.resolve(TVIRow::tierColour(r.tier)),
+                TVIRow::ageText(r, now).value_or(QString()), r.title, r.repoName.value_or(QString()),
+                TVIRow::accessibilityHint(), TVIRow::accessibilityLabel(r, now)});
+        }
+    }
+    c.footerText = TodayList::footerText();
+    c.footerLink = TodayList::footerLink();
+    return c;
 }
 
 void TodayModel::openRecord(int index)
@@ -235,13 +136,4 @@ void TodayModel::openRecord(int index)
 void TodayModel::openTarvikHome()
 {
     m_context.openLink(Links::tarvikHome());
-}
-
-int TodayModel::filterRows(const QVariantList& titleWidths, qreal width, qreal padding)
-{
-    QList<double> widths;
-    widths.reserve(titleWidths.size());
-    for (const QVariant& title : titleWidths)
-        widths.append(title.toDouble());
-    return WatchListText::filterRows(widths, width, padding);
 }

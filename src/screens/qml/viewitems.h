@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 // The values the view objects hand out in lists: typed records, read by name in QML.
@@ -308,4 +310,22 @@ public:
     QString detail;  // the CVEs it matches
     QString addName; // the add button's name
     bool operator==(const WatchSuggestionItem&) const = default;
+};
+
+// The choices of a segmented control (FilterBar): their titles, and how many rows they take.
+struct ChoicesContent
+{
+    Q_GADGET
+    QML_VALUE_TYPE(choicesContent)
+    Q_PROPERTY(QStringList titles MEMBER titles CONSTANT)
+    Q_PROPERTY(int count READ count CONSTANT)
+    Q_PROPERTY(QString accessibleName MEMBER accessibleName CONSTANT)
+public:
+    QStringList titles;
+    QString accessibleName;
+    int count() const { return int(titles.size()); }
+    // 1, or 2 where a title set in `font` does not fit its share of `width` with `padding`.
+    // Measured here: Qt 6.4 passes no JavaScript array of widths as a typed list.
+    Q_INVOKABLE int rows(const QFont& font, qreal width, qreal padding) const;
+    bool operator==(const ChoicesContent&) const = default;
 };

@@ -5,11 +5,11 @@ import QtQuick.Controls.Basic
 // The list's empty state: a spinner while the first load runs, otherwise symbol, title, text.
 Item {
     id: empty
-    property int kind: Today.Message
+    property bool busy: false
     property string title
     property string symbol
     property string description
-    implicitHeight: kind === Today.Loading ? 120 : column.implicitHeight + 48
+    implicitHeight: busy ? 120 : column.implicitHeight + 48
     // While the pulse card shows the first load's spinner, the list shows none of its own.
     BusyIndicator {
         objectName: "listBusy"
@@ -17,12 +17,12 @@ Item {
         width: 24
         height: 24
         padding: 0
-        visible: empty.kind === Today.Loading && PulseCard.body !== PulseCardBody.Progress
+        visible: empty.busy && PulseCard.body !== PulseCardBody.Progress
         running: visible && App.shown
     }
     Column {
         id: column
-        visible: empty.kind !== Today.Loading
+        visible: !empty.busy
         anchors {
             left: parent.left
             right: parent.right

@@ -6,9 +6,8 @@ import QtQuick.Controls.Basic
 // current segment; Left and Right choose the neighbour, as in a row of tabs.
 Rectangle {
     id: bar
-    property var titles: []
+    property choicesContent choices
     property int current: 0
-    property string accessibleName
     signal chosen(int index)
     // Shift+Tab from the bar is the owner's to place, when it says so (a list whose header the bar
     // is in would otherwise hand the focus straight back to the bar).
@@ -21,23 +20,20 @@ Rectangle {
             leftBackward();
     }
     // Where the titles do not all fit one row (a long translation, five choices in a narrow
-    // sidebar), the owner asks for two: the first holds the larger half.
-    property int rows: 1
-    readonly property int firstRowCount: rows > 1 ? Math.ceil(titles.length / 2) : titles.length
-    // Each title's width at the checked segment's font, for the owner to decide `rows` with.
-    readonly property var titleWidths: titles.map(title => metrics.advanceWidth(title))
-    FontMetrics {
-        id: metrics
-        font: Brand.ui(12, 2)
-    }
+    // sidebar), a bar that wraps takes two: the first holds the larger half.
+    // Measured at the checked segment's font, the widest a title is drawn; a title may run a
+    // pixel into each side of the segment's padding of 6.
+    property bool wraps: false
+    readonly property int rows: wraps ? choices.rows(Brand.ui(12, 2), bar.width - 4, 10) : 1
+    readonly property int firstRowCount: rows > 1 ? Math.ceil(choices.count / 2) : choices.count
     implicitHeight: 4 + 26 * rows
     radius: 8
     color: Brand.canvas
     border.color: Brand.line
     Accessible.role: Accessible.PageTabList
-    Accessible.name: accessibleName
+    Accessible.name: choices.accessibleName
     function choose(index: int) {
-        if (index < 0 || index >= titles.length)
+        if (index < 0 || index >= choices.count)
             return;
         chosen(index);
         const segment = segments.itemAt(index);
@@ -80,7 +76,7 @@ Rectangle {
         anchors.margins: 2
         Repeater {
             id: segments
-            model: bar.titles
+            model: bar.choices.titles
             onItemAdded: bar.updateStops()
             // A tab button, so it reads as a page tab with its checked state (Qt 6.4 workaround: a
             // plain button ignores the role asked of it; re-check from Qt 6.5).
@@ -90,7 +86,7 @@ Rectangle {
                 required property int index
                 required property string modelData
                 readonly property bool onFirstRow: index < bar.firstRowCount
-                readonly property int perRow: onFirstRow ? bar.firstRowCount : bar.titles.length - bar.firstRowCount
+                readonly property int perRow: onFirstRow ? bar.firstRowCount : bar.choices.count - bar.firstRowCount
                 width: segmentArea.width / Math.max(1, perRow)
                 height: segmentArea.height / bar.rows
                 x: (onFirstRow ? index : index - bar.firstRowCount) * width

@@ -107,7 +107,6 @@ Rectangle {
             visible: tiles.empty
             Layout.fillWidth: true
             Layout.fillHeight: true
-            kind: Today.Message
             title: MapScreen.emptyTitle
             symbol: MapScreen.emptySymbol
             description: MapScreen.emptyDescription

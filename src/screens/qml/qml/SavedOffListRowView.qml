@@ -6,20 +6,19 @@ import QtQuick.Layouts
 // SavedOffListRow with its trailing "Unsave" swipe.
 SwipeDelegate {
     id: row
-    required property string modelData
-    // The last title the list had for it; empty when none is known.
-    property string title
+    required property savedOffListItem modelData
+    readonly property string cveID: modelData.cveID
     property string unsaveTitle
     property string quietText
-    readonly property bool selected: App.selectedID === modelData
+    readonly property bool selected: App.selectedID === cveID
     padding: 0
-    onClicked: App.selectedID = modelData
+    onClicked: App.selectedID = cveID
     Accessible.role: Accessible.ListItem
-    Accessible.name: Labels.savedOffListAccessible(modelData, title)
+    Accessible.name: modelData.accessibleName
     Accessible.focusable: true
-    Accessible.onPressAction: (ApplicationWindow.window as Main).openPage(modelData, false)
+    Accessible.onPressAction: (ApplicationWindow.window as Main).openPage(cveID, false)
     focusPolicy: Qt.StrongFocus
-    Keys.onReturnPressed: (ApplicationWindow.window as Main).openPage(modelData, false)
+    Keys.onReturnPressed: (ApplicationWindow.window as Main).openPage(cveID, false)
     background: Rectangle {
         color: row.selected ? Qt.rgba(Brand.link.r, Brand.link.g, Brand.link.b, Brand.dark ? 0.22 : 0.12) : Brand.paper
         Rectangle {
@@ -46,18 +45,18 @@ SwipeDelegate {
             color: Brand.paper
         }
         TapHandler {
-            onTapped: App.toggleSaved(row.modelData)
+            onTapped: App.toggleSaved(row.cveID)
         }
     }
     // qmllint enable unqualified
-    swipe.onCompleted: App.toggleSaved(modelData)
+    swipe.onCompleted: App.toggleSaved(cveID)
     TapHandler {
         acceptedButtons: Qt.RightButton
         onTapped: menu.popup()
     }
     CVEContextMenu {
         id: menu
-        cveID: row.modelData
+        cveID: row.cveID
         saved: true
     }
     contentItem: RowLayout {
@@ -76,16 +75,16 @@ SwipeDelegate {
             Layout.fillWidth: true
             spacing: 2
             PlainLabel {
-                text: row.modelData
+                text: row.cveID
                 font: Brand.mono(15, 2)
                 color: Brand.ink
                 Accessible.ignored: true
             }
             PlainLabel {
                 objectName: "savedOffListTitle"
-                visible: row.title.length > 0
+                visible: row.modelData.title.length > 0
                 width: parent.width
-                text: Labels.isolatedTitle(row.title)
+                text: Labels.isolatedTitle(row.modelData.title)
                 font: Brand.ui(13)
                 color: Brand.soft
                 maximumLineCount: 2

@@ -363,9 +363,8 @@ Popup {
                             FilterBar {
                                 objectName: "themePicker"
                                 implicitWidth: 240
-                                titles: SettingsScreen.appearances
+                                choices: SettingsScreen.appearances
                                 current: SettingsScreen.appearance
-                                accessibleName: SettingsScreen.themeLabel
                                 onChosen: index => SettingsScreen.appearance = index
                             }
                         }

@@ -80,13 +80,13 @@ Rectangle {
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             Layout.bottomMargin: 8
-            placeholderText: Today.searchPrompt
+            placeholderText: Today.content.searchPrompt
             placeholderTextColor: Brand.quiet
             text: Today.searchText
             onTextEdited: Today.searchText = text
             color: Brand.ink
             font: Brand.ui(13)
-            Accessible.name: Today.searchPrompt
+            Accessible.name: Today.content.searchPrompt
             Keys.onEscapePressed: {
                 text = "";
                 Today.searchText = "";
@@ -296,10 +296,9 @@ Rectangle {
                     Component.onCompleted: list.filterTop = y // qmllint disable unqualified
                     x: 16
                     width: parent.width - 32
-                    titles: Today.filters
-                    rows: Today.filterRows(filterBar.titleWidths, filterBar.width - 4, 12)
+                    choices: Today.content.filters
+                    wraps: true
                     current: Today.filter
-                    accessibleName: Today.filterTitle
                     onChosen: index => Today.filter = index
                     leavesBackward: true
                     onLeftBackward: list.focusRows() // qmllint disable unqualified
@@ -308,8 +307,8 @@ Rectangle {
                     objectName: "mainHeading"
                     x: 16
                     width: parent.width - 32
-                    text: Today.sectionTitle
-                    trailing: Today.countText
+                    text: Today.content.sectionTitle
+                    trailing: Today.content.countText
                 }
             }
 
@@ -321,48 +320,46 @@ Rectangle {
                 spacing: 0
                 EmptyStateView {
                     objectName: "emptyState"
-                    visible: Today.showsEmptyState
+                    visible: Today.content.showsEmptyState
                     width: parent.width
-                    kind: Today.emptyKind
-                    title: Today.emptyTitle
-                    symbol: Today.emptySymbol
-                    description: Today.emptyDescription
+                    busy: Today.content.empty.busy
+                    title: Today.content.empty.title
+                    symbol: Today.content.empty.symbol
+                    description: Today.content.empty.description
                 }
                 Column {
                     objectName: "savedOffList"
-                    visible: Today.showsSavedOffList
+                    visible: Today.content.showsSavedOffList
                     width: parent.width
                     SectionHeading {
                         x: 16
                         width: parent.width - 32
                         height: 36
-                        text: Today.savedOffListTitle
+                        text: Today.content.savedOffListTitle
                     }
                     Repeater {
-                        model: Today.showsSavedOffList ? Today.savedOffList : []
+                        model: Today.content.savedOffList
                         SavedOffListRowView {
-                            required property int index
                             width: parent.width
-                            title: Today.savedOffListTitles[index] ?? ""
-                            unsaveTitle: Today.unsaveTitle
-                            quietText: Today.quietToday
+                            unsaveTitle: Today.content.unsaveTitle
+                            quietText: Today.content.quietToday
                         }
                     }
                 }
                 Column {
                     objectName: "noCVEYet"
-                    visible: Today.showsNoCVEYet
+                    visible: Today.content.showsNoCVEYet
                     width: parent.width
                     topPadding: 10
                     SectionHeading {
                         x: 16
                         width: parent.width - 32
                         height: 30
-                        text: Today.noCVEYetTitle
-                        trailing: Today.noCVEYetTrailing
+                        text: Today.content.noCVEYetTitle
+                        trailing: Today.content.noCVEYetTrailing
                     }
                     Repeater {
-                        model: Today.records
+                        model: Today.content.records
                         TVIRowView {
                             width: parent.width
                         }
@@ -376,14 +373,14 @@ Rectangle {
                     spacing: 6
                     ReadableText {
                         width: parent.width - 32
-                        text: Today.footerText
+                        text: Today.content.footerText
                         font: Brand.ui(12)
                         color: Brand.quiet
                         wrapMode: Text.Wrap
                     }
                     PlainLabel {
                         id: footerLink
-                        text: Today.footerLink
+                        text: Today.content.footerLink
                         font: Brand.ui(12, 2)
                         color: Brand.link
                         Accessible.role: Accessible.Link
