@@ -132,7 +132,11 @@ struct Rig
             return false;
         host->window()->resize(1180, 780);
         host->window()->show();
-        return QTest::qWaitForWindowExposed(host->window());
+        // The detail column is made in the frames after the first.
+        return QTest::qWaitForWindowExposed(host->window()) && QTest::qWaitFor([this] {
+                   const QObject* detail = find<QObject>(u"detailLoader"_s);
+                   return detail && detail->property("item").value<QObject*>();
+               });
     }
 
     AppModel& app() { return *model.model; }
@@ -745,6 +749,39 @@ private Q_SLOTS:
                  QSize(1440, 900));
     }
 
+    // The first frame shows the list alone: the detail column and the menu bar are made in the
+    // frames after it, the file chooser on the first export.
+    void firstFrameIsTheListAlone()
+    {
+        Rig rig;
+        AppModel& app = rig.model.make();
+        loadFixture(app, Fixture::items(3), rig.model.clock.now());
+        rig.host =
+            std::make_unique<WindowHost>(app, nullptr, rig.opener, rig.model.clock, WindowHost::Options{});
+        QVERIFY(rig.host->load());
+        QQuickWindow* window = rig.host->window();
+        const auto detail = [&] {
+            return rig.find<QObject>(u"detailLoader"_s)->property("item").value<QObject*>();
+        };
+        std::optional<bool> madeByFirstFrame;
+        connect(window, &QQuickWindow::frameSwapped, this, [&] {
+            if (!madeByFirstFrame)
+                madeByFirstFrame = detail() || rig.find<QObject>(u"menuBar"_s);
+        });
+        QVERIFY(rig.find(u"cveList"_s));
+        QVERIFY(!detail());
+        window->resize(1180, 780);
+        window->show();
+        QTRY_VERIFY(madeByFirstFrame.has_value());
+        QVERIFY(!*madeByFirstFrame);
+        QVERIFY(rig.shown(u"row_CVE-2025-1001"_s));
+        QTRY_VERIFY(detail());
+        QTRY_VERIFY(rig.find<QObject>(u"menuBar"_s));
+        QVERIFY(rig.shown(u"pulseMapScreen"_s));
+        QVERIFY(!rig.find<QObject>(u"exportDialog"_s));
+        window->disconnect(this);
+    }
+
     // A new window and its least size fit the screen's free area with the frame around them.
     void firstSizeFitsTheScreen_data()
     {
@@ -794,7 +831,7 @@ private Q_SLOTS:
                  qPrintable(u"%1x%2"_s.arg(window->width()).arg(window->height())));
         // The page still lays out at that size: the list and the map side by side.
         QVERIFY(rig.shown(u"cveList"_s));
-        QVERIFY(rig.shown(u"pulseMapScreen"_s));
+        QTRY_VERIFY(rig.shown(u"pulseMapScreen"_s)); // made just after the first frame
     }
 
     // The menu bar as desktop menus behave: shortcut texts beside the items, the CVE items off
