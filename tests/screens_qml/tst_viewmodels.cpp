@@ -5,12 +5,16 @@
 #include "screens/qml/cvelistmodel.h"
 #include "screens/qml/detailmodel.h"
 #include "screens/qml/iconprovider.h"
+#include "screens/qml/pulsecardmodel.h"
 #include "screens/qml/pulsemapmodel.h"
 #include "screens/qml/qmlbrand.h"
+#include "screens/qml/settingsmodel.h"
 #include "screens/qml/todaymodel.h"
 #include "screens/qml/urlopener.h"
 #include "screens/qml/viewcontext.h"
+#include "screens/settings.h"
 #include "screens/todaylist.h"
+#include "visuals/counttext.h"
 
 #include <QAbstractItemModelTester>
 #include <QGuiApplication>
@@ -218,6 +222,84 @@ private Q_SLOTS:
         changed.clear();
         theme.setAppearance(Appearance::Dark);
         QCOMPARE(changed.size(), records > 0 ? 1 : 0);
+    }
+
+    // The settings' one value follows the alerts, the permission and the muted CVEs as the rules
+    // say, and stays put (no signal) for what it does not show.
+    void settingsContentIsWhatTheRulesSay()
+    {
+        ModelRig rig;
+        AppModel& model = rig.make();
+        QmlBrand theme(nullptr);
+        NoOpener opener;
+        ViewContext context{model, theme, opener, rig.clock};
+        SettingsModel settings(context);
+        QSignalSpy changed(&settings, &SettingsModel::changed);
+        const auto permission = [&model](bool anyOn) {
+            const auto status = static_cast<Settings::NotificationStatus>(int(model.notificationStatus()));
+            return Settings::permissionButtonTitle(Settings::permissionButton(anyOn, status));
+        };
+
+        QCOMPARE(settings.content().title, Settings::title());
+        QCOMPARE(settings.content().appearances.titles.size(), qsizetype(allAppearances.size()));
+        QCOMPARE(settings.content().appearances.accessibleName, Settings::themeLabel());
+        QCOMPARE(settings.content().about.rows.size(), Settings::aboutLinkRows().size());
+        QVERIFY(model.anyAlertOn());
+        QCOMPARE(settings.content().permissionButton, permission(true));
+        QVERIFY(!settings.content().permissionButton.isEmpty());
+        QVERIFY(settings.content().mutedRows.isEmpty());
+
+        model.muteAlerts(u"CVE-2025-1001"_s);
+        QCOMPARE(changed.size(), 1);
+        const QList<Settings::MutedRow> muted =
+            Settings::mutedRows(model.mutedAlerts(), QLocale(), QTimeZone::systemTimeZone());
+        QCOMPARE(muted.size(), 1);
+        QCOMPARE(settings.content().mutedRows,
+                 (QList<MutedRowItem>{{muted.at(0).id, muted.at(0).until, muted.at(0).unmuteName}}));
+
+        model.setAlerts(AlertPreferences{false, false, false, false, false});
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(settings.content().permissionButton, permission(false));
+        QVERIFY(settings.content().permissionButton.isEmpty());
+
+        model.setAppearance(Appearance::Dark);
+        settings.shown();
+        QCOMPARE(changed.size(), 2);
+    }
+
+    // The pulse card's one value: empty figures until a pulse, then the rules' figures and
+    // captions; a new filter, which the card does not show, signals nothing.
+    void pulseCardContentIsWhatTheRulesSay()
+    {
+        ModelRig rig;
+        AppModel& model = rig.make();
+        QmlBrand theme(nullptr);
+        NoOpener opener;
+        ViewContext context{model, theme, opener, rig.clock};
+        PulseCardModel card(context);
+        QSignalSpy changed(&card, &PulseCardModel::changed);
+        QCOMPARE(card.content().heading, PulseCard::heading());
+        QCOMPARE(card.content().total.value, QString());
+        QCOMPARE(card.content().caption, QString());
+        QVERIFY(card.body() != PulseCard::Body::Chart);
+
+        load(model, Fixture::items(3), rig.clock.now());
+        QVERIFY(changed.size() > 0);
+        const Pulse& pulse = *model.pulse();
+        const PulseCardContent& c = card.content();
+        QCOMPARE(card.body(), PulseCard::Body::Chart);
+        QCOMPARE(c.total,
+                 (FigureItem{CountText::grouped(pulse.totalLast24h(), QLocale()), PulseCard::totalLabel(),
+                             Accessibility::combined({c.total.value, PulseCard::totalLabel()})}));
+        QCOMPARE(c.recent.value, CountText::grouped(PulseChart::recentTotal(pulse), QLocale()));
+        QCOMPARE(c.recent.caption, PulseCard::recentLabel(pulse));
+        QCOMPARE(c.caption, PulseCard::caption(pulse));
+        QCOMPARE(c.chartAccessibleValue, PulseChart::accessibilityValue(pulse, QLocale()));
+        QCOMPARE(c.problem, QString());
+
+        changed.clear();
+        model.setFilter(ListFilter::Exploited);
+        QCOMPARE(changed.size(), 0);
     }
 
     // Where the desktop has no icon theme at all, every symbol the window names still draws.
