@@ -1540,7 +1540,7 @@ private Q_SLOTS:
         QTRY_COMPARE(rig.app().notificationStatus(), S::authorized);
         QCOMPARE(centre.settingsOpenings, 1);
         QVERIFY(centre.authorizationRequests.isEmpty());
-        QCOMPARE(rig.host->settings().permissionButton(), QString());
+        QCOMPARE(rig.host->settings().content().permissionButton, QString());
     }
 
     // A mute from a notification, or from a check in another process, is listed with its way back.
