@@ -6,7 +6,9 @@
 //   measure_window snapshot [CVES]   the application's window over a snapshot of 500 CVEs (or
 //                             CVES) restored from disk, as at a normal start
 //
-// Prints "first_frame_ms <n>", "peak_rss_kb <n>" and the phases up to the first frame as
+// Prints "first_frame_ms <n>" and "peak_rss_kb <n>" (the most resident by the first frame, taken
+// when it is on screen), "settled_rss_kb <n>" (resident a second later, once the parts made
+// after the first frame are there; at once for the anchors) and the phases up to the first frame as
 // "phase_<name>_ms <n>": application (QApplication), model (the model restoring the snapshot),
 // engine (the QML engine and the window's bridges), create (QML compiled and created), sync (from
 // then to the end of the first scene-graph sync: polish, show, expose) and render (to the frame on
@@ -26,10 +28,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -103,13 +107,30 @@ struct Phases
     std::atomic<qint64> synced{0};
 };
 
-int finish(const QElapsedTimer& sinceStart, const Phases& phases)
+long peakResidentKB()
 {
-    const double frame = double(sinceStart.nsecsElapsed()) / 1e6;
-    const double synced = double(phases.synced.load()) / 1e6;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("first_frame_ms %.2f\npeak_rss_kb %ld\n", frame, usage.ru_maxrss);
+    return usage.ru_maxrss;
+}
+
+// What the window holds once what it makes after its first frame is made.
+long residentKB()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+int finish(double frame, long peakAtFrame, const Phases& phases)
+{
+    const double synced = double(phases.synced.load()) / 1e6;
+    std::printf("first_frame_ms %.2f\npeak_rss_kb %ld\nsettled_rss_kb %ld\n", frame, peakAtFrame,
+                residentKB());
     std::printf("phase_application_ms %.2f\nphase_model_ms %.2f\nphase_engine_ms %.2f\nphase_create_ms %.2f\n"
                 "phase_sync_ms %.2f\nphase_render_ms %.2f\n",
                 phases.application, phases.model - phases.application, phases.engine - phases.model,
@@ -149,12 +170,16 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     phases.application = now();
     bool framed = false;
+    const std::chrono::milliseconds settle(mode == "snapshot" ? 1000 : 0);
     auto onFrame = [&] {
         if (framed)
             return;
         framed = true;
-        QTimer::singleShot(0, &app, [&] {
-            const int code = finish(sinceStart, phases);
+        // The frame is on screen now; what the window makes after it is given a moment to settle.
+        const double frame = double(sinceStart.nsecsElapsed()) / 1e6;
+        const long peak = peakResidentKB();
+        QTimer::singleShot(settle, &app, [&, frame, peak] {
+            const int code = finish(frame, peak, phases);
             if (!stay)
                 app.exit(code);
         });

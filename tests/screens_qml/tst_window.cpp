@@ -40,6 +40,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
@@ -132,7 +133,11 @@ struct Rig
             return false;
         host->window()->resize(1180, 780);
         host->window()->show();
-        return QTest::qWaitForWindowExposed(host->window());
+        // The detail column is made in the frames after the first.
+        return QTest::qWaitForWindowExposed(host->window()) && QTest::qWaitFor([this] {
+                   const QObject* detail = find<QObject>(u"detailLoader"_s);
+                   return detail && detail->property("item").value<QObject*>();
+               });
     }
 
     AppModel& app() { return *model.model; }
@@ -745,6 +750,39 @@ private Q_SLOTS:
                  QSize(1440, 900));
     }
 
+    // The first frame shows the list alone: the detail column and the menu bar are made in the
+    // frames after it, the file chooser on the first export.
+    void firstFrameIsTheListAlone()
+    {
+        Rig rig;
+        AppModel& app = rig.model.make();
+        loadFixture(app, Fixture::items(3), rig.model.clock.now());
+        rig.host =
+            std::make_unique<WindowHost>(app, nullptr, rig.opener, rig.model.clock, WindowHost::Options{});
+        QVERIFY(rig.host->load());
+        QQuickWindow* window = rig.host->window();
+        const auto detail = [&] {
+            return rig.find<QObject>(u"detailLoader"_s)->property("item").value<QObject*>();
+        };
+        std::optional<bool> madeByFirstFrame;
+        connect(window, &QQuickWindow::frameSwapped, this, [&] {
+            if (!madeByFirstFrame)
+                madeByFirstFrame = detail() || rig.find<QObject>(u"menuBar"_s);
+        });
+        QVERIFY(rig.find(u"cveList"_s));
+        QVERIFY(!detail());
+        window->resize(1180, 780);
+        window->show();
+        QTRY_VERIFY(madeByFirstFrame.has_value());
+        QVERIFY(!*madeByFirstFrame);
+        QVERIFY(rig.shown(u"row_CVE-2025-1001"_s));
+        QTRY_VERIFY(detail());
+        QTRY_VERIFY(rig.find<QObject>(u"menuBar"_s));
+        QVERIFY(rig.shown(u"pulseMapScreen"_s));
+        QVERIFY(!rig.find<QObject>(u"exportDialog"_s));
+        window->disconnect(this);
+    }
+
     // A new window and its least size fit the screen's free area with the frame around them.
     void firstSizeFitsTheScreen_data()
     {
@@ -794,7 +832,7 @@ private Q_SLOTS:
                  qPrintable(u"%1x%2"_s.arg(window->width()).arg(window->height())));
         // The page still lays out at that size: the list and the map side by side.
         QVERIFY(rig.shown(u"cveList"_s));
-        QVERIFY(rig.shown(u"pulseMapScreen"_s));
+        QTRY_VERIFY(rig.shown(u"pulseMapScreen"_s)); // made just after the first frame
     }
 
     // The menu bar as desktop menus behave: shortcut texts beside the items, the CVE items off
@@ -1502,7 +1540,7 @@ private Q_SLOTS:
         QTRY_COMPARE(rig.app().notificationStatus(), S::authorized);
         QCOMPARE(centre.settingsOpenings, 1);
         QVERIFY(centre.authorizationRequests.isEmpty());
-        QCOMPARE(rig.host->settings().permissionButton(), QString());
+        QCOMPARE(rig.host->settings().content().permissionButton, QString());
     }
 
     // A mute from a notification, or from a check in another process, is listed with its way back.
@@ -1545,6 +1583,39 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(metered, "accessiblePressAction"));
         QTRY_VERIFY(metered->property("checked").toBool());
         QVERIFY(Preferences(rig.model.preferences->filePath()).checksOnMeteredConnections());
+    }
+
+    // F1: the installed help page, from the disk; where none is installed, the shortcuts window.
+    void f1OpensTheInstalledHelpOrTheShortcuts()
+    {
+        // No system directory counts, whatever this machine has installed.
+        QTemporaryDir system;
+        const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_DIRS", system.path().toUtf8());
+        const auto restore = qScopeGuard([&dataDirs] { qputenv("XDG_DATA_DIRS", dataDirs); });
+        Rig rig(LaunchOverrides{.demo = true});
+        QVERIFY(rig.start());
+        QQuickWindow* window = rig.host->window();
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+
+        QTest::keyClick(window, Qt::Key_F1);
+        QTRY_VERIFY(rig.find<QObject>(u"shortcutsWindow"_s));
+        auto* shortcuts = rig.find<QObject>(u"shortcutsWindow"_s);
+        QTRY_VERIFY(shortcuts->property("opened").toBool());
+        QVERIFY(rig.opener.opened.isEmpty());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!shortcuts->property("visible").toBool());
+
+        const QString page = system.path() + u'/' + MenuCommands::helpPagePath();
+        QVERIFY(QDir().mkpath(QFileInfo(page).path()));
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QTest::keyClick(window, Qt::Key_F1);
+        QTRY_COMPARE(rig.opener.opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+        QTest::qWait(100);
+        QVERIFY(!shortcuts->property("visible").toBool());
     }
 
     // Ctrl+? lists every shortcut; About says whose software it is and where to write.

@@ -72,7 +72,7 @@ Popup {
         OutlineButton {
             Layout.fillWidth: true
             Layout.topMargin: 6
-            text: SettingsScreen.done
+            text: SettingsScreen.content.done
             onClicked: about.close()
         }
     }

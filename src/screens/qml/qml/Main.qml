@@ -2,8 +2,6 @@ import QtQuick
 import Vexlo
 import QtQuick.Controls
 import QtQuick.Controls.Basic
-import QtQuick.Dialogs
-import QtQuick.Layouts
 
 // The one window: the today list beside the detail column, the sheets, the toast, the menus.
 ApplicationWindow {
@@ -107,15 +105,21 @@ ApplicationWindow {
             focusBeforeSheet.forceActiveFocus();
     }
 
-    // The list comes first: the detail column (the map, or a page with its chart) is made while
-    // the window's first frame is drawn, and in step with the selection from then on.
+    // The list comes first: the detail column (the map, or a page with its chart) is begun once
+    // the window's first frame is on screen, made over the next frames, and in step with the
+    // selection from then on. Made while that frame was drawn, it held the frame back by a third.
     property bool firstFrameShown: false
     Connections {
         target: window
         enabled: !window.firstFrameShown
         function onFrameSwapped() {
-            window.firstFrameShown = true;
+            afterFirstFrame.start();
         }
+    }
+    Timer {
+        id: afterFirstFrame
+        interval: 0
+        onTriggered: window.firstFrameShown = true
     }
 
     // Below this width the window would show one column; the minimum size keeps it regular.
@@ -233,6 +237,17 @@ ApplicationWindow {
         enabled: Menus.commands.copyID.enabled
         onTriggered: Menus.copyID()
     }
+    // The help page installed with vexlo; where there is none, the shortcuts.
+    Action {
+        id: helpAction
+        objectName: "helpAction"
+        text: Menus.help.title
+        shortcut: Menus.help.shortcut
+        onTriggered: {
+            if (!Menus.openHelp())
+                window.showShortcuts();
+        }
+    }
     Action {
         id: shortcutsAction
         objectName: "shortcutsAction"
@@ -251,9 +266,12 @@ ApplicationWindow {
         onTriggered: Qt.quit()
     }
 
-    // The bar's titles show at once; the menus behind them are built just after the first frame.
+    // The bar keeps its room on the first frame; its titles and the menus behind them are made
+    // just after it. (A loader inside the window's own creation is made at once, asynchronous or
+    // not: the window's incubation controller exists only after it.)
     menuBar: Loader {
         objectName: "menuBarLoader"
+        active: window.firstFrameShown
         asynchronous: true
         height: 30
         // The window's actions, from a component this qmllint cannot see into.
@@ -397,6 +415,10 @@ ApplicationWindow {
                 title: Menus.helpTitle
                 onClosed: bar.release()
                 MenuEntry {
+                    action: helpAction
+                    shortcutText: Menus.help.shortcutText
+                }
+                MenuEntry {
                     action: shortcutsAction
                     shortcutText: Menus.keyboardShortcuts.shortcutText
                 }
@@ -406,22 +428,16 @@ ApplicationWindow {
     }
 
     // Where the file chooser cannot open, a sheet says so and offers the clipboard or Downloads.
+    // The chooser is made on the first export: its module alone would add 1.5 MB to every start.
+    property QtObject exportDialog: null
     function exportList() {
-        exportDialog.selectedFile = Menus.exportSuggestion();
-        exportDialog.open();
-        if (!exportDialog.visible)
+        if (!exportDialog)
+            exportDialog = Qt.createComponent("ExportDialog.qml").createObject(window);
+        // The chooser's own properties, on a type this file does not import.
+        exportDialog.selectedFile = Menus.exportSuggestion(); // qmllint disable
+        exportDialog.open(); // qmllint disable
+        if (!exportDialog.visible) // qmllint disable
             Menus.exportUnavailable();
-    }
-    // The system's file chooser (the desktop portal's where the platform theme uses it); the
-    // name's suffix picks the format.
-    FileDialog {
-        id: exportDialog
-        objectName: "exportDialog"
-        title: Menus.exportTitle
-        fileMode: FileDialog.SaveFile
-        acceptLabel: Menus.exportAccept
-        nameFilters: Menus.exportNameFilters
-        onAccepted: Menus.exportList(exportDialog.selectedFile)
     }
 
     SplitView {
@@ -460,9 +476,19 @@ ApplicationWindow {
             // A fresh page per identifier, so its scroll position starts at the top.
             Loader {
                 id: detail
+                objectName: "detailLoader"
                 anchors.fill: parent
-                // Turned off after the first frame, which completes what is left at once.
-                asynchronous: !window.firstFrameShown
+                active: window.firstFrameShown
+                // Only the first column is made in the background; from a selection on, pages
+                // are made at once, so the pane never shows what was there before it.
+                asynchronous: true
+                onLoaded: asynchronous = false
+                Connections {
+                    target: App
+                    function onSelectedIDChanged() {
+                        detail.asynchronous = false;
+                    }
+                }
                 sourceComponent: App.selectedID.length > 0 ? detailComponent : mapComponent
             }
             Component {
