@@ -309,8 +309,8 @@ Rectangle {
                                     // A caption on two lines leaves the figures on one line.
                                     Layout.alignment: Qt.AlignTop
                                     Layout.minimumWidth: Math.min(figureValue.implicitWidth, 80)
-                                    // Whole pixels: a caption a fraction wider than its room wraps its last word.
-                                    Layout.preferredWidth: Math.ceil(Math.max(figureValue.implicitWidth, Math.min(figureCaption.implicitWidth, 140)))
+                                    // Whole pixels: a layout that rounds a caption's width down wraps its last word.
+                                    Layout.preferredWidth: Math.ceil(Math.max(figureValue.implicitWidth, Math.min(figureCaption.implicitWidth, 200)))
                                     Layout.maximumWidth: Layout.preferredWidth
                                     spacing: 1
                                     Accessible.role: Accessible.Paragraph
@@ -331,7 +331,7 @@ Rectangle {
                                         wrapMode: Text.Wrap
                                         maximumLineCount: 2
                                         elide: Text.ElideRight
-                                        width: Math.min(implicitWidth, 140, figure.width)
+                                        width: Math.min(implicitWidth, figure.width)
                                     }
                                 }
                             }
