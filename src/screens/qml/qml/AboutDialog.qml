@@ -46,7 +46,6 @@ Popup {
             wrapMode: Text.Wrap
         }
         ReadableText {
-            textFormat: Text.PlainText
             objectName: "aboutLicence"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
@@ -76,15 +75,11 @@ Popup {
             onClicked: about.close()
         }
     }
-    component LinkButton: Button {
+    component LinkButton: AccessibleButton {
         id: link
         flat: true
         Accessible.role: Accessible.Link
-        function accessiblePressAction() {
-            clicked();
-        }
-        contentItem: Text {
-            textFormat: Text.PlainText
+        contentItem: PlainLabel {
             text: link.text
             font: Brand.ui(13)
             color: Brand.link

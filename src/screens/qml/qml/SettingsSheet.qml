@@ -325,16 +325,13 @@ Popup {
                                     color: Brand.quiet
                                     Layout.fillWidth: true
                                 }
-                                Button {
+                                AccessibleButton {
                                     id: unmuteButton
                                     objectName: "unmute"
                                     text: SettingsScreen.content.unmute
                                     flat: true
                                     Accessible.name: mutedRow.modelData.unmuteName
                                     onClicked: SettingsScreen.unmuteAlerts(mutedRow.modelData.id)
-                                    function accessiblePressAction() {
-                                        clicked();
-                                    }
                                     contentItem: PlainLabel {
                                         text: unmuteButton.text
                                         font: Brand.ui(13)
