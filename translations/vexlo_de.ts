@@ -1465,6 +1465,11 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <extracomment>The menu of the selected CVE&apos;s commands; &quot;&amp;&quot; marks the letter that opens it with Alt</extracomment>
         <translation>&amp;CVE</translation>
     </message>
+    <message>
+        <source>vexlo Help</source>
+        <extracomment>The Help menu&apos;s item that opens the help page installed with vexlo</extracomment>
+        <translation>vexlo-Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>PulseChart</name>

@@ -1465,6 +1465,11 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <extracomment>The menu of the selected CVE&apos;s commands; &quot;&amp;&quot; marks the letter that opens it with Alt</extracomment>
         <translation>&amp;CVE</translation>
     </message>
+    <message>
+        <source>vexlo Help</source>
+        <extracomment>The Help menu&apos;s item that opens the help page installed with vexlo</extracomment>
+        <translation>Aide de vexlo</translation>
+    </message>
 </context>
 <context>
     <name>PulseChart</name>

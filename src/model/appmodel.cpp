@@ -121,6 +121,37 @@ void AppModel::setPulse(std::optional<Pulse> pulse)
     m_pulse = std::move(pulse);
     Q_EMIT pulseChanged();
     Q_EMIT statusLineChanged();
+    scheduleAgeTick();
+}
+
+// "updated 5m ago" is true only for as long as the minute lasts: while the window is shown the
+// line is read again when its age reaches the next whole minute, whether or not a refresh lands
+// (an inactive window refreshes nothing). One timer for every label that shows it.
+void AppModel::scheduleAgeTick()
+{
+    if (!m_pulse || m_phase == ScenePhase::background) {
+        m_ageTimer.reset();
+        return;
+    }
+    m_agedStatus = statusLine();
+    using namespace std::chrono;
+    auto intoMinute = duration_cast<milliseconds>(m_clock.now() - m_pulse->asOf) % minutes(1);
+    if (intoMinute < milliseconds::zero())
+        intoMinute += minutes(1);
+    QPointer<AppModel> self(this);
+    m_ageTimer = m_clock.startOnce(minutes(1) - intoMinute, [self] {
+        if (self)
+            self->ageTicked();
+    });
+}
+
+void AppModel::ageTicked()
+{
+    const bool aged = statusLine() != m_agedStatus;
+    scheduleAgeTick();
+    // Past the first hour the words change once an hour; the views re-read only then.
+    if (aged)
+        Q_EMIT statusLineChanged();
 }
 
 void AppModel::setBoard(std::optional<HotBoard> board)
@@ -496,6 +527,8 @@ QCoro::Task<> AppModel::requestNotificationPermission()
 
 void AppModel::scenePhaseChanged(ScenePhase phase)
 {
+    m_phase = phase;
+    scheduleAgeTick();
     switch (phase) {
     case ScenePhase::active:
         if (!m_isDemo) {

@@ -462,10 +462,17 @@ private:
         NotificationCenter::AuthorizationStatus::notDetermined;
     NotificationCenter::Service m_notificationService = NotificationCenter::Service::available;
 
+    void scheduleAgeTick();
+    void ageTicked();
+
     QList<TrendingCVE> m_visible;
     QStringList m_savedOffList;
 
     std::unique_ptr<Clock::Timer> m_timer;
+    // The status line's age, read again at its next whole minute while the window is shown.
+    std::unique_ptr<Clock::Timer> m_ageTimer;
+    QString m_agedStatus;
+    ScenePhase m_phase = ScenePhase::background;
     std::shared_ptr<RefreshPass> m_refreshPass;
     // Delayed work is held here, so replacing it or destroying the model cancels it.
     std::unique_ptr<Clock::Timer> m_toastTimer;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -88,6 +90,27 @@ Item keyboardShortcuts()
                 QKeySequence(Qt::CTRL | Qt::Key_Question));
 }
 
+Item help()
+{
+    //: The Help menu's item that opens the help page installed with vexlo
+    return item(Command::help, Tr::tr("vexlo Help"), QKeySequence(Qt::Key_F1));
+}
+
+QString helpPagePath()
+{
+    return u"vexlo/help/index.html"_s;
+}
+
+QUrl localHelpPage(const QStringList& dataDirectories)
+{
+    for (const QString& directory : dataDirectories) {
+        const QFileInfo page(QDir(directory).filePath(helpPagePath()));
+        if (!directory.isEmpty() && page.isFile() && page.isReadable())
+            return QUrl::fromLocalFile(page.absoluteFilePath());
+    }
+    return {};
+}
+
 QList<Item> shortcutList()
 {
     QList<Item> all;
@@ -101,7 +124,7 @@ QList<Item> shortcutList()
     take({quit()});
     take(pulseMenu());
     take(cveMenu(u"CVE-0000-0000"_s, false));
-    take({keyboardShortcuts(),
+    take({help(), keyboardShortcuts(),
           //: The shortcut that puts the cursor in the search field
           item(Command::separator, Tr::tr("Search the list"), QKeySequence(Qt::CTRL | Qt::Key_F)),
           //: The key that goes back from a CVE's page to the list

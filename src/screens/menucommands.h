@@ -32,6 +32,7 @@ enum class Command
     copyListAsMarkdown,
     quit,
     keyboardShortcuts,
+    help,
 };
 
 struct Item
@@ -61,6 +62,13 @@ QUrl reportProblemAddress();  // the package's contact, as a mail link
 QString helpMenuTitle(); // "&Help"
 // "Keyboard Shortcuts", Ctrl+?: the window that lists every shortcut.
 Item keyboardShortcuts();
+// "vexlo Help", F1: the help page installed with the program, or the shortcuts window where
+// none is installed. Never the network.
+Item help();
+// Where the help page is installed below a data directory.
+QString helpPagePath(); // "vexlo/help/index.html"
+// The help page in the first of `dataDirectories` that holds one; empty when none does.
+QUrl localHelpPage(const QStringList& dataDirectories);
 // Every shortcut of the window with what it does, menu by menu, then the keys that work
 // without a menu (search, leaving a page).
 QList<Item> shortcutList();

@@ -181,6 +181,13 @@ def check(root, prefix, package):
         if f"x-scheme-handler/vexlo={APP_ID}.desktop" not in text:
             fault("mimeinfo.cache does not name the vexlo link handler")
 
+    # The help page F1 opens, whole on the disk.
+    help_page = os.path.join(share, "vexlo", "help", "index.html")
+    if not os.path.isfile(help_page):
+        fault("no help page")
+    elif re.search(r'(src|href)\s*=\s*["\']?(https?:|//)', open(help_page, encoding="utf-8").read()):
+        fault("the help page loads something from the network")
+
     # Icons at every size the hicolor theme is asked for, and the scalable one.
     icons = os.path.join(share, "icons", "hicolor")
     if not os.path.isfile(os.path.join(icons, "scalable", "apps", APP_ID + ".svg")):

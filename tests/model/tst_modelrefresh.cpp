@@ -262,6 +262,41 @@ private Q_SLOTS:
         QCOMPARE(model.cves().size(), 1);
     }
 
+    // The status line's age moves on with the clock while the window is shown, a refresh or
+    // not (an inactive window refreshes nothing), and the views hear of it only when its words
+    // change: each minute in the first hour, then each hour.
+    void statusAgesOnItsOwnTick()
+    {
+        ModelRig rig;
+        rig.store().writePulse(Fixture::pulseJSON(rig.clock.now() - 30s, Fixture::items(3)));
+        AppModel& model = rig.make();
+        QSignalSpy status(&model, &AppModel::statusLineChanged);
+        rig.clock.advance(2min);
+        QCOMPARE(status.count(), 0); // no window shown
+
+        model.scenePhaseChanged(AppModel::ScenePhase::inactive);
+        QCOMPARE(model.statusLine(), u"updated 2m ago"_s);
+        rig.clock.advance(29s);
+        QCOMPARE(status.count(), 0);
+        rig.clock.advance(1s);
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(model.statusLine(), u"updated 3m ago"_s);
+
+        rig.clock.advance(2h - 3min);
+        QCOMPARE(model.statusLine(), u"updated 2h ago"_s);
+        status.clear();
+        rig.clock.advance(59min);
+        QCOMPARE(status.count(), 0);
+        rig.clock.advance(1min);
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(model.statusLine(), u"updated 3h ago"_s);
+
+        model.scenePhaseChanged(AppModel::ScenePhase::background);
+        status.clear();
+        rig.clock.advance(3h);
+        QCOMPARE(status.count(), 0);
+    }
+
     void firstLaunchOfflineWithoutSnapshot()
     {
         ModelRig rig;

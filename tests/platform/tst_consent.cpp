@@ -168,7 +168,7 @@ void TestConsent::allowThroughTheWindowStoresConsentAndAlertsArrive()
 
     // The Settings link asks again, every time it is pressed; Allow is kept.
     model.setSettingsPresented(true);
-    QTRY_COMPARE(host.settings().permissionButton(), u"Allow notifications"_s);
+    QTRY_COMPARE(host.settings().content().permissionButton, u"Allow notifications"_s);
     for (int round = 0; round < 2; ++round) {
         QVERIFY(click(host.window(), u"permissionButton"_s));
         QTRY_VERIFY(host.consent().presented());
@@ -176,7 +176,7 @@ void TestConsent::allowThroughTheWindowStoresConsentAndAlertsArrive()
             QVERIFY(click(host.window(), u"consentDeny"_s));
             QTRY_VERIFY(!host.consent().presented());
             QTRY_COMPARE(centre.consent(), DBusNotificationCenter::Consent::denied);
-            QTRY_COMPARE(host.settings().permissionButton(), u"Allow notifications again"_s);
+            QTRY_COMPARE(host.settings().content().permissionButton, u"Allow notifications again"_s);
         }
     }
     QVERIFY(click(host.window(), u"consentAllow"_s));
@@ -184,7 +184,7 @@ void TestConsent::allowThroughTheWindowStoresConsentAndAlertsArrive()
     QTRY_COMPARE(model.notificationStatus(), NotificationCenter::AuthorizationStatus::authorized);
     QCOMPARE(QSettings(preferencesFile, QSettings::IniFormat).value(u"notificationConsent"_s).toString(),
              u"allowed"_s);
-    QTRY_COMPARE(host.settings().permissionButton(), QString());
+    QTRY_COMPARE(host.settings().content().permissionButton, QString());
     QVERIFY(notified().isEmpty());
 
     // A new #1 and a known-exploited CVE entering the top ten reach the desktop, one refresh each.
@@ -227,9 +227,9 @@ void TestConsent::noServerIsSaidInOneLine()
     model.setAlerts(AlertPreferences{.newNumberOne = true});
     model.setSettingsPresented(true);
 
-    QTRY_COMPARE(host.settings().permissionNote(),
+    QTRY_COMPARE(host.settings().content().permissionNote,
                  u"No notification server answers on this desktop, so alerts cannot appear."_s);
-    QCOMPARE(host.settings().permissionButton(), QString());
+    QCOMPARE(host.settings().content().permissionButton, QString());
     QVERIFY(!host.consent().presented());
     QTRY_VERIFY(shown(host.window(), u"permissionNote"_s));
     QVERIFY(!shown(host.window(), u"permissionButton"_s));

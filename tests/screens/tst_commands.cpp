@@ -3,7 +3,10 @@
 #include "screens/menucommands.h"
 #include "screens/settings.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -114,6 +117,27 @@ private slots:
                 QVERIFY2(i.shortcut.isEmpty() || keys.contains(i.shortcut), qPrintable(i.title));
         }
         QVERIFY(keys.contains(QKeySequence(u"Ctrl+?"_s)));
+    }
+
+    // The first data directory that holds the page wins; one that only looks like it does not.
+    void localHelpPage()
+    {
+        QTemporaryDir root;
+        const auto directory = [&root](const QString& name) { return root.path() + u'/' + name; };
+        const auto place = [&](const QString& name) {
+            QVERIFY(QDir().mkpath(directory(name) + u"/vexlo/help"_s));
+            QFile page(directory(name) + u'/' + MenuCommands::helpPagePath());
+            QVERIFY(page.open(QIODevice::WriteOnly));
+        };
+        place(u"second"_s);
+        place(u"third"_s);
+        QVERIFY(QDir().mkpath(directory(u"folder"_s) + u'/' + MenuCommands::helpPagePath()));
+        const QStringList dirs{QString(), directory(u"none"_s), directory(u"folder"_s),
+                               directory(u"second"_s), directory(u"third"_s)};
+        QCOMPARE(MenuCommands::localHelpPage(dirs),
+                 QUrl::fromLocalFile(directory(u"second"_s) + u"/vexlo/help/index.html"_s));
+        QCOMPARE(MenuCommands::localHelpPage(dirs.mid(0, 3)), QUrl());
+        QCOMPARE(MenuCommands::help().shortcut, QKeySequence(Qt::Key_F1));
     }
 
     void shownTitle_data()

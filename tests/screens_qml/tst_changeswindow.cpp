@@ -7,10 +7,14 @@
 #include "screens/qml/window.h"
 #include "screens/qml/windowmodel.h"
 
+#include <private/qguiapplication_p.h>
+#include <QAccessible>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -137,7 +141,12 @@ class TestChangesWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { Links::configure(QUrl(u"http://127.0.0.1:9"_s)); }
+    void initTestCase()
+    {
+        Links::configure(QUrl(u"http://127.0.0.1:9"_s));
+        // As under a screen reader, so that its actions can be tried.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
 
     void sectionOnOpeningAfterSixHours()
     {
@@ -151,12 +160,30 @@ private Q_SLOTS:
         QCOMPARE(rig.section().lines().size(), 5);
         QCOMPARE(rig.section().lines().first().text, u"CVE-2025-1003 is now known exploited"_s);
         QCOMPARE(rig.section().countText(), u"7 changes"_s);
-        QVERIFY(rig.shown(u"sinceLastLookMore"_s));
-        rig.section().setExpanded(true);
-        QCOMPARE(rig.section().lines().size(), 7);
+        // "Show all", pressed by a screen reader.
+        QAccessibleInterface* more = QAccessible::queryAccessibleInterface(rig.shown(u"sinceLastLookMore"_s));
+        QVERIFY(more && more->actionInterface());
+        QCOMPARE(more->text(QAccessible::Name), u"Show all"_s);
+        more->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(rig.section().lines().size(), 7);
 
         rig.section().open(u"CVE-2025-1020"_s);
         QCOMPARE(rig.model.model->selectedID(), std::optional(u"CVE-2025-1020"_s));
+        // A line, opened by a screen reader.
+        {
+            QAccessibleInterface* line = nullptr;
+            QList<QQuickItem*> items{rig.shown(u"sinceLastLook"_s)};
+            while (!items.isEmpty() && !line) {
+                QQuickItem* item = items.takeFirst();
+                items.append(item->childItems());
+                QAccessibleInterface* i = QAccessible::queryAccessibleInterface(item);
+                if (i && i->actionInterface() && i->text(QAccessible::Name).contains(u"CVE-2025-1003"_s))
+                    line = i;
+            }
+            QVERIFY(line);
+            line->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_COMPARE(rig.model.model->selectedID(), std::optional(u"CVE-2025-1003"_s));
+        }
 
         // Shown: the look is now.
         QCOMPARE(rig.model.state().read().lastLook(), std::optional(rig.model.clock.now()));

@@ -108,6 +108,7 @@ struct Shown
     QRectF visible; // of that, what no clipping ancestor cuts away
     bool inScroller = false;
     QString path;
+    QRectF frame; // the innermost drawn surface it sits on (a card, a tile), if any
 };
 
 // A readable address of an item for the failure message.
@@ -146,26 +147,57 @@ QRectF paintedRect(const QQuickItem* text)
 }
 
 // The visible items under `item` that are texts, with what their ancestors clip away.
-void collect(QQuickItem* item, QRectF clip, bool inScroller, QList<Shown>& into)
+// A rectangle that paints: a card, a tile, a chip. What sits on it is meant to stay on it.
+bool isSurface(const QQuickItem* item)
+{
+    if (!item->inherits("QQuickRectangle"))
+        return false;
+    const QColor color = item->property("color").value<QColor>();
+    const QObject* border = item->property("border").value<QObject*>();
+    return color.alpha() > 0 || (border && border->property("width").toDouble() > 0);
+}
+
+void collect(QQuickItem* item, QRectF clip, bool inScroller, QRectF frame, QList<Shown>& into)
 {
     // A list keeps rows it does not show (culled, not hidden).
     if (!item->isVisible() || item->opacity() <= 0.01 || QQuickItemPrivate::get(item)->culled)
         return;
     if (item->clip()) {
         clip &= item->mapRectToScene(item->boundingRect());
+        // The clip holds what lies on the page behind it; inside, the surfaces start over.
+        frame = QRectF();
         // What a scrolling view cuts at its top and bottom is the rest of its page.
         if (item->inherits("QQuickFlickable"))
             inScroller = true;
     }
+    if (isSurface(item))
+        frame = item->mapRectToScene(item->boundingRect());
     if (isText(item)) {
         const QString text = item->property("text").toString();
         if (!text.trimmed().isEmpty()) {
             const QRectF painted = paintedRect(item);
-            into.append(Shown{item, text, painted, painted & clip, inScroller, pathOf(item)});
+            into.append(Shown{item, text, painted, painted & clip, inScroller, pathOf(item), frame});
         }
     }
     for (QQuickItem* child : item->childItems())
-        collect(child, clip, inScroller, into);
+        collect(child, clip, inScroller, frame, into);
+}
+
+// Layouts given less room than their items need: those items run out past the layout's side
+// (over a card's edge, under the next column), whether or not a text shows it yet.
+void collectSpills(QQuickItem* item, QStringList& into)
+{
+    if (!item->isVisible() || item->opacity() <= 0.01 || QQuickItemPrivate::get(item)->culled)
+        return;
+    const bool layout = item->inherits("QQuickLayout");
+    for (QQuickItem* child : item->childItems()) {
+        if (layout && child->isVisible() && child->width() > 0 &&
+            (child->x() < -1 || child->x() + child->width() > item->width() + 1))
+            into << u"%1 runs %2 px past its layout (%3)"_s.arg(pathOf(child))
+                        .arg(qRound(std::max(-child->x(), child->x() + child->width() - item->width())))
+                        .arg(pathOf(item));
+        collectSpills(child, into);
+    }
 }
 
 // The first item under `item` in the visual tree that `is` picks (delegates are not QObject
@@ -460,7 +492,8 @@ private:
         const QRectF all(QPointF(0, 0), window->size());
         QQuickItem* root = window->contentItem();
         QQuickItem* overlay = findOverlay(root);
-        auto walk = [&] {
+        // With a sheet or menu open, what it shows.
+        auto shownRoot = [&] {
             const QList<QObject*> popups = window->findChildren<QObject*>();
             // A row's menu belongs to its row, which is no child of the window's: its item is
             // in the overlay all the same.
@@ -473,8 +506,11 @@ private:
                                    std::any_of(layer.begin(), layer.end(), [](QQuickItem* item) {
                                        return item->inherits("QQuickPopupItem") && item->isVisible();
                                    });
+            return popupOpen && overlay ? overlay : root;
+        };
+        auto walk = [&] {
             QList<Shown> found;
-            collect(popupOpen && overlay ? overlay : root, all, false, found);
+            collect(shownRoot(), all, false, QRectF(), found);
             return found;
         };
         // Past the list's, the map's and the sheets' animations: until two looks agree.
@@ -500,6 +536,7 @@ private:
         }
 
         QStringList faults;
+        collectSpills(shownRoot(), faults);
         for (const Shown& shown : texts) {
             const QString where = u"%1 (%2)"_s.arg(shown.text.left(60), shown.path);
             // The feed's texts run to any length: where they are cut short, the screen means to.
@@ -518,6 +555,9 @@ private:
             const bool cutDown = shown.visible.height() + 1 < shown.painted.height();
             if (!shown.visible.isEmpty() && (cutAcross || (cutDown && !shown.inScroller)))
                 faults << u"clipped: "_s + where;
+            // Nothing clips a card, so a text running past its edge shows, over the border.
+            if (!shown.frame.isNull() && !shown.frame.adjusted(-1, -1, 1, 1).contains(shown.painted))
+                faults << u"out of its frame: "_s + where;
         }
         for (qsizetype i = 0; i < texts.size(); ++i) {
             for (qsizetype j = i + 1; j < texts.size(); ++j) {

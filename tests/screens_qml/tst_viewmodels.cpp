@@ -7,9 +7,11 @@
 #include "screens/qml/iconprovider.h"
 #include "screens/qml/pulsemapmodel.h"
 #include "screens/qml/qmlbrand.h"
+#include "screens/qml/settingsmodel.h"
 #include "screens/qml/todaymodel.h"
 #include "screens/qml/urlopener.h"
 #include "screens/qml/viewcontext.h"
+#include "screens/settings.h"
 #include "screens/todaylist.h"
 
 #include <QAbstractItemModelTester>
@@ -218,6 +220,49 @@ private Q_SLOTS:
         changed.clear();
         theme.setAppearance(Appearance::Dark);
         QCOMPARE(changed.size(), records > 0 ? 1 : 0);
+    }
+
+    // The settings' one value follows the alerts, the permission and the muted CVEs as the rules
+    // say, and stays put (no signal) for what it does not show.
+    void settingsContentIsWhatTheRulesSay()
+    {
+        ModelRig rig;
+        AppModel& model = rig.make();
+        QmlBrand theme(nullptr);
+        NoOpener opener;
+        ViewContext context{model, theme, opener, rig.clock};
+        SettingsModel settings(context);
+        QSignalSpy changed(&settings, &SettingsModel::changed);
+        const auto permission = [&model](bool anyOn) {
+            const auto status = static_cast<Settings::NotificationStatus>(int(model.notificationStatus()));
+            return Settings::permissionButtonTitle(Settings::permissionButton(anyOn, status));
+        };
+
+        QCOMPARE(settings.content().title, Settings::title());
+        QCOMPARE(settings.content().appearances.titles.size(), qsizetype(allAppearances.size()));
+        QCOMPARE(settings.content().appearances.accessibleName, Settings::themeLabel());
+        QCOMPARE(settings.content().about.rows.size(), Settings::aboutLinkRows().size());
+        QVERIFY(model.anyAlertOn());
+        QCOMPARE(settings.content().permissionButton, permission(true));
+        QVERIFY(!settings.content().permissionButton.isEmpty());
+        QVERIFY(settings.content().mutedRows.isEmpty());
+
+        model.muteAlerts(u"CVE-2025-1001"_s);
+        QCOMPARE(changed.size(), 1);
+        const QList<Settings::MutedRow> muted =
+            Settings::mutedRows(model.mutedAlerts(), QLocale(), QTimeZone::systemTimeZone());
+        QCOMPARE(muted.size(), 1);
+        QCOMPARE(settings.content().mutedRows,
+                 (QList<MutedRowItem>{{muted.at(0).id, muted.at(0).until, muted.at(0).unmuteName}}));
+
+        model.setAlerts(AlertPreferences{false, false, false, false, false});
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(settings.content().permissionButton, permission(false));
+        QVERIFY(settings.content().permissionButton.isEmpty());
+
+        model.setAppearance(Appearance::Dark);
+        settings.shown();
+        QCOMPARE(changed.size(), 2);
     }
 
     // Where the desktop has no icon theme at all, every symbol the window names still draws.

@@ -40,6 +40,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
@@ -1539,7 +1540,7 @@ private Q_SLOTS:
         QTRY_COMPARE(rig.app().notificationStatus(), S::authorized);
         QCOMPARE(centre.settingsOpenings, 1);
         QVERIFY(centre.authorizationRequests.isEmpty());
-        QCOMPARE(rig.host->settings().permissionButton(), QString());
+        QCOMPARE(rig.host->settings().content().permissionButton, QString());
     }
 
     // A mute from a notification, or from a check in another process, is listed with its way back.
@@ -1582,6 +1583,39 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(metered, "accessiblePressAction"));
         QTRY_VERIFY(metered->property("checked").toBool());
         QVERIFY(Preferences(rig.model.preferences->filePath()).checksOnMeteredConnections());
+    }
+
+    // F1: the installed help page, from the disk; where none is installed, the shortcuts window.
+    void f1OpensTheInstalledHelpOrTheShortcuts()
+    {
+        // No system directory counts, whatever this machine has installed.
+        QTemporaryDir system;
+        const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_DIRS", system.path().toUtf8());
+        const auto restore = qScopeGuard([&dataDirs] { qputenv("XDG_DATA_DIRS", dataDirs); });
+        Rig rig(LaunchOverrides{.demo = true});
+        QVERIFY(rig.start());
+        QQuickWindow* window = rig.host->window();
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+
+        QTest::keyClick(window, Qt::Key_F1);
+        QTRY_VERIFY(rig.find<QObject>(u"shortcutsWindow"_s));
+        auto* shortcuts = rig.find<QObject>(u"shortcutsWindow"_s);
+        QTRY_VERIFY(shortcuts->property("opened").toBool());
+        QVERIFY(rig.opener.opened.isEmpty());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!shortcuts->property("visible").toBool());
+
+        const QString page = system.path() + u'/' + MenuCommands::helpPagePath();
+        QVERIFY(QDir().mkpath(QFileInfo(page).path()));
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QTest::keyClick(window, Qt::Key_F1);
+        QTRY_COMPARE(rig.opener.opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+        QTest::qWait(100);
+        QVERIFY(!shortcuts->property("visible").toBool());
     }
 
     // Ctrl+? lists every shortcut; About says whose software it is and where to write.

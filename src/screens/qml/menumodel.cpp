@@ -86,6 +86,7 @@ void place(MenuContent& content, const MenuCommands::Item& i)
     case Command::about:
     case Command::quit:
     case Command::keyboardShortcuts:
+    case Command::help:
         break;
     }
     if (slot)
@@ -147,6 +148,11 @@ QString MenuModel::helpTitle()
     return MenuCommands::helpMenuTitle();
 }
 
+MenuItemData MenuModel::help()
+{
+    return item(MenuCommands::help());
+}
+
 MenuItemData MenuModel::keyboardShortcuts()
 {
     return item(MenuCommands::keyboardShortcuts());
@@ -168,6 +174,16 @@ void MenuModel::openWebsite()
 void MenuModel::reportProblem()
 {
     m_context.opener.open(MenuCommands::reportProblemAddress());
+}
+
+bool MenuModel::openHelp()
+{
+    // The data directories of the session, then the share/ beside the program's bin/, for a
+    // prefix the session does not list.
+    QStringList directories = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    directories.append(QCoreApplication::applicationDirPath() + QStringLiteral("/../share"));
+    const QUrl page = MenuCommands::localHelpPage(directories);
+    return !page.isEmpty() && m_context.opener.open(page);
 }
 
 MenuItemData MenuModel::quit()

@@ -29,6 +29,7 @@ class MenuModel : public QObject
     Q_PROPERTY(QString aboutReportProblem READ aboutReportProblem CONSTANT)
     Q_PROPERTY(QString helpTitle READ helpTitle CONSTANT)
     Q_PROPERTY(MenuItemData keyboardShortcuts READ keyboardShortcuts CONSTANT)
+    Q_PROPERTY(MenuItemData help READ help CONSTANT)
     // MenuItemData values: every shortcut of the window, for the shortcuts window.
     Q_PROPERTY(QList<MenuItemData> shortcutRows READ shortcutRows CONSTANT)
     Q_PROPERTY(MenuItemData quit READ quit CONSTANT)
@@ -58,6 +59,7 @@ public:
     static QString aboutReportProblem();
     static QString helpTitle();
     static MenuItemData keyboardShortcuts();
+    static MenuItemData help();
     static QList<MenuItemData> shortcutRows();
     static MenuItemData quit();
     static QString pulseTitle();
@@ -74,6 +76,9 @@ public:
     // The About window's links: the homepage, and a mail to the makers.
     Q_INVOKABLE void openWebsite();
     Q_INVOKABLE void reportProblem();
+    // Opens the installed help page; false where none is installed (the window then shows its
+    // shortcuts instead).
+    Q_INVOKABLE bool openHelp();
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void pulseMap();
     Q_INVOKABLE void filter(ListFilters::ListFilter filter);

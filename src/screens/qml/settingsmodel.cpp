@@ -22,11 +22,6 @@ QList<LinkRowItem> rows(const QList<Settings::LinkRow>& list)
     return result;
 }
 
-bool anyAlertOn(const AppModel& model)
-{
-    return model.anyAlertOn();
-}
-
 Settings::NotificationService serviceOf(const AppModel& model)
 {
     switch (model.notificationService()) {
@@ -43,7 +38,7 @@ Settings::NotificationService serviceOf(const AppModel& model)
 Settings::PermissionButton permissionButtonOf(const AppModel& model)
 {
     const auto status = static_cast<Settings::NotificationStatus>(int(model.notificationStatus()));
-    return Settings::permissionButton(anyAlertOn(model), status, serviceOf(model));
+    return Settings::permissionButton(model.anyAlertOn(), status, serviceOf(model));
 }
 
 QCoro::Task<> reconsiderPermission(NotificationCenter* notifications, QPointer<AppModel> model)
@@ -60,12 +55,12 @@ SettingsModel::SettingsModel(ViewContext& context, QObject* parent) : QObject(pa
     AppModel& model = context.model;
     connect(&model, &AppModel::appearanceChanged, this, &SettingsModel::appearanceChanged);
     connect(&model, &AppModel::alertsChanged, this, &SettingsModel::alertsChanged);
-    connect(&model, &AppModel::alertsChanged, this, &SettingsModel::permissionChanged);
-    connect(&model, &AppModel::notificationStatusChanged, this, &SettingsModel::permissionChanged);
-    connect(&model, &AppModel::alertScheduleChanged, this, &SettingsModel::alertsFooterChanged);
-    connect(&model, &AppModel::mutedAlertsChanged, this, &SettingsModel::mutedRowsChanged);
     connect(&model, &AppModel::checksOnMeteredConnectionsChanged, this,
             &SettingsModel::checksOnMeteredChanged);
+    for (auto signal : {&AppModel::alertsChanged, &AppModel::notificationStatusChanged,
+                        &AppModel::alertScheduleChanged, &AppModel::mutedAlertsChanged})
+        connect(&model, signal, this, &SettingsModel::update);
+    m_content = read();
 }
 
 SettingsModel::~SettingsModel()
@@ -83,44 +78,52 @@ SettingsModel* SettingsModel::create(QQmlEngine* engine, QJSEngine*)
     return ViewObjects::instance<SettingsModel>(engine);
 }
 
-QString SettingsModel::title()
+void SettingsModel::update()
 {
-    return Settings::title();
+    SettingsContent content = read();
+    if (content == m_content)
+        return;
+    m_content = std::move(content);
+    Q_EMIT changed();
 }
 
-QString SettingsModel::alertsHeader()
+SettingsContent SettingsModel::read() const
 {
-    return Settings::alertsHeader();
-}
-
-QString SettingsModel::alertsFooter() const
-{
-    return Settings::alertsFooter(m_context.model.alertScheduleMissing());
-}
-
-QString SettingsModel::savedHeatsUp()
-{
-    return Settings::savedHeatsUp();
-}
-
-QString SettingsModel::exploitedInTopTen()
-{
-    return Settings::exploitedInTopTen();
-}
-
-QString SettingsModel::newNumberOne()
-{
-    return Settings::newNumberOne();
-}
-
-QString SettingsModel::checksOnMeteredTitle()
-{
-    return Settings::checksOnMetered();
-}
-
-QString SettingsModel::checksOnMeteredNote()
-{
-    return Settings::checksOnMeteredNote();
+    const AppModel& m = m_context.model;
+    SettingsContent c;
+    c.title = Settings::title();
+    c.done = PulseMapText::done();
+    c.alertsHeader = Settings::alertsHeader();
+    c.alertsFooter = Settings::alertsFooter(m.alertScheduleMissing());
+    c.savedHeatsUp = Settings::savedHeatsUp();
+    c.exploitedInTopTen = Settings::exploitedInTopTen();
+    c.newNumberOne = Settings::newNumberOne();
+    c.watchTrending = WatchListText::alertTitle();
+    c.morningDigest = Settings::morningDigest();
+    c.permissionButton = Settings::permissionButtonTitle(permissionButtonOf(m));
+    c.permissionNote = Settings::permissionNote(m.anyAlertOn(), serviceOf(m));
+    c.checksOnMeteredTitle = Settings::checksOnMetered();
+    c.checksOnMeteredNote = Settings::checksOnMeteredNote();
+    c.mutedHeader = Settings::mutedHeader();
+    c.unmute = Settings::unmute();
+    for (const Settings::MutedRow& row :
+         Settings::mutedRows(m.mutedAlerts(), QLocale(), QTimeZone::systemTimeZone()))
+        c.mutedRows.append(MutedRowItem{row.id, row.until, row.unmuteName});
+    c.appearanceHeader = Settings::appearanceHeader();
+    c.appearances.accessibleName = Settings::themeLabel();
+    for (Appearance a : allAppearances)
+        c.appearances.titles.append(Settings::appearanceTitle(AppearanceText::rawValue(a)));
+    c.followHeader = Settings::followHeader();
+    c.followRows = rows(Settings::followRows());
+    c.about = AboutContent{
+        Settings::aboutHeader(),
+        Settings::dataLabel(),
+        Settings::dataValue(),
+        Settings::versionLabel(),
+        Settings::versionText(QString::fromUtf8(VEXLO_VERSION), QString::fromUtf8(VEXLO_BUILD_NUMBER)),
+        rows(Settings::aboutLinkRows()),
+        Settings::aboutFooter()};
+    return c;
 }
 
 bool SettingsModel::checksOnMetered() const
@@ -133,101 +136,9 @@ void SettingsModel::setChecksOnMetered(bool on)
     m_context.model.setChecksOnMeteredConnections(on);
 }
 
-QString SettingsModel::mutedHeader()
-{
-    return Settings::mutedHeader();
-}
-
-QString SettingsModel::unmute()
-{
-    return Settings::unmute();
-}
-
-QList<MutedRowItem> SettingsModel::mutedRows() const
-{
-    QList<MutedRowItem> result;
-    for (const Settings::MutedRow& row :
-         Settings::mutedRows(m_context.model.mutedAlerts(), QLocale(), QTimeZone::systemTimeZone()))
-        result.append(MutedRowItem{row.id, row.until, row.unmuteName});
-    return result;
-}
-
 void SettingsModel::unmuteAlerts(const QString& id)
 {
     m_context.model.unmuteAlerts(id);
-}
-
-QString SettingsModel::watchTrending()
-{
-    return WatchListText::alertTitle();
-}
-
-QString SettingsModel::appearanceHeader()
-{
-    return Settings::appearanceHeader();
-}
-
-QString SettingsModel::themeLabel()
-{
-    return Settings::themeLabel();
-}
-
-ChoicesContent SettingsModel::appearances()
-{
-    ChoicesContent choices{{}, Settings::themeLabel()};
-    for (Appearance a : allAppearances)
-        choices.titles.append(Settings::appearanceTitle(AppearanceText::rawValue(a)));
-    return choices;
-}
-
-QString SettingsModel::followHeader()
-{
-    return Settings::followHeader();
-}
-
-QList<LinkRowItem> SettingsModel::followRows()
-{
-    return rows(Settings::followRows());
-}
-
-QString SettingsModel::aboutHeader()
-{
-    return Settings::aboutHeader();
-}
-
-QString SettingsModel::dataLabel()
-{
-    return Settings::dataLabel();
-}
-
-QString SettingsModel::dataValue()
-{
-    return Settings::dataValue();
-}
-
-QString SettingsModel::versionLabel()
-{
-    return Settings::versionLabel();
-}
-
-QString SettingsModel::versionText()
-{
-    return Settings::versionText(QString::fromUtf8(VEXLO_VERSION), QString::fromUtf8(VEXLO_BUILD_NUMBER));
-}
-
-QList<LinkRowItem> SettingsModel::aboutRows()
-{
-    return rows(Settings::aboutLinkRows());
-}
-
-QString SettingsModel::aboutFooter()
-{
-    return Settings::aboutFooter();
-}
-
-QString SettingsModel::done()
-{
-    return PulseMapText::done();
 }
 
 Appearance SettingsModel::appearance() const
@@ -290,11 +201,6 @@ void SettingsModel::setAlertWatch(bool on)
     m_context.model.setAlerts(alerts);
 }
 
-QString SettingsModel::morningDigest()
-{
-    return Settings::morningDigest();
-}
-
 bool SettingsModel::alertDigest() const
 {
     return m_context.model.alerts().morningDigest;
@@ -307,20 +213,10 @@ void SettingsModel::setAlertDigest(bool on)
     m_context.model.setAlerts(alerts);
 }
 
-QString SettingsModel::permissionButton() const
-{
-    return Settings::permissionButtonTitle(permissionButtonOf(m_context.model));
-}
-
-QString SettingsModel::permissionNote() const
-{
-    return Settings::permissionNote(anyAlertOn(m_context.model), serviceOf(m_context.model));
-}
-
 void SettingsModel::shown()
 {
     // A check in another process may have muted a CVE since.
-    Q_EMIT mutedRowsChanged();
+    update();
     QCoro::connect(m_context.model.checkNotificationPermission(), this, [] {});
 }
 

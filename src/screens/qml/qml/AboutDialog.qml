@@ -46,7 +46,6 @@ Popup {
             wrapMode: Text.Wrap
         }
         ReadableText {
-            textFormat: Text.PlainText
             objectName: "aboutLicence"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
@@ -72,19 +71,15 @@ Popup {
         OutlineButton {
             Layout.fillWidth: true
             Layout.topMargin: 6
-            text: SettingsScreen.done
+            text: SettingsScreen.content.done
             onClicked: about.close()
         }
     }
-    component LinkButton: Button {
+    component LinkButton: AccessibleButton {
         id: link
         flat: true
         Accessible.role: Accessible.Link
-        function accessiblePressAction() {
-            clicked();
-        }
-        contentItem: Text {
-            textFormat: Text.PlainText
+        contentItem: PlainLabel {
             text: link.text
             font: Brand.ui(13)
             color: Brand.link

@@ -295,22 +295,32 @@ Rectangle {
                             text: Labels.momentumHeading
                             trailing: Labels.momentumTrailing
                         }
+                        // The figures keep their own widths from the left; where the three
+                        // do not fit the card, their captions narrow and wrap.
                         RowLayout {
+                            Layout.fillWidth: true
                             spacing: 18
                             Repeater {
                                 model: page.c.figures
                                 Column {
                                     id: figure
                                     required property figureItem modelData
+                                    Layout.fillWidth: true
+                                    Layout.minimumWidth: Math.min(figureValue.implicitWidth, 80)
+                                    Layout.preferredWidth: Math.max(figureValue.implicitWidth, Math.min(figureCaption.implicitWidth, 140))
+                                    Layout.maximumWidth: Layout.preferredWidth
                                     spacing: 1
                                     Accessible.role: Accessible.Paragraph
                                     Accessible.name: figure.modelData.accessibleName
                                     PlainLabel {
+                                        id: figureValue
                                         text: figure.modelData.value
                                         font: Brand.mono(22, 2)
                                         color: Brand.ink
+                                        width: Math.min(implicitWidth, figure.width)
                                     }
                                     PlainLabel {
+                                        id: figureCaption
                                         objectName: "figureCaption"
                                         text: figure.modelData.caption
                                         font: Brand.ui(11)
@@ -318,9 +328,13 @@ Rectangle {
                                         wrapMode: Text.Wrap
                                         maximumLineCount: 2
                                         elide: Text.ElideRight
-                                        width: Math.min(implicitWidth, 140)
+                                        width: Math.min(implicitWidth, 140, figure.width)
                                     }
                                 }
+                            }
+                            Item {
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 0
                             }
                         }
                         HourlyBarsChart {

@@ -16,33 +16,42 @@ GridLayout {
             required property factItem modelData
             Layout.fillWidth: true
             Layout.minimumWidth: 100
-            implicitHeight: col.implicitHeight + 24
+            // Tiles of a row share their height and set their values on one line, also where
+            // one label takes two lines.
+            Layout.fillHeight: true
+            implicitHeight: label.implicitHeight + 4 + value.implicitHeight + 24
             radius: 10
             color: modelData.alert ? Qt.rgba(Brand.alert.r, Brand.alert.g, Brand.alert.b, 0.08) : Brand.canvas
             Accessible.role: Accessible.Paragraph
             Accessible.name: modelData.accessibleName
-            Column {
-                id: col
+            // A long label takes a second line in the tile rather than run past its edge.
+            PlainLabel {
+                id: label
                 anchors {
                     left: parent.left
                     right: parent.right
                     top: parent.top
                     margins: 12
                 }
-                spacing: 4
-                PlainLabel {
-                    text: tile.modelData.label.toLowerCase()
-                    font: Brand.mono(11)
-                    color: Brand.quiet
+                text: tile.modelData.label.toLowerCase()
+                font: Brand.mono(11)
+                color: Brand.quiet
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+            }
+            PlainLabel {
+                id: value
+                anchors {
+                    left: parent.left
+                    right: parent.right
+                    bottom: parent.bottom
+                    margins: 12
                 }
-                PlainLabel {
-                    width: parent.width
-                    text: tile.modelData.value
-                    font: Brand.mono(17, 2)
-                    color: tile.modelData.alert ? Brand.alert : Brand.ink
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: Math.round(17 * 0.7)
-                }
+                text: tile.modelData.value
+                font: Brand.mono(17, 2)
+                color: tile.modelData.alert ? Brand.alert : Brand.ink
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(17 * 0.7)
             }
         }
     }

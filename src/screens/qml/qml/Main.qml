@@ -237,6 +237,17 @@ ApplicationWindow {
         enabled: Menus.commands.copyID.enabled
         onTriggered: Menus.copyID()
     }
+    // The help page installed with vexlo; where there is none, the shortcuts.
+    Action {
+        id: helpAction
+        objectName: "helpAction"
+        text: Menus.help.title
+        shortcut: Menus.help.shortcut
+        onTriggered: {
+            if (!Menus.openHelp())
+                window.showShortcuts();
+        }
+    }
     Action {
         id: shortcutsAction
         objectName: "shortcutsAction"
@@ -403,6 +414,10 @@ ApplicationWindow {
                 objectName: "helpMenu"
                 title: Menus.helpTitle
                 onClosed: bar.release()
+                MenuEntry {
+                    action: helpAction
+                    shortcutText: Menus.help.shortcutText
+                }
                 MenuEntry {
                     action: shortcutsAction
                     shortcutText: Menus.keyboardShortcuts.shortcutText

@@ -168,8 +168,11 @@ Popup {
     contentItem: Loader {
         active: sheet.visible
         // The sheet is read as a dialog named by its title.
-        Component.onCompleted: parent.Accessible.name = Qt.binding(() => SettingsScreen.title)
+        Component.onCompleted: parent.Accessible.name = Qt.binding(() => SettingsScreen.content.title)
         sourceComponent: ColumnLayout {
+            id: body
+            // What the sheet says, as the rules made it.
+            readonly property settingsContent c: SettingsScreen.content
             spacing: 0
             RowLayout {
                 Layout.fillWidth: true
@@ -180,7 +183,7 @@ Popup {
                 ReadableText {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
-                    text: SettingsScreen.title
+                    text: body.c.title
                     font: Brand.ui(15, 2)
                     color: Brand.ink
                     Accessible.role: Accessible.Heading
@@ -188,7 +191,7 @@ Popup {
                 AccessibleButton {
                     id: done
                     objectName: "settingsDone"
-                    text: SettingsScreen.done
+                    text: body.c.done
                     flat: true
                     font: Brand.ui(14, 2)
                     onClicked: App.settingsPresented = false
@@ -208,7 +211,7 @@ Popup {
                 contentHeight: form.implicitHeight + 24
                 clip: true
                 ScrollBar.vertical: ScrollBar {
-                    Accessible.name: SettingsScreen.title
+                    Accessible.name: body.c.title
                 }
                 ColumnLayout {
                     id: form
@@ -217,43 +220,43 @@ Popup {
                     spacing: 6
 
                     Header {
-                        text: SettingsScreen.alertsHeader
+                        text: body.c.alertsHeader
                     }
                     Group {
                         SwitchRow {
                             objectName: "alertSaved"
-                            text: SettingsScreen.savedHeatsUp
+                            text: body.c.savedHeatsUp
                             checked: SettingsScreen.alertSaved
                             onToggled: SettingsScreen.alertSaved = checked
                         }
                         SwitchRow {
-                            text: SettingsScreen.exploitedInTopTen
+                            text: body.c.exploitedInTopTen
                             checked: SettingsScreen.alertKEV
                             onToggled: SettingsScreen.alertKEV = checked
                         }
                         SwitchRow {
-                            text: SettingsScreen.newNumberOne
+                            text: body.c.newNumberOne
                             checked: SettingsScreen.alertTop
                             onToggled: SettingsScreen.alertTop = checked
                         }
                         SwitchRow {
                             objectName: "alertWatch"
-                            text: SettingsScreen.watchTrending
+                            text: body.c.watchTrending
                             checked: SettingsScreen.alertWatch
                             onToggled: SettingsScreen.alertWatch = checked
                         }
                         SwitchRow {
                             objectName: "alertDigest"
-                            text: SettingsScreen.morningDigest
+                            text: body.c.morningDigest
                             checked: SettingsScreen.alertDigest
                             onToggled: SettingsScreen.alertDigest = checked
                         }
                         AccessibleButton {
                             id: permission
                             objectName: "permissionButton"
-                            visible: SettingsScreen.permissionButton.length > 0
+                            visible: body.c.permissionButton.length > 0
                             Layout.leftMargin: 8
-                            text: SettingsScreen.permissionButton
+                            text: body.c.permissionButton
                             flat: true
                             onClicked: SettingsScreen.pressPermissionButton()
                             contentItem: PlainLabel {
@@ -272,37 +275,37 @@ Popup {
                             Layout.leftMargin: 18
                             Layout.rightMargin: 18
                             Layout.bottomMargin: 6
-                            text: SettingsScreen.permissionNote
+                            text: body.c.permissionNote
                             font: Brand.ui(13)
                             color: Brand.soft
                             wrapMode: Text.Wrap
                         }
                     }
                     Note {
-                        text: SettingsScreen.alertsFooter
+                        text: body.c.alertsFooter
                     }
                     Group {
                         SwitchRow {
                             objectName: "checksOnMetered"
-                            text: SettingsScreen.checksOnMeteredTitle
+                            text: body.c.checksOnMeteredTitle
                             checked: SettingsScreen.checksOnMetered
                             onToggled: SettingsScreen.checksOnMetered = checked
                         }
                     }
                     Note {
-                        text: SettingsScreen.checksOnMeteredNote
+                        text: body.c.checksOnMeteredNote
                     }
 
                     Header {
                         visible: mutedRepeater.count > 0
-                        text: SettingsScreen.mutedHeader
+                        text: body.c.mutedHeader
                     }
                     Group {
                         objectName: "mutedAlerts"
                         visible: mutedRepeater.count > 0
                         Repeater {
                             id: mutedRepeater
-                            model: SettingsScreen.mutedRows
+                            model: body.c.mutedRows
                             RowLayout {
                                 id: mutedRow
                                 required property mutedRowItem modelData
@@ -322,16 +325,13 @@ Popup {
                                     color: Brand.quiet
                                     Layout.fillWidth: true
                                 }
-                                Button {
+                                AccessibleButton {
                                     id: unmuteButton
                                     objectName: "unmute"
-                                    text: SettingsScreen.unmute
+                                    text: SettingsScreen.content.unmute
                                     flat: true
                                     Accessible.name: mutedRow.modelData.unmuteName
                                     onClicked: SettingsScreen.unmuteAlerts(mutedRow.modelData.id)
-                                    function accessiblePressAction() {
-                                        clicked();
-                                    }
                                     contentItem: PlainLabel {
                                         text: unmuteButton.text
                                         font: Brand.ui(13)
@@ -349,14 +349,14 @@ Popup {
                     }
 
                     Header {
-                        text: SettingsScreen.appearanceHeader
+                        text: body.c.appearanceHeader
                     }
                     Group {
                         RowLayout {
                             Layout.fillWidth: true
                             Layout.margins: 10
                             ReadableText {
-                                text: SettingsScreen.themeLabel
+                                text: body.c.appearances.accessibleName
                                 font: Brand.ui(13)
                                 color: Brand.ink
                             }
@@ -366,7 +366,7 @@ Popup {
                             FilterBar {
                                 objectName: "themePicker"
                                 implicitWidth: 240
-                                choices: SettingsScreen.appearances
+                                choices: body.c.appearances
                                 current: SettingsScreen.appearance
                                 onChosen: index => SettingsScreen.appearance = index
                             }
@@ -374,11 +374,11 @@ Popup {
                     }
 
                     Header {
-                        text: SettingsScreen.followHeader
+                        text: body.c.followHeader
                     }
                     Group {
                         Repeater {
-                            model: SettingsScreen.followRows
+                            model: body.c.followRows
                             LinkRow {
                                 required property linkRowItem modelData
                                 row: modelData
@@ -387,20 +387,20 @@ Popup {
                     }
 
                     Header {
-                        text: SettingsScreen.aboutHeader
+                        text: body.c.about.header
                     }
                     Group {
                         RowLayout {
                             Layout.fillWidth: true
                             Layout.margins: 12
                             ReadableText {
-                                text: SettingsScreen.dataLabel
+                                text: body.c.about.dataLabel
                                 font: Brand.ui(13)
                                 color: Brand.ink
                                 Layout.fillWidth: true
                             }
                             ReadableText {
-                                text: SettingsScreen.dataValue
+                                text: body.c.about.dataValue
                                 font: Brand.ui(13)
                                 color: Brand.quiet
                             }
@@ -409,20 +409,20 @@ Popup {
                             Layout.fillWidth: true
                             Layout.margins: 12
                             ReadableText {
-                                text: SettingsScreen.versionLabel
+                                text: body.c.about.versionLabel
                                 font: Brand.ui(13)
                                 color: Brand.ink
                                 Layout.fillWidth: true
                             }
                             ReadableText {
                                 objectName: "versionText"
-                                text: SettingsScreen.versionText
+                                text: body.c.about.versionText
                                 font: Brand.ui(13)
                                 color: Brand.quiet
                             }
                         }
                         Repeater {
-                            model: SettingsScreen.aboutRows
+                            model: body.c.about.rows
                             LinkRow {
                                 required property linkRowItem modelData
                                 row: modelData
@@ -433,7 +433,7 @@ Popup {
                         Layout.fillWidth: true
                         spacing: 10
                         Note {
-                            text: SettingsScreen.aboutFooter
+                            text: body.c.about.footer
                         }
                         WordmarkView {
                             size: 14

@@ -29,7 +29,6 @@ Popup {
         // Read as a dialog named as the menu item that opens it.
         Component.onCompleted: parent.Accessible.name = Qt.binding(() => Menus.keyboardShortcuts.title)
         ReadableText {
-            textFormat: Text.PlainText
             text: Menus.keyboardShortcuts.title
             font: Brand.ui(15, 2)
             color: Brand.ink
@@ -58,14 +57,12 @@ Popup {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: row.modelData.title + ", " + row.modelData.shortcutText
                         ReadableText {
-                            textFormat: Text.PlainText
                             text: row.modelData.title
                             font: Brand.ui(13)
                             color: Brand.ink
                             Layout.fillWidth: true
                         }
                         ReadableText {
-                            textFormat: Text.PlainText
                             text: row.modelData.shortcutText
                             font: Brand.mono(12)
                             color: Brand.soft
@@ -77,7 +74,7 @@ Popup {
         OutlineButton {
             Layout.fillWidth: true
             Layout.topMargin: 6
-            text: SettingsScreen.done
+            text: SettingsScreen.content.done
             onClicked: shortcuts.close()
         }
     }

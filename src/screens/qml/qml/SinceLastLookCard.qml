@@ -47,6 +47,8 @@ CardFrame {
                 Layout.fillWidth: true
                 padding: 4
                 Accessible.name: line.modelData.accessibleName
+                // A list item offers a reader no action of its own.
+                Accessible.onPressAction: SinceLastLook.open(line.modelData.cveID)
                 contentItem: PlainLabel {
                     text: line.modelData.text
                     font: Brand.ui(13)
@@ -60,7 +62,7 @@ CardFrame {
                 onClicked: SinceLastLook.open(line.modelData.cveID)
             }
         }
-        Button {
+        AccessibleButton {
             id: more
             objectName: "sinceLastLookMore"
             visible: SinceLastLook.canExpand
@@ -68,7 +70,6 @@ CardFrame {
             padding: 4
             text: SinceLastLook.expanded ? SinceLastLook.showFewerTitle : SinceLastLook.showAllTitle
             font: Brand.ui(12, 2)
-            Accessible.name: text
             // qmllint disable deferred-property-id
             contentItem: PlainLabel {
                 text: more.text

@@ -154,7 +154,7 @@ ColumnLayout {
                 font: Brand.ui(11)
                 color: Brand.quiet
             }
-            Button {
+            AccessibleButton {
                 id: suggestButton
                 objectName: "watchSuggest"
                 Layout.leftMargin: 4
@@ -162,11 +162,7 @@ ColumnLayout {
                 enabled: !WatchList.suggesting
                 flat: true
                 onClicked: WatchList.suggest()
-                Accessible.name: text
                 Accessible.description: WatchList.suggestNote
-                function accessiblePressAction() {
-                    clicked();
-                }
                 contentItem: PlainLabel {
                     text: suggestButton.text
                     font: Brand.ui(13)
@@ -226,7 +222,7 @@ ColumnLayout {
                         color: Brand.quiet
                         elide: Text.ElideRight
                     }
-                    Button {
+                    AccessibleButton {
                         id: addSuggestionButton
                         objectName: "watchSuggestionAdd_" + suggestionRow.modelData.word
                         flat: true
@@ -234,9 +230,6 @@ ColumnLayout {
                         font: Brand.ui(12, 2)
                         Accessible.name: suggestionRow.modelData.addName
                         onClicked: WatchList.addSuggestion(suggestionRow.modelData.word)
-                        function accessiblePressAction() {
-                            clicked();
-                        }
                         contentItem: PlainLabel {
                             text: addSuggestionButton.text
                             font: addSuggestionButton.font
