@@ -10,6 +10,9 @@
 #include <chrono>
 #include <ctime>
 #include <map>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <QByteArray>
 #include <QString>
 #include <random>
@@ -369,11 +372,25 @@ void boardSizes(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_PulseRawParse)->Apply(documentSizes);
 BENCHMARK(BM_PulseDecode)->Apply(documentSizes)->Complexity(benchmark::oN);
 BENCHMARK(BM_PulseDecodeCold)->Apply(documentSizes)->Complexity(benchmark::oN);
-BENCHMARK(BM_PulseRecordsOnly)->Arg(100)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PulseRecordsOnly)->Arg(100)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HomeRawParse)->Apply(boardSizes);
 BENCHMARK(BM_HomeCutAndDecode)->Apply(boardSizes)->Complexity(benchmark::oN);
 BENCHMARK(BM_HomeCutAndDecodeCold)->Apply(boardSizes)->Complexity(benchmark::oN);
 BENCHMARK(BM_HomeCutAndDecodeFromText)->Arg(258)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HomeRecordsOnly)->Arg(258)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HomeRecordsOnly)->Arg(258)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+// The decoders run inside programs that keep blocks below a megabyte in the heap and map larger
+// ones (ProcessMemory::returnLargeBlocks): measured under the same rule, freeing a large list is
+// what it is there, not a consolidation of the heap that the programs never see.
+int main(int argc, char** argv)
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

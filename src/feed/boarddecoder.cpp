@@ -150,12 +150,11 @@ std::optional<HotItem> decodeHotItem(const Read::Object& o)
 {
     const Decoding::Fields f(o, itemKeys);
     // An identifier of any other shape (a bidi control after it, 14 digits of year) is no CVE.
-    const std::optional<QString> text = Field::requiredText(f[iID]);
-    const std::optional<QString> id = text ? CVEID::normalized(*text) : std::nullopt;
+    std::optional<QString> id = Decoding::cveID(f[iID]);
     if (!id)
         return std::nullopt;
     HotItem item;
-    item.cveID = *id;
+    item.cveID = std::move(*id);
     item.title = Field::text(f[iTitle], QString());
     item.heat = Field::integer(f[iHeat]);
     const auto count = [](const Field::element* value) {

@@ -66,6 +66,9 @@ inline std::optional<double> cvss(std::optional<double> value)
 // Lower-cased, trimmed of blanks (not line breaks), and looked up among the raw values.
 Severity severity(const Field::element* value);
 
+// A CVE identifier as CVEID::normalized reads it; null when the value is none.
+std::optional<QString> cveID(const Field::element* value);
+
 // The documents a decode can read. Each keeps its own parser buffers and remembered links, so
 // the board, read every few minutes, neither drops the pulse's links nor resizes its parser.
 enum class Document

@@ -6,6 +6,22 @@
 
 namespace Decoding {
 
+std::optional<QString> cveID(const Field::element* value)
+{
+    std::string_view s;
+    if (!value || value->get_string().get(s) != simdjson::SUCCESS)
+        return std::nullopt;
+    // The service writes identifiers as they are kept: "CVE-", four digits, "-", four to nineteen
+    // digits. Those become their text at once; anything else is normalised as typed text is.
+    const auto digits = [&s](size_t from, size_t to) {
+        return std::all_of(s.begin() + from, s.begin() + to, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (s.size() >= 13 && s.size() <= 28 && s.starts_with("CVE-") && s[8] == '-' && digits(4, 8) &&
+        digits(9, s.size()))
+        return text(s);
+    return CVEID::normalized(text(s));
+}
+
 Severity severity(const Field::element* value)
 {
     std::string_view s;
@@ -84,12 +100,11 @@ std::optional<PulseItem> decodeItem(const Read::Object& o)
 {
     const Decoding::Fields f(o, itemKeys);
     // An identifier of any other shape (a bidi control after it, 14 digits of year) is no CVE.
-    const std::optional<QString> text = Field::requiredText(f[iID]);
-    const std::optional<QString> id = text ? CVEID::normalized(*text) : std::nullopt;
+    std::optional<QString> id = Decoding::cveID(f[iID]);
     if (!id)
         return std::nullopt;
     PulseItem item;
-    item.cveID = *id;
+    item.cveID = std::move(*id);
     item.title = Field::text(f[iTitle], QString());
     item.severity = Decoding::severity(f[iSeverity]);
     item.cvss = Decoding::cvss(Field::number(f[iCVSS]));

@@ -451,7 +451,7 @@ public:
     const Link& get(std::string_view text)
     {
         size_t at = 0;
-        if (m_next < m_entries.size() && m_entries[m_next].text == text) {
+        if (m_next < m_entries.size() && textOf(m_entries[m_next]) == text) {
             at = m_next++;
         } else if (const std::optional<size_t> found = find(text)) {
             at = *found;
@@ -460,7 +460,8 @@ public:
             // A new link leaves the walk where it was: the document's next link is likely the
             // one the last document had there.
             at = m_entries.size();
-            m_entries.push_back(Entry{std::string(text), parseLink(text), 0});
+            m_entries.push_back(Entry{m_texts.size(), text.size(), parseLink(text), 0});
+            m_texts.append(text);
         }
         Entry& entry = m_entries[at];
         if (entry.decode != m_decode) {
@@ -480,12 +481,22 @@ public:
     {
         std::vector<Entry> kept;
         kept.reserve(m_order.size());
-        for (const size_t at : m_order)
-            kept.push_back(std::move(m_entries[at]));
+        std::string texts;
+        texts.reserve(m_texts.size());
+        for (const size_t at : m_order) {
+            Entry& entry = m_entries[at];
+            const std::string_view text = textOf(entry);
+            entry.offset = texts.size();
+            texts.append(text);
+            kept.push_back(std::move(entry));
+        }
         m_entries = std::move(kept);
+        m_texts = std::move(texts);
         // What a large document grew is given back with its links.
         if (m_order.capacity() > 2 * m_entries.size() + 64)
             m_order = {};
+        if (m_texts.capacity() > 2 * m_texts.size() + 4096)
+            m_texts.shrink_to_fit();
         m_order.clear();
         m_slots = {};
         m_indexed = 0;
@@ -496,6 +507,7 @@ public:
     void clear()
     {
         m_entries = {};
+        m_texts = {};
         m_order = {};
         m_slots = {};
         m_indexed = 0;
@@ -503,12 +515,20 @@ public:
     }
 
 private:
+    // The texts lie one after the other in one string, in the order the walk compares them, so
+    // that comparing a large document's links reads memory in order instead of a block per link.
     struct Entry
     {
-        std::string text;
+        size_t offset;
+        size_t size;
         Link link;
         quint64 decode;
     };
+
+    std::string_view textOf(const Entry& entry) const
+    {
+        return std::string_view(m_texts).substr(entry.offset, entry.size);
+    }
 
     // Open addressing over the entries, built only when the walk first misses in a decode.
     std::optional<size_t> find(std::string_view text)
@@ -520,20 +540,21 @@ private:
             m_indexed = 0;
         }
         for (; m_indexed < m_entries.size(); ++m_indexed) {
-            size_t slot = BytesHash()(m_entries[m_indexed].text) & (m_slots.size() - 1);
+            size_t slot = BytesHash()(textOf(m_entries[m_indexed])) & (m_slots.size() - 1);
             while (m_slots[slot])
                 slot = (slot + 1) & (m_slots.size() - 1);
             m_slots[slot] = m_indexed + 1;
         }
         for (size_t slot = BytesHash()(text) & (m_slots.size() - 1); m_slots[slot];
              slot = (slot + 1) & (m_slots.size() - 1)) {
-            if (m_entries[m_slots[slot] - 1].text == text)
+            if (textOf(m_entries[m_slots[slot] - 1]) == text)
                 return m_slots[slot] - 1;
         }
         return std::nullopt;
     }
 
     std::vector<Entry> m_entries; // the last decode's links in order, then this decode's new ones
+    std::string m_texts;          // the entries' texts
     std::vector<size_t> m_order;  // the entries this decode read, in the order it first read them
     std::vector<size_t> m_slots;  // entry + 1, or 0 for a free slot
     size_t m_indexed = 0;
@@ -1116,7 +1137,8 @@ void Workspace::readList(std::string_view key,
         for (const auto& [begin, end] : list.pieces) {
             if (own.brokenPiece)
                 return;
-            text.clear();
+            // One buffer for all the pieces: freeing a block this large consolidates the heap.
+            text.truncate(0);
             text.reserve(end - begin + 2);
             text.append('[');
             text.append(begin, end - begin);

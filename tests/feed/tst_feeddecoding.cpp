@@ -276,6 +276,8 @@ void TestFeedDecoding::pulseItems_data()
         return item;
     };
     QTest::newRow("lower-case id") << QByteArray(R"({"cve_id":"cve-2024-0001"})") << pulseItem();
+    QTest::newRow("nineteen-digit sequence") << QByteArray(R"({"cve_id":"CVE-2024-1234567890123456789"})")
+                                             << pulseItem(u"CVE-2024-1234567890123456789"_s);
     QTest::newRow("id padded") << QByteArray(R"({"cve_id":" CVE-2024-0001\n"})") << pulseItem();
     QTest::newRow("title untrimmed") << QByteArray(R"({"cve_id":"CVE-2024-0001","title":"  a "})")
                                      << with([](PulseItem& i) { i.title = u"  a "_s; });
@@ -408,7 +410,8 @@ void TestFeedDecoding::pulseItemDropped()
     for (const QByteArray json :
          {R"({})", R"({"cve_id":null})", R"({"cve_id":42})", "[]", "\"CVE-2024-0001\"", R"({"cve_id":""})",
           R"({"cve_id":"CVE-2026-1016\u202e"})", R"({"cve_id":"CVE-99999-99999999999999"})",
-          R"({"cve_id":"CVE-2026-12345678901234567890"})", R"({"cve_id":"CVE-2026-1016 and more"})"})
+          R"({"cve_id":"CVE-2026-12345678901234567890"})", R"({"cve_id":"CVE-2026-1016 and more"})",
+          R"({"cve_id":"CVE-2026-123"})", R"({"cve_id":"CVE-2O26-1016"})", R"({"cve_id":"CVE-2026_1016"})"})
         QVERIFY2(!decodePulseItem(json), json.constData());
 }
 

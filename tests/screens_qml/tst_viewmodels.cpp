@@ -5,6 +5,7 @@
 #include "screens/qml/cvelistmodel.h"
 #include "screens/qml/detailmodel.h"
 #include "screens/qml/iconprovider.h"
+#include "screens/qml/pulsecardmodel.h"
 #include "screens/qml/pulsemapmodel.h"
 #include "screens/qml/qmlbrand.h"
 #include "screens/qml/settingsmodel.h"
@@ -13,6 +14,7 @@
 #include "screens/qml/viewcontext.h"
 #include "screens/settings.h"
 #include "screens/todaylist.h"
+#include "visuals/counttext.h"
 
 #include <QAbstractItemModelTester>
 #include <QGuiApplication>
@@ -263,6 +265,41 @@ private Q_SLOTS:
         model.setAppearance(Appearance::Dark);
         settings.shown();
         QCOMPARE(changed.size(), 2);
+    }
+
+    // The pulse card's one value: empty figures until a pulse, then the rules' figures and
+    // captions; a new filter, which the card does not show, signals nothing.
+    void pulseCardContentIsWhatTheRulesSay()
+    {
+        ModelRig rig;
+        AppModel& model = rig.make();
+        QmlBrand theme(nullptr);
+        NoOpener opener;
+        ViewContext context{model, theme, opener, rig.clock};
+        PulseCardModel card(context);
+        QSignalSpy changed(&card, &PulseCardModel::changed);
+        QCOMPARE(card.content().heading, PulseCard::heading());
+        QCOMPARE(card.content().total.value, QString());
+        QCOMPARE(card.content().caption, QString());
+        QVERIFY(card.body() != PulseCard::Body::Chart);
+
+        load(model, Fixture::items(3), rig.clock.now());
+        QVERIFY(changed.size() > 0);
+        const Pulse& pulse = *model.pulse();
+        const PulseCardContent& c = card.content();
+        QCOMPARE(card.body(), PulseCard::Body::Chart);
+        QCOMPARE(c.total,
+                 (FigureItem{CountText::grouped(pulse.totalLast24h(), QLocale()), PulseCard::totalLabel(),
+                             Accessibility::combined({c.total.value, PulseCard::totalLabel()})}));
+        QCOMPARE(c.recent.value, CountText::grouped(PulseChart::recentTotal(pulse), QLocale()));
+        QCOMPARE(c.recent.caption, PulseCard::recentLabel(pulse));
+        QCOMPARE(c.caption, PulseCard::caption(pulse));
+        QCOMPARE(c.chartAccessibleValue, PulseChart::accessibilityValue(pulse, QLocale()));
+        QCOMPARE(c.problem, QString());
+
+        changed.clear();
+        model.setFilter(ListFilter::Exploited);
+        QCOMPARE(changed.size(), 0);
     }
 
     // Where the desktop has no icon theme at all, every symbol the window names still draws.

@@ -304,8 +304,8 @@ private Q_SLOTS:
         QVERIFY(!list.content().showsEmptyState);
         const QString problem = rig.app().problem().value_or(QString());
         QVERIFY(!problem.isEmpty());
-        QCOMPARE(card.problem(), problem);
-        QCOMPARE(card.status(), QString());
+        QCOMPARE(card.content().problem, problem);
+        QCOMPARE(card.content().status, QString());
         // The map has no tile for a CVE known only from the board: it says no pulse came.
         QCOMPARE(map.emptyTitle(), u"No pulse yet"_s);
         QCOMPARE(map.emptyDescription(), problem);
@@ -314,7 +314,7 @@ private Q_SLOTS:
         list.setFilter(ListFilter::Saved);
         rig.settle();
         QVERIFY(!list.content().showsEmptyState);
-        QCOMPARE(card.problem(), problem);
+        QCOMPARE(card.content().problem, problem);
 
         // Nothing at all: the list's empty state says it and the card does not repeat it.
         rig.app().setSaved({});
@@ -325,7 +325,7 @@ private Q_SLOTS:
         QVERIFY(list.content().showsEmptyState);
         QVERIFY(rig.app().problem());
         QCOMPARE(list.content().empty.description, *rig.app().problem());
-        QCOMPARE(card.problem(), QString());
+        QCOMPARE(card.content().problem, QString());
 
         rig.model.network.answers.insert(
             u"/api/pulse"_s,
@@ -344,7 +344,7 @@ private Q_SLOTS:
         rig.settle();
         QVERIFY(rig.app().pulse());
         QVERIFY(!map.problem().isEmpty());
-        QCOMPARE(map.problem(), card.problem());
+        QCOMPARE(map.problem(), card.content().problem);
         QCOMPARE(rig.text(u"mapProblem"_s), map.problem());
     }
 

@@ -15,7 +15,9 @@ PulseCardModel::PulseCardModel(ViewContext& context, QObject* parent) : QObject(
          {&AppModel::pulseChanged, &AppModel::isLoadingChanged, &AppModel::problemChanged,
           &AppModel::statusLineChanged, &AppModel::visibleChanged, &AppModel::savedOffListChanged,
           &AppModel::cvesChanged, &AppModel::filterChanged, &AppModel::searchTextChanged})
-        connect(&context.model, signal, this, &PulseCardModel::changed);
+        connect(&context.model, signal, this, &PulseCardModel::update);
+    m_content = read();
+    m_body = PulseCard::body(context.model.pulse(), context.model.isLoading());
 }
 
 PulseCardModel* PulseCardModel::create(QQmlEngine* engine, QJSEngine*)
@@ -23,89 +25,41 @@ PulseCardModel* PulseCardModel::create(QQmlEngine* engine, QJSEngine*)
     return ViewObjects::instance<PulseCardModel>(engine);
 }
 
-QString PulseCardModel::heading()
+void PulseCardModel::update()
 {
-    return PulseCard::heading();
+    PulseCardContent content = read();
+    const PulseCard::Body body = PulseCard::body(m_context.model.pulse(), m_context.model.isLoading());
+    if (content == m_content && body == m_body)
+        return;
+    m_content = std::move(content);
+    m_body = body;
+    Q_EMIT changed();
 }
 
-QString PulseCardModel::accessibleLabel()
-{
-    return PulseChart::accessibilityLabel();
-}
-
-QString PulseCardModel::problemSymbol()
-{
-    return PulseCard::problemSymbol();
-}
-
-QString PulseCardModel::status() const
+PulseCardContent PulseCardModel::read() const
 {
     const AppModel& m = m_context.model;
-    return ProblemText::headingStatus(m.statusLine(), m.problem(), m.pulse().has_value());
-}
-
-QString PulseCardModel::problem() const
-{
-    const AppModel& m = m_context.model;
+    PulseCardContent c;
+    c.heading = PulseCard::heading();
+    c.status = ProblemText::headingStatus(m.statusLine(), m.problem(), m.pulse().has_value());
+    c.chartAccessible = PulseChart::accessibilityLabel();
+    c.total.caption = PulseCard::totalLabel();
+    if (const auto& pulse = m.pulse()) {
+        c.total.value = CountText::grouped(pulse->totalLast24h(), QLocale());
+        c.total.accessibleName = Accessibility::combined({c.total.value, c.total.caption});
+        c.recent.value = CountText::grouped(PulseChart::recentTotal(*pulse), QLocale());
+        c.recent.caption = PulseCard::recentLabel(*pulse);
+        c.recent.accessibleName = Accessibility::combined({c.recent.value, c.recent.caption});
+        c.chartAccessibleValue = PulseChart::accessibilityValue(*pulse, QLocale());
+        c.caption = PulseCard::caption(*pulse);
+        c.eventsLegend = PulseCard::eventsLegend(*pulse).value_or(QString());
+    }
+    // The list's empty state may say the problem already; the card does not repeat it.
     const TodayList::EmptyState state = TodayList::emptyState(
         m.cves().isEmpty(), m.isLoading(), m.searchText(), m.filter(), m.pulse().has_value());
     const bool saidByList = ProblemText::emptyStateSaysIt(
         TodayList::showsEmptyState(m.visible().size(), m.filter(), m.savedOffList().size()), state);
-    return ProblemText::cardProblem(m.problem(), m.pulse().has_value(), saidByList).value_or(QString());
-}
-
-PulseCard::Body PulseCardModel::body() const
-{
-    return PulseCard::body(m_context.model.pulse(), m_context.model.isLoading());
-}
-
-QString PulseCardModel::totalText() const
-{
-    const auto& pulse = m_context.model.pulse();
-    return pulse ? CountText::grouped(pulse->totalLast24h(), QLocale()) : QString();
-}
-
-QString PulseCardModel::totalLabel()
-{
-    return PulseCard::totalLabel();
-}
-
-QString PulseCardModel::totalAccessible() const
-{
-    return m_context.model.pulse() ? Accessibility::combined({totalText(), totalLabel()}) : QString();
-}
-
-QString PulseCardModel::recentText() const
-{
-    const auto& pulse = m_context.model.pulse();
-    return pulse ? CountText::grouped(PulseChart::recentTotal(*pulse), QLocale()) : QString();
-}
-
-QString PulseCardModel::recentLabel() const
-{
-    const auto& pulse = m_context.model.pulse();
-    return pulse ? PulseCard::recentLabel(*pulse) : QString();
-}
-
-QString PulseCardModel::recentAccessible() const
-{
-    return m_context.model.pulse() ? Accessibility::combined({recentText(), recentLabel()}) : QString();
-}
-
-QString PulseCardModel::caption() const
-{
-    const auto& pulse = m_context.model.pulse();
-    return pulse ? PulseCard::caption(*pulse) : QString();
-}
-
-QString PulseCardModel::eventsLegend() const
-{
-    const auto& pulse = m_context.model.pulse();
-    return pulse ? PulseCard::eventsLegend(*pulse).value_or(QString()) : QString();
-}
-
-QString PulseCardModel::accessibleValue() const
-{
-    const auto& pulse = m_context.model.pulse();
-    return pulse ? PulseChart::accessibilityValue(*pulse, QLocale()) : QString();
+    c.problem = ProblemText::cardProblem(m.problem(), m.pulse().has_value(), saidByList).value_or(QString());
+    c.problemSymbol = PulseCard::problemSymbol();
+    return c;
 }

@@ -6,6 +6,8 @@ import QtQuick.Layouts
 // PulseCard: the 24-hour figures and the 48-hour chart at the head of the list.
 CardFrame {
     id: card
+    // What the card shows, as the rules made it.
+    readonly property pulseCardContent c: PulseCard.content
     implicitHeight: column.implicitHeight + 32
     ColumnLayout {
         id: column
@@ -18,8 +20,8 @@ CardFrame {
         spacing: 12
         SectionHeading {
             Layout.fillWidth: true
-            text: PulseCard.heading
-            trailing: PulseCard.status
+            text: card.c.heading
+            trailing: card.c.status
         }
         RowLayout {
             visible: PulseCard.body === PulseCardBody.Chart
@@ -27,15 +29,15 @@ CardFrame {
             Column {
                 spacing: 1
                 Accessible.role: Accessible.Paragraph
-                Accessible.name: PulseCard.totalAccessible
+                Accessible.name: card.c.total.accessibleName
                 PlainLabel {
-                    text: PulseCard.totalText
+                    text: card.c.total.value
                     font: Brand.mono(20, 2)
                     color: Brand.ink
                     Accessible.ignored: true
                 }
                 PlainLabel {
-                    text: PulseCard.totalLabel
+                    text: card.c.total.caption
                     font: Brand.ui(11)
                     color: Brand.quiet
                     Accessible.ignored: true
@@ -44,15 +46,15 @@ CardFrame {
             Column {
                 spacing: 1
                 Accessible.role: Accessible.Paragraph
-                Accessible.name: PulseCard.recentAccessible
+                Accessible.name: card.c.recent.accessibleName
                 PlainLabel {
-                    text: PulseCard.recentText
+                    text: card.c.recent.value
                     font: Brand.mono(20, 2)
                     color: Brand.ink
                     Accessible.ignored: true
                 }
                 PlainLabel {
-                    text: PulseCard.recentLabel
+                    text: card.c.recent.caption
                     font: Brand.ui(11)
                     color: Brand.quiet
                     Accessible.ignored: true
@@ -71,13 +73,13 @@ CardFrame {
                 objectName: "pulseChart"
                 anchors.fill: parent
                 Accessible.role: Accessible.Chart
-                Accessible.name: PulseCard.accessibleLabel
-                Accessible.description: PulseCard.accessibleValue
+                Accessible.name: card.c.chartAccessible
+                Accessible.description: card.c.chartAccessibleValue
             }
         }
         ReadableText {
             visible: PulseCard.body === PulseCardBody.Chart
-            text: PulseCard.caption
+            text: card.c.caption
             font: Brand.mono(10)
             color: Brand.quiet
             Layout.fillWidth: true
@@ -85,8 +87,8 @@ CardFrame {
         }
         ReadableText {
             objectName: "eventsLegend"
-            visible: PulseCard.body === PulseCardBody.Chart && PulseCard.eventsLegend.length > 0
-            text: PulseCard.eventsLegend
+            visible: PulseCard.body === PulseCardBody.Chart && card.c.eventsLegend.length > 0
+            text: card.c.eventsLegend
             font: Brand.mono(10)
             color: Brand.alert
             Layout.fillWidth: true
@@ -107,16 +109,16 @@ CardFrame {
             }
         }
         Row {
-            visible: PulseCard.problem.length > 0
+            visible: card.c.problem.length > 0
             spacing: 6
             Layout.fillWidth: true
             Glyph {
-                symbol: PulseCard.problemSymbol
+                symbol: card.c.problemSymbol
                 font: Brand.ui(12)
                 color: Brand.soft
             }
             ReadableText {
-                text: PulseCard.problem
+                text: card.c.problem
                 font: Brand.ui(12)
                 color: Brand.soft
                 wrapMode: Text.Wrap
