@@ -307,7 +307,8 @@ Rectangle {
                                     required property figureItem modelData
                                     Layout.fillWidth: true
                                     Layout.minimumWidth: Math.min(figureValue.implicitWidth, 80)
-                                    Layout.preferredWidth: Math.max(figureValue.implicitWidth, Math.min(figureCaption.implicitWidth, 140))
+                                    // Whole pixels: a layout that rounds a caption's width down wraps its last word.
+                                    Layout.preferredWidth: Math.ceil(Math.max(figureValue.implicitWidth, Math.min(figureCaption.implicitWidth, 200)))
                                     Layout.maximumWidth: Layout.preferredWidth
                                     spacing: 1
                                     Accessible.role: Accessible.Paragraph
@@ -328,7 +329,7 @@ Rectangle {
                                         wrapMode: Text.Wrap
                                         maximumLineCount: 2
                                         elide: Text.ElideRight
-                                        width: Math.min(implicitWidth, 140, figure.width)
+                                        width: Math.min(implicitWidth, figure.width)
                                     }
                                 }
                             }
