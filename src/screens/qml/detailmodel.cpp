@@ -113,6 +113,15 @@ DetailContent CVEDetailModel::read() const
     c.save = {CVEDetail::actionSave(saved).title, CVEDetail::actionSave(saved).symbol,
               CVEDetail::actionSaveAccessibilityLabel(saved, m_cveID)};
     c.toolbarSave = {CVEDetail::toolbarSave(saved).title, CVEDetail::toolbarSave(saved).symbol, {}};
+    c.share = {CVEDetail::share().title, CVEDetail::share().symbol, {}};
+    c.copyShareText = CVEDetail::copyShareText().title;
+    c.copyLink = CVEDetail::copyLink().title;
+    c.scrollAccessible = CVEDetail::scrollAccessibilityLabel();
+    c.headings = {CVEDetail::momentumHeading(),  CVEDetail::momentumTrailing(),
+                  CVEDetail::attentionHeading(), CVEDetail::riskHeading(),
+                  CVEDetail::coverageHeading(),  CVEDetail::publishersHeading()};
+    c.watchSymbol = WatchListText::symbol();
+    c.hourlyAccessible = HourlyBars::accessibilityLabel();
     c.footer = CVEDetail::footerText();
     c.offListTitle = CVEDetail::offListTitle();
     c.offListSymbol = CVEDetail::offListSymbol();

@@ -18,7 +18,8 @@ QList<LinkRowItem> rows(const QList<Settings::LinkRow>& list)
 {
     QList<LinkRowItem> result;
     for (const auto& r : list)
-        result.append(LinkRowItem{r.title, r.symbol, r.url, r.external});
+        result.append(
+            LinkRowItem{r.title, r.symbol, r.url, r.external, Settings::trailingSymbol(r.external)});
     return result;
 }
 

@@ -79,7 +79,14 @@ TodayContent TodayModel::read() const
     const AppModel& m = m_context.model;
     const QList<TVIRecord> shown = shownRecords();
     TodayContent c;
+    const auto button = [](const TodayList::ToolbarButton& b) {
+        return ToolbarButtonItem{b.title, b.symbol};
+    };
+    c.refreshButton = button(TodayList::refreshButton());
+    c.mapButton = button(TodayList::mapButton());
+    c.settingsButton = button(TodayList::settingsButton());
     c.searchPrompt = TodayList::searchPrompt();
+    c.listAccessible = TodayList::listAccessibilityLabel();
     for (ListFilter f : allListFilters)
         c.filters.titles.append(ListFilterText::title(f));
     c.filters.accessibleName = TodayList::filterPickerTitle();

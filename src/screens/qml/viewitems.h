@@ -143,11 +143,14 @@ struct LinkRowItem
     Q_PROPERTY(QString symbol MEMBER symbol CONSTANT)
     Q_PROPERTY(QUrl url MEMBER url CONSTANT)
     Q_PROPERTY(bool external MEMBER external CONSTANT)
+    // Says where the row goes: out to the browser or within the window.
+    Q_PROPERTY(QString trailingSymbol MEMBER trailingSymbol CONSTANT)
 public:
     QString title;
     QString symbol;
     QUrl url;
     bool external = false;
+    QString trailingSymbol;
     bool operator==(const LinkRowItem&) const = default;
 };
 
@@ -276,11 +279,16 @@ struct CVEMenuTitles
     Q_PROPERTY(QString openOnTarvik MEMBER openOnTarvik CONSTANT)
     Q_PROPERTY(QString copyID MEMBER copyID CONSTANT)
     Q_PROPERTY(QString share MEMBER share CONSTANT)
+    // The share entry's submenu.
+    Q_PROPERTY(QString copyShareText MEMBER copyShareText CONSTANT)
+    Q_PROPERTY(QString copyLink MEMBER copyLink CONSTANT)
 public:
     QString toggleSaved;
     QString openOnTarvik;
     QString copyID;
     QString share;
+    QString copyShareText;
+    QString copyLink;
     bool operator==(const CVEMenuTitles&) const = default;
 };
 

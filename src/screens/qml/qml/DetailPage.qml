@@ -77,20 +77,20 @@ Rectangle {
             }
             ToolbarButton {
                 id: shareButton
-                symbol: Labels.shareSymbol
+                symbol: page.c.share.symbol
                 objectName: "toolbarShare"
-                text: Labels.shareTitle
+                text: page.c.share.title
                 font: Brand.ui(13)
                 onClicked: shareMenu.popup(shareButton, 0, shareButton.height)
                 Menu {
                     id: shareMenu
                     MenuItem {
-                        text: Labels.copyShareText
+                        text: page.c.copyShareText
                         onTriggered: App.copyShareText(page.cveID)
                     }
                     MenuItem {
                         objectName: "shareCopyLink"
-                        text: Labels.copyLink
+                        text: page.c.copyLink
                         enabled: page.c.hasRecordPage
                         onTriggered: App.copyLink(page.cveID)
                     }
@@ -112,7 +112,7 @@ Rectangle {
             clip: true
             ScrollBar.vertical: ScrollBar {
                 policy: ScrollBar.AlwaysOn
-                Accessible.name: Labels.pageScrollAccessible
+                Accessible.name: page.c.scrollAccessible
             }
             Column {
                 id: content
@@ -219,7 +219,7 @@ Rectangle {
                         spacing: 6
                         Glyph {
                             Layout.alignment: Qt.AlignTop
-                            symbol: Labels.watchSymbol
+                            symbol: page.c.watchSymbol
                             font: Brand.ui(12)
                             color: Brand.cyan
                         }
@@ -292,8 +292,8 @@ Rectangle {
                         spacing: 12
                         SectionHeading {
                             Layout.fillWidth: true
-                            text: Labels.momentumHeading
-                            trailing: Labels.momentumTrailing
+                            text: page.c.headings.momentum
+                            trailing: page.c.headings.momentumTrailing
                         }
                         // The figures keep their own widths from the left; where the three
                         // do not fit the card, their captions narrow and wrap.
@@ -346,7 +346,7 @@ Rectangle {
                             asOf: page.c.asOf
                             recentHours: page.c.recentHours
                             Accessible.role: Accessible.Chart
-                            Accessible.name: Labels.hourlyAccessible
+                            Accessible.name: page.c.hourlyAccessible
                             Accessible.description: page.c.hourlyAccessibleValue
                         }
                         ReadableText {
@@ -463,7 +463,7 @@ Rectangle {
                         spacing: 12
                         SectionHeading {
                             Layout.fillWidth: true
-                            text: Labels.attentionHeading
+                            text: page.c.headings.attention
                         }
                         FactGrid {
                             Layout.fillWidth: true
@@ -472,7 +472,7 @@ Rectangle {
                         SectionHeading {
                             Layout.fillWidth: true
                             Layout.topMargin: 4
-                            text: Labels.riskHeading
+                            text: page.c.headings.risk
                         }
                         FactGrid {
                             Layout.fillWidth: true
@@ -499,7 +499,7 @@ Rectangle {
                         SectionHeading {
                             Layout.fillWidth: true
                             Layout.bottomMargin: 6
-                            text: Labels.coverageHeading
+                            text: page.c.headings.coverage
                             trailing: page.c.coverageTrailing
                         }
                         Repeater {
@@ -535,7 +535,7 @@ Rectangle {
                         spacing: 12
                         SectionHeading {
                             Layout.fillWidth: true
-                            text: Labels.publishersHeading
+                            text: page.c.headings.publishers
                         }
                         Flow {
                             Layout.fillWidth: true

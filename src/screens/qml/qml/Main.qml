@@ -12,7 +12,7 @@ ApplicationWindow {
     minimumWidth: 880
     minimumHeight: 620
     visible: false
-    title: Labels.wordmark
+    title: Labels.content.wordmark
     color: Brand.paper
     palette.highlight: Brand.link
     palette.window: Brand.paper

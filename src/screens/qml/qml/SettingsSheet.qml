@@ -157,7 +157,7 @@ Popup {
                 Layout.fillWidth: true
             }
             Glyph {
-                symbol: link.row.external ? Labels.externalSymbol : Labels.internalSymbol
+                symbol: link.row.trailingSymbol
                 font: Brand.ui(11)
                 color: Brand.quiet
             }
