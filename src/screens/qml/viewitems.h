@@ -333,7 +333,8 @@ public:
     QString accessibleName;
     int count() const { return int(titles.size()); }
     // 1, or 2 where a title set in `font` does not fit its share of `width` with `padding`.
-    // Measured here: Qt 6.4 passes no JavaScript array of widths as a typed list.
+    // Measured here: Qt 6.4 passes no JavaScript array of widths as a typed list (a TypeError; no
+    // upstream report found). Try a QList<qreal> parameter again from Qt 6.5.
     Q_INVOKABLE int rows(const QFont& font, qreal width, qreal padding) const;
     bool operator==(const ChoicesContent&) const = default;
 };
