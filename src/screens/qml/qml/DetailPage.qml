@@ -305,10 +305,11 @@ Rectangle {
                                 Column {
                                     id: figure
                                     required property figureItem modelData
+                                    readonly property real captionWidth: Math.min(figureCaption.implicitWidth, 200)
                                     Layout.fillWidth: true
                                     Layout.minimumWidth: Math.min(figureValue.implicitWidth, 80)
                                     // Whole pixels: a layout that rounds a caption's width down wraps its last word.
-                                    Layout.preferredWidth: Math.ceil(Math.max(figureValue.implicitWidth, Math.min(figureCaption.implicitWidth, 200)))
+                                    Layout.preferredWidth: Math.ceil(Math.max(figureValue.implicitWidth, captionWidth))
                                     Layout.maximumWidth: Layout.preferredWidth
                                     spacing: 1
                                     Accessible.role: Accessible.Paragraph
