@@ -1805,7 +1805,7 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
     </message>
     <message>
         <source>Alerts about saved CVEs and the top of the list appear as desktop notifications. You can change this later in the settings.</source>
-        <translation>Warnungen zu gemerkten CVEs und zur Spitze der Liste erscheinen als Benachrichtigungen des Desktops. Das lässt sich später in den Einstellungen ändern.</translation>
+        <translation>Hinweise zu gemerkten CVEs und zur Spitze der Liste erscheinen als Desktop-Benachrichtigungen. Das lässt sich später in den Einstellungen ändern.</translation>
     </message>
     <message>
         <source>Allow</source>
