@@ -79,11 +79,8 @@ void CVEDetailModel::update()
 {
     if (!m_context)
         return;
-    DetailContent content = read();
-    if (content == m_content)
-        return;
-    m_content = std::move(content);
-    Q_EMIT changed();
+    if (replaceContent(m_content, read()))
+        Q_EMIT changed();
 }
 
 DetailContent CVEDetailModel::read() const
