@@ -1683,9 +1683,9 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <translation>meilleur rang n° %1 le %2</translation>
     </message>
     <message>
-        <source>Bars: the most signals in 24 hours each day; today, the signals since midnight UTC. Dots: the best rank that day, higher is better.</source>
+        <source>Bars: the most signals in 24 hours each day; today&apos;s fainter bar, the signals since midnight UTC. Dots: the best rank that day, higher is better.</source>
         <extracomment>Under the CVE page&apos;s chart of its last 30 days</extracomment>
-        <translation>Barres : le plus de signaux en 24 heures chaque jour ; aujourd&apos;hui, les signaux depuis minuit UTC. Points : le meilleur rang du jour, plus haut est meilleur.</translation>
+        <translation>Barres : le plus de signaux en 24 heures chaque jour ; la barre plus pâle d&apos;aujourd&apos;hui : les signaux depuis minuit UTC. Points : le meilleur rang du jour, plus haut est meilleur.</translation>
     </message>
 </context>
 <context>

@@ -81,11 +81,8 @@ SettingsModel* SettingsModel::create(QQmlEngine* engine, QJSEngine*)
 
 void SettingsModel::update()
 {
-    SettingsContent content = read();
-    if (content == m_content)
-        return;
-    m_content = std::move(content);
-    Q_EMIT changed();
+    if (replaceContent(m_content, read()))
+        Q_EMIT changed();
 }
 
 SettingsContent SettingsModel::read() const

@@ -67,11 +67,8 @@ QList<TVIRecord> TodayModel::shownRecords() const
 
 void TodayModel::update()
 {
-    TodayContent content = read();
-    if (content == m_content)
-        return;
-    m_content = std::move(content);
-    Q_EMIT changed();
+    if (replaceContent(m_content, read()))
+        Q_EMIT changed();
 }
 
 TodayContent TodayModel::read() const

@@ -70,10 +70,12 @@ struct HistoryDayItem
     Q_PROPERTY(bool onList MEMBER onList CONSTANT)
     Q_PROPERTY(double bar MEMBER bar CONSTANT)
     Q_PROPERTY(double rank MEMBER rank CONSTANT)
+    Q_PROPERTY(bool sinceMidnight MEMBER sinceMidnight CONSTANT)
 public:
     bool onList = false;
     double bar = 0;
     double rank = 0;
+    bool sinceMidnight = false;
     bool operator==(const HistoryDayItem&) const = default;
 };
 

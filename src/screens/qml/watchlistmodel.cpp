@@ -24,11 +24,8 @@ WatchListModel* WatchListModel::create(QQmlEngine* engine, QJSEngine*)
 
 void WatchListModel::update()
 {
-    WatchListContent content = read();
-    if (content == m_content)
-        return;
-    m_content = std::move(content);
-    Q_EMIT changed();
+    if (replaceContent(m_content, read()))
+        Q_EMIT changed();
 }
 
 WatchListContent WatchListModel::read() const

@@ -307,6 +307,8 @@ Rectangle {
                                     required property figureItem modelData
                                     readonly property real captionWidth: Math.min(figureCaption.implicitWidth, 200)
                                     Layout.fillWidth: true
+                                    // A caption on two lines leaves the figures on one line.
+                                    Layout.alignment: Qt.AlignTop
                                     Layout.minimumWidth: Math.min(figureValue.implicitWidth, 80)
                                     // Whole pixels: a layout that rounds a caption's width down wraps its last word.
                                     Layout.preferredWidth: Math.ceil(Math.max(figureValue.implicitWidth, captionWidth))
@@ -408,15 +410,19 @@ Rectangle {
                                         height: historyDay.modelData.onList ? Math.max(2, parent.height * historyDay.modelData.bar) : 1
                                         radius: 1
                                         color: historyDay.modelData.onList ? Brand.cyan : Brand.line
+                                        opacity: historyDay.modelData.sinceMidnight ? 0.45 : 1
                                     }
+                                    // Ringed in the card's colour: a mark on a bar stays a mark.
                                     Rectangle {
                                         visible: historyDay.modelData.onList
-                                        width: 5
-                                        height: 5
-                                        radius: 2.5
-                                        x: (parent.width - width) / 2
-                                        y: (parent.height - height) * historyDay.modelData.rank
+                                        width: 9
+                                        height: 9
+                                        radius: 4.5
+                                        x: Math.round((parent.width - width) / 2)
+                                        y: Math.round((parent.height - height) * historyDay.modelData.rank)
                                         color: Brand.ink
+                                        border.width: 2
+                                        border.color: Brand.card
                                     }
                                 }
                             }
