@@ -4,6 +4,7 @@
 #include "language/language.h"
 #include "model/listexport.h"
 #include "modelfixture.h"
+#include "screens/brand.h"
 #include "screens/links.h"
 #include "screens/menucommands.h"
 #include "screens/qml/charts.h"
@@ -262,16 +263,14 @@ private Q_SLOTS:
         rig.app().requestRefresh(true);
         rig.settle();
         QVERIFY(list.content().empty.busy);
-        QVERIFY(map.emptyLoading());
-        QCOMPARE(map.emptyDescription(), rig.app().statusLine());
+        QCOMPARE(map.content().empty.description, rig.app().statusLine());
 
         rig.model.network.hold = false;
         rig.model.network.releaseAll();
         QTRY_VERIFY(!rig.app().isLoading());
         rig.settle();
-        QVERIFY(!map.emptyLoading());
-        QCOMPARE(map.emptyTitle(), list.content().empty.title);
-        QCOMPARE(map.emptyDescription(), list.content().empty.description);
+        QCOMPARE(map.content().empty.title, list.content().empty.title);
+        QCOMPARE(map.content().empty.description, list.content().empty.description);
         QCOMPARE(list.content().empty.description,
                  u"You're offline. Today's list loads once you're back online."_s);
 
@@ -280,8 +279,8 @@ private Q_SLOTS:
         QCoro::waitFor(rig.app().refresh(true));
         rig.settle();
         QCOMPARE(list.content().empty.title, u"Nothing on today's list"_s);
-        QCOMPARE(map.emptyTitle(), list.content().empty.title);
-        QCOMPARE(map.emptyDescription(), list.content().empty.description);
+        QCOMPARE(map.content().empty.title, list.content().empty.title);
+        QCOMPARE(map.content().empty.description, list.content().empty.description);
         QCOMPARE(rig.text(u"emptyTitle"_s), u"Nothing on today's list"_s);
     }
 
@@ -307,8 +306,8 @@ private Q_SLOTS:
         QCOMPARE(card.content().problem, problem);
         QCOMPARE(card.content().status, QString());
         // The map has no tile for a CVE known only from the board: it says no pulse came.
-        QCOMPARE(map.emptyTitle(), u"No pulse yet"_s);
-        QCOMPARE(map.emptyDescription(), problem);
+        QCOMPARE(map.content().empty.title, u"No pulse yet"_s);
+        QCOMPARE(map.content().empty.description, problem);
 
         rig.app().setSaved({u"CVE-1999-0001"_s});
         list.setFilter(ListFilter::Saved);
@@ -343,9 +342,9 @@ private Q_SLOTS:
         QCoro::waitFor(rig.app().refresh(true));
         rig.settle();
         QVERIFY(rig.app().pulse());
-        QVERIFY(!map.problem().isEmpty());
-        QCOMPARE(map.problem(), card.content().problem);
-        QCOMPARE(rig.text(u"mapProblem"_s), map.problem());
+        QVERIFY(!map.content().problem.isEmpty());
+        QCOMPARE(map.content().problem, card.content().problem);
+        QCOMPARE(rig.text(u"mapProblem"_s), map.content().problem);
     }
 
     void savedOffListHasNoEmptyState()
@@ -1858,13 +1857,31 @@ private Q_SLOTS:
         Rig rig;
         QVERIFY(rig.start());
         QmlBrand& theme = rig.host->theme();
+        QTRY_VERIFY(rig.find(u"mapLegend"_s));
         rig.app().setAppearance(Appearance::Dark);
         QVERIFY(theme.dark());
         QCOMPARE(theme.paper(), QColor(0x0B0D11));
         // The QML reads the window's own palette, not one of its own making.
         QCOMPARE(rig.host->window()->color(), QColor(0x0B0D11));
+        // The map's legend shows the fills the tiles have now, not those of the first theme.
+        const auto swatches = [&] {
+            QList<QColor> colours;
+            const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+                if (item->objectName() == u"legendSwatch"_s)
+                    colours.append(item->property("color").value<QColor>());
+                for (QQuickItem* child : item->childItems())
+                    walk(child);
+            };
+            walk(rig.find<QQuickItem>(u"mapLegend"_s));
+            return colours;
+        };
+        QList<QColor> darkFills;
+        for (Momentum m : allMomenta)
+            darkFills.append(theme.resolve(Brand::trend(m)));
+        QTRY_COMPARE(swatches(), darkFills);
         rig.app().setAppearance(Appearance::Light);
         QVERIFY(!theme.dark());
+        QVERIFY(swatches().first() != darkFills.first());
         // "system" takes what the desktop says, live.
         rig.app().setAppearance(Appearance::System);
         theme.setSystemDark(true);
