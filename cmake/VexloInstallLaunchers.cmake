@@ -5,8 +5,9 @@
 #
 # Expects VEXLO_RESOURCES, VEXLO_STAGING (a folder of the build), VEXLO_BINDIR and VEXLO_DATADIR
 # (relative to the prefix) from the install rule. The files are written into the build first and
-# then installed, so they are listed in install_manifest.txt like every other file. A plain install also refreshes the prefix's mimeinfo.cache so `gio mime` finds
-# the scheme handler; a staged one (DESTDIR, as packaging does) leaves that to the system.
+# then installed, so they are listed in install_manifest.txt like every other file. A plain
+# install also refreshes the prefix's mimeinfo.cache so `gio mime` finds the scheme handler; a
+# staged one (DESTDIR, as packaging does) leaves that to the system.
 
 set(vexlo_binary "${CMAKE_INSTALL_PREFIX}/${VEXLO_BINDIR}/vexlo")
 set(vexlo_root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")

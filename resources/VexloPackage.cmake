@@ -27,8 +27,12 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # desktop offers none, lists folders with Qt.labs.folderlistmodel). The install-tree check loads
 # the window from these packages alone. The history links SQLite itself.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-layouts, qml6-module-qtquick-templates, qml6-module-qtquick-window, qml6-module-qtquick-shapes, qml6-module-qtquick-dialogs, qml6-module-qt-labs-folderlistmodel, qml6-module-qtqml-workerscript, qml6-module-qtqml-models, qt6-qpa-plugins, qt6-translations-l10n, libqt6svg6")
+set(vexlo_runtime_packages
+    qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+    qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtquick-shapes
+    qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qtqml-workerscript
+    qml6-module-qtqml-models qt6-qpa-plugins qt6-translations-l10n libqt6svg6)
+string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS ${vexlo_runtime_packages})
 # The portal's file chooser for the window's export where the desktop runs the portal.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-jetbrains-mono, qt6-xdgdesktopportal-platformtheme")
 set(CPACK_STRIP_FILES ON)

@@ -1678,9 +1678,9 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <translation>bester Rang #%1 am %2</translation>
     </message>
     <message>
-        <source>Bars: the most signals in 24 hours each day; today, the signals since midnight UTC. Dots: the best rank that day, higher is better.</source>
+        <source>Bars: the most signals in 24 hours each day; today&apos;s fainter bar, the signals since midnight UTC. Dots: the best rank that day, higher is better.</source>
         <extracomment>Under the CVE page&apos;s chart of its last 30 days</extracomment>
-        <translation>Balken: die meisten Signale in 24 Stunden an jedem Tag; heute die Signale seit Mitternacht UTC. Punkte: der beste Rang an dem Tag, höher ist besser.</translation>
+        <translation>Balken: die meisten Signale in 24 Stunden an jedem Tag; der blassere Balken von heute: die Signale seit Mitternacht UTC. Punkte: der beste Rang an dem Tag, höher ist besser.</translation>
     </message>
 </context>
 <context>
@@ -1805,7 +1805,7 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
     </message>
     <message>
         <source>Alerts about saved CVEs and the top of the list appear as desktop notifications. You can change this later in the settings.</source>
-        <translation>Warnungen zu gemerkten CVEs und zur Spitze der Liste erscheinen als Benachrichtigungen des Desktops. Das lässt sich später in den Einstellungen ändern.</translation>
+        <translation>Hinweise zu gemerkten CVEs und zur Spitze der Liste erscheinen als Desktop-Benachrichtigungen. Das lässt sich später in den Einstellungen ändern.</translation>
     </message>
     <message>
         <source>Allow</source>

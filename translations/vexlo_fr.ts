@@ -989,7 +989,7 @@ une fois le matin)</translation>
 vendors or packages whose CVEs the Watched filter keeps; suggest prints the
 names of software installed here that today&apos;s list names, each with its CVEs</source>
         <translation>afficher la liste de surveillance, un terme par ligne, ou ajouter ou retirer des termes&#xa0;:
-produits, éditeurs ou paquets dont le filtre Surveillés garde les CVE&#xa0;; suggest affiche les
+produits, éditeurs ou paquets dont le filtre Surveillées garde les CVE&#xa0;; suggest affiche les
 noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CVE</translation>
     </message>
     <message>
@@ -1678,9 +1678,9 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <translation>meilleur rang n° %1 le %2</translation>
     </message>
     <message>
-        <source>Bars: the most signals in 24 hours each day; today, the signals since midnight UTC. Dots: the best rank that day, higher is better.</source>
+        <source>Bars: the most signals in 24 hours each day; today&apos;s fainter bar, the signals since midnight UTC. Dots: the best rank that day, higher is better.</source>
         <extracomment>Under the CVE page&apos;s chart of its last 30 days</extracomment>
-        <translation>Barres : le plus de signaux en 24 heures chaque jour ; aujourd&apos;hui, les signaux depuis minuit UTC. Points : le meilleur rang du jour, plus haut est meilleur.</translation>
+        <translation>Barres : le plus de signaux en 24 heures chaque jour ; la barre plus pâle d&apos;aujourd&apos;hui : les signaux depuis minuit UTC. Points : le meilleur rang du jour, plus haut est meilleur.</translation>
     </message>
 </context>
 <context>
@@ -1805,7 +1805,7 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
     </message>
     <message>
         <source>Alerts about saved CVEs and the top of the list appear as desktop notifications. You can change this later in the settings.</source>
-        <translation>Les alertes sur les CVE enregistrées et sur le haut de la liste s’affichent comme notifications du bureau. Vous pourrez changer cela plus tard dans les réglages.</translation>
+        <translation>Les alertes sur les CVE gardées et sur le haut de la liste s’affichent comme notifications du bureau. Vous pourrez changer cela plus tard dans les réglages.</translation>
     </message>
     <message>
         <source>Allow</source>
@@ -1968,7 +1968,7 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
     <message>
         <source>trending today</source>
         <extracomment>The list&apos;s heading, in lower case like the others</extracomment>
-        <translation>suivies aujourd&apos;hui</translation>
+        <translation>en vogue aujourd&apos;hui</translation>
     </message>
     <message>
         <source>new, rising or hot</source>
@@ -2256,7 +2256,7 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
     <message>
         <source>Watched</source>
         <extracomment>A filter of the list: the CVEs that match the user&apos;s watch list</extracomment>
-        <translation>Surveillés</translation>
+        <translation>Surveillées</translation>
     </message>
 </context>
 <context>
@@ -2410,7 +2410,7 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
     </message>
     <message>
         <source>CVEs whose title or reports name one of these products, vendors or packages are marked on today&apos;s list and kept by the Watched filter (Ctrl+5). Matching happens on this computer; nothing is sent.</source>
-        <translation>Les CVE dont le titre ou les articles nomment l’un de ces produits, éditeurs ou paquets sont signalées sur la liste du jour et gardées par le filtre Surveillés (Ctrl+5). La comparaison se fait sur cet ordinateur ; rien n’est envoyé.</translation>
+        <translation>Les CVE dont le titre ou les articles nomment l’un de ces produits, éditeurs ou paquets sont signalées sur la liste du jour et gardées par le filtre Surveillées (Ctrl+5). La comparaison se fait sur cet ordinateur ; rien n’est envoyé.</translation>
     </message>
     <message>
         <source>Product, vendor or package</source>

@@ -346,7 +346,8 @@ void sayKeptList(const AppModel& model, Time now, QTextStream& err)
         err << QCoreApplication::translate("CommandLine", "vexlo: showing the list kept %n hour(s) ago",
                                            nullptr, shown / 60);
     else {
-        // Computed beforehand: Qt 6.4's lupdate never returns from brackets in a count argument.
+        // Computed beforehand: Qt 6.4's lupdate never returns from brackets in a count argument
+        // (no upstream report found; inline it again once lupdate from Qt 6.5 gets through).
         const int days = shown / (24 * 60);
         err << QCoreApplication::translate("CommandLine", "vexlo: showing the list kept %n day(s) ago",
                                            nullptr, days);

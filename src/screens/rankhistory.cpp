@@ -122,7 +122,8 @@ QList<HistoryChart::Day> HistoryChart::lastDays(const QList<HistoryDay>& days, T
         if (day < first || day > last)
             continue;
         Day& slot = result[(day - first) / std::chrono::days(1)];
-        slot.peakSignals = day == last && todaySoFar ? *todaySoFar : kept.peakSignals;
+        slot.sinceMidnight = day == last && todaySoFar;
+        slot.peakSignals = slot.sinceMidnight ? *todaySoFar : kept.peakSignals;
         slot.bestRank = kept.bestRank;
         peak = std::max(peak, *slot.peakSignals);
         bestRank = bestRank == 0 ? kept.bestRank : std::min(bestRank, kept.bestRank);
@@ -132,7 +133,8 @@ QList<HistoryChart::Day> HistoryChart::lastDays(const QList<HistoryDay>& days, T
         if (day.peakSignals && peak > 0)
             day.barFraction = double(std::max<qint64>(*day.peakSignals, 0)) / double(peak);
         if (day.bestRank && worstRank > bestRank)
-            day.rankFraction = double(*day.bestRank - bestRank) / double(worstRank - bestRank);
+            day.rankFraction =
+                worstRankDepth * double(*day.bestRank - bestRank) / double(worstRank - bestRank);
     }
     return result;
 }
@@ -146,8 +148,8 @@ QString HistoryChart::heading()
 QString HistoryChart::legend()
 {
     //: Under the CVE page's chart of its last 30 days
-    return Tr::tr("Bars: the most signals in 24 hours each day; today, the signals since midnight UTC. "
-                  "Dots: the best rank that day, higher is better.");
+    return Tr::tr("Bars: the most signals in 24 hours each day; today's fainter bar, the signals since "
+                  "midnight UTC. Dots: the best rank that day, higher is better.");
 }
 
 QString HistoryChart::firstSeenText(Time firstDay, const QLocale& locale)

@@ -49,6 +49,9 @@ QString accessibilityLabel(const Movement& movement);
 namespace HistoryChart {
 
 inline constexpr int dayCount = 30;
+// The month's worst rank sits above the foot of the plot, where it would read as a day off the
+// list.
+inline constexpr double worstRankDepth = 0.75;
 
 // A day of the card: absent values on a day the CVE was not on the list.
 struct Day
@@ -57,9 +60,12 @@ struct Day
     std::optional<qint64> peakSignals;
     std::optional<qint64> bestRank;
     // The bar's height and the rank mark's depth as fractions of the plot: the bar against the
-    // month's peak, the mark from the top (the month's best rank) to the bottom (its worst).
+    // month's peak, the mark from the top (the month's best rank) to `worstRankDepth` (its
+    // worst).
     double barFraction = 0;
     double rankFraction = 0;
+    // Today's bar counts the hours since midnight: a day still filling, drawn apart.
+    bool sinceMidnight = false;
 
     bool operator==(const Day&) const = default;
 };

@@ -227,7 +227,9 @@ QCoro::Task<VexloClient::Hop> VexloClient::request(QUrl url, QByteArray accept, 
     request.setTransferTimeout(int(std::max(m_timeouts.overall, m_timeouts.request).count()));
     // A compressed answer is bounded like any other, by maximumBodySize of what it unpacks to.
     // Qt's own check against a compression bomb stalls the reply on Qt 6.4 ("Internal problem,
-    // this method must only be called once") until the transfer times out.
+    // this method must only be called once") until the transfer times out. No upstream report
+    // found; our bound stays either way, so this can go only once Qt's check no longer stalls
+    // (try from Qt 6.5 with tst_service_client's compressed cases).
     request.setDecompressedSafetyCheckThreshold(-1);
 
     // Qt ends an idle time-out, our overall deadline and an abort alike as

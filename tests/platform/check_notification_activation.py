@@ -221,14 +221,23 @@ def run(session, program, simulator, template):
     if bus.name_has_owner(APP_ID):
         faults.append("something of vexlo still holds the bus name after the check")
         return faults
-    application = dbus.Interface(bus.get_object(APP_ID, APP_PATH, introspect=False), "org.freedesktop.Application")
-
     def click(action, cve):
+        # Every click finds nothing of vexlo on the bus, as after the check ended or the
+        # service that took the last click quit: the bus starts vexlo for it.
+        if bus.name_has_owner(APP_ID):
+            os.kill(owner_pid(bus), signal.SIGTERM)
+            if not wait_for(lambda: not bus.name_has_owner(APP_ID), 10):
+                faults.append(f"before {action}: the service did not end")
+                return False
         try:
-            application.ActivateAction(action, [cve], {}, signature="sava{sv}", timeout=60)
+            # Sent to the name, as the shell sends it: the bus starts the service for the call.
+            bus.call_blocking(APP_ID, APP_PATH, "org.freedesktop.Application", "ActivateAction", "sava{sv}",
+                              (action, [cve], {}), timeout=60)
         except dbus.DBusException as error:
             faults.append(f"{action} {cve}: {error.get_dbus_name()}: {error.get_dbus_message()}")
             return False
+        if bus.name_has_owner(APP_ID):
+            session.pids.append(owner_pid(bus))
         return True
 
     def conf_text():
@@ -242,11 +251,8 @@ def run(session, program, simulator, template):
         except (OSError, ValueError):
             return []
 
-    if click("save", IDS[0]):
-        if not wait_for(lambda: IDS[0] in conf_text(), 10):
-            faults.append("Save did not store the CVE")
-        else:
-            session.pids.append(owner_pid(bus))
+    if click("save", IDS[0]) and not wait_for(lambda: IDS[0] in conf_text(), 10):
+        faults.append("Save did not store the CVE")
     if click("mute", IDS[1]) and wait_for(muted, 10) != [IDS[1]]:
         faults.append(f"Mute silenced {muted()}, not {IDS[1]}")
     if IDS[1] in conf_text():
@@ -255,10 +261,8 @@ def run(session, program, simulator, template):
     # Open brings the window up on the CVE; the window takes the name over from the service.
     def shown():
         try:
-            properties = dbus.Interface(bus.get_object(APP_ID, APP_PATH, introspect=False),
-                                        "org.freedesktop.DBus.Properties")
-            activity = properties.Get("io.vexlo.Vexlo.Application", "CurrentActivity",
-                                      timeout=5)
+            activity = bus.call_blocking(APP_ID, APP_PATH, "org.freedesktop.DBus.Properties", "Get", "ss",
+                                         ("io.vexlo.Vexlo.Application", "CurrentActivity"), timeout=5)
             return str(activity.get("title", "")) == IDS[2]
         except dbus.DBusException:
             return False

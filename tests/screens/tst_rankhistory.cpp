@@ -107,9 +107,11 @@ private Q_SLOTS:
         QCOMPARE(days.first().day, at(2026, 11, 22));
         QCOMPARE(days.last(), (HistoryChart::Day{at(2026, 12, 21), std::nullopt, std::nullopt, 0, 0}));
         // The day before the first is outside: the month's worst rank is 12, its best 2.
-        QCOMPARE(days.first(), (HistoryChart::Day{at(2026, 11, 22), 100, 12, 100.0 / 1204, 1}));
+        QCOMPARE(days.first(),
+                 (HistoryChart::Day{at(2026, 11, 22), 100, 12, 100.0 / 1204, HistoryChart::worstRankDepth}));
         QCOMPARE(days[26], (HistoryChart::Day{at(2026, 12, 18), 400, 2, 400.0 / 1204, 0}));
-        QCOMPARE(days[28], (HistoryChart::Day{at(2026, 12, 20), 1204, 4, 1, 0.2}));
+        QCOMPARE(days[28],
+                 (HistoryChart::Day{at(2026, 12, 20), 1204, 4, 1, HistoryChart::worstRankDepth * 2 / 10}));
 
         QCOMPARE(HistoryChart::accessibilityLabel(days, english),
                  u"Last 30 days: on the list 3 days, peak 1,204 signals on 20 Dec, best rank #2 on 18 Dec"_s);
@@ -133,9 +135,11 @@ private Q_SLOTS:
         const QList<HistoryChart::Day> days = HistoryChart::lastDays(kept, at(2026, 12, 21, 0, 1), 7);
         QCOMPARE(days.last().peakSignals, std::optional<qint64>(7));
         QCOMPARE(days.last().barFraction, 7.0 / 1000);
+        QVERIFY(days.last().sinceMidnight && !days[28].sinceMidnight);
         QCOMPARE(days[28].barFraction, 1.0);
         QCOMPARE(HistoryChart::lastDays(kept, at(2026, 12, 21, 0, 1)).last().peakSignals,
                  std::optional<qint64>(1000));
+        QVERIFY(!HistoryChart::lastDays(kept, at(2026, 12, 21, 0, 1)).last().sinceMidnight);
     }
 };
 

@@ -12,8 +12,10 @@
 #include "screens/qml/todaymodel.h"
 #include "screens/qml/urlopener.h"
 #include "screens/qml/viewcontext.h"
+#include "screens/qml/watchlistmodel.h"
 #include "screens/settings.h"
 #include "screens/todaylist.h"
+#include "screens/watchlisttext.h"
 #include "visuals/counttext.h"
 
 #include <QAbstractItemModelTester>
@@ -299,6 +301,37 @@ private Q_SLOTS:
 
         changed.clear();
         model.setFilter(ListFilter::Exploited);
+        QCOMPARE(changed.size(), 0);
+    }
+
+    // The watch list section's one value: the words with their remove names, the count the
+    // rules give, and a refused word's problem until the field is edited.
+    void watchListContentIsWhatTheRulesSay()
+    {
+        ModelRig rig;
+        AppModel& model = rig.make();
+        QmlBrand theme(nullptr);
+        NoOpener opener;
+        load(model, Fixture::items(3), rig.clock.now());
+        ViewContext context{model, theme, opener, rig.clock};
+        WatchListModel watch(context);
+        QSignalSpy changed(&watch, &WatchListModel::changed);
+        QVERIFY(watch.content().words.isEmpty());
+        QCOMPARE(watch.content().countText, QString());
+
+        QVERIFY(watch.add(u"CVE-2025-1001"_s));
+        QVERIFY(!changed.isEmpty()); // the words, then what they match
+        const QString word = model.watchWords().value(0);
+        QCOMPARE(watch.content().words, (QList<WatchWordItem>{{word, WatchListText::removeTitle(word)}}));
+        QCOMPARE(watch.content().countText, WatchListText::countText(1, model.watchMatches().size()));
+
+        QVERIFY(!watch.add(u"  "_s));
+        QVERIFY(!watch.content().problem.isEmpty());
+        QCOMPARE(watch.content().words.size(), 1);
+        watch.clearProblem();
+        QCOMPARE(watch.content().problem, QString());
+        changed.clear();
+        watch.clearProblem();
         QCOMPARE(changed.size(), 0);
     }
 

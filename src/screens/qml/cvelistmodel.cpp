@@ -82,7 +82,8 @@ void CVEListModel::update()
     }
 
     // Everything goes: one reset. Removed row by row, a view scrolled down keeps its footer (the
-    // empty state) where the last rows were, out of sight (Qt 6.4).
+    // empty state) where the last rows were, out of sight (Qt 6.4's ListView; no upstream report
+    // found). The reset is as cheap, so it stays whatever the version.
     if (visible.isEmpty()) {
         beginResetModel();
         m_rows.clear();

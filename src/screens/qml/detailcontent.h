@@ -23,6 +23,27 @@ public:
     bool operator==(const ActionContent&) const = default;
 };
 
+// The detail page's section headings.
+struct DetailHeadings
+{
+    Q_GADGET
+    QML_VALUE_TYPE(detailHeadings)
+    Q_PROPERTY(QString momentum MEMBER momentum CONSTANT)
+    Q_PROPERTY(QString momentumTrailing MEMBER momentumTrailing CONSTANT)
+    Q_PROPERTY(QString attention MEMBER attention CONSTANT)
+    Q_PROPERTY(QString risk MEMBER risk CONSTANT)
+    Q_PROPERTY(QString coverage MEMBER coverage CONSTANT)
+    Q_PROPERTY(QString publishers MEMBER publishers CONSTANT)
+public:
+    QString momentum;
+    QString momentumTrailing;
+    QString attention;
+    QString risk;
+    QString coverage;
+    QString publishers;
+    bool operator==(const DetailHeadings&) const = default;
+};
+
 // Everything the detail page of one identifier shows, made by the rules in one go (CVEDetailModel)
 // and read by DetailPage.qml as one value.
 struct DetailContent
@@ -43,6 +64,13 @@ struct DetailContent
     Q_PROPERTY(ActionContent copy MEMBER copy CONSTANT)
     Q_PROPERTY(ActionContent save MEMBER save CONSTANT)
     Q_PROPERTY(ActionContent toolbarSave MEMBER toolbarSave CONSTANT)
+    // The toolbar's share menu: its button, then its two entries.
+    Q_PROPERTY(ActionContent share MEMBER share CONSTANT)
+    Q_PROPERTY(QString copyShareText MEMBER copyShareText CONSTANT)
+    Q_PROPERTY(QString copyLink MEMBER copyLink CONSTANT)
+    Q_PROPERTY(QString scrollAccessible MEMBER scrollAccessible CONSTANT)
+    Q_PROPERTY(DetailHeadings headings MEMBER headings CONSTANT)
+    Q_PROPERTY(QString watchSymbol MEMBER watchSymbol CONSTANT)
     Q_PROPERTY(QString footer MEMBER footer CONSTANT)
     Q_PROPERTY(QString offListTitle MEMBER offListTitle CONSTANT)
     Q_PROPERTY(QString offListSymbol MEMBER offListSymbol CONSTANT)
@@ -78,6 +106,7 @@ struct DetailContent
     Q_PROPERTY(QList<FigureItem> figures MEMBER figures CONSTANT)
     // The chart's numbers, for HourlyBarsChart.
     Q_PROPERTY(HourlyCounts hourly MEMBER hourly CONSTANT)
+    Q_PROPERTY(QString hourlyAccessible MEMBER hourlyAccessible CONSTANT)
     Q_PROPERTY(QString hourlyAccessibleValue MEMBER hourlyAccessibleValue CONSTANT)
     Q_PROPERTY(QDateTime asOf MEMBER asOf CONSTANT)
     Q_PROPERTY(int recentHours MEMBER recentHours CONSTANT)
@@ -102,6 +131,12 @@ public:
     ActionContent copy;
     ActionContent save;
     ActionContent toolbarSave;
+    ActionContent share;
+    QString copyShareText;
+    QString copyLink;
+    QString scrollAccessible;
+    DetailHeadings headings;
+    QString watchSymbol;
     QString footer;
     QString offListTitle;
     QString offListSymbol;
@@ -133,6 +168,7 @@ public:
     QString momentumAccessible;
     QList<FigureItem> figures;
     HourlyCounts hourly;
+    QString hourlyAccessible;
     QString hourlyAccessibleValue;
     QDateTime asOf;
     int recentHours = 0;

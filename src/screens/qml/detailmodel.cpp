@@ -79,11 +79,8 @@ void CVEDetailModel::update()
 {
     if (!m_context)
         return;
-    DetailContent content = read();
-    if (content == m_content)
-        return;
-    m_content = std::move(content);
-    Q_EMIT changed();
+    if (replaceContent(m_content, read()))
+        Q_EMIT changed();
 }
 
 DetailContent CVEDetailModel::read() const
@@ -113,6 +110,15 @@ DetailContent CVEDetailModel::read() const
     c.save = {CVEDetail::actionSave(saved).title, CVEDetail::actionSave(saved).symbol,
               CVEDetail::actionSaveAccessibilityLabel(saved, m_cveID)};
     c.toolbarSave = {CVEDetail::toolbarSave(saved).title, CVEDetail::toolbarSave(saved).symbol, {}};
+    c.share = {CVEDetail::share().title, CVEDetail::share().symbol, {}};
+    c.copyShareText = CVEDetail::copyShareText().title;
+    c.copyLink = CVEDetail::copyLink().title;
+    c.scrollAccessible = CVEDetail::scrollAccessibilityLabel();
+    c.headings = {CVEDetail::momentumHeading(),  CVEDetail::momentumTrailing(),
+                  CVEDetail::attentionHeading(), CVEDetail::riskHeading(),
+                  CVEDetail::coverageHeading(),  CVEDetail::publishersHeading()};
+    c.watchSymbol = WatchListText::symbol();
+    c.hourlyAccessible = HourlyBars::accessibilityLabel();
     c.footer = CVEDetail::footerText();
     c.offListTitle = CVEDetail::offListTitle();
     c.offListSymbol = CVEDetail::offListSymbol();
@@ -147,8 +153,8 @@ DetailContent CVEDetailModel::read() const
             if (kept.firstSeen)
                 c.firstSeen = HistoryChart::firstSeenText(*kept.firstSeen, locale);
             for (const HistoryChart::Day& day : chart)
-                c.historyDays.append(
-                    HistoryDayItem{day.peakSignals.has_value(), day.barFraction, day.rankFraction});
+                c.historyDays.append(HistoryDayItem{day.peakSignals.has_value(), day.barFraction,
+                                                    day.rankFraction, day.sinceMidnight});
             c.historyStart = HistoryChart::dayLabel(chart.first().day, locale);
             c.historyEnd = HistoryChart::dayLabel(chart.last().day, locale);
             c.historyAccessible = HistoryChart::accessibilityLabel(chart, locale);

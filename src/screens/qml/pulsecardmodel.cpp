@@ -27,13 +27,10 @@ PulseCardModel* PulseCardModel::create(QQmlEngine* engine, QJSEngine*)
 
 void PulseCardModel::update()
 {
-    PulseCardContent content = read();
-    const PulseCard::Body body = PulseCard::body(m_context.model.pulse(), m_context.model.isLoading());
-    if (content == m_content && body == m_body)
-        return;
-    m_content = std::move(content);
-    m_body = body;
-    Q_EMIT changed();
+    const bool newBody =
+        replaceContent(m_body, PulseCard::body(m_context.model.pulse(), m_context.model.isLoading()));
+    if (replaceContent(m_content, read()) || newBody)
+        Q_EMIT changed();
 }
 
 PulseCardContent PulseCardModel::read() const

@@ -18,7 +18,8 @@ QList<LinkRowItem> rows(const QList<Settings::LinkRow>& list)
 {
     QList<LinkRowItem> result;
     for (const auto& r : list)
-        result.append(LinkRowItem{r.title, r.symbol, r.url, r.external});
+        result.append(
+            LinkRowItem{r.title, r.symbol, r.url, r.external, Settings::trailingSymbol(r.external)});
     return result;
 }
 
@@ -80,11 +81,8 @@ SettingsModel* SettingsModel::create(QQmlEngine* engine, QJSEngine*)
 
 void SettingsModel::update()
 {
-    SettingsContent content = read();
-    if (content == m_content)
-        return;
-    m_content = std::move(content);
-    Q_EMIT changed();
+    if (replaceContent(m_content, read()))
+        Q_EMIT changed();
 }
 
 SettingsContent SettingsModel::read() const

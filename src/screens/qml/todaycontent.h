@@ -46,7 +46,11 @@ struct TodayContent
 {
     Q_GADGET
     QML_VALUE_TYPE(todayContent)
+    Q_PROPERTY(ToolbarButtonItem refreshButton MEMBER refreshButton CONSTANT)
+    Q_PROPERTY(ToolbarButtonItem mapButton MEMBER mapButton CONSTANT)
+    Q_PROPERTY(ToolbarButtonItem settingsButton MEMBER settingsButton CONSTANT)
     Q_PROPERTY(QString searchPrompt MEMBER searchPrompt CONSTANT)
+    Q_PROPERTY(QString listAccessible MEMBER listAccessible CONSTANT)
     Q_PROPERTY(ChoicesContent filters MEMBER filters CONSTANT)
     Q_PROPERTY(QString sectionTitle MEMBER sectionTitle CONSTANT)
     Q_PROPERTY(QString countText MEMBER countText CONSTANT)
@@ -65,7 +69,11 @@ struct TodayContent
     Q_PROPERTY(QString footerText MEMBER footerText CONSTANT)
     Q_PROPERTY(QString footerLink MEMBER footerLink CONSTANT)
 public:
+    ToolbarButtonItem refreshButton;
+    ToolbarButtonItem mapButton;
+    ToolbarButtonItem settingsButton;
     QString searchPrompt;
+    QString listAccessible;
     ChoicesContent filters;
     QString sectionTitle;
     QString countText;

@@ -67,11 +67,8 @@ QList<TVIRecord> TodayModel::shownRecords() const
 
 void TodayModel::update()
 {
-    TodayContent content = read();
-    if (content == m_content)
-        return;
-    m_content = std::move(content);
-    Q_EMIT changed();
+    if (replaceContent(m_content, read()))
+        Q_EMIT changed();
 }
 
 TodayContent TodayModel::read() const
@@ -79,7 +76,14 @@ TodayContent TodayModel::read() const
     const AppModel& m = m_context.model;
     const QList<TVIRecord> shown = shownRecords();
     TodayContent c;
+    const auto button = [](const TodayList::ToolbarButton& b) {
+        return ToolbarButtonItem{b.title, b.symbol};
+    };
+    c.refreshButton = button(TodayList::refreshButton());
+    c.mapButton = button(TodayList::mapButton());
+    c.settingsButton = button(TodayList::settingsButton());
     c.searchPrompt = TodayList::searchPrompt();
+    c.listAccessible = TodayList::listAccessibilityLabel();
     for (ListFilter f : allListFilters)
         c.filters.titles.append(ListFilterText::title(f));
     c.filters.accessibleName = TodayList::filterPickerTitle();

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <type_traits>
+#include <utility>
 
 class AppModel;
 class Clock;
@@ -56,3 +57,14 @@ public:
         return object;
     }
 };
+
+// Takes a screen's newly read content for the one it holds when it reads otherwise; true when it
+// did, and the screen then says it changed. An equal value signals nothing, so QML re-reads
+// nothing.
+template <typename Content> bool replaceContent(Content& held, Content read)
+{
+    if (read == held)
+        return false;
+    held = std::move(read);
+    return true;
+}

@@ -70,10 +70,12 @@ struct HistoryDayItem
     Q_PROPERTY(bool onList MEMBER onList CONSTANT)
     Q_PROPERTY(double bar MEMBER bar CONSTANT)
     Q_PROPERTY(double rank MEMBER rank CONSTANT)
+    Q_PROPERTY(bool sinceMidnight MEMBER sinceMidnight CONSTANT)
 public:
     bool onList = false;
     double bar = 0;
     double rank = 0;
+    bool sinceMidnight = false;
     bool operator==(const HistoryDayItem&) const = default;
 };
 
@@ -143,11 +145,14 @@ struct LinkRowItem
     Q_PROPERTY(QString symbol MEMBER symbol CONSTANT)
     Q_PROPERTY(QUrl url MEMBER url CONSTANT)
     Q_PROPERTY(bool external MEMBER external CONSTANT)
+    // Says where the row goes: out to the browser or within the window.
+    Q_PROPERTY(QString trailingSymbol MEMBER trailingSymbol CONSTANT)
 public:
     QString title;
     QString symbol;
     QUrl url;
     bool external = false;
+    QString trailingSymbol;
     bool operator==(const LinkRowItem&) const = default;
 };
 
@@ -276,11 +281,16 @@ struct CVEMenuTitles
     Q_PROPERTY(QString openOnTarvik MEMBER openOnTarvik CONSTANT)
     Q_PROPERTY(QString copyID MEMBER copyID CONSTANT)
     Q_PROPERTY(QString share MEMBER share CONSTANT)
+    // The share entry's submenu.
+    Q_PROPERTY(QString copyShareText MEMBER copyShareText CONSTANT)
+    Q_PROPERTY(QString copyLink MEMBER copyLink CONSTANT)
 public:
     QString toggleSaved;
     QString openOnTarvik;
     QString copyID;
     QString share;
+    QString copyShareText;
+    QString copyLink;
     bool operator==(const CVEMenuTitles&) const = default;
 };
 
@@ -325,7 +335,8 @@ public:
     QString accessibleName;
     int count() const { return int(titles.size()); }
     // 1, or 2 where a title set in `font` does not fit its share of `width` with `padding`.
-    // Measured here: Qt 6.4 passes no JavaScript array of widths as a typed list.
+    // Measured here: Qt 6.4 passes no JavaScript array of widths as a typed list (a TypeError; no
+    // upstream report found). Try a QList<qreal> parameter again from Qt 6.5.
     Q_INVOKABLE int rows(const QFont& font, qreal width, qreal padding) const;
     bool operator==(const ChoicesContent&) const = default;
 };

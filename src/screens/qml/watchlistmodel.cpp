@@ -10,8 +10,9 @@
 
 WatchListModel::WatchListModel(ViewContext& context, QObject* parent) : QObject(parent), m_context(context)
 {
-    connect(&context.model, &AppModel::watchWordsChanged, this, &WatchListModel::changed);
-    connect(&context.model, &AppModel::watchMatchesChanged, this, &WatchListModel::changed);
+    connect(&context.model, &AppModel::watchWordsChanged, this, &WatchListModel::update);
+    connect(&context.model, &AppModel::watchMatchesChanged, this, &WatchListModel::update);
+    m_content = read();
 }
 
 WatchListModel::~WatchListModel() = default;
@@ -21,47 +22,38 @@ WatchListModel* WatchListModel::create(QQmlEngine* engine, QJSEngine*)
     return ViewObjects::instance<WatchListModel>(engine);
 }
 
-QString WatchListModel::header()
+void WatchListModel::update()
 {
-    return WatchListText::header();
+    if (replaceContent(m_content, read()))
+        Q_EMIT changed();
 }
 
-QString WatchListModel::footer()
-{
-    return WatchListText::footer();
-}
-
-QString WatchListModel::prompt()
-{
-    return WatchListText::fieldPrompt();
-}
-
-QString WatchListModel::addTitle()
-{
-    return WatchListText::addTitle();
-}
-
-QString WatchListModel::noWords()
-{
-    return WatchListText::noWords();
-}
-
-QString WatchListModel::symbol()
-{
-    return WatchListText::symbol();
-}
-
-QStringList WatchListModel::words() const
-{
-    return m_context.model.watchWords();
-}
-
-QString WatchListModel::countText() const
+WatchListContent WatchListModel::read() const
 {
     const AppModel& model = m_context.model;
-    return model.watchWords().isEmpty()
-               ? QString()
-               : WatchListText::countText(model.watchWords().size(), model.watchMatches().size());
+    WatchListContent c;
+    c.header = WatchListText::header();
+    c.footer = WatchListText::footer();
+    c.prompt = WatchListText::fieldPrompt();
+    c.addTitle = WatchListText::addTitle();
+    c.noWords = WatchListText::noWords();
+    c.symbol = WatchListText::symbol();
+    for (const QString& word : model.watchWords())
+        c.words.append(WatchWordItem{word, WatchListText::removeTitle(word)});
+    if (!model.watchWords().isEmpty())
+        c.countText = WatchListText::countText(model.watchWords().size(), model.watchMatches().size());
+    c.problem = m_problem;
+    c.suggestTitle = WatchListText::suggestTitle();
+    c.suggestNote = WatchListText::suggestNote();
+    c.suggesting = m_suggesting;
+    for (const WatchSuggest::Suggestion& suggestion : m_suggestions)
+        c.suggestions.append({suggestion.word, WatchListText::suggestionDetail(suggestion.cveIDs),
+                              WatchListText::addSuggestionTitle(suggestion.word)});
+    if (m_suggesting)
+        c.suggestionsStatus = WatchListText::suggestingText();
+    else if (m_databaseRead && m_offeredNone)
+        c.suggestionsStatus = WatchListText::noSuggestions(*m_databaseRead);
+    return c;
 }
 
 bool WatchListModel::add(const QString& text)
@@ -76,11 +68,6 @@ void WatchListModel::remove(const QString& word)
     setProblem(m_context.model.removeWatchWords({word}).value_or(QString()));
 }
 
-QString WatchListModel::removeTitle(const QString& word)
-{
-    return WatchListText::removeTitle(word);
-}
-
 void WatchListModel::clearProblem()
 {
     setProblem(QString());
@@ -91,35 +78,7 @@ void WatchListModel::setProblem(const QString& problem)
     if (m_problem == problem)
         return;
     m_problem = problem;
-    Q_EMIT problemChanged();
-}
-
-QString WatchListModel::suggestTitle()
-{
-    return WatchListText::suggestTitle();
-}
-
-QString WatchListModel::suggestNote()
-{
-    return WatchListText::suggestNote();
-}
-
-QList<WatchSuggestionItem> WatchListModel::suggestions() const
-{
-    QList<WatchSuggestionItem> items;
-    for (const WatchSuggest::Suggestion& suggestion : m_suggestions)
-        items.append({suggestion.word, WatchListText::suggestionDetail(suggestion.cveIDs),
-                      WatchListText::addSuggestionTitle(suggestion.word)});
-    return items;
-}
-
-QString WatchListModel::suggestionsStatus() const
-{
-    if (m_suggesting)
-        return WatchListText::suggestingText();
-    if (m_databaseRead && m_offeredNone)
-        return WatchListText::noSuggestions(*m_databaseRead);
-    return {};
+    update();
 }
 
 void WatchListModel::suggest()
@@ -127,14 +86,14 @@ void WatchListModel::suggest()
     if (m_suggesting)
         return;
     m_suggesting = true;
-    Q_EMIT suggestionsChanged();
+    update();
     QCoro::connect(InstalledSoftware::read(), this, [this](const InstalledSoftware::Names& installed) {
         const AppModel& model = m_context.model;
         m_suggestions = WatchSuggest::suggestions(installed.names, model.cves(), model.watchWords());
         m_databaseRead = installed.databases > 0;
         m_offeredNone = m_suggestions.isEmpty();
         m_suggesting = false;
-        Q_EMIT suggestionsChanged();
+        update();
     });
 }
 
@@ -144,5 +103,5 @@ void WatchListModel::addSuggestion(const QString& word)
         return;
     m_suggestions.removeIf(
         [&word](const WatchSuggest::Suggestion& suggestion) { return suggestion.word == word; });
-    Q_EMIT suggestionsChanged();
+    update();
 }

@@ -8,57 +8,80 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
-#include <QStringList>
 
 struct ViewContext;
 
-// The settings section of the user's watch list. The QML singleton `WatchList`.
+// A word of the watch list, with its remove button's accessible name.
+struct WatchWordItem
+{
+    Q_GADGET
+    QML_VALUE_TYPE(watchWordItem)
+    Q_PROPERTY(QString word MEMBER word CONSTANT)
+    Q_PROPERTY(QString removeName MEMBER removeName CONSTANT)
+public:
+    QString word;
+    QString removeName;
+    bool operator==(const WatchWordItem&) const = default;
+};
+
+// Everything the settings' watch list section shows, made by the rules in one go.
+struct WatchListContent
+{
+    Q_GADGET
+    QML_VALUE_TYPE(watchListContent)
+    Q_PROPERTY(QString header MEMBER header CONSTANT)
+    Q_PROPERTY(QString footer MEMBER footer CONSTANT)
+    Q_PROPERTY(QString prompt MEMBER prompt CONSTANT)
+    Q_PROPERTY(QString addTitle MEMBER addTitle CONSTANT)
+    Q_PROPERTY(QString noWords MEMBER noWords CONSTANT)
+    Q_PROPERTY(QString symbol MEMBER symbol CONSTANT)
+    Q_PROPERTY(QList<WatchWordItem> words MEMBER words CONSTANT)
+    Q_PROPERTY(QString countText MEMBER countText CONSTANT)
+    // Why the last word could not be added; empty after a success or an edit of the field.
+    Q_PROPERTY(QString problem MEMBER problem CONSTANT)
+    Q_PROPERTY(QString suggestTitle MEMBER suggestTitle CONSTANT)
+    Q_PROPERTY(QString suggestNote MEMBER suggestNote CONSTANT)
+    Q_PROPERTY(bool suggesting MEMBER suggesting CONSTANT)
+    Q_PROPERTY(QList<WatchSuggestionItem> suggestions MEMBER suggestions CONSTANT)
+    // While reading, or after a read that found nothing: the line that says so.
+    Q_PROPERTY(QString suggestionsStatus MEMBER suggestionsStatus CONSTANT)
+public:
+    QString header;
+    QString footer;
+    QString prompt;
+    QString addTitle;
+    QString noWords;
+    QString symbol;
+    QList<WatchWordItem> words;
+    QString countText;
+    QString problem;
+    QString suggestTitle;
+    QString suggestNote;
+    bool suggesting = false;
+    QList<WatchSuggestionItem> suggestions;
+    QString suggestionsStatus;
+    bool operator==(const WatchListContent&) const = default;
+};
+
+// The settings section of the user's watch list, as one WatchListContent. The QML singleton
+// `WatchList`.
 class WatchListModel : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(WatchList)
     QML_SINGLETON
-    Q_PROPERTY(QString header READ header CONSTANT)
-    Q_PROPERTY(QString footer READ footer CONSTANT)
-    Q_PROPERTY(QString prompt READ prompt CONSTANT)
-    Q_PROPERTY(QString addTitle READ addTitle CONSTANT)
-    Q_PROPERTY(QString noWords READ noWords CONSTANT)
-    Q_PROPERTY(QString symbol READ symbol CONSTANT)
-    Q_PROPERTY(QStringList words READ words NOTIFY changed)
-    Q_PROPERTY(QString countText READ countText NOTIFY changed)
-    // Why the last word could not be added; empty after a success or an edit of the field.
-    Q_PROPERTY(QString problem READ problem NOTIFY problemChanged)
-    Q_PROPERTY(QString suggestTitle READ suggestTitle CONSTANT)
-    Q_PROPERTY(QString suggestNote READ suggestNote CONSTANT)
-    Q_PROPERTY(bool suggesting READ suggesting NOTIFY suggestionsChanged)
-    Q_PROPERTY(QList<WatchSuggestionItem> suggestions READ suggestions NOTIFY suggestionsChanged)
-    // While reading, or after a read that found nothing: the line that says so.
-    Q_PROPERTY(QString suggestionsStatus READ suggestionsStatus NOTIFY suggestionsChanged)
+    Q_PROPERTY(WatchListContent content READ content NOTIFY changed)
 
 public:
     explicit WatchListModel(ViewContext& context, QObject* parent = nullptr);
     ~WatchListModel() override;
     static WatchListModel* create(QQmlEngine* engine, QJSEngine*);
 
-    static QString header();
-    static QString footer();
-    static QString prompt();
-    static QString addTitle();
-    static QString noWords();
-    static QString symbol();
-    QStringList words() const;
-    QString countText() const;
-    QString problem() const { return m_problem; }
-    static QString suggestTitle();
-    static QString suggestNote();
-    bool suggesting() const { return m_suggesting; }
-    QList<WatchSuggestionItem> suggestions() const;
-    QString suggestionsStatus() const;
+    const WatchListContent& content() const { return m_content; }
 
     // Adds the typed word; true when it is on the list afterwards (the field may then be cleared).
     Q_INVOKABLE bool add(const QString& text);
     Q_INVOKABLE void remove(const QString& word);
-    Q_INVOKABLE static QString removeTitle(const QString& word);
     Q_INVOKABLE void clearProblem();
     // Reads the installed software and offers what today's list names; the names read are
     // dropped once the suggestions are made.
@@ -68,13 +91,14 @@ public:
 
 Q_SIGNALS:
     void changed();
-    void problemChanged();
-    void suggestionsChanged();
 
 private:
     void setProblem(const QString& problem);
+    void update();
+    WatchListContent read() const;
 
     ViewContext& m_context;
+    WatchListContent m_content;
     QString m_problem;
     bool m_suggesting = false;
     // After a read: whether a package database answered, and what it offered.

@@ -26,11 +26,11 @@ EntryMenu {
     EntryMenu {
         title: menu.titles.share
         MenuItem {
-            text: Labels.copyShareText
+            text: menu.titles.copyShareText
             onTriggered: App.copyShareText(menu.cveID)
         }
         MenuItem {
-            text: Labels.copyLink
+            text: menu.titles.copyLink
             enabled: menu.hasRecordPage
             onTriggered: App.copyLink(menu.cveID)
         }

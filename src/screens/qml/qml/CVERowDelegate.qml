@@ -172,14 +172,14 @@ SwipeDelegate {
                 }
                 Glyph {
                     visible: row.saved
-                    symbol: Labels.savedSymbol
+                    symbol: Labels.content.savedSymbol
                     font: Brand.ui(10)
                     color: Brand.cyan
-                    Accessible.name: Labels.savedAccessible
+                    Accessible.name: Labels.content.savedAccessible
                 }
                 PlainLabel {
                     visible: row.hotTopic
-                    text: Labels.hotTopic
+                    text: Labels.content.hotTopic
                     font: Brand.mono(10, 2)
                     color: Brand.alert
                 }
@@ -218,7 +218,7 @@ SwipeDelegate {
                     Layout.minimumWidth: 0
                     spacing: 3
                     Glyph {
-                        symbol: Labels.watchSymbol
+                        symbol: Labels.content.watchSymbol
                         font: Brand.ui(10)
                         color: Brand.cyan
                         Accessible.ignored: true
@@ -257,7 +257,7 @@ SwipeDelegate {
             }
             PlainLabel {
                 Layout.alignment: Qt.AlignRight
-                text: Labels.signalsCaption
+                text: Labels.content.signalsCaption
                 font: Brand.mono(9)
                 color: Brand.quiet
             }

@@ -77,20 +77,20 @@ Rectangle {
             }
             ToolbarButton {
                 id: shareButton
-                symbol: Labels.shareSymbol
+                symbol: page.c.share.symbol
                 objectName: "toolbarShare"
-                text: Labels.shareTitle
+                text: page.c.share.title
                 font: Brand.ui(13)
                 onClicked: shareMenu.popup(shareButton, 0, shareButton.height)
                 Menu {
                     id: shareMenu
                     MenuItem {
-                        text: Labels.copyShareText
+                        text: page.c.copyShareText
                         onTriggered: App.copyShareText(page.cveID)
                     }
                     MenuItem {
                         objectName: "shareCopyLink"
-                        text: Labels.copyLink
+                        text: page.c.copyLink
                         enabled: page.c.hasRecordPage
                         onTriggered: App.copyLink(page.cveID)
                     }
@@ -112,7 +112,7 @@ Rectangle {
             clip: true
             ScrollBar.vertical: ScrollBar {
                 policy: ScrollBar.AlwaysOn
-                Accessible.name: Labels.pageScrollAccessible
+                Accessible.name: page.c.scrollAccessible
             }
             Column {
                 id: content
@@ -219,7 +219,7 @@ Rectangle {
                         spacing: 6
                         Glyph {
                             Layout.alignment: Qt.AlignTop
-                            symbol: Labels.watchSymbol
+                            symbol: page.c.watchSymbol
                             font: Brand.ui(12)
                             color: Brand.cyan
                         }
@@ -292,8 +292,8 @@ Rectangle {
                         spacing: 12
                         SectionHeading {
                             Layout.fillWidth: true
-                            text: Labels.momentumHeading
-                            trailing: Labels.momentumTrailing
+                            text: page.c.headings.momentum
+                            trailing: page.c.headings.momentumTrailing
                         }
                         // The figures keep their own widths from the left; where the three
                         // do not fit the card, their captions narrow and wrap.
@@ -305,9 +305,13 @@ Rectangle {
                                 Column {
                                     id: figure
                                     required property figureItem modelData
+                                    readonly property real captionWidth: Math.min(figureCaption.implicitWidth, 200)
                                     Layout.fillWidth: true
+                                    // A caption on two lines leaves the figures on one line.
+                                    Layout.alignment: Qt.AlignTop
                                     Layout.minimumWidth: Math.min(figureValue.implicitWidth, 80)
-                                    Layout.preferredWidth: Math.max(figureValue.implicitWidth, Math.min(figureCaption.implicitWidth, 140))
+                                    // Whole pixels: a layout that rounds a caption's width down wraps its last word.
+                                    Layout.preferredWidth: Math.ceil(Math.max(figureValue.implicitWidth, captionWidth))
                                     Layout.maximumWidth: Layout.preferredWidth
                                     spacing: 1
                                     Accessible.role: Accessible.Paragraph
@@ -328,7 +332,7 @@ Rectangle {
                                         wrapMode: Text.Wrap
                                         maximumLineCount: 2
                                         elide: Text.ElideRight
-                                        width: Math.min(implicitWidth, 140, figure.width)
+                                        width: Math.min(implicitWidth, figure.width)
                                     }
                                 }
                             }
@@ -345,7 +349,7 @@ Rectangle {
                             asOf: page.c.asOf
                             recentHours: page.c.recentHours
                             Accessible.role: Accessible.Chart
-                            Accessible.name: Labels.hourlyAccessible
+                            Accessible.name: page.c.hourlyAccessible
                             Accessible.description: page.c.hourlyAccessibleValue
                         }
                         ReadableText {
@@ -406,15 +410,19 @@ Rectangle {
                                         height: historyDay.modelData.onList ? Math.max(2, parent.height * historyDay.modelData.bar) : 1
                                         radius: 1
                                         color: historyDay.modelData.onList ? Brand.cyan : Brand.line
+                                        opacity: historyDay.modelData.sinceMidnight ? 0.45 : 1
                                     }
+                                    // Ringed in the card's colour: a mark on a bar stays a mark.
                                     Rectangle {
                                         visible: historyDay.modelData.onList
-                                        width: 5
-                                        height: 5
-                                        radius: 2.5
-                                        x: (parent.width - width) / 2
-                                        y: (parent.height - height) * historyDay.modelData.rank
+                                        width: 9
+                                        height: 9
+                                        radius: 4.5
+                                        x: Math.round((parent.width - width) / 2)
+                                        y: Math.round((parent.height - height) * historyDay.modelData.rank)
                                         color: Brand.ink
+                                        border.width: 2
+                                        border.color: Brand.card
                                     }
                                 }
                             }
@@ -462,7 +470,7 @@ Rectangle {
                         spacing: 12
                         SectionHeading {
                             Layout.fillWidth: true
-                            text: Labels.attentionHeading
+                            text: page.c.headings.attention
                         }
                         FactGrid {
                             Layout.fillWidth: true
@@ -471,7 +479,7 @@ Rectangle {
                         SectionHeading {
                             Layout.fillWidth: true
                             Layout.topMargin: 4
-                            text: Labels.riskHeading
+                            text: page.c.headings.risk
                         }
                         FactGrid {
                             Layout.fillWidth: true
@@ -498,7 +506,7 @@ Rectangle {
                         SectionHeading {
                             Layout.fillWidth: true
                             Layout.bottomMargin: 6
-                            text: Labels.coverageHeading
+                            text: page.c.headings.coverage
                             trailing: page.c.coverageTrailing
                         }
                         Repeater {
@@ -534,7 +542,7 @@ Rectangle {
                         spacing: 12
                         SectionHeading {
                             Layout.fillWidth: true
-                            text: Labels.publishersHeading
+                            text: page.c.headings.publishers
                         }
                         Flow {
                             Layout.fillWidth: true

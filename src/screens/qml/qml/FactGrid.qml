@@ -2,11 +2,28 @@ import QtQuick
 import Vexlo
 import QtQuick.Layouts
 
-// Fact tiles in adaptive columns of at least 100 points.
+// Fact tiles in adaptive columns of at least 100 points, and wide enough for the longest word of
+// their labels: a label may wrap between words, never inside one ("veröffentli-chter").
 GridLayout {
     id: grid
     property list<factItem> facts
-    columns: Math.max(1, Math.floor((width + 8) / 108))
+    readonly property string longestWord: {
+        let longest = "";
+        for (const fact of facts) {
+            for (const word of fact.label.toLowerCase().replace(/-/g, "- ").split(/\s+/)) {
+                if (word.length > longest.length)
+                    longest = word;
+            }
+        }
+        return longest;
+    }
+    TextMetrics {
+        id: wordMetrics
+        text: grid.longestWord
+        font: Brand.mono(11)
+    }
+    readonly property real tileMinimum: Math.max(100, Math.ceil(wordMetrics.advanceWidth) + 24)
+    columns: Math.max(1, Math.floor((width + 8) / (tileMinimum + 8)))
     columnSpacing: 8
     rowSpacing: 8
     Repeater {
@@ -15,7 +32,7 @@ GridLayout {
             id: tile
             required property factItem modelData
             Layout.fillWidth: true
-            Layout.minimumWidth: 100
+            Layout.minimumWidth: grid.tileMinimum // qmllint disable unqualified
             // Tiles of a row share their height and set their values on one line, also where
             // one label takes two lines.
             Layout.fillHeight: true

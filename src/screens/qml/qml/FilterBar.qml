@@ -78,8 +78,9 @@ Rectangle {
             id: segments
             model: bar.choices.titles
             onItemAdded: bar.updateStops()
-            // A tab button, so it reads as a page tab with its checked state (Qt 6.4 workaround: a
-            // plain button ignores the role asked of it; re-check from Qt 6.5).
+            // A tab button, so it reads as a page tab with its checked state (Qt 6.4 workaround, no
+            // upstream report found: a plain button ignores the role asked of it; try a plain one
+            // again from Qt 6.5, tst_accessibility).
             // qmllint disable unqualified
             TabButton {
                 id: seg

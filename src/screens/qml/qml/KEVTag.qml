@@ -8,13 +8,13 @@ Rectangle {
     radius: 4
     color: Brand.alert
     Accessible.role: Accessible.Paragraph
-    Accessible.name: Labels.kevAccessible
+    Accessible.name: Labels.content.kevAccessible
     // Hidden, it says nothing.
     Accessible.ignored: !visible
     PlainLabel {
         id: kev
         anchors.centerIn: parent
-        text: Labels.kev
+        text: Labels.content.kev
         font: Brand.mono(10, 2)
         color: Brand.paper
         Accessible.ignored: true

@@ -12,7 +12,7 @@ ApplicationWindow {
     minimumWidth: 880
     minimumHeight: 620
     visible: false
-    title: Labels.wordmark
+    title: Labels.content.wordmark
     color: Brand.paper
     palette.highlight: Brand.link
     palette.window: Brand.paper
@@ -76,8 +76,9 @@ ApplicationWindow {
     // Where the focus was when a sheet opened; it goes back there when the sheet closes.
     property Item focusBeforeSheet: null
     // While a sheet is open the window behind it is shown as a picture of itself, so a reader
-    // meets the sheet alone (Qt 6.4 workaround: every object behind a modal popup stays in the
-    // accessibility tree, showing; re-check from Qt 6.5 with tst_accessibility).
+    // meets the sheet alone (Qt 6.4 workaround, no upstream report found: every object behind a
+    // modal popup stays in the accessibility tree, showing; try without it from Qt 6.5, with
+    // tst_accessibility).
     property bool sheetOpen: false
     // A sheet may open over another (the notification question over the settings): the picture
     // and the focus to go back to belong to the first.

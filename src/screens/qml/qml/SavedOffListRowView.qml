@@ -65,7 +65,7 @@ SwipeDelegate {
             implicitWidth: 8
         }
         Glyph {
-            symbol: Labels.savedOffListSymbol
+            symbol: Labels.content.savedOffListSymbol
             font: Brand.ui(11)
             color: Brand.cyan
         }

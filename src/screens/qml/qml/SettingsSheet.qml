@@ -62,8 +62,8 @@ Popup {
         Layout.rightMargin: 8
         font: Brand.ui(13)
         Accessible.name: text
-        // Qt 6.4 workaround: the switch's own Toggle action flips it without a signal; this one is a
-        // click. Re-check from Qt 6.5 (tst_accessibility).
+        // Qt 6.4 workaround (no upstream report found): the switch's own Toggle action flips it
+        // without a signal; this one is a click. Try without it from Qt 6.5 (tst_accessibility).
         function accessibleToggleAction() {
             toggle();
             toggled();
@@ -98,8 +98,9 @@ Popup {
             }
         }
     }
-    // A row that opens an address. Not a delegate control (Qt 6.4 workaround: every ItemDelegate
-    // reads as a list item whatever role it asks for; re-check from Qt 6.5), and these rows are links.
+    // A row that opens an address. Not a delegate control (Qt 6.4 workaround, no upstream report
+    // found: every ItemDelegate reads as a list item whatever role it asks for; try one again from
+    // Qt 6.5, tst_accessibility), and these rows are links.
     component LinkRow: Item {
         id: link
         property linkRowItem row
@@ -157,7 +158,7 @@ Popup {
                 Layout.fillWidth: true
             }
             Glyph {
-                symbol: link.row.external ? Labels.externalSymbol : Labels.internalSymbol
+                symbol: link.row.trailingSymbol
                 font: Brand.ui(11)
                 color: Brand.quiet
             }

@@ -4,8 +4,8 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 
 // TVIRow: one of the publisher's records without a CVE; opens it in the browser. A plain button,
-// not a delegate (Qt 6.4 workaround: every ItemDelegate reads as a list item, and delegates take
-// no focus; re-check from Qt 6.5).
+// not a delegate (Qt 6.4 workaround, no upstream report found: every ItemDelegate reads as a list
+// item, and delegates take no focus; try one again from Qt 6.5, tst_accessibility).
 AbstractButton {
     id: row
     required property tviRecordItem modelData
@@ -15,7 +15,8 @@ AbstractButton {
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     hoverEnabled: true
     onClicked: Today.openRecord(index)
-    // Qt 6.4 workaround: a button lists Press but ignores it; re-check from Qt 6.5 (tst_accessibility).
+    // Qt 6.4 workaround (no upstream report found): a button lists Press but ignores it. Try
+    // without it from Qt 6.5; tst_accessibility says whether it can go.
     function accessiblePressAction() {
         clicked();
     }

@@ -58,17 +58,17 @@ Rectangle {
             }
             TitleButton {
                 objectName: "refreshButton"
-                button: Labels.refreshButton
+                button: Today.content.refreshButton
                 onClicked: App.refresh()
             }
             TitleButton {
                 objectName: "mapButton"
-                button: Labels.mapButton
+                button: Today.content.mapButton
                 onClicked: App.showMap()
             }
             TitleButton {
                 objectName: "settingsButton"
-                button: Labels.settingsButton
+                button: Today.content.settingsButton
                 onClicked: App.showSettings()
             }
         }
@@ -119,11 +119,11 @@ Rectangle {
             model: Today.cveList
             boundsBehavior: Flickable.DragOverBounds
             ScrollBar.vertical: ScrollBar {
-                Accessible.name: Labels.listAccessible
+                Accessible.name: Today.content.listAccessible
             }
             reuseItems: true
             Accessible.role: Accessible.List
-            Accessible.name: Labels.listAccessible
+            Accessible.name: Today.content.listAccessible
             // The keyboard: arrows move the current row, Enter or Space opens it; the current row
             // follows the selection however it was made (menu, map, link).
             focus: true

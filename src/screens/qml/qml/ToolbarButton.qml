@@ -8,7 +8,8 @@ ToolButton {
     id: control
     property string symbol
     Accessible.name: text
-    // Qt 6.4 workaround: a button lists Press but ignores it; re-check from Qt 6.5 (tst_accessibility).
+    // Qt 6.4 workaround (no upstream report found): a button lists Press but ignores it. Try
+    // without it from Qt 6.5; tst_accessibility says whether it can go.
     function accessiblePressAction() {
         clicked();
     }

@@ -15,7 +15,7 @@ ColumnLayout {
     }
     ReadableText {
         Accessible.role: Accessible.Heading
-        text: WatchList.header
+        text: WatchList.content.header
         font: Brand.ui(11, 2)
         color: Brand.quiet
         Layout.topMargin: 14
@@ -40,12 +40,12 @@ ColumnLayout {
                     id: field
                     objectName: "watchField"
                     Layout.fillWidth: true
-                    placeholderText: WatchList.prompt
+                    placeholderText: WatchList.content.prompt
                     placeholderTextColor: Brand.quiet
                     font: Brand.ui(13)
                     color: Brand.ink
                     maximumLength: 200
-                    Accessible.name: WatchList.prompt
+                    Accessible.name: WatchList.content.prompt
                     onTextEdited: WatchList.clearProblem()
                     onAccepted: section.addTyped()
                     background: Rectangle {
@@ -58,7 +58,7 @@ ColumnLayout {
                 AccessibleButton {
                     id: addButton
                     objectName: "watchAdd"
-                    text: WatchList.addTitle
+                    text: WatchList.content.addTitle
                     enabled: field.text.trim().length > 0
                     flat: true
                     font: Brand.ui(13, 2)
@@ -78,59 +78,59 @@ ColumnLayout {
             }
             ReadableText {
                 objectName: "watchProblem"
-                visible: WatchList.problem.length > 0
+                visible: WatchList.content.problem.length > 0
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 Layout.bottomMargin: 8
-                text: WatchList.problem
+                text: WatchList.content.problem
                 font: Brand.ui(12)
                 color: Brand.alert
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.AlertMessage
             }
             ReadableText {
-                visible: WatchList.words.length === 0
+                visible: WatchList.content.words.length === 0
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 Layout.bottomMargin: 10
-                text: WatchList.noWords
+                text: WatchList.content.noWords
                 font: Brand.ui(12)
                 color: Brand.quiet
                 wrapMode: Text.Wrap
             }
             Repeater {
-                model: WatchList.words
+                model: WatchList.content.words
                 RowLayout {
                     id: wordRow
-                    required property string modelData
+                    required property watchWordItem modelData
                     Layout.fillWidth: true
                     Layout.leftMargin: 12
                     Layout.rightMargin: 6
                     spacing: 8
                     Glyph {
-                        symbol: WatchList.symbol
+                        symbol: WatchList.content.symbol
                         font: Brand.ui(12)
                         color: Brand.cyan
                     }
                     ReadableText {
                         Layout.fillWidth: true
-                        text: wordRow.modelData
+                        text: wordRow.modelData.word
                         font: Brand.mono(13, 1)
                         color: Brand.ink
                         elide: Text.ElideRight
                     }
                     AccessibleButton {
                         id: removeButton
-                        objectName: "watchRemove_" + wordRow.modelData
+                        objectName: "watchRemove_" + wordRow.modelData.word
                         flat: true
                         text: "\u2715"
                         font: Brand.ui(12)
-                        Accessible.name: WatchList.removeTitle(wordRow.modelData)
+                        Accessible.name: wordRow.modelData.removeName
                         ToolTip.text: Accessible.name
                         ToolTip.visible: hovered
-                        onClicked: WatchList.remove(wordRow.modelData)
+                        onClicked: WatchList.remove(wordRow.modelData.word)
                         contentItem: PlainLabel {
                             text: removeButton.text
                             font: removeButton.font
@@ -147,10 +147,10 @@ ColumnLayout {
                 }
             }
             ReadableText {
-                visible: WatchList.countText.length > 0
+                visible: WatchList.content.countText.length > 0
                 Layout.fillWidth: true
                 Layout.margins: 12
-                text: WatchList.countText
+                text: WatchList.content.countText
                 font: Brand.ui(11)
                 color: Brand.quiet
             }
@@ -158,11 +158,11 @@ ColumnLayout {
                 id: suggestButton
                 objectName: "watchSuggest"
                 Layout.leftMargin: 4
-                text: WatchList.suggestTitle
-                enabled: !WatchList.suggesting
+                text: WatchList.content.suggestTitle
+                enabled: !WatchList.content.suggesting
                 flat: true
                 onClicked: WatchList.suggest()
-                Accessible.description: WatchList.suggestNote
+                Accessible.description: WatchList.content.suggestNote
                 contentItem: PlainLabel {
                     text: suggestButton.text
                     font: Brand.ui(13)
@@ -180,26 +180,26 @@ ColumnLayout {
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 Layout.bottomMargin: 8
-                text: WatchList.suggestNote
+                text: WatchList.content.suggestNote
                 font: Brand.ui(11)
                 color: Brand.quiet
                 wrapMode: Text.Wrap
             }
             ReadableText {
                 objectName: "watchSuggestionsStatus"
-                visible: WatchList.suggestionsStatus.length > 0
+                visible: WatchList.content.suggestionsStatus.length > 0
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 Layout.bottomMargin: 8
-                text: WatchList.suggestionsStatus
+                text: WatchList.content.suggestionsStatus
                 font: Brand.ui(12)
                 color: Brand.soft
                 wrapMode: Text.Wrap
             }
             Repeater {
                 objectName: "watchSuggestions"
-                model: WatchList.suggestions
+                model: WatchList.content.suggestions
                 RowLayout {
                     id: suggestionRow
                     required property watchSuggestionItem modelData
@@ -226,7 +226,7 @@ ColumnLayout {
                         id: addSuggestionButton
                         objectName: "watchSuggestionAdd_" + suggestionRow.modelData.word
                         flat: true
-                        text: WatchList.addTitle
+                        text: WatchList.content.addTitle
                         font: Brand.ui(12, 2)
                         Accessible.name: suggestionRow.modelData.addName
                         onClicked: WatchList.addSuggestion(suggestionRow.modelData.word)
@@ -249,7 +249,7 @@ ColumnLayout {
     ReadableText {
         Layout.fillWidth: true
         Layout.leftMargin: 4
-        text: WatchList.footer
+        text: WatchList.content.footer
         font: Brand.ui(11)
         color: Brand.quiet
         wrapMode: Text.Wrap

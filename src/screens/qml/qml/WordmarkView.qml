@@ -6,7 +6,7 @@ Row {
     property real size: 17
     spacing: 0.4 * size
     Accessible.role: Accessible.Graphic
-    Accessible.name: Labels.wordmark
+    Accessible.name: Labels.content.wordmark
     BrandMarkShape {
         width: 1.15 * parent.size
         height: width
@@ -15,7 +15,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
     }
     PlainLabel {
-        text: Labels.wordmark
+        text: Labels.content.wordmark
         font: Brand.ui(parent.size, 3)
         color: Brand.ink
         anchors.verticalCenter: parent.verticalCenter
