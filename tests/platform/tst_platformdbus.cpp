@@ -111,6 +111,7 @@ private Q_SLOTS:
     void gnomeNotificationsNameApplicationActions();
     void desktopApplicationActions_data();
     void desktopApplicationActions();
+    void desktopApplicationOpensLinks();
 
     void automationValidatesItsArguments_data();
     void automationValidatesItsArguments();
@@ -460,6 +461,33 @@ void PlatformDBus::desktopApplicationActions()
     if (m_presented > 0)
         happened << u"presented"_s;
     QCOMPARE(happened.join(u", "_s), effect);
+}
+
+// A DBusActivatable entry hands its links over as Open: the application's own are opened, the
+// rest ignored; none of its own is an error.
+void PlatformDBus::desktopApplicationOpensLinks()
+{
+    AppModel& model = *m_rig->model;
+    model.setSelectedID(std::nullopt);
+    m_presented = 0;
+    const auto open = [this](const QStringList& uris) {
+        return callApp(u"/io/vexlo/Vexlo"_s, u"org.freedesktop.Application"_s, u"Open"_s,
+                       {uris, QVariant::fromValue(QVariantMap{})});
+    };
+    QCOMPARE(open({u"https://elsewhere.example/cve/CVE-2025-1001"_s, u"vexlo://cve/CVE-2025-1003"_s}).type(),
+             QDBusMessage::ReplyMessage);
+    QCOMPARE(model.selectedID().value_or(QString()), u"CVE-2025-1003"_s);
+    QCOMPARE(m_presented, 1);
+    const QDBusMessage refused = open({u"file:///etc/passwd"_s});
+    QCOMPARE(refused.errorName(), u"org.freedesktop.DBus.Error.InvalidArgs"_s);
+    QCOMPARE(open({}).errorName(), u"org.freedesktop.DBus.Error.InvalidArgs"_s);
+    QCOMPARE(model.selectedID().value_or(QString()), u"CVE-2025-1003"_s);
+    QCOMPARE(m_presented, 1);
+    QCOMPARE(callApp(u"/io/vexlo/Vexlo"_s, u"org.freedesktop.Application"_s, u"Activate"_s,
+                     {QVariant::fromValue(QVariantMap{})})
+                 .type(),
+             QDBusMessage::ReplyMessage);
+    QCOMPARE(m_presented, 2);
 }
 
 void PlatformDBus::automationValidatesItsArguments_data()
