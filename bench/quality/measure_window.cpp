@@ -5,6 +5,10 @@
 //   measure_window controls   the same list with Qt Quick Controls' ItemDelegate rows
 //   measure_window snapshot [CVES]   the application's window over a snapshot of 500 CVEs (or
 //                             CVES) restored from disk, as at a normal start
+//   measure_window refreshes SERVICE [COUNT]   the application's window over COUNT (default 60)
+//                             live refreshes from the simulator at SERVICE (loopback only), its
+//                             clock moved on a minute before each: prints the resident size after
+//                             the first and after the last
 //
 // Prints "first_frame_ms <n>" and "peak_rss_kb <n>" (the most resident by the first frame, taken
 // when it is on screen), "settled_rss_kb <n>" (resident a second later, once the parts made
@@ -19,6 +23,7 @@
 
 #include "alerts/notificationcenter.h"
 #include "alerts/searchindex.h"
+#include "history/historyrecorder.h"
 #include "model/appmodel.h"
 #include "model/backgroundscheduler.h"
 #include "model/clock.h"
@@ -31,15 +36,23 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <QApplication>
+#include <QCoroNetworkReply>
+#include <QCoroTask>
+#include <QCoroTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <sys/resource.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -139,6 +152,47 @@ int finish(double frame, long peakAtFrame, const Phases& phases)
     return 0;
 }
 
+bool isLoopback(const QUrl& url)
+{
+    const QHostAddress address(url.host());
+    return url.scheme() == u"http"_s && address.isLoopback();
+}
+
+// The window's live refreshes, each over a list one minute on: the simulator's clock is moved
+// on, then the model fetches both documents as the window's timer would, and the window shows
+// them. Prints the resident size after the first refresh and after the last, in kB.
+QCoro::Task<int> refreshRun(AppModel& model, QNetworkAccessManager& network, QUrl service, int count)
+{
+    const QUrl advance = service.resolved(QUrl(u"/_sim/advance?minutes=1"_s));
+    long first = 0;
+    long last = 0;
+    long most = 0;
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(advance)));
+        co_await reply.get();
+        if (reply->error() != QNetworkReply::NoError) {
+            std::fputs("measure_window: the service is not the simulator (no /_sim/advance)\n", stderr);
+            co_return 1;
+        }
+        co_await model.refresh(true);
+        if (!model.pulse()) {
+            std::fputs("measure_window: the refresh brought no list\n", stderr);
+            co_return 1;
+        }
+        // The window takes in the change (its frames, the map's springs) and gives back what it
+        // freed.
+        co_await QCoro::sleepFor(std::chrono::milliseconds(750));
+        last = residentKB();
+        most = std::max(most, last);
+        if (i == 0)
+            first = last;
+    }
+    std::printf("refreshes %d\nrss_after_first_kb %ld\nrss_after_last_kb %ld\nrss_most_kb %ld\n", count,
+                first, last, most);
+    std::fflush(stdout);
+    co_return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -146,8 +200,12 @@ int main(int argc, char** argv)
     QElapsedTimer sinceStart;
     sinceStart.start();
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (mode != "bare" && mode != "list" && mode != "controls" && mode != "snapshot") {
-        std::fputs("usage: measure_window bare|list|controls|snapshot [CVES]\n", stderr);
+    const bool refreshes = mode == "refreshes";
+    if ((mode != "bare" && mode != "list" && mode != "controls" && mode != "snapshot" && !refreshes) ||
+        (refreshes && argc < 3)) {
+        std::fputs("usage: measure_window bare|list|controls|snapshot [CVES]\n"
+                   "       measure_window refreshes SERVICE [COUNT]\n",
+                   stderr);
         return 2;
     }
     const bool stay = qEnvironmentVariableIntValue("VEXLO_MEASURE_STAY") == 1;
@@ -158,6 +216,8 @@ int main(int argc, char** argv)
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CACHE_HOME", (home.path() + u"/cache"_s).toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + u"/config"_s).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + u"/data"_s).toUtf8());
+    qputenv("XDG_STATE_HOME", (home.path() + u"/state"_s).toUtf8());
     if (mode == "snapshot") {
         const SnapshotStore store = SnapshotStore::standard();
         store.writePulse(pulseDocument(argc > 2 ? std::max(1, std::atoi(argv[2])) : 500));
@@ -195,7 +255,7 @@ int main(int argc, char** argv)
         QObject::connect(window, &QQuickWindow::frameSwapped, &app, onFrame);
     };
 
-    if (mode != "snapshot") {
+    if (mode != "snapshot" && !refreshes) {
         phases.model = now();
         QQmlApplicationEngine engine;
         phases.engine = now();
@@ -214,7 +274,17 @@ int main(int argc, char** argv)
 
     SystemClock clock;
     QNetworkAccessManager network;
-    VexloClient client(QUrl(u"http://127.0.0.1:9"_s), network, u"1.0"_s);
+    const QUrl service = refreshes ? QUrl(QString::fromLocal8Bit(argv[2])) : QUrl(u"http://127.0.0.1:9"_s);
+    if (refreshes && !isLoopback(service)) {
+        std::fputs("measure_window: the service must be on this machine (127.0.0.1 or ::1)\n", stderr);
+        return 2;
+    }
+    VexloClient client(service, network, u"1.0"_s);
+    // Live refreshes record their hours, as the application's do; a start is measured as the
+    // window's own cost, without the history store.
+    std::optional<HistoryRecorder> history;
+    if (refreshes)
+        history.emplace(home.path() + u"/history.sqlite"_s, [&clock] { return clock.now(); });
     Preferences preferences(home.path() + u"/config/vexlo.conf"_s);
     NullNotificationCenter notifications;
     NullSearchIndex searchIndex;
@@ -222,14 +292,24 @@ int main(int argc, char** argv)
     NullWidgetCenter widgets;
     IgnoringOpener opener;
     AppModel model({client, SnapshotStore::standard(), preferences, clock, notifications, searchIndex,
-                    scheduler, widgets});
+                    scheduler, widgets, std::nullopt, true, history ? &*history : nullptr});
     phases.model = now();
     WindowHost host(model, nullptr, opener, clock, WindowHost::Options{});
     phases.engine = now();
     if (!host.load())
         return 1;
     phases.create = now();
-    watch(host.window());
+    if (refreshes) {
+        QObject::connect(host.window(), &QQuickWindow::frameSwapped, &app, [&, started = false]() mutable {
+            if (std::exchange(started, true))
+                return;
+            QCoro::connect(
+                refreshRun(model, network, service, argc > 3 ? std::max(1, std::atoi(argv[3])) : 60), &app,
+                [&app](int code) { app.exit(code); });
+        });
+    } else {
+        watch(host.window());
+    }
     host.window()->resize(1180, 780);
     host.window()->show();
     return app.exec();

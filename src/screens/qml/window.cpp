@@ -28,6 +28,10 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using namespace Qt::Literals::StringLiterals;
 
 bool DesktopUrlOpener::open(const QUrl& url)
@@ -82,6 +86,21 @@ WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener,
     ViewObjects::set(*m_engine, m_updates.get());
     ViewObjects::set(*m_engine, m_sinceLastLook.get());
     ViewObjects::set(*m_engine, m_consent.get());
+
+    // Every refresh frees the lists before it, and the page and rows the window made for them.
+    // The C library keeps freed pages in the heap unless asked: a window refreshing every minute
+    // grew by about 40 kB a refresh, for as long as it stayed open.
+    m_returnFreePages.setSingleShot(true);
+    m_returnFreePages.setInterval(std::chrono::milliseconds(500));
+    connect(&m_returnFreePages, &QTimer::timeout, this, [] {
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    });
+    connect(&model, &AppModel::isLoadingChanged, this, [this] {
+        if (!m_model.isLoading())
+            m_returnFreePages.start();
+    });
 }
 
 WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener, Clock& clock)

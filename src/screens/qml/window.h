@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <QObject>
+#include <QTimer>
 
 class AppModel;
 class ConsentModel;
@@ -88,6 +89,8 @@ private:
     std::unique_ptr<ConsentModel> m_consent;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow* m_window = nullptr;
+    // Hands the heap's free pages back once the window has taken in a refresh.
+    QTimer m_returnFreePages;
     int m_phase = -1;
     bool m_shown = false;
 };
