@@ -1470,6 +1470,11 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <extracomment>The Help menu&apos;s item that opens the help page installed with vexlo</extracomment>
         <translation>vexlo-Hilfe</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A row of the keyboard shortcuts window read out: what it does, then its keys (&quot;Refresh, Ctrl+R&quot;)</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>PulseChart</name>

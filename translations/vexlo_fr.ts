@@ -1470,6 +1470,11 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <extracomment>The Help menu&apos;s item that opens the help page installed with vexlo</extracomment>
         <translation>Aide de vexlo</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A row of the keyboard shortcuts window read out: what it does, then its keys (&quot;Refresh, Ctrl+R&quot;)</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>PulseChart</name>

@@ -134,6 +134,12 @@ QList<Item> shortcutList()
     return all;
 }
 
+QString shortcutAccessibleName(const Item& item)
+{
+    //: A row of the keyboard shortcuts window read out: what it does, then its keys ("Refresh, Ctrl+R")
+    return Tr::tr("%1, %2").arg(item.title, item.shortcut.toString(QKeySequence::NativeText));
+}
+
 QString applicationMenuTitle()
 {
     return u"&vexlo"_s;

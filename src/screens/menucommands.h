@@ -72,6 +72,8 @@ QUrl localHelpPage(const QStringList& dataDirectories);
 // Every shortcut of the window with what it does, menu by menu, then the keys that work
 // without a menu (search, leaving a page).
 QList<Item> shortcutList();
+// A row of that list as it is read out: "Refresh, Ctrl+R".
+QString shortcutAccessibleName(const Item& item);
 QString applicationMenuTitle(); // "&vexlo"
 QString shownTitle(const QString& barTitle);
 // The desktop's own last item of the application menu: "Quit", Ctrl+Q.

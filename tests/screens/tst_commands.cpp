@@ -3,6 +3,7 @@
 #include "screens/menucommands.h"
 #include "screens/settings.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -104,6 +105,11 @@ private slots:
     void shortcutList()
     {
         const QList<MenuCommands::Item> list = MenuCommands::shortcutList();
+        const auto refresh = std::find_if(list.begin(), list.end(), [](const MenuCommands::Item& i) {
+            return i.command == MenuCommands::Command::refresh;
+        });
+        QVERIFY(refresh != list.end());
+        QCOMPARE(MenuCommands::shortcutAccessibleName(*refresh), u"Refresh, Ctrl+R"_s);
         QSet<QKeySequence> keys;
         for (const MenuCommands::Item& i : list) {
             QVERIFY2(!keys.contains(i.shortcut), qPrintable(i.shortcut.toString()));

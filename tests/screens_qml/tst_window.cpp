@@ -1631,14 +1631,17 @@ private Q_SLOTS:
         auto* shortcuts = rig.find<QObject>(u"shortcutsWindow"_s);
         QTRY_VERIFY(shortcuts->property("opened").toBool());
         // Delegates of a Repeater are found through the visual tree only.
-        int rows = 0;
+        QStringList rows;
         QList<QQuickItem*> items{shortcuts->property("contentItem").value<QQuickItem*>()};
         for (qsizetype i = 0; i < items.size(); ++i) {
-            if (items.at(i)->objectName() == u"shortcutRow"_s)
-                ++rows;
+            if (items.at(i)->objectName() == u"shortcutRow"_s) {
+                QAccessibleInterface* row = QAccessible::queryAccessibleInterface(items.at(i));
+                rows.append(row ? row->text(QAccessible::Name) : QString());
+            }
             items.append(items.at(i)->childItems());
         }
-        QCOMPARE(rows, MenuCommands::shortcutList().size());
+        QCOMPARE(rows.size(), MenuCommands::shortcutList().size());
+        QVERIFY2(rows.contains(u"Refresh, Ctrl+R"_s), qPrintable(rows.join(u" | "_s)));
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!shortcuts->property("visible").toBool());
 

@@ -158,11 +158,12 @@ MenuItemData MenuModel::keyboardShortcuts()
     return item(MenuCommands::keyboardShortcuts());
 }
 
-QList<MenuItemData> MenuModel::shortcutRows()
+QList<ShortcutRowItem> MenuModel::shortcutRows()
 {
-    QList<MenuItemData> rows;
+    QList<ShortcutRowItem> rows;
     for (const MenuCommands::Item& i : MenuCommands::shortcutList())
-        rows.append(item(i));
+        rows.append({i.title, i.shortcut.toString(QKeySequence::NativeText),
+                     MenuCommands::shortcutAccessibleName(i)});
     return rows;
 }
 

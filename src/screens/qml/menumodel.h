@@ -30,8 +30,8 @@ class MenuModel : public QObject
     Q_PROPERTY(QString helpTitle READ helpTitle CONSTANT)
     Q_PROPERTY(MenuItemData keyboardShortcuts READ keyboardShortcuts CONSTANT)
     Q_PROPERTY(MenuItemData help READ help CONSTANT)
-    // MenuItemData values: every shortcut of the window, for the shortcuts window.
-    Q_PROPERTY(QList<MenuItemData> shortcutRows READ shortcutRows CONSTANT)
+    // Every shortcut of the window, for the shortcuts window.
+    Q_PROPERTY(QList<ShortcutRowItem> shortcutRows READ shortcutRows CONSTANT)
     Q_PROPERTY(MenuItemData quit READ quit CONSTANT)
     Q_PROPERTY(QString pulseTitle READ pulseTitle CONSTANT)
     Q_PROPERTY(QString cveTitle READ cveTitle CONSTANT)
@@ -60,7 +60,7 @@ public:
     static QString helpTitle();
     static MenuItemData keyboardShortcuts();
     static MenuItemData help();
-    static QList<MenuItemData> shortcutRows();
+    static QList<ShortcutRowItem> shortcutRows();
     static MenuItemData quit();
     static QString pulseTitle();
     static QString cveTitle();

@@ -212,6 +212,21 @@ public:
     bool operator==(const ExportFallbackButtons&) const = default;
 };
 
+// A row of the keyboard shortcuts window.
+struct ShortcutRowItem
+{
+    Q_GADGET
+    QML_VALUE_TYPE(shortcutRowItem)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString shortcutText MEMBER shortcutText CONSTANT)
+    Q_PROPERTY(QString accessibleName MEMBER accessibleName CONSTANT)
+public:
+    QString title;
+    QString shortcutText; // native text ("Ctrl+R")
+    QString accessibleName;
+    bool operator==(const ShortcutRowItem&) const = default;
+};
+
 // A menu entry: its title, the shortcut's text as the desktop writes it, and whether it applies.
 struct MenuItemData
 {

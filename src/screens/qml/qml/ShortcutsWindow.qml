@@ -51,11 +51,11 @@ Popup {
                     model: Menus.shortcutRows
                     RowLayout {
                         id: row
-                        required property menuItemData modelData
+                        required property shortcutRowItem modelData
                         objectName: "shortcutRow"
                         Layout.fillWidth: true
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: row.modelData.title + ", " + row.modelData.shortcutText
+                        Accessible.name: row.modelData.accessibleName
                         ReadableText {
                             text: row.modelData.title
                             font: Brand.ui(13)
