@@ -96,17 +96,24 @@ Item help()
     return item(Command::help, Tr::tr("vexlo Help"), QKeySequence(Qt::Key_F1));
 }
 
-QString helpPagePath()
+QString helpPagePath(const QString& language)
 {
-    return u"vexlo/help/index.html"_s;
+    return language.isEmpty() ? u"vexlo/help/index.html"_s : u"vexlo/help/"_s + language + u"/index.html"_s;
 }
 
-QUrl localHelpPage(const QStringList& dataDirectories)
+QUrl localHelpPage(const QStringList& dataDirectories, const QString& language)
 {
+    QStringList paths{helpPagePath()};
+    if (!language.isEmpty())
+        paths.prepend(helpPagePath(language));
     for (const QString& directory : dataDirectories) {
-        const QFileInfo page(QDir(directory).filePath(helpPagePath()));
-        if (!directory.isEmpty() && page.isFile() && page.isReadable())
-            return QUrl::fromLocalFile(page.absoluteFilePath());
+        if (directory.isEmpty())
+            continue;
+        for (const QString& path : std::as_const(paths)) {
+            const QFileInfo page(QDir(directory).filePath(path));
+            if (page.isFile() && page.isReadable())
+                return QUrl::fromLocalFile(page.absoluteFilePath());
+        }
     }
     return {};
 }

@@ -65,10 +65,12 @@ Item keyboardShortcuts();
 // "vexlo Help", F1: the help page installed with the program, or the shortcuts window where
 // none is installed. Never the network.
 Item help();
-// Where the help page is installed below a data directory.
-QString helpPagePath(); // "vexlo/help/index.html"
-// The help page in the first of `dataDirectories` that holds one; empty when none does.
-QUrl localHelpPage(const QStringList& dataDirectories);
+// Where the help page is installed below a data directory: "vexlo/help/index.html" in English,
+// "vexlo/help/de/index.html" in a language with a catalogue ("de").
+QString helpPagePath(const QString& language = {});
+// The help page in the first of `dataDirectories` that holds one, in `language` where that
+// directory has it, else in English; empty when none does.
+QUrl localHelpPage(const QStringList& dataDirectories, const QString& language = {});
 // Every shortcut of the window with what it does, menu by menu, then the keys that work
 // without a menu (search, leaving a page).
 QList<Item> shortcutList();

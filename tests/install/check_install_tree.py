@@ -23,6 +23,11 @@ import tempfile
 
 ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256, 512]
 APP_ID = "io.vexlo.Vexlo"
+# The languages vexlo is translated to, as the source tree beside this script has them; English is
+# the pages' own.
+TRANSLATIONS = sorted(name[len("vexlo_"):-len(".ts")] for name in os.listdir(
+    os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations"))
+    if name.startswith("vexlo_") and name.endswith(".ts") and name != "vexlo_en.ts")
 
 faults = []
 
@@ -181,12 +186,15 @@ def check(root, prefix, package):
         if f"x-scheme-handler/vexlo={APP_ID}.desktop" not in text:
             fault("mimeinfo.cache does not name the vexlo link handler")
 
-    # The help page F1 opens, whole on the disk.
-    help_page = os.path.join(share, "vexlo", "help", "index.html")
-    if not os.path.isfile(help_page):
-        fault("no help page")
-    elif re.search(r'(src|href)\s*=\s*["\']?(https?:|//)', open(help_page, encoding="utf-8").read()):
-        fault("the help page loads something from the network")
+    # The help page F1 opens, in English and in each language vexlo is translated to, whole on
+    # the disk.
+    help_folder = os.path.join(share, "vexlo", "help")
+    for language in [""] + TRANSLATIONS:
+        help_page = os.path.join(help_folder, language, "index.html")
+        if not os.path.isfile(help_page):
+            fault(f"no help page {os.path.relpath(help_page, share)}")
+        elif re.search(r'(src|href)\s*=\s*["\']?(https?:|//)', open(help_page, encoding="utf-8").read()):
+            fault(f"{os.path.relpath(help_page, share)} loads something from the network")
 
     # Icons at every size the hicolor theme is asked for, and the scalable one.
     icons = os.path.join(share, "icons", "hicolor")

@@ -143,6 +143,14 @@ private slots:
         QCOMPARE(MenuCommands::localHelpPage(dirs),
                  QUrl::fromLocalFile(directory(u"second"_s) + u"/vexlo/help/index.html"_s));
         QCOMPARE(MenuCommands::localHelpPage(dirs.mid(0, 3)), QUrl());
+        // A language's page where the directory has it, else that directory's English one.
+        QVERIFY(QDir().mkpath(directory(u"second"_s) + u"/vexlo/help/de"_s));
+        QFile german(directory(u"second"_s) + u'/' + MenuCommands::helpPagePath(u"de"_s));
+        QVERIFY(german.open(QIODevice::WriteOnly));
+        QCOMPARE(MenuCommands::localHelpPage(dirs, u"de"_s),
+                 QUrl::fromLocalFile(directory(u"second"_s) + u"/vexlo/help/de/index.html"_s));
+        QCOMPARE(MenuCommands::localHelpPage(dirs, u"fr"_s),
+                 QUrl::fromLocalFile(directory(u"second"_s) + u"/vexlo/help/index.html"_s));
         QCOMPARE(MenuCommands::help().shortcut, QKeySequence(Qt::Key_F1));
     }
 

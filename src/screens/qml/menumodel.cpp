@@ -1,5 +1,6 @@
 #include "menumodel.h"
 
+#include "language/language.h"
 #include "model/appmodel.h"
 #include "model/listexport.h"
 #include "screens/links.h"
@@ -183,7 +184,10 @@ bool MenuModel::openHelp()
     // prefix the session does not list.
     QStringList directories = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
     directories.append(QCoreApplication::applicationDirPath() + QStringLiteral("/../share"));
-    const QUrl page = MenuCommands::localHelpPage(directories);
+    // In the language the texts are shown in.
+    const QString language = Language::choose(
+        Language::wanted([](const char* name) { return qEnvironmentVariable(name); }), Language::available());
+    const QUrl page = MenuCommands::localHelpPage(directories, language);
     return !page.isEmpty() && m_context.opener.open(page);
 }
 
