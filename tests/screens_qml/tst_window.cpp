@@ -4,6 +4,7 @@
 #include "language/language.h"
 #include "model/listexport.h"
 #include "modelfixture.h"
+#include "screens/brand.h"
 #include "screens/links.h"
 #include "screens/menucommands.h"
 #include "screens/qml/charts.h"
@@ -1858,13 +1859,31 @@ private Q_SLOTS:
         Rig rig;
         QVERIFY(rig.start());
         QmlBrand& theme = rig.host->theme();
+        QTRY_VERIFY(rig.find(u"mapLegend"_s));
         rig.app().setAppearance(Appearance::Dark);
         QVERIFY(theme.dark());
         QCOMPARE(theme.paper(), QColor(0x0B0D11));
         // The QML reads the window's own palette, not one of its own making.
         QCOMPARE(rig.host->window()->color(), QColor(0x0B0D11));
+        // The map's legend shows the fills the tiles have now, not those of the first theme.
+        const auto swatches = [&] {
+            QList<QColor> colours;
+            const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+                if (item->objectName() == u"legendSwatch"_s)
+                    colours.append(item->property("color").value<QColor>());
+                for (QQuickItem* child : item->childItems())
+                    walk(child);
+            };
+            walk(rig.find<QQuickItem>(u"mapLegend"_s));
+            return colours;
+        };
+        QList<QColor> darkFills;
+        for (Momentum m : allMomenta)
+            darkFills.append(theme.resolve(Brand::trend(m)));
+        QTRY_COMPARE(swatches(), darkFills);
         rig.app().setAppearance(Appearance::Light);
         QVERIFY(!theme.dark());
+        QVERIFY(swatches().first() != darkFills.first());
         // "system" takes what the desktop says, live.
         rig.app().setAppearance(Appearance::System);
         theme.setSystemDark(true);

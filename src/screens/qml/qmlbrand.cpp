@@ -133,10 +133,10 @@ QColor QmlBrand::cyan() const
     return resolve(Brand::cyan);
 }
 
-QColor QmlBrand::trend(int momentum) const
+QColor QmlBrand::trend(int momentum, bool dark) const
 {
     const auto m = MomentumValue::fromRawValue(momentum).value_or(Momentum::steady);
-    return resolve(Brand::trend(m));
+    return Brand::trend(m).resolved(dark);
 }
 
 QFont QmlBrand::mono(double size, int weight) const

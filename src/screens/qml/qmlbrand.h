@@ -67,7 +67,9 @@ public:
     QColor link() const;
     QColor cyan() const;
 
-    Q_INVOKABLE QColor trend(int momentum) const;
+    // A momentum's fill in one appearance. QML passes `dark` itself: a call reads no property, so
+    // a binding on trend(m) alone would keep the first appearance's colour.
+    Q_INVOKABLE QColor trend(int momentum, bool dark) const;
     // The monospaced face at `size` points (0 regular, 1 medium, 2 semibold), scaled with the
     // desktop's text size.
     Q_INVOKABLE QFont mono(double size, int weight = 0) const;

@@ -148,10 +148,11 @@ Rectangle {
                     required property legendItem modelData
                     spacing: 4
                     Rectangle {
+                        objectName: "legendSwatch"
                         width: 10
                         height: 10
                         radius: 2
-                        color: Brand.dark, Brand.trend(legendEntry.modelData.momentum) // re-read on an appearance change
+                        color: Brand.trend(legendEntry.modelData.momentum, Brand.dark)
                         border.color: Brand.line
                         anchors.verticalCenter: parent.verticalCenter
                     }
