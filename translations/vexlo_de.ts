@@ -1269,7 +1269,7 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
     <name>ListExport</name>
     <message>
         <source>Nothing changed since %1.</source>
-        <translation>Seit %1 hat sich nichts geändert.</translation>
+        <translation>Seit dem %1 hat sich nichts geändert.</translation>
     </message>
     <message>
         <source>%1 — %2</source>
@@ -1285,8 +1285,13 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
     </message>
     <message>
         <source>%1: first seen trending %2</source>
-        <extracomment>A history&apos;s first line; %1 is a CVE identifier, %2 a day such as 2027-01-31</extracomment>
+        <extracomment>A history&apos;s first line; %1 is a CVE identifier, %2 a day such as 2027-01-31 or 31 Jan 2027</extracomment>
         <translation>%1: zuerst beachtet am %2</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <extracomment>A date&apos;s format (QLocale) in the command line&apos;s text: day, short month name, year, as in &quot;3 Jan 2027&quot;</extracomment>
+        <translation>d. MMM yyyy</translation>
     </message>
 </context>
 <context>

@@ -1269,7 +1269,7 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
     <name>ListExport</name>
     <message>
         <source>Nothing changed since %1.</source>
-        <translation>Rien n’a changé depuis %1.</translation>
+        <translation>Rien n’a changé depuis le %1.</translation>
     </message>
     <message>
         <source>%1 — %2</source>
@@ -1285,8 +1285,13 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
     </message>
     <message>
         <source>%1: first seen trending %2</source>
-        <extracomment>A history&apos;s first line; %1 is a CVE identifier, %2 a day such as 2027-01-31</extracomment>
+        <extracomment>A history&apos;s first line; %1 is a CVE identifier, %2 a day such as 2027-01-31 or 31 Jan 2027</extracomment>
         <translation>%1 : suivie pour la première fois le %2</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <extracomment>A date&apos;s format (QLocale) in the command line&apos;s text: day, short month name, year, as in &quot;3 Jan 2027&quot;</extracomment>
+        <translation>d MMM yyyy</translation>
     </message>
 </context>
 <context>

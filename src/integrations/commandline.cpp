@@ -440,8 +440,9 @@ int printHistory(const CommandLine::Invocation& invocation, AppModel& model, Tim
         err.flush();
         return CommandLine::exitFailed;
     }
-    return writeDocument(ListExport::history(invocation.format, days, {*id, store->firstSeen(*id), from, to}),
-                         QString(), out, err);
+    return writeDocument(
+        ListExport::history(invocation.format, days, {*id, store->firstSeen(*id), from, to, QLocale()}),
+        QString(), out, err);
 }
 
 QString inertLines(const QString& text);
@@ -469,7 +470,7 @@ int printChanges(const CommandLine::Invocation& invocation, AppModel& model, Tim
         sayHistoryUnavailable(*problem, err);
         return CommandLine::exitFailed;
     }
-    const QByteArray document = ListExport::changes(invocation.format, rows, {from, to});
+    const QByteArray document = ListExport::changes(invocation.format, rows, {from, to, QLocale()});
     if (invocation.format == ListExport::Format::text)
         return CommandLine::print(out, err, inertLines(QString::fromUtf8(document)));
     return writeDocument(document, QString(), out, err);

@@ -145,11 +145,32 @@ QString jsonStrings(const QStringList& texts)
     return u'[' + literals.join(u", "_s) + u']';
 }
 
-QString signalsPhrase(qint64 count)
+QString signalsPhrase(qint64 count, const QLocale& locale)
 {
-    // A document's figures keep plain digits, in this format as in the others.
-    return Language::count("ListExport", QT_TRANSLATE_N_NOOP("ListExport", "%n signals"), count,
-                           QLocale::c());
+    return Language::count("ListExport", QT_TRANSLATE_N_NOOP("ListExport", "%n signals"), count, locale);
+}
+
+// The C locale a script runs under groups no digits, as QLocale::c() does and the system's C
+// locale would not.
+QLocale textLocale(const QLocale& locale)
+{
+    return locale.language() == QLocale::C ? QLocale::c() : locale;
+}
+
+QString datePattern()
+{
+    //: A date's format (QLocale) in the command line's text: day, short month name, year, as in
+    //: "3 Jan 2027"
+    return QCoreApplication::translate("ListExport", "d MMM yyyy");
+}
+
+// A kept day (its midnight, UTC) as the user reads dates.
+QString dayText(Time day, const QLocale& locale)
+{
+    if (locale.language() == QLocale::C)
+        return DayKey::format(day);
+    const auto ms = day.time_since_epoch() / std::chrono::milliseconds(1);
+    return locale.toString(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).date(), datePattern());
 }
 
 } // namespace
@@ -357,14 +378,16 @@ QByteArray ListExport::history(ExportFormat format, const QList<HistoryDay>& day
         context.firstSeen ? std::optional(DayKey::format(*context.firstSeen)) : std::nullopt;
     switch (format) {
     case ExportFormat::text: {
+        const QLocale locale = textLocale(context.locale);
         QString out =
-            //: A history's first line; %1 is a CVE identifier, %2 a day such as 2027-01-31
-            (firstSeen ? Tr::tr("%1: first seen trending %2").arg(context.cveID, *firstSeen)
-                       : context.cveID) +
+            //: A history's first line; %1 is a CVE identifier, %2 a day such as 2027-01-31 or 31 Jan 2027
+            (context.firstSeen ? Tr::tr("%1: first seen trending %2")
+                                     .arg(context.cveID, dayText(*context.firstSeen, locale))
+                               : context.cveID) +
             u'\n';
         for (const HistoryDay& day : days) {
-            out += DayKey::format(day.day) + u"  #"_s + QString::number(day.bestRank) + u"  "_s +
-                   signalsPhrase(day.peakSignals) + u'\n';
+            out += dayText(day.day, locale) + u"  #"_s + locale.toString(day.bestRank) + u"  "_s +
+                   signalsPhrase(day.peakSignals, locale) + u'\n';
         }
         return out.toUtf8();
     }
@@ -409,11 +432,14 @@ struct ChangesTr
     Q_DECLARE_TR_FUNCTIONS(ListExport)
 };
 
-QString minuteText(Time time)
+QString minuteText(Time time, const QLocale& locale = QLocale::c())
 {
     const auto ms =
         std::chrono::floor<std::chrono::minutes>(time).time_since_epoch() / std::chrono::milliseconds(1);
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(u"yyyy-MM-dd HH:mm'Z'"_s);
+    if (locale.language() == QLocale::C)
+        return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(u"yyyy-MM-dd HH:mm'Z'"_s);
+    return locale.toString(QDateTime::fromMSecsSinceEpoch(ms).toLocalTime(),
+                           datePattern() + u' ' + locale.timeFormat(QLocale::ShortFormat));
 }
 
 QString optionalInteger(const std::optional<qint64>& value, const QString& absent)
@@ -430,7 +456,8 @@ QByteArray ListExport::changes(ExportFormat format, const QList<Change>& changes
     case ExportFormat::text:
     case ExportFormat::csv: {
         if (changes.isEmpty())
-            return (ChangesTr::tr("Nothing changed since %1.").arg(minuteText(context.from)) + u'\n')
+            return (ChangesTr::tr("Nothing changed since %1.").arg(minuteText(context.from, context.locale)) +
+                    u'\n')
                 .toUtf8();
         QString out;
         for (const Change& change : changes) {
@@ -438,7 +465,7 @@ QByteArray ListExport::changes(ExportFormat format, const QList<Change>& changes
                                      ? Changes::text(change)
                                      //: One change, then the CVE's title.
                                      : ChangesTr::tr("%1 — %2").arg(Changes::text(change), change.title);
-            out += minuteText(change.at) + u"  "_s + line + u'\n';
+            out += minuteText(change.at, context.locale) + u"  "_s + line + u'\n';
         }
         return out.toUtf8();
     }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <QByteArray>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -54,21 +55,27 @@ QByteArray visibleList(Format format, const QList<TrendingCVE>& cves, const List
 Format formatForFile(const QString& fileName);
 
 // One CVE's days on the list. `from` and `to` are the first and last day asked for (midnight UTC).
+// The text writes days and figures as `locale` does; the C locale, as scripts run, keeps the ISO
+// days and plain digits of the other formats.
 struct HistoryContext
 {
     QString cveID;
     std::optional<Time> firstSeen;
     Time from{};
     Time to{};
+    QLocale locale = QLocale::c();
 };
 QByteArray history(Format format, const QList<HistoryDay>& days, const HistoryContext& context);
 
 // What changed between two moments (`from` and `to`), most important first; in text, json or
 // markdown. The text says so when nothing changed.
+// The text writes its moments in local time as `locale` does (24-hour where the locale uses it);
+// the C locale keeps minutes in UTC, as the Markdown table does.
 struct ChangesContext
 {
     Time from{};
     Time to{};
+    QLocale locale = QLocale::c();
 };
 QByteArray changes(Format format, const QList<Change>& changes, const ChangesContext& context);
 

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -424,6 +425,55 @@ private Q_SLOTS:
         QCOMPARE(ListExport::history(Format::markdown, days, context),
                  QByteArray("| Day | Best rank | Peak signals |\n|---|---:|---:|\n| 2026-12-20 | 12 | 1 |\n"
                             "| 2026-12-21 | 1 | 1204 |\n"));
+    }
+
+    // The text of history and changes as the user reads dates, times and figures: the day and
+    // the time in the locale's forms (24-hour where it uses them), the time in the local zone,
+    // digits grouped. The C locale keeps the ISO forms of the documents.
+    void textFollowsTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("history");
+        QTest::addColumn<QString>("changes");
+        QTest::newRow("C") << u"C"_s << QByteArray("Europe/Berlin")
+                           << u"CVE-2026-1000: first seen trending 2026-12-20\n"
+                              "2026-12-20  #12  1 signal\n2026-12-21  #1  1204 signals\n"_s
+                           << u"2026-12-21 12:05Z  CVE-2026-1000 is now known exploited\n"_s;
+        QTest::newRow("German, Berlin") << u"de_DE"_s << QByteArray("Europe/Berlin")
+                                        << u"CVE-2026-1000: first seen trending 20 Dez. 2026\n"
+                                           "20 Dez. 2026  #12  1 signal\n21 Dez. 2026  #1  1.204 signals\n"_s
+                                        << u"21 Dez. 2026 13:05  CVE-2026-1000 is now known exploited\n"_s;
+        QTest::newRow("French, Tokyo")
+            << u"fr_FR"_s << QByteArray("Asia/Tokyo")
+            << u"CVE-2026-1000: first seen trending 20 déc. 2026\n"
+               "20 déc. 2026  #12  1 signal\n21 déc. 2026  #1  1\u202f204 signals\n"_s
+            << u"21 déc. 2026 21:05  CVE-2026-1000 is now known exploited\n"_s;
+        QTest::newRow("US English, New York")
+            << u"en_US"_s << QByteArray("America/New_York")
+            << u"CVE-2026-1000: first seen trending 20 Dec 2026\n"
+               "20 Dec 2026  #12  1 signal\n21 Dec 2026  #1  1,204 signals\n"_s
+            << u"21 Dec 2026 7:05 AM  CVE-2026-1000 is now known exploited\n"_s;
+    }
+    void textFollowsTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, history);
+        QFETCH(QString, changes);
+        const QByteArray zoneBefore = qgetenv("TZ");
+        qputenv("TZ", zone);
+        const auto restore = qScopeGuard([&] { qputenv("TZ", zoneBefore); });
+        const QList<HistoryDay> days{{asOf - 24h, 1, 12}, {asOf, 1204, 1}};
+        QCOMPARE(QString::fromUtf8(ListExport::history(
+                     Format::text, days,
+                     {u"CVE-2026-1000"_s, asOf - 24h, asOf - 29 * 24h, asOf, QLocale(locale)})),
+                 history);
+        const Change exploited{
+            ChangeKind::knownExploited, u"CVE-2026-1000"_s, {}, asOf - 2h, 3, {}, {}, {}, {}};
+        QCOMPARE(QString::fromUtf8(
+                     ListExport::changes(Format::text, {exploited}, {asOf - 24h, asOf, QLocale(locale)})),
+                 changes);
     }
 };
 
