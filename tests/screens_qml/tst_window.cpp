@@ -263,16 +263,14 @@ private Q_SLOTS:
         rig.app().requestRefresh(true);
         rig.settle();
         QVERIFY(list.content().empty.busy);
-        QVERIFY(map.emptyLoading());
-        QCOMPARE(map.emptyDescription(), rig.app().statusLine());
+        QCOMPARE(map.content().empty.description, rig.app().statusLine());
 
         rig.model.network.hold = false;
         rig.model.network.releaseAll();
         QTRY_VERIFY(!rig.app().isLoading());
         rig.settle();
-        QVERIFY(!map.emptyLoading());
-        QCOMPARE(map.emptyTitle(), list.content().empty.title);
-        QCOMPARE(map.emptyDescription(), list.content().empty.description);
+        QCOMPARE(map.content().empty.title, list.content().empty.title);
+        QCOMPARE(map.content().empty.description, list.content().empty.description);
         QCOMPARE(list.content().empty.description,
                  u"You're offline. Today's list loads once you're back online."_s);
 
@@ -281,8 +279,8 @@ private Q_SLOTS:
         QCoro::waitFor(rig.app().refresh(true));
         rig.settle();
         QCOMPARE(list.content().empty.title, u"Nothing on today's list"_s);
-        QCOMPARE(map.emptyTitle(), list.content().empty.title);
-        QCOMPARE(map.emptyDescription(), list.content().empty.description);
+        QCOMPARE(map.content().empty.title, list.content().empty.title);
+        QCOMPARE(map.content().empty.description, list.content().empty.description);
         QCOMPARE(rig.text(u"emptyTitle"_s), u"Nothing on today's list"_s);
     }
 
@@ -308,8 +306,8 @@ private Q_SLOTS:
         QCOMPARE(card.content().problem, problem);
         QCOMPARE(card.content().status, QString());
         // The map has no tile for a CVE known only from the board: it says no pulse came.
-        QCOMPARE(map.emptyTitle(), u"No pulse yet"_s);
-        QCOMPARE(map.emptyDescription(), problem);
+        QCOMPARE(map.content().empty.title, u"No pulse yet"_s);
+        QCOMPARE(map.content().empty.description, problem);
 
         rig.app().setSaved({u"CVE-1999-0001"_s});
         list.setFilter(ListFilter::Saved);
@@ -344,9 +342,9 @@ private Q_SLOTS:
         QCoro::waitFor(rig.app().refresh(true));
         rig.settle();
         QVERIFY(rig.app().pulse());
-        QVERIFY(!map.problem().isEmpty());
-        QCOMPARE(map.problem(), card.content().problem);
-        QCOMPARE(rig.text(u"mapProblem"_s), map.problem());
+        QVERIFY(!map.content().problem.isEmpty());
+        QCOMPARE(map.content().problem, card.content().problem);
+        QCOMPARE(rig.text(u"mapProblem"_s), map.content().problem);
     }
 
     void savedOffListHasNoEmptyState()

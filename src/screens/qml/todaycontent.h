@@ -6,7 +6,7 @@
 #include <QQmlEngine>
 #include <QString>
 
-// What the empty list shows: a spinner, or a symbol, a title and a description.
+// What an empty list or map shows: a spinner, or a symbol, a title and a description.
 struct EmptyStateContent
 {
     Q_GADGET

@@ -5,11 +5,8 @@ import QtQuick.Controls.Basic
 // The list's empty state: a spinner while the first load runs, otherwise symbol, title, text.
 Item {
     id: empty
-    property bool busy: false
-    property string title
-    property string symbol
-    property string description
-    implicitHeight: busy ? 120 : column.implicitHeight + 48
+    property emptyStateContent content
+    implicitHeight: content.busy ? 120 : column.implicitHeight + 48
     // While the pulse card shows the first load's spinner, the list shows none of its own.
     BusyIndicator {
         objectName: "listBusy"
@@ -17,12 +14,12 @@ Item {
         width: 24
         height: 24
         padding: 0
-        visible: empty.busy && PulseCard.body !== PulseCardBody.Progress
+        visible: empty.content.busy && PulseCard.body !== PulseCardBody.Progress
         running: visible && App.shown
     }
     Column {
         id: column
-        visible: !empty.busy
+        visible: !empty.content.busy
         anchors {
             left: parent.left
             right: parent.right
@@ -32,7 +29,7 @@ Item {
         spacing: 8
         Glyph {
             anchors.horizontalCenter: parent.horizontalCenter
-            symbol: empty.symbol
+            symbol: empty.content.symbol
             font: Brand.ui(34)
             color: Brand.quiet
         }
@@ -41,7 +38,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             // The search state reads like the platform's own no-results view.
-            text: empty.title
+            text: empty.content.title
             font: Brand.ui(17, 3)
             color: Brand.ink
             wrapMode: Text.Wrap
@@ -50,7 +47,7 @@ Item {
             objectName: "emptyDescription"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: empty.description
+            text: empty.content.description
             font: Brand.ui(13)
             color: Brand.soft
             wrapMode: Text.Wrap

@@ -24,7 +24,7 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             ReadableText {
-                text: MapScreen.title
+                text: MapScreen.content.title
                 font: Brand.ui(15, 2)
                 color: Brand.ink
                 Layout.fillWidth: true
@@ -32,34 +32,34 @@ Rectangle {
             }
             AccessibleButton {
                 visible: screen.inSheet
-                text: MapScreen.done
+                text: MapScreen.content.done
                 onClicked: MapScreen.dismiss()
             }
         }
         SectionHeading {
             Layout.fillWidth: true
-            text: MapScreen.heading
-            trailing: MapScreen.status
+            text: MapScreen.content.heading
+            trailing: MapScreen.content.status
         }
         ReadableText {
             Layout.fillWidth: true
-            text: MapScreen.explanation
+            text: MapScreen.content.explanation
             font: Brand.ui(12)
             color: Brand.soft
             wrapMode: Text.Wrap
         }
         Row {
-            visible: MapScreen.problem.length > 0
+            visible: MapScreen.content.problem.length > 0
             spacing: 6
             Layout.fillWidth: true
             Glyph {
-                symbol: MapScreen.problemSymbol
+                symbol: MapScreen.content.problemSymbol
                 font: Brand.ui(12)
                 color: Brand.soft
             }
             ReadableText {
                 objectName: "mapProblem"
-                text: MapScreen.problem
+                text: MapScreen.content.problem
                 font: Brand.ui(12)
                 color: Brand.soft
                 wrapMode: Text.Wrap
@@ -107,9 +107,7 @@ Rectangle {
             visible: tiles.empty
             Layout.fillWidth: true
             Layout.fillHeight: true
-            title: MapScreen.emptyTitle
-            symbol: MapScreen.emptySymbol
-            description: MapScreen.emptyDescription
+            content: MapScreen.content.empty
         }
         // One row, its words shrinking to 70 % to fit; past that (a long language on a narrow
         // window) it runs on to a second line rather than out of the column.
@@ -119,10 +117,10 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 10
             // The squares and gaps keep their size; the words take what is left, in whole pixels.
-            readonly property real fixedWidth: 14 * MapScreen.legend.length + 10 * Math.max(0, MapScreen.legend.length - 1)
+            readonly property real fixedWidth: 14 * MapScreen.content.legend.length + 10 * Math.max(0, MapScreen.content.legend.length - 1)
             readonly property real wordsWidth: {
                 let sum = 0;
-                for (const step of MapScreen.legend)
+                for (const step of MapScreen.content.legend)
                     sum += legendMetrics.advanceWidth(step.word);
                 return sum;
             }
@@ -140,9 +138,9 @@ Rectangle {
                 font: Brand.mono(10)
             }
             Accessible.role: Accessible.Paragraph
-            Accessible.name: MapScreen.legendAccessible
+            Accessible.name: MapScreen.content.legendAccessible
             Repeater {
-                model: MapScreen.legend
+                model: MapScreen.content.legend
                 Row {
                     id: legendEntry
                     required property legendItem modelData
@@ -169,7 +167,7 @@ Rectangle {
                 objectName: "exploitedLegend"
                 spacing: 4
                 Accessible.role: Accessible.Paragraph
-                Accessible.name: MapScreen.exploitedLegend
+                Accessible.name: MapScreen.content.exploitedLegend
                 Rectangle {
                     width: 10
                     height: 10
@@ -180,7 +178,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 PlainLabel {
-                    text: MapScreen.exploitedLegend
+                    text: MapScreen.content.exploitedLegend
                     font: Brand.mono(10)
                     color: Brand.quiet
                     Accessible.ignored: true

@@ -322,10 +322,7 @@ Rectangle {
                     objectName: "emptyState"
                     visible: Today.content.showsEmptyState
                     width: parent.width
-                    busy: Today.content.empty.busy
-                    title: Today.content.empty.title
-                    symbol: Today.content.empty.symbol
-                    description: Today.content.empty.description
+                    content: Today.content.empty
                 }
                 Column {
                     objectName: "savedOffList"
