@@ -1,7 +1,7 @@
 // The window's anchor: a plain Qt Quick window that fetches both documents, parses them with
 // QJsonDocument and shows the pulse's items in a ListView. Prints "rows_ms <n>" (from the top of
 // main to the first frame that shows rows) and "rss_kb <n>" (resident set then), and quits unless
-// ANCHOR_STAY is set.
+// ANCHOR_STAY is set. ANCHOR_SIZE=WIDTHxHEIGHT sets the window's size (default 880x620).
 //
 //   anchor_window PULSE_URL HOME_URL
 
@@ -67,8 +67,14 @@ int main(int argc, char* argv[])
     QQmlApplicationEngine engine;
     Rows rows;
     engine.rootContext()->setContextProperty(QStringLiteral("rows"), &rows);
+    // ANCHOR_SIZE=WIDTHxHEIGHT shows it at another size (vexlo's window opens at 1180x780).
+    const QList<QByteArray> size = qgetenv("ANCHOR_SIZE").split('x');
+    engine.rootContext()->setContextProperty(QStringLiteral("shownWidth"),
+                                             size.size() == 2 ? size[0].toInt() : 880);
+    engine.rootContext()->setContextProperty(QStringLiteral("shownHeight"),
+                                             size.size() == 2 ? size[1].toInt() : 620);
     engine.loadData(R"(import QtQuick
-Window { width: 880; height: 620; visible: true
+Window { width: shownWidth; height: shownHeight; visible: true
   ListView { anchors.fill: parent; model: rows
     delegate: Row { spacing: 8; height: 28
       Text { text: model.cve_id } Text { text: model.title }
