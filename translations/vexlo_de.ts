@@ -727,7 +727,7 @@ und die meisten Signale an jedem der letzten N Tage</translation>
     </message>
     <message>
         <source>write today&apos;s list as filtered and searched, to FILE or standard output</source>
-        <translation>die heutige Liste gefiltert und durchsucht schreiben, in DATEI oder die Standardausgabe</translation>
+        <translation>die heutige Liste gefiltert und durchsucht schreiben, in FILE oder die Standardausgabe</translation>
     </message>
     <message>
         <source>json, csv or markdown (required)</source>

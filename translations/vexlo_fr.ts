@@ -490,11 +490,11 @@
     </message>
     <message>
         <source>vexlo: couldn&apos;t write %1: %2</source>
-        <translation>vexlo : impossible d’écrire %1 : %2</translation>
+        <translation>vexlo: impossible d’écrire %1 : %2</translation>
     </message>
     <message>
         <source>vexlo: couldn&apos;t write to standard output: %1</source>
-        <translation>vexlo : impossible d’écrire sur la sortie standard : %1</translation>
+        <translation>vexlo: impossible d’écrire sur la sortie standard : %1</translation>
     </message>
     <message>
         <source>the output was cut short</source>
@@ -559,18 +559,18 @@
     </message>
     <message>
         <source>vexlo: demo mode keeps no history</source>
-        <translation>vexlo : le mode démo ne garde pas d&apos;historique</translation>
+        <translation>vexlo: le mode démo ne garde pas d&apos;historique</translation>
     </message>
     <message>
         <source>vexlo: nothing kept about %1 today</source>
         <extracomment>%1 is a CVE identifier</extracomment>
-        <translation>vexlo : rien de gardé sur %1 aujourd&apos;hui</translation>
+        <translation>vexlo: rien de gardé sur %1 aujourd&apos;hui</translation>
     </message>
     <message numerus="yes">
         <source>vexlo: nothing kept about %1 in the last %n days</source>
         <translation>
-            <numerusform>vexlo : rien de gardé sur %1 le dernier jour</numerusform>
-            <numerusform>vexlo : rien de gardé sur %1 dans les %n derniers jours</numerusform>
+            <numerusform>vexlo: rien de gardé sur %1 le dernier jour</numerusform>
+            <numerusform>vexlo: rien de gardé sur %1 dans les %n derniers jours</numerusform>
         </translation>
     </message>
     <message>
@@ -669,7 +669,7 @@ la fenêtre.</translation>
     </message>
     <message>
         <source>print the CVEs on today&apos;s list that match TEXT</source>
-        <translation>afficher les CVE de la liste du jour qui correspondent à TEXTE</translation>
+        <translation>afficher les CVE de la liste du jour qui correspondent à TEXT</translation>
     </message>
     <message>
         <source>search needs the text to look for</source>
@@ -727,7 +727,7 @@ et le pic de signaux de chacun des N derniers jours</translation>
     </message>
     <message>
         <source>write today&apos;s list as filtered and searched, to FILE or standard output</source>
-        <translation>écrire la liste du jour, filtrée et cherchée, dans FICHIER ou sur la sortie standard</translation>
+        <translation>écrire la liste du jour, filtrée et cherchée, dans FILE ou sur la sortie standard</translation>
     </message>
     <message>
         <source>json, csv or markdown (required)</source>
@@ -739,7 +739,7 @@ et le pic de signaux de chacun des N derniers jours</translation>
     </message>
     <message>
         <source>keep the CVEs that match TEXT</source>
-        <translation>garder les CVE qui correspondent à TEXTE</translation>
+        <translation>garder les CVE qui correspondent à TEXT</translation>
     </message>
     <message>
         <source>the file to replace, whole</source>
@@ -791,7 +791,7 @@ qu&apos;elle demande et finir (le minuteur de l&apos;utilisateur le lance toutes
         <source>in demo mode, open on today, detail, map, saved or settings
 (also -VexloScreen NAME)</source>
         <translation>en mode démo, ouvrir sur today, detail, map, saved ou settings
-(aussi -VexloScreen NOM)</translation>
+(aussi -VexloScreen NAME)</translation>
     </message>
     <message>
         <source>print the version</source>
@@ -825,11 +825,11 @@ qu&apos;elle demande et finir (le minuteur de l&apos;utilisateur le lance toutes
     </message>
     <message>
         <source>vexlo: the running vexlo did not answer: %1</source>
-        <translation>vexlo : le vexlo en cours n&apos;a pas répondu : %1</translation>
+        <translation>vexlo: le vexlo en cours n&apos;a pas répondu : %1</translation>
     </message>
     <message>
         <source>vexlo: not a CVE identifier or a vexlo link: %1</source>
-        <translation>vexlo : ni un identifiant CVE ni un lien vexlo : %1</translation>
+        <translation>vexlo: ni un identifiant CVE ni un lien vexlo : %1</translation>
     </message>
     <message>
         <source>trending, search, suggest and export first fetch the list when the one kept is more than
@@ -840,15 +840,15 @@ deux minutes, et utilisent celle gardée quand le service est injoignable.</tran
     <message numerus="yes">
         <source>vexlo: showing the list kept %n minute(s) ago</source>
         <translation>
-            <numerusform>vexlo : liste affichée conservée il y a %n minute</numerusform>
-            <numerusform>vexlo : liste affichée conservée il y a %n minutes</numerusform>
+            <numerusform>vexlo: liste affichée conservée il y a %n minute</numerusform>
+            <numerusform>vexlo: liste affichée conservée il y a %n minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>vexlo: showing the list kept %n day(s) ago</source>
         <translation>
-            <numerusform>vexlo : liste affichée conservée il y a %n jour</numerusform>
-            <numerusform>vexlo : liste affichée conservée il y a %n jours</numerusform>
+            <numerusform>vexlo: liste affichée conservée il y a %n jour</numerusform>
+            <numerusform>vexlo: liste affichée conservée il y a %n jours</numerusform>
         </translation>
     </message>
     <message>
@@ -960,7 +960,7 @@ $XDG_DATA_HOME/vexlo/history.sqlite, que history lit.</translation>
     </message>
     <message>
         <source>vexlo: no session bus to serve</source>
-        <translation>vexlo : aucun bus de session, le service ne peut pas démarrer</translation>
+        <translation>vexlo: aucun bus de session, le service ne peut pas démarrer</translation>
     </message>
     <message>
         <source>print each alert rule with on or off, or switch one: saved (saved CVEs
@@ -1020,16 +1020,16 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
     <message>
         <source>vexlo: history unavailable: %1</source>
         <extracomment>%1 says why, such as &quot;/home/me/.local/share/vexlo/history.sqlite: disk I/O error&quot;</extracomment>
-        <translation>vexlo : historique indisponible : %1</translation>
+        <translation>vexlo: historique indisponible : %1</translation>
     </message>
     <message>
         <source>vexlo: the history was damaged; it is kept as %1 and a new one is started</source>
         <extracomment>%1 is the name the damaged file was given</extracomment>
-        <translation>vexlo : l&apos;historique était endommagé ; il est conservé sous %1 et un nouveau est commencé</translation>
+        <translation>vexlo: l&apos;historique était endommagé ; il est conservé sous %1 et un nouveau est commencé</translation>
     </message>
     <message>
         <source>vexlo: this list could not be kept in the history</source>
-        <translation>vexlo : cette liste n&apos;a pas pu être conservée dans l&apos;historique</translation>
+        <translation>vexlo: cette liste n&apos;a pas pu être conservée dans l&apos;historique</translation>
     </message>
     <message>
         <source>%1 could not be loaded: %2</source>

@@ -375,6 +375,9 @@ void AppModel::takeStoredPreferences()
     }
     adoptAppearance(m_preferences.appearance());
     adoptAlerts(m_preferences.alerts());
+    // A rule switched on elsewhere (the command line, the bus) may have brought the consent.
+    if (m_preferences.consentsToNotifications() != NotificationPermission::isAllowed(m_notificationStatus))
+        start(checkNotificationPermission());
 }
 
 std::optional<QString> AppModel::storeSaved(const QString& id, bool saved)

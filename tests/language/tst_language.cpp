@@ -105,8 +105,8 @@ void TestLanguage::pluralsAndArgumentOrder_data()
     QTest::newRow("de 5") << u"de"_s << 5 << u"5 Signale"_s << de.arg(5);
     QTest::newRow("de 21") << u"de"_s << 21 << u"21 Signale"_s << de.arg(21);
     // French takes the singular for 0 as for 1.
-    const QString fr = u"vexlo : rien de gardé sur CVE-2027-0001 dans les %1 derniers jours"_s;
-    const QString frOne = u"vexlo : rien de gardé sur CVE-2027-0001 le dernier jour"_s;
+    const QString fr = u"vexlo: rien de gardé sur CVE-2027-0001 dans les %1 derniers jours"_s;
+    const QString frOne = u"vexlo: rien de gardé sur CVE-2027-0001 le dernier jour"_s;
     QTest::newRow("fr 0") << u"fr"_s << 0 << u"0 signal"_s << frOne;
     QTest::newRow("fr 1") << u"fr"_s << 1 << u"1 signal"_s << frOne;
     QTest::newRow("fr 2") << u"fr"_s << 2 << u"2 signaux"_s << fr.arg(2);

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void allowThroughTheWindowStoresConsentAndAlertsArrive();
     void noServerIsSaidInOneLine();
+    void consentGivenElsewhereClosesTheQuestion();
 
 private:
     // The titles of every Notify the server received, oldest first.
@@ -233,6 +234,35 @@ void TestConsent::noServerIsSaidInOneLine()
     QVERIFY(!host.consent().presented());
     QTRY_VERIFY(shown(host.window(), u"permissionNote"_s));
     QVERIFY(!shown(host.window(), u"permissionButton"_s));
+}
+
+// `vexlo alerts top on` in a terminal while the window asks: the rule brings the consent with it,
+// so the question has nothing left to ask, and the window says alerts are on.
+void TestConsent::consentGivenElsewhereClosesTheQuestion()
+{
+    ModelRig rig;
+    const QString preferencesFile = rig.home.path() + u"/config/vexlo.conf"_s;
+    DBusNotificationCenter centre(m_bus.connect(u"asking"_s), preferencesFile);
+    AppModel model(AppModel::Collaborators{*rig.client, rig.store(), *rig.preferences, rig.clock, centre,
+                                           rig.searchIndex, rig.scheduler, rig.widgets,
+                                           DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}, true,
+                                           rig.history.get(), rig.state()});
+    rig.preferences->watch();
+    NoOpener opener;
+    WindowHost host(model, nullptr, opener, rig.clock, WindowHost::Options{.notifications = &centre});
+    centre.setConsentPrompt([&host] { return host.consent().ask(); });
+    QVERIFY(host.load());
+    host.window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host.window()));
+
+    model.setAlerts(AlertPreferences{.exploitedInTopTen = true});
+    QTRY_VERIFY(host.consent().presented());
+    Preferences terminal(preferencesFile);
+    QVERIFY(terminal.setAlertRule(*alertRuleNamed(u"top"), true, true));
+    QTRY_VERIFY(!host.consent().presented());
+    QTRY_COMPARE(model.notificationStatus(), NotificationCenter::AuthorizationStatus::authorized);
+    QVERIFY(model.alerts().newNumberOne);
+    QCOMPARE(centre.consent(), DBusNotificationCenter::Consent::allowed);
 }
 
 QTEST_MAIN(TestConsent)

@@ -87,6 +87,14 @@ WindowHost::WindowHost(AppModel& model, UpdateCheck* updates, UrlOpener& opener,
     ViewObjects::set(*m_engine, m_sinceLastLook.get());
     ViewObjects::set(*m_engine, m_consent.get());
 
+    // Consent given elsewhere while the question shows (`vexlo alerts RULE on`, the tray) leaves
+    // nothing to answer.
+    connect(&model, &AppModel::notificationStatusChanged, this, [this, &model] {
+        if (m_consent->presented() &&
+            model.notificationStatus() == NotificationCenter::AuthorizationStatus::authorized)
+            m_consent->dismiss();
+    });
+
     // Every refresh frees the lists before it, and the page and rows the window made for them.
     // The C library keeps freed pages in the heap unless asked: a window refreshing every minute
     // grew by about 40 kB a refresh, for as long as it stayed open.
