@@ -157,15 +157,15 @@ private Q_SLOTS:
         QCOMPARE(rig.section().changes().size(), 7);
         QCOMPARE(rig.section().changes().first().kind, ChangeKind::knownExploited);
         QCOMPARE(rig.section().changes().first().title, u"Flaw in CVE-2025-1003"_s);
-        QCOMPARE(rig.section().lines().size(), 5);
-        QCOMPARE(rig.section().lines().first().text, u"CVE-2025-1003 is now known exploited"_s);
-        QCOMPARE(rig.section().countText(), u"7 changes"_s);
+        QCOMPARE(rig.section().content().lines.size(), 5);
+        QCOMPARE(rig.section().content().lines.first().text, u"CVE-2025-1003 is now known exploited"_s);
+        QCOMPARE(rig.section().content().countText, u"7 changes"_s);
         // "Show all", pressed by a screen reader.
         QAccessibleInterface* more = QAccessible::queryAccessibleInterface(rig.shown(u"sinceLastLookMore"_s));
         QVERIFY(more && more->actionInterface());
         QCOMPARE(more->text(QAccessible::Name), u"Show all"_s);
         more->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_COMPARE(rig.section().lines().size(), 7);
+        QTRY_COMPARE(rig.section().content().lines.size(), 7);
 
         rig.section().open(u"CVE-2025-1020"_s);
         QCOMPARE(rig.model.model->selectedID(), std::optional(u"CVE-2025-1020"_s));
@@ -229,7 +229,7 @@ private Q_SLOTS:
         rig.model.model->open(DeepLink::changes(rig.model.clock.now() - 9h));
         QVERIFY(rig.section().shown());
         QCOMPARE(rig.section().changes().size(), 6);
-        QCOMPARE(rig.section().lines().size(), 6);
+        QCOMPARE(rig.section().content().lines.size(), 6);
     }
 
     // Beside the alert rules, off until switched on, and kept in the preferences.

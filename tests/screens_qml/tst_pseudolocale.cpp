@@ -448,7 +448,7 @@ private Q_SLOTS:
         QTRY_VERIFY(host.sinceLastLook().shown());
         m_data = feedTexts(app);
         check(window, u"since you last looked"_s);
-        QVERIFY(host.sinceLastLook().canExpand());
+        QVERIFY(host.sinceLastLook().content().canExpand);
         auto* more = window->findChild<QQuickItem*>(u"sinceLastLookMore"_s);
         QVERIFY(more);
         QTest::mouseClick(window, Qt::LeftButton, {},

@@ -4,6 +4,8 @@
 #include "service/statefile.h"
 #include "viewcontext.h"
 
+#include <utility>
+
 SinceLastLookModel::SinceLastLookModel(ViewContext& context, const StateFile& state, Source source,
                                        QObject* parent)
     : QObject(parent), m_context(context), m_state(state), m_source(std::move(source))
@@ -15,6 +17,7 @@ SinceLastLookModel::SinceLastLookModel(ViewContext& context, const StateFile& st
         if (const std::optional<DeepLink> link = m_context.model.takeChangesRequest())
             showRequested(*link, m_context.clock.now());
     });
+    m_content = read();
 }
 
 bool SinceLastLookModel::inView() const
@@ -33,7 +36,8 @@ void SinceLastLookModel::fill(QList<Change> changes, bool expanded)
     m_changes = std::move(changes);
     m_dismissed = false;
     m_expanded = expanded;
-    Q_EMIT changed();
+    Q_EMIT expandedChanged();
+    update();
 }
 
 SinceLastLookModel* SinceLastLookModel::create(QQmlEngine* engine, QJSEngine*)
@@ -41,22 +45,25 @@ SinceLastLookModel* SinceLastLookModel::create(QQmlEngine* engine, QJSEngine*)
     return ViewObjects::instance<SinceLastLookModel>(engine);
 }
 
-QString SinceLastLookModel::title()
+void SinceLastLookModel::update()
 {
-    return SinceLastLook::title();
+    if (replaceContent(m_content, read()))
+        Q_EMIT changed();
 }
 
-QString SinceLastLookModel::countText() const
+SinceLastLookContent SinceLastLookModel::read() const
 {
-    return SinceLastLook::count(m_changes.size());
-}
-
-QList<ChangeLineItem> SinceLastLookModel::lines() const
-{
-    QList<ChangeLineItem> result;
+    SinceLastLookContent c;
+    c.shown = !m_changes.isEmpty() && !m_dismissed;
+    c.title = SinceLastLook::title();
+    c.countText = SinceLastLook::count(m_changes.size());
     for (const Change& change : SinceLastLook::shown(m_changes, m_expanded))
-        result.append({Changes::text(change), change.cveID, SinceLastLook::lineAccessibleName(change)});
-    return result;
+        c.lines.append({Changes::text(change), change.cveID, SinceLastLook::lineAccessibleName(change)});
+    c.canExpand = m_changes.size() > SinceLastLook::shortCount;
+    c.showAllTitle = SinceLastLook::showAll();
+    c.showFewerTitle = SinceLastLook::showFewer();
+    c.dismissTitle = SinceLastLook::dismiss();
+    return c;
 }
 
 void SinceLastLookModel::setExpanded(bool expanded)
@@ -64,27 +71,8 @@ void SinceLastLookModel::setExpanded(bool expanded)
     if (expanded == m_expanded)
         return;
     m_expanded = expanded;
-    Q_EMIT changed();
-}
-
-bool SinceLastLookModel::canExpand() const
-{
-    return m_changes.size() > SinceLastLook::shortCount;
-}
-
-QString SinceLastLookModel::showAllTitle()
-{
-    return SinceLastLook::showAll();
-}
-
-QString SinceLastLookModel::showFewerTitle()
-{
-    return SinceLastLook::showFewer();
-}
-
-QString SinceLastLookModel::dismissTitle()
-{
-    return SinceLastLook::dismiss();
+    Q_EMIT expandedChanged();
+    update();
 }
 
 void SinceLastLookModel::dismiss()
@@ -92,7 +80,7 @@ void SinceLastLookModel::dismiss()
     if (m_dismissed)
         return;
     m_dismissed = true;
-    Q_EMIT changed();
+    update();
 }
 
 void SinceLastLookModel::open(const QString& cveID)

@@ -28,6 +28,31 @@ public:
     bool operator==(const ChangeLineItem&) const = default;
 };
 
+// Everything the section shows, made by the rules in one go.
+struct SinceLastLookContent
+{
+    Q_GADGET
+    QML_VALUE_TYPE(sinceLastLookContent)
+    Q_PROPERTY(bool shown MEMBER shown CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString countText MEMBER countText CONSTANT)
+    Q_PROPERTY(QList<ChangeLineItem> lines MEMBER lines CONSTANT)
+    Q_PROPERTY(bool canExpand MEMBER canExpand CONSTANT)
+    Q_PROPERTY(QString showAllTitle MEMBER showAllTitle CONSTANT)
+    Q_PROPERTY(QString showFewerTitle MEMBER showFewerTitle CONSTANT)
+    Q_PROPERTY(QString dismissTitle MEMBER dismissTitle CONSTANT)
+public:
+    bool shown = false;
+    QString title;
+    QString countText;
+    QList<ChangeLineItem> lines;
+    bool canExpand = false;
+    QString showAllTitle;
+    QString showFewerTitle;
+    QString dismissTitle;
+    bool operator==(const SinceLastLookContent&) const = default;
+};
+
 // "Since you last looked" above the today list: what changed while the window was not shown,
 // said once on opening after six hours away, until dismissed. The QML singleton `SinceLastLook`.
 //
@@ -38,15 +63,8 @@ class SinceLastLookModel : public QObject
     Q_OBJECT
     QML_NAMED_ELEMENT(SinceLastLook)
     QML_SINGLETON
-    Q_PROPERTY(bool shown READ shown NOTIFY changed)
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString countText READ countText NOTIFY changed)
-    Q_PROPERTY(QList<ChangeLineItem> lines READ lines NOTIFY changed)
-    Q_PROPERTY(bool expanded READ expanded WRITE setExpanded NOTIFY changed)
-    Q_PROPERTY(bool canExpand READ canExpand NOTIFY changed)
-    Q_PROPERTY(QString showAllTitle READ showAllTitle CONSTANT)
-    Q_PROPERTY(QString showFewerTitle READ showFewerTitle CONSTANT)
-    Q_PROPERTY(QString dismissTitle READ dismissTitle CONSTANT)
+    Q_PROPERTY(SinceLastLookContent content READ content NOTIFY changed)
+    Q_PROPERTY(bool expanded READ expanded WRITE setExpanded NOTIFY expandedChanged)
 
 public:
     // The changes between two moments; none when no history is kept.
@@ -56,16 +74,10 @@ public:
                        QObject* parent = nullptr);
     static SinceLastLookModel* create(QQmlEngine* engine, QJSEngine*);
 
-    bool shown() const { return !m_changes.isEmpty() && !m_dismissed; }
-    static QString title();
-    QString countText() const;
-    QList<ChangeLineItem> lines() const;
+    const SinceLastLookContent& content() const { return m_content; }
+    bool shown() const { return m_content.shown; }
     bool expanded() const { return m_expanded; }
     void setExpanded(bool expanded);
-    bool canExpand() const;
-    static QString showAllTitle();
-    static QString showFewerTitle();
-    static QString dismissTitle();
     const QList<Change>& changes() const { return m_changes; }
 
     Q_INVOKABLE void dismiss();
@@ -78,12 +90,15 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void expandedChanged();
 
 private:
     bool inView() const;
     // The changes since the link's moment (the last day when it names none), whatever was shown.
     void showRequested(const DeepLink& link, Time now);
     void fill(QList<Change> changes, bool expanded);
+    void update();
+    SinceLastLookContent read() const;
 
     ViewContext& m_context;
     const StateFile& m_state;
@@ -93,4 +108,5 @@ private:
     QList<Change> m_changes;
     bool m_dismissed = false;
     bool m_expanded = false;
+    SinceLastLookContent m_content;
 };

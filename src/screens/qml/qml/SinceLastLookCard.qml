@@ -8,7 +8,7 @@ import Vexlo
 CardFrame {
     id: card
     objectName: "sinceLastLook"
-    visible: SinceLastLook.shown
+    visible: SinceLastLook.content.shown
     implicitHeight: visible ? content.implicitHeight + 28 : 0
     ColumnLayout {
         id: content
@@ -24,8 +24,8 @@ CardFrame {
             spacing: 8
             SectionHeading {
                 Layout.fillWidth: true
-                text: SinceLastLook.title
-                trailing: SinceLastLook.countText
+                text: SinceLastLook.content.title
+                trailing: SinceLastLook.content.countText
             }
             ToolButton {
                 objectName: "sinceLastLookDismiss"
@@ -33,14 +33,14 @@ CardFrame {
                 implicitHeight: 28
                 text: "\u2715"
                 font: Brand.ui(12)
-                Accessible.name: SinceLastLook.dismissTitle
+                Accessible.name: SinceLastLook.content.dismissTitle
                 ToolTip.visible: hovered
-                ToolTip.text: SinceLastLook.dismissTitle
+                ToolTip.text: SinceLastLook.content.dismissTitle
                 onClicked: SinceLastLook.dismiss()
             }
         }
         Repeater {
-            model: SinceLastLook.lines
+            model: SinceLastLook.content.lines
             delegate: ItemDelegate {
                 id: line
                 required property changeLineItem modelData
@@ -65,10 +65,10 @@ CardFrame {
         AccessibleButton {
             id: more
             objectName: "sinceLastLookMore"
-            visible: SinceLastLook.canExpand
+            visible: SinceLastLook.content.canExpand
             flat: true
             padding: 4
-            text: SinceLastLook.expanded ? SinceLastLook.showFewerTitle : SinceLastLook.showAllTitle
+            text: SinceLastLook.expanded ? SinceLastLook.content.showFewerTitle : SinceLastLook.content.showAllTitle
             font: Brand.ui(12, 2)
             // qmllint disable deferred-property-id
             contentItem: PlainLabel {
