@@ -1173,6 +1173,23 @@ private Q_SLOTS:
         QVERIFY2(kinds.filter(u"TVIRowView"_s).size() >= 2, qPrintable(kinds.join(u' ')));
         QVERIFY2(window->activeFocusItem()->objectName().startsWith(u"tile_"_s),
                  qPrintable(kinds.join(u' ')));
+
+        // The arrows on a record step to the next record, not to a row far above.
+        QTest::keyClick(window, Qt::Key_Tab, Qt::ShiftModifier);
+        QTest::keyClick(window, Qt::Key_Tab, Qt::ShiftModifier);
+        rig.settle();
+        QQuickItem* last = window->activeFocusItem();
+        QVERIFY(QString::fromLatin1(last->metaObject()->className()).startsWith(u"TVIRowView"_s));
+        QTest::keyClick(window, Qt::Key_Up);
+        rig.settle();
+        QQuickItem* above = window->activeFocusItem();
+        QVERIFY(above != last);
+        QVERIFY2(QString::fromLatin1(above->metaObject()->className()).startsWith(u"TVIRowView"_s),
+                 above->metaObject()->className());
+        QVERIFY(shownOnScreen(*window, above));
+        QTest::keyClick(window, Qt::Key_Down);
+        rig.settle();
+        QCOMPARE(window->activeFocusItem(), last);
     }
 
     void coverageRowsOfferOnlyOpenableLinks()

@@ -21,6 +21,24 @@ AbstractButton {
         clicked();
     }
     Keys.onReturnPressed: clicked()
+    // Up and Down step through the records, as in a list; the list they sit under would otherwise
+    // take the arrows to one of its own rows, far above.
+    function step(by: int) {
+        const siblings = parent ? parent.children : [];
+        let at = -1;
+        for (let i = 0; i < siblings.length; ++i) {
+            if (siblings[i] === row)
+                at = i;
+        }
+        for (let i = at + by; at >= 0 && i >= 0 && i < siblings.length; i += by) {
+            if (siblings[i] instanceof TVIRowView && siblings[i].visible) {
+                siblings[i].forceActiveFocus(Qt.TabFocusReason);
+                return;
+            }
+        }
+    }
+    Keys.onUpPressed: step(-1)
+    Keys.onDownPressed: step(1)
     Accessible.role: Accessible.Button
     Accessible.name: modelData.accessibleName
     Accessible.description: modelData.hint
