@@ -12,6 +12,9 @@
 #include <memory>
 #include <unordered_map>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -888,18 +891,71 @@ const char* skipBlanks(const char* p, const char* end)
     return p;
 }
 
+// The bytes the scan stops at. Between them are the numbers, words and texts that make up most of
+// a document, which are skipped sixteen bytes at a time where the processor can compare them so.
+enum class Marks
+{
+    stringEnd, // '"' and '\\'
+    structure, // '"' and brackets
+    structureAndCommas
+};
+
+template <Marks marks> bool isMark(char c)
+{
+    if constexpr (marks == Marks::stringEnd)
+        return c == '"' || c == '\\';
+    // '[' and '{', ']' and '}' differ only in the bit 0x20.
+    const char folded = char(c | 0x20);
+    const bool structure = c == '"' || folded == '{' || folded == '}';
+    if constexpr (marks == Marks::structure)
+        return structure;
+    return structure || c == ',';
+}
+
+// The first mark from `p` on; `end` when there is none.
+template <Marks marks> const char* nextMark(const char* p, const char* end)
+{
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i fold = _mm_set1_epi8(0x20);
+    const __m128i open = _mm_set1_epi8('{');
+    const __m128i close = _mm_set1_epi8('}');
+    const __m128i comma = _mm_set1_epi8(',');
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i found = _mm_cmpeq_epi8(bytes, quote);
+        if constexpr (marks == Marks::stringEnd) {
+            found = _mm_or_si128(found, _mm_cmpeq_epi8(bytes, backslash));
+        } else {
+            const __m128i folded = _mm_or_si128(bytes, fold);
+            found = _mm_or_si128(found,
+                                 _mm_or_si128(_mm_cmpeq_epi8(folded, open), _mm_cmpeq_epi8(folded, close)));
+            if constexpr (marks == Marks::structureAndCommas)
+                found = _mm_or_si128(found, _mm_cmpeq_epi8(bytes, comma));
+        }
+        if (const int mask = _mm_movemask_epi8(found))
+            return p + std::countr_zero(unsigned(mask));
+    }
+#endif
+    while (p < end && !isMark<marks>(*p))
+        ++p;
+    return p;
+}
+
 // Just past the string opening at `p`; null when it does not close.
 const char* pastString(const char* p, const char* end)
 {
-    for (++p; p < end; ++p) {
-        if (*p == '\\') {
-            if (++p == end)
-                break;
-        } else if (*p == '"') {
+    for (++p;; p += 2) {
+        p = nextMark<Marks::stringEnd>(p, end);
+        if (p == end)
+            return nullptr;
+        if (*p == '"')
             return p + 1;
-        }
+        // An escape: the byte after the backslash is never the string's end.
+        if (end - p < 2)
+            return nullptr;
     }
-    return nullptr;
 }
 
 // Just past the value starting at `p`; null when it does not end.
@@ -915,7 +971,7 @@ const char* pastValue(const char* p, const char* end)
         return p;
     }
     size_t depth = 0;
-    while (p < end) {
+    while ((p = nextMark<Marks::structure>(p, end)) < end) {
         const char c = *p;
         if (c == '"') {
             p = pastString(p, end);
@@ -960,7 +1016,9 @@ const char* cutList(const char* p, const char* end, ListPieces& list)
         begin = at + 1;
         return true;
     };
-    while (p < end) {
+    // Commas matter between the list's own elements only.
+    while ((p = depth == 1 ? nextMark<Marks::structureAndCommas>(p, end)
+                           : nextMark<Marks::structure>(p, end)) < end) {
         const char c = *p;
         if (c == '"') {
             p = pastString(p, end);

@@ -334,6 +334,11 @@ private Q_SLOTS:
         app.setSearchText(QString());
 
         app.setSelectedID(featured);
+        // A page laid out wide first and then narrowed must give its room back: a rule that
+        // sizes a layout from its own width would keep the wide one.
+        window->resize(size + QSize(720, 300));
+        QTest::qWait(300);
+        window->resize(size);
         checkScrolling(window, u"detailFlick"_s, u"detail page"_s);
         app.setFilter(ListFilter::Saved);
         app.setSelectedID(u"CVE-1999-0001"_s);

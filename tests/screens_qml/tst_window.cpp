@@ -1625,9 +1625,14 @@ private Q_SLOTS:
         QQuickWindow* window = rig.host->window();
         window->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QTest::keyClick(window, Qt::Key_Question, Qt::ControlModifier);
+        // Both forms of Ctrl+? (on X11 one key press is both, which the real program checks).
+        QTest::keyClick(window, Qt::Key_Slash, Qt::ControlModifier | Qt::ShiftModifier);
         QTRY_VERIFY(rig.find<QObject>(u"shortcutsWindow"_s));
         auto* shortcuts = rig.find<QObject>(u"shortcutsWindow"_s);
+        QTRY_VERIFY(shortcuts->property("opened").toBool());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!shortcuts->property("visible").toBool());
+        QTest::keyClick(window, Qt::Key_Question, Qt::ControlModifier);
         QTRY_VERIFY(shortcuts->property("opened").toBool());
         // Delegates of a Repeater are found through the visual tree only.
         QStringList rows;

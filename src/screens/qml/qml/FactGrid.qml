@@ -23,7 +23,10 @@ GridLayout {
         font: Brand.mono(11)
     }
     readonly property real tileMinimum: Math.max(100, Math.ceil(wordMetrics.advanceWidth) + 24)
-    columns: Math.max(1, Math.floor((width + 8) / (tileMinimum + 8)))
+    // From the room its parent has, not from its own width: the columns set the grid's least
+    // width, so a grid widened once would keep its columns, and its width, after a narrowing.
+    readonly property real room: parent ? parent.width : width
+    columns: Math.max(1, Math.floor((room + 8) / (tileMinimum + 8)))
     columnSpacing: 8
     rowSpacing: 8
     Repeater {

@@ -255,10 +255,12 @@ ApplicationWindow {
         text: Menus.keyboardShortcuts.title
         onTriggered: window.showShortcuts()
     }
-    // Ctrl+? is Ctrl+Shift+/ on most layouts; either reaches the window.
+    // Ctrl+? is Ctrl+Shift+/ on most layouts; either reaches the window. On X11 one key press
+    // matches both, which Qt reports as ambiguous rather than activated: both mean this.
     Shortcut {
         sequences: [Menus.keyboardShortcuts.shortcut, "Ctrl+Shift+/"]
         onActivated: window.showShortcuts()
+        onActivatedAmbiguously: window.showShortcuts()
     }
     Action {
         id: quitAction
