@@ -52,6 +52,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <sys/resource.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -199,6 +203,10 @@ int main(int argc, char** argv)
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+#if defined(__GLIBC__)
+    // As the window program does first: a large block is a mapping of its own, given back when freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     const bool refreshes = mode == "refreshes";
     if ((mode != "bare" && mode != "list" && mode != "controls" && mode != "snapshot" && !refreshes) ||
