@@ -1114,6 +1114,36 @@ private Q_SLOTS:
         QVERIFY(stops.contains(u"detailIdentifier"_s) && stops.contains(u"searchField"_s));
     }
 
+    // The list itself is no Tab stop anyone sees: at launch the first Tab goes to the first row,
+    // and with no rows Tab and Shift+Tab step over it.
+    void noInvisibleStopAtTheRows()
+    {
+        Rig rig(LaunchOverrides{.demo = true});
+        QVERIFY(rig.start());
+        QQuickWindow* window = rig.host->window();
+        window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        rig.settle();
+        auto* list = rig.find<QQuickItem>(u"cveList"_s);
+        QCOMPARE(window->activeFocusItem(), list);
+        QTest::keyClick(window, Qt::Key_Tab);
+        rig.settle();
+        QVERIFY2(window->activeFocusItem()->objectName().startsWith(u"row_"_s),
+                 qPrintable(window->activeFocusItem()->objectName()));
+
+        rig.find(u"searchField"_s)->forceActiveFocus();
+        rig.today().setSearchText(u"no such thing"_s);
+        rig.settle();
+        QTest::keyClick(window, Qt::Key_Tab);
+        rig.settle();
+        QQuickItem* next = window->activeFocusItem();
+        QVERIFY(next != list);
+        QVERIFY2(shownOnScreen(*window, next), next->metaObject()->className());
+        QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+        rig.settle();
+        QCOMPARE(window->activeFocusItem(), rig.find<QQuickItem>(u"searchField"_s));
+    }
+
     // At launch, with the map beside the list: Tab from the first row goes through the filters,
     // the records without a CVE and the footer's link, all far below the fold, to the map; every
     // stop is scrolled into view.

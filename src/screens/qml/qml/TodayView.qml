@@ -179,10 +179,23 @@ Rectangle {
             function focusRows() {
                 if (count > 0 && currentIndex < 0)
                     currentIndex = 0;
-                if (currentItem)
+                if (currentItem) {
                     currentItem.forceActiveFocus();
+                    return;
+                }
+                // No rows: the list itself would be a stop nobody sees; the one after it takes it.
+                const next = nextItemInFocusChain(true);
+                if (next && next !== list)
+                    next.forceActiveFocus();
                 else
                     forceActiveFocus();
+            }
+            // Shift+Tab from the filters: the rows, or with none the search before them.
+            function focusRowsBackward() {
+                if (count > 0)
+                    focusRows();
+                else
+                    search.forceActiveFocus();
             }
             function leaveRowsBackward(event: KeyEvent) {
                 event.accepted = !!currentItem && currentItem.activeFocus;
@@ -191,10 +204,14 @@ Rectangle {
             }
             Keys.onBacktabPressed: event => leaveRowsBackward(event)
             Keys.onTabPressed: event => {
-                if (event.modifiers & Qt.ShiftModifier)
+                if (event.modifiers & Qt.ShiftModifier) {
                     leaveRowsBackward(event);
-                else
-                    event.accepted = false;
+                } else {
+                    // The list itself holds the focus at launch: Tab goes to the rows first.
+                    event.accepted = Window.activeFocusItem === list && count > 0;
+                    if (event.accepted)
+                        focusRows();
+                }
             }
             Keys.onMenuPressed: openMenu()
             Keys.onPressed: event => {
@@ -301,7 +318,7 @@ Rectangle {
                     current: Today.filter
                     onChosen: index => Today.filter = index
                     leavesBackward: true
-                    onLeftBackward: list.focusRows() // qmllint disable unqualified
+                    onLeftBackward: list.focusRowsBackward() // qmllint disable unqualified
                 }
                 SectionHeading {
                     objectName: "mainHeading"
