@@ -17,24 +17,10 @@ ConsentModel* ConsentModel::create(QQmlEngine* engine, QJSEngine*)
     return ViewObjects::instance<ConsentModel>(engine);
 }
 
-QString ConsentModel::title()
+ConsentContent ConsentModel::content()
 {
-    return Settings::consentTitle();
-}
-
-QString ConsentModel::message()
-{
-    return Settings::consentMessage();
-}
-
-QString ConsentModel::allow()
-{
-    return Settings::consentAllow();
-}
-
-QString ConsentModel::deny()
-{
-    return Settings::consentDeny();
+    return ConsentContent{Settings::consentTitle(), Settings::consentMessage(), Settings::consentAllow(),
+                          Settings::consentDeny()};
 }
 
 QCoro::Task<std::optional<bool>> ConsentModel::ask()

@@ -7,6 +7,23 @@
 #include <QString>
 #include <vector>
 
+// The consent sheet's words.
+struct ConsentContent
+{
+    Q_GADGET
+    QML_VALUE_TYPE(consentContent)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString message MEMBER message CONSTANT)
+    Q_PROPERTY(QString allow MEMBER allow CONSTANT)
+    Q_PROPERTY(QString deny MEMBER deny CONSTANT)
+public:
+    QString title;
+    QString message;
+    QString allow;
+    QString deny;
+    bool operator==(const ConsentContent&) const = default;
+};
+
 // The window's question whether vexlo may show notifications, asked as a sheet of the window.
 // The QML singleton `Consent`.
 class ConsentModel : public QObject
@@ -15,10 +32,7 @@ class ConsentModel : public QObject
     QML_NAMED_ELEMENT(Consent)
     QML_SINGLETON
     Q_PROPERTY(bool presented READ presented NOTIFY presentedChanged)
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString message READ message CONSTANT)
-    Q_PROPERTY(QString allow READ allow CONSTANT)
-    Q_PROPERTY(QString deny READ deny CONSTANT)
+    Q_PROPERTY(ConsentContent content READ content CONSTANT)
 
 public:
     explicit ConsentModel(QObject* parent);
@@ -27,10 +41,7 @@ public:
     static ConsentModel* create(QQmlEngine* engine, QJSEngine*);
 
     bool presented() const { return m_presented; }
-    static QString title();
-    static QString message();
-    static QString allow();
-    static QString deny();
+    static ConsentContent content();
 
     // Shows the sheet and completes with the answer, or nothing when it was closed unanswered.
     // A question already showing is joined, not asked twice.

@@ -20,24 +20,11 @@ UpdateAlertModel* UpdateAlertModel::create(QQmlEngine* engine, QJSEngine*)
     return ViewObjects::instance<UpdateAlertModel>(engine);
 }
 
-bool UpdateAlertModel::presented() const
+UpdateAlertContent UpdateAlertModel::content() const
 {
-    return m_check && m_check->alert().has_value();
-}
-
-QString UpdateAlertModel::title() const
-{
-    return presented() ? m_check->alert()->title : QString();
-}
-
-QString UpdateAlertModel::message() const
-{
-    return presented() ? m_check->alert()->message : QString();
-}
-
-QStringList UpdateAlertModel::buttons() const
-{
-    return presented() ? m_check->alert()->buttons : QStringList();
+    const auto alert = m_check ? m_check->alert() : std::nullopt;
+    return alert ? UpdateAlertContent{true, alert->title, alert->message, alert->buttons}
+                 : UpdateAlertContent{};
 }
 
 void UpdateAlertModel::checkNow()

@@ -7,6 +7,24 @@
 
 class UpdateCheck;
 
+// The update checker's alert as it shows: nothing unless one is presented.
+struct UpdateAlertContent
+{
+    Q_GADGET
+    QML_VALUE_TYPE(updateAlertContent)
+    Q_PROPERTY(bool presented MEMBER presented CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString message MEMBER message CONSTANT)
+    // The cancel one last.
+    Q_PROPERTY(QStringList buttons MEMBER buttons CONSTANT)
+public:
+    bool presented = false;
+    QString title;
+    QString message;
+    QStringList buttons;
+    bool operator==(const UpdateAlertContent&) const = default;
+};
+
 // The update checker's alert and the menu's check. The QML singleton `Updates`.
 class UpdateAlertModel : public QObject
 {
@@ -15,10 +33,7 @@ class UpdateAlertModel : public QObject
     QML_SINGLETON
     // A checker is there: without one the menu item is disabled.
     Q_PROPERTY(bool available READ available CONSTANT)
-    Q_PROPERTY(bool presented READ presented NOTIFY changed)
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QString message READ message NOTIFY changed)
-    Q_PROPERTY(QStringList buttons READ buttons NOTIFY changed)
+    Q_PROPERTY(UpdateAlertContent content READ content NOTIFY changed)
 
 public:
     // `check` may be null; not owned, must outlive this.
@@ -27,10 +42,7 @@ public:
     static UpdateAlertModel* create(QQmlEngine* engine, QJSEngine*);
 
     bool available() const { return m_check != nullptr; }
-    bool presented() const;
-    QString title() const;
-    QString message() const;
-    QStringList buttons() const;
+    UpdateAlertContent content() const;
 
     Q_INVOKABLE void checkNow();
     // The quiet check the window makes when it first shows.

@@ -34,13 +34,13 @@ Popup {
         spacing: 12
         // Read as a dialog named by its question, the explanation as its description.
         Component.onCompleted: {
-            parent.Accessible.name = Qt.binding(() => Consent.title);
-            parent.Accessible.description = Qt.binding(() => Consent.message);
+            parent.Accessible.name = Qt.binding(() => Consent.content.title);
+            parent.Accessible.description = Qt.binding(() => Consent.content.message);
         }
         ReadableText {
             objectName: "consentTitle"
             Layout.fillWidth: true
-            text: Consent.title
+            text: Consent.content.title
             font: Brand.ui(15, 3)
             color: Brand.ink
             wrapMode: Text.Wrap
@@ -48,7 +48,7 @@ Popup {
         }
         ReadableText {
             Layout.fillWidth: true
-            text: Consent.message
+            text: Consent.content.message
             font: Brand.ui(13)
             color: Brand.soft
             wrapMode: Text.Wrap
@@ -62,14 +62,14 @@ Popup {
                 objectName: "consentAllow"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1 // equal widths whatever the labels
-                text: Consent.allow
+                text: Consent.content.allow
                 onClicked: Consent.answer(true)
             }
             OutlineButton {
                 objectName: "consentDeny"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                text: Consent.deny
+                text: Consent.content.deny
                 onClicked: Consent.answer(false)
             }
         }

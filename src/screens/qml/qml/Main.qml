@@ -589,7 +589,7 @@ ApplicationWindow {
 
     Deferred {
         objectName: "updateAlertLoader"
-        wanted: Updates.presented
+        wanted: Updates.content.presented
         // qmllint disable unqualified
         sourceComponent: UpdateAlert {
             onAboutToShow: window.sheetOpening()

@@ -14,8 +14,8 @@ Popup {
     width: 380
     padding: 20
     closePolicy: Popup.CloseOnEscape
-    visible: Updates.presented
-    onClosed: if (Updates.presented)
+    visible: Updates.content.presented
+    onClosed: if (Updates.content.presented)
         Updates.dismiss()
     background: Rectangle {
         radius: 14
@@ -31,15 +31,15 @@ Popup {
         active: alert.visible
         // Read as a dialog named by its title, its message as the description.
         Component.onCompleted: {
-            parent.Accessible.name = Qt.binding(() => Updates.title);
-            parent.Accessible.description = Qt.binding(() => Updates.message);
+            parent.Accessible.name = Qt.binding(() => Updates.content.title);
+            parent.Accessible.description = Qt.binding(() => Updates.content.message);
         }
         sourceComponent: ColumnLayout {
             spacing: 12
             ReadableText {
                 objectName: "updateTitle"
                 Layout.fillWidth: true
-                text: Updates.title
+                text: Updates.content.title
                 font: Brand.ui(15, 3)
                 color: Brand.ink
                 wrapMode: Text.Wrap
@@ -47,7 +47,7 @@ Popup {
             }
             ReadableText {
                 Layout.fillWidth: true
-                text: Updates.message
+                text: Updates.content.message
                 font: Brand.ui(13)
                 color: Brand.soft
                 wrapMode: Text.Wrap
@@ -57,7 +57,7 @@ Popup {
                 Layout.fillWidth: true
                 spacing: 10
                 Repeater {
-                    model: Updates.buttons
+                    model: Updates.content.buttons
                     OutlineButton {
                         required property int index
                         required property string modelData
