@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void searchMatching();
     void searchIndexKeepsItsItemsOnDiskAndHidesExpiredOnes();
     void searchIndexRewriteReplacesByDomainAndIdentifier();
+    void searchIndexRewriteOfTheSameItemsLeavesTheFile();
     void unreadableIndexFileCountsAsEmpty();
 
     void activityOfTheDetailPage();
@@ -147,6 +149,47 @@ void PlatformRules::searchIndexRewriteReplacesByDomainAndIdentifier()
     QCoro::waitFor(index.addItems({trendingItem(u"CVE-2025-0002"_s, u"now trending"_s, std::nullopt)}));
     QCOMPARE(index.search({u"cve"_s}).size(), 1);
     QCOMPARE(index.item(u"CVE-2025-0002"_s)->domain, SearchDomain::trending());
+}
+
+// Each list refresh deletes the trending items and adds them again: one write at most, none when
+// the list did not change; a deletion alone still reaches the file.
+void PlatformRules::searchIndexRewriteOfTheSameItemsLeavesTheFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + u"/index.json"_s;
+    const auto clock = [] { return ManualClock::defaultStart(); };
+    const auto inode = [&path] {
+        struct stat info
+        {
+        };
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    const QList<SearchableItem> items{trendingItem(u"CVE-2025-0001"_s, u"gateway"_s, std::nullopt),
+                                      trendingItem(u"CVE-2025-0002"_s, u"router"_s, std::nullopt)};
+    {
+        DiskSearchIndex index(path, clock);
+        QVERIFY(QCoro::waitFor(index.addItems(items)));
+    }
+    const ino_t written = inode();
+    QVERIFY(written != 0);
+    {
+        DiskSearchIndex index(path, clock);
+        QVERIFY(QCoro::waitFor(index.deleteItems({SearchDomain::trending()})));
+        QVERIFY(QCoro::waitFor(index.addItems(items)));
+        QCoreApplication::processEvents();
+        QCOMPARE(inode(), written);
+
+        QVERIFY(QCoro::waitFor(index.deleteItems({SearchDomain::trending()})));
+        QTRY_VERIFY(inode() != written);
+        QVERIFY(DiskSearchIndex(path, clock).search({u"cve"_s}).isEmpty());
+        QVERIFY(QCoro::waitFor(index.addItems(items)));
+    }
+    // A deletion the event loop had no turn to write is written as the index goes.
+    {
+        DiskSearchIndex index(path, clock);
+        QVERIFY(QCoro::waitFor(index.deleteItems({SearchDomain::trending()})));
+    }
+    QVERIFY(DiskSearchIndex(path, clock).search({u"cve"_s}).isEmpty());
 }
 
 void PlatformRules::unreadableIndexFileCountsAsEmpty()

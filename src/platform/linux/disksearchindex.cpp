@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -24,8 +25,16 @@ DiskSearchIndex::DiskSearchIndex(QString filePath, std::function<Time()> now, QO
     const QFileInfo info(m_filePath);
     AtomicFile::removeStaleTemporaryFiles(info.absolutePath(), {info.fileName()});
     QFile file(m_filePath);
-    if (file.size() <= maximumFileSize && file.open(QIODevice::ReadOnly))
-        m_items = decode(file.readAll());
+    if (file.size() <= maximumFileSize && file.open(QIODevice::ReadOnly)) {
+        m_onDisk = file.readAll();
+        m_items = decode(m_onDisk);
+    }
+}
+
+DiskSearchIndex::~DiskSearchIndex()
+{
+    if (m_unwritten)
+        save();
 }
 
 QString DiskSearchIndex::defaultFilePath()
@@ -37,9 +46,15 @@ QString DiskSearchIndex::defaultFilePath()
 QCoro::Task<bool> DiskSearchIndex::deleteItems(QStringList domains)
 {
     m_items.removeIf([&](const SearchableItem& item) { return domains.contains(item.domain); });
-    const bool saved = save();
+    if (!m_unwritten) {
+        m_unwritten = true;
+        QTimer::singleShot(0, this, [this] {
+            if (m_unwritten)
+                save();
+        });
+    }
     Q_EMIT changed();
-    co_return saved;
+    co_return true;
 }
 
 QCoro::Task<bool> DiskSearchIndex::addItems(QList<SearchableItem> items)
@@ -56,7 +71,14 @@ QCoro::Task<bool> DiskSearchIndex::addItems(QList<SearchableItem> items)
 
 bool DiskSearchIndex::save()
 {
-    return bool(AtomicFile::write(m_filePath, encode(m_items)));
+    m_unwritten = false;
+    QByteArray bytes = encode(m_items);
+    if (bytes == m_onDisk && QFile::exists(m_filePath))
+        return true;
+    if (!AtomicFile::write(m_filePath, bytes))
+        return false;
+    m_onDisk = std::move(bytes);
+    return true;
 }
 
 bool DiskSearchIndex::isLive(const SearchableItem& item) const

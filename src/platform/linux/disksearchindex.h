@@ -10,13 +10,17 @@
 
 // The search index kept in one JSON file, so the desktop's search can be answered from the last
 // rewrite before the application has fetched anything. Every change is written atomically; a
-// file that cannot be read counts as an empty index and is replaced by the next rewrite.
+// file that cannot be read counts as an empty index and is replaced by the next rewrite. A
+// rewrite deletes a domain's items and adds them again: the deletion is written a moment later,
+// so the pair makes one write, and none when the file already holds the same text.
 class DiskSearchIndex final : public QObject, public SearchIndex
 {
     Q_OBJECT
 public:
     // `now` tells expired items apart; `filePath` is where the index lives.
     DiskSearchIndex(QString filePath, std::function<Time()> now, QObject* parent = nullptr);
+    // A deletion not yet written is written now.
+    ~DiskSearchIndex() override;
 
     // ~/.cache/vexlo/SearchIndex.json, following XDG_CACHE_HOME.
     static QString defaultFilePath();
@@ -52,4 +56,7 @@ private:
     QString m_filePath;
     std::function<Time()> m_now;
     QList<SearchableItem> m_items;
+    // The file's text as last read or written.
+    QByteArray m_onDisk;
+    bool m_unwritten = false;
 };
