@@ -248,6 +248,8 @@ private Q_SLOTS:
         QVERIFY(empty);
         QCOMPARE(rig.text(u"emptyTitle"_s), title);
         QCOMPARE(rig.text(u"emptyDescription"_s), description);
+        // No pulse and the list saying why: no empty pulse card above it.
+        QCOMPARE(rig.shown(u"pulseCard"_s) != nullptr, withList);
     }
 
     // The list and the map tell one state in one message: the first load, a failure with no
