@@ -1036,6 +1036,10 @@ Namen hier installierter Software aus, die die heutige Liste nennt, jeweils mit 
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason, such as &quot;No such file or directory&quot;</extracomment>
         <translation>%1 konnte nicht geladen werden: %2</translation>
     </message>
+    <message>
+        <source>You&apos;re offline, and this device has kept no list yet.</source>
+        <translation>Sie sind offline, und dieses Gerät hat noch keine Liste gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CountText</name>

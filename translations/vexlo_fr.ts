@@ -1036,6 +1036,10 @@ noms des logiciels installés ici que la liste du jour nomme, chacun avec ses CV
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason, such as &quot;No such file or directory&quot;</extracomment>
         <translation>%1 n&apos;a pas pu être chargé : %2</translation>
     </message>
+    <message>
+        <source>You&apos;re offline, and this device has kept no list yet.</source>
+        <translation>Vous êtes hors ligne et cet appareil n’a encore conservé aucune liste.</translation>
+    </message>
 </context>
 <context>
     <name>CountText</name>

@@ -318,8 +318,13 @@ int writeDocument(const QByteArray& document, const QString& output, QTextStream
 // No list to show: the client's own words for what went wrong in this run, where it has them.
 int unavailable(const AppModel& model, QTextStream& err)
 {
-    err << (model.problem() ? TerminalText::inert(*model.problem()) : IntentError::unavailable().message())
-        << '\n';
+    QString said =
+        model.problem() ? TerminalText::inert(*model.problem()) : IntentError::unavailable().message();
+    // The offline text promises the last pulse, and there is none to show.
+    if (said ==
+        QCoreApplication::translate("VexloClient", "You're offline. Showing the last pulse this device saw."))
+        said = Tr::tr("You're offline, and this device has kept no list yet.");
+    err << said << '\n';
     err.flush();
     return CommandLine::exitFailed;
 }

@@ -762,6 +762,17 @@ private Q_SLOTS:
         QCOMPARE(lines(program.run(service + QStringList{u"suggest"_s}).out).size(), 10);
     }
 
+    // Offline with nothing kept: no promise of a last pulse that is not there.
+    void offlineWithNothingKept()
+    {
+        SimProcess sim({u"--fault"_s, u"pulse=cut"_s, u"--fault"_s, u"home=cut"_s});
+        QVERIFY2(sim.start(), qPrintable(sim.errorString()));
+        const Run trending = Program().run({u"--service"_s, sim.url().toString(), u"trending"_s});
+        QCOMPARE(trending.exitCode, CommandLine::exitFailed);
+        QCOMPARE(trending.out, QString());
+        QCOMPARE(trending.err, u"You're offline, and this device has kept no list yet.\n"_s);
+    }
+
     void nothingToShowWhileTheServiceFails()
     {
         SimProcess sim({u"--fault"_s, u"pulse=503"_s, u"--fault"_s, u"home=503"_s});
