@@ -13,6 +13,7 @@
 #include "model/listops.h"
 #include "service/installedsoftware.h"
 #include "service/outputfile.h"
+#include "service/vexloclient.h"
 #include "terminaltext.h"
 
 #include <algorithm>
@@ -321,8 +322,7 @@ int unavailable(const AppModel& model, QTextStream& err)
     QString said =
         model.problem() ? TerminalText::inert(*model.problem()) : IntentError::unavailable().message();
     // The offline text promises the last pulse, and there is none to show.
-    if (said ==
-        QCoreApplication::translate("VexloClient", "You're offline. Showing the last pulse this device saw."))
+    if (said == VexloClient::Failure::offline().errorDescription())
         said = Tr::tr("You're offline, and this device has kept no list yet.");
     err << said << '\n';
     err.flush();
