@@ -39,6 +39,36 @@ QQuickItem* shown(QQuickWindow* window, const QString& name)
     return nullptr;
 }
 
+// The window as the window program wires it: the real notification centre on `bus`, the model,
+// and the window's sheet as the consent prompt.
+struct ConsentWindow
+{
+    ConsentWindow(ModelRig& rig, QDBusConnection bus)
+        : preferencesFile(rig.home.path() + u"/config/vexlo.conf"_s), centre(std::move(bus), preferencesFile),
+          model(AppModel::Collaborators{*rig.client, rig.store(), *rig.preferences, rig.clock, centre,
+                                        rig.searchIndex, rig.scheduler, rig.widgets,
+                                        DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}, true,
+                                        rig.history.get(), rig.state()}),
+          host(model, nullptr, opener, rig.clock, WindowHost::Options{.notifications = &centre})
+    {
+        centre.setConsentPrompt([this] { return host.consent().ask(); });
+    }
+    bool show()
+    {
+        if (!host.load())
+            return false;
+        host.window()->resize(1180, 780);
+        host.window()->show();
+        return QTest::qWaitForWindowExposed(host.window());
+    }
+
+    QString preferencesFile;
+    DBusNotificationCenter centre;
+    AppModel model;
+    NoOpener opener;
+    WindowHost host;
+};
+
 } // namespace
 
 class TestConsent : public QObject
@@ -134,20 +164,12 @@ bool TestConsent::click(QQuickWindow* window, const QString& name) const
 void TestConsent::allowThroughTheWindowStoresConsentAndAlertsArrive()
 {
     ModelRig rig;
-    const QString preferencesFile = rig.home.path() + u"/config/vexlo.conf"_s;
-    DBusNotificationCenter centre(m_bus.connect(u"window"_s), preferencesFile);
-    AppModel model(AppModel::Collaborators{*rig.client, rig.store(), *rig.preferences, rig.clock, centre,
-                                           rig.searchIndex, rig.scheduler, rig.widgets,
-                                           DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}, true,
-                                           rig.history.get(), rig.state()});
-    NoOpener opener;
-    WindowHost host(model, nullptr, opener, rig.clock, WindowHost::Options{.notifications = &centre});
-    // As the window program wires it.
-    centre.setConsentPrompt([&host] { return host.consent().ask(); });
-    QVERIFY(host.load());
-    host.window()->resize(1180, 780);
-    host.window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(host.window()));
+    ConsentWindow window(rig, m_bus.connect(u"window"_s));
+    QVERIFY(window.show());
+    const QString& preferencesFile = window.preferencesFile;
+    DBusNotificationCenter& centre = window.centre;
+    AppModel& model = window.model;
+    WindowHost& host = window.host;
 
     const Time start = rig.clock.now();
     rig.servePulse(start, {{.id = u"CVE-2025-0001"_s, .signals24h = 900},
@@ -213,17 +235,10 @@ void TestConsent::noServerIsSaidInOneLine()
     PrivateBus empty;
     QVERIFY(empty.isRunning());
     ModelRig rig;
-    DBusNotificationCenter centre(empty.connect(u"lonely"_s), rig.home.path() + u"/config/vexlo.conf"_s);
-    AppModel model(AppModel::Collaborators{*rig.client, rig.store(), *rig.preferences, rig.clock, centre,
-                                           rig.searchIndex, rig.scheduler, rig.widgets,
-                                           DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}, true,
-                                           rig.history.get(), rig.state()});
-    NoOpener opener;
-    WindowHost host(model, nullptr, opener, rig.clock, WindowHost::Options{.notifications = &centre});
-    centre.setConsentPrompt([&host] { return host.consent().ask(); });
-    QVERIFY(host.load());
-    host.window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(host.window()));
+    ConsentWindow window(rig, empty.connect(u"lonely"_s));
+    QVERIFY(window.show());
+    AppModel& model = window.model;
+    WindowHost& host = window.host;
 
     model.setAlerts(AlertPreferences{.newNumberOne = true});
     model.setSettingsPresented(true);
@@ -241,28 +256,20 @@ void TestConsent::noServerIsSaidInOneLine()
 void TestConsent::consentGivenElsewhereClosesTheQuestion()
 {
     ModelRig rig;
-    const QString preferencesFile = rig.home.path() + u"/config/vexlo.conf"_s;
-    DBusNotificationCenter centre(m_bus.connect(u"asking"_s), preferencesFile);
-    AppModel model(AppModel::Collaborators{*rig.client, rig.store(), *rig.preferences, rig.clock, centre,
-                                           rig.searchIndex, rig.scheduler, rig.widgets,
-                                           DeepLink::Hosts{u"vexlo.test"_s, u"publisher.test"_s}, true,
-                                           rig.history.get(), rig.state()});
+    ConsentWindow window(rig, m_bus.connect(u"asking"_s));
     rig.preferences->watch();
-    NoOpener opener;
-    WindowHost host(model, nullptr, opener, rig.clock, WindowHost::Options{.notifications = &centre});
-    centre.setConsentPrompt([&host] { return host.consent().ask(); });
-    QVERIFY(host.load());
-    host.window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(host.window()));
+    QVERIFY(window.show());
+    AppModel& model = window.model;
+    WindowHost& host = window.host;
 
     model.setAlerts(AlertPreferences{.exploitedInTopTen = true});
     QTRY_VERIFY(host.consent().presented());
-    Preferences terminal(preferencesFile);
+    Preferences terminal(window.preferencesFile);
     QVERIFY(terminal.setAlertRule(*alertRuleNamed(u"top"), true, true));
     QTRY_VERIFY(!host.consent().presented());
     QTRY_COMPARE(model.notificationStatus(), NotificationCenter::AuthorizationStatus::authorized);
     QVERIFY(model.alerts().newNumberOne);
-    QCOMPARE(centre.consent(), DBusNotificationCenter::Consent::allowed);
+    QCOMPARE(window.centre.consent(), DBusNotificationCenter::Consent::allowed);
 }
 
 QTEST_MAIN(TestConsent)
