@@ -284,6 +284,8 @@ private Q_SLOTS:
         QCOMPARE(card.content().total.value, QString());
         QCOMPARE(card.content().caption, QString());
         QVERIFY(card.body() != PulseCard::Body::Chart);
+        QCOMPARE(card.content().shown,
+                 card.body() == PulseCard::Body::Progress); // a heading alone stays hidden
 
         load(model, Fixture::items(3), rig.clock.now());
         QVERIFY(changed.size() > 0);
@@ -298,6 +300,7 @@ private Q_SLOTS:
         QCOMPARE(c.caption, PulseCard::caption(pulse));
         QCOMPARE(c.chartAccessibleValue, PulseChart::accessibilityValue(pulse, QLocale()));
         QCOMPARE(c.problem, QString());
+        QVERIFY(c.shown);
 
         changed.clear();
         model.setFilter(ListFilter::Exploited);

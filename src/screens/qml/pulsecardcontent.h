@@ -23,6 +23,9 @@ struct PulseCardContent
     // Empty unless the card is where the problem is said.
     Q_PROPERTY(QString problem MEMBER problem CONSTANT)
     Q_PROPERTY(QString problemSymbol MEMBER problemSymbol CONSTANT)
+    // Whether the card shows at all: with no figures, no progress and no problem of its own it
+    // would be a heading alone.
+    Q_PROPERTY(bool shown MEMBER shown CONSTANT)
 public:
     QString heading;
     QString status;
@@ -34,5 +37,6 @@ public:
     QString eventsLegend;
     QString problem;
     QString problemSymbol;
+    bool shown = false;
     bool operator==(const PulseCardContent&) const = default;
 };

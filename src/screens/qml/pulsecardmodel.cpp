@@ -58,5 +58,6 @@ PulseCardContent PulseCardModel::read() const
         TodayList::showsEmptyState(m.visible().size(), m.filter(), m.savedOffList().size()), state);
     c.problem = ProblemText::cardProblem(m.problem(), m.pulse().has_value(), saidByList).value_or(QString());
     c.problemSymbol = PulseCard::problemSymbol();
+    c.shown = PulseCard::body(m.pulse(), m.isLoading()) != PulseCard::Body::Nothing || !c.problem.isEmpty();
     return c;
 }

@@ -9,8 +9,7 @@ CardFrame {
     // What the card shows, as the rules made it.
     readonly property pulseCardContent c: PulseCard.content
     objectName: "pulseCard"
-    // With no figures, no progress and no problem of its own the card would be a heading alone.
-    visible: PulseCard.body !== PulseCardBody.Nothing || card.c.problem.length > 0
+    visible: card.c.shown
     implicitHeight: column.implicitHeight + 32
     ColumnLayout {
         id: column
